@@ -1,0 +1,9 @@
+#pragma once
+#include <wx/panel.h>
+
+class crvFramePrincipale;
+
+class crvPanelPrincipale : public wxPanel {
+public:
+    explicit crvPanelPrincipale(crvFramePrincipale* frame);
+};

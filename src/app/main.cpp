@@ -1,0 +1,10 @@
+#include "app/crvApp.h"
+#include <wx/log.h>
+
+wxIMPLEMENT_APP_NO_MAIN(crvApp);
+
+int main(int argc, char** argv) {
+    wxSetAssertHandler(nullptr);
+    wxLog::SetLogLevel(wxLOG_Info);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,252 @@
+#include "db/crvDatabase.h"
+
+crvDatabase::~crvDatabase() { Chiudi(); }
+
+bool crvDatabase::Apri(const wxString& percorso, int flags) {
+    Chiudi();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(percorso.utf8_str().data(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_ultimoErrore = db ? wxString::FromUTF8(sqlite3_errmsg(db)) : wxString("out of memory");
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    m_percorso = percorso;
+    sqlite3_extended_result_codes(m_db, 0);
+    sqlite3_busy_timeout(m_db, 2000);
+    return true;
+}
+
+void crvDatabase::SvuotaCache() {
+    for (auto& voce : m_cache)
+        sqlite3_finalize(voce.second);
+    m_cache.clear();
+}
+
+void crvDatabase::Chiudi() {
+    if (!m_db)
+        return;
+    SvuotaCache();
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    m_profondita = 0;
+}
+
+void crvDatabase::ImpostaErrore() {
+    m_ultimoErrore = m_db ? wxString::FromUTF8(sqlite3_errmsg(m_db)) : wxString("no database");
+}
+
+sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end()) {
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        return it->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &stmt, &resto) != SQLITE_OK) {
+        ImpostaErrore();
+        return nullptr;
+    }
+    if (!stmt) {
+        m_ultimoErrore = "empty statement";
+        return nullptr;
+    }
+    // Schema changes invalidate nothing here: sqlite re-prepares v3 statements itself.
+    if (m_cache.size() > 256)
+        SvuotaCache();
+    m_cache[sql] = stmt;
+    return stmt;
+}
+
+bool crvDatabase::Lega(sqlite3_stmt* stmt, const Parametri& parametri) {
+    int n = sqlite3_bind_parameter_count(stmt);
+    if (n != static_cast<int>(parametri.size())) {
+        m_ultimoErrore = wxString::Format("bind parameter count mismatch (%d expected, %d given)",
+                                          n, static_cast<int>(parametri.size()));
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const crvValore& v = parametri[i];
+        int rc = SQLITE_OK;
+        switch (v.GetTipo()) {
+        case crvValore::NULLO:
+            rc = sqlite3_bind_null(stmt, i + 1);
+            break;
+        case crvValore::INTERO:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.GetIntero());
+            break;
+        case crvValore::REALE:
+            rc = sqlite3_bind_double(stmt, i + 1, v.GetReale());
+            break;
+        case crvValore::TESTO:
+            rc = sqlite3_bind_text(stmt, i + 1, v.GetTestoUtf8().data(),
+                                   static_cast<int>(v.GetTestoUtf8().size()), SQLITE_TRANSIENT);
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            ImpostaErrore();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
+                         const Callback& callback) {
+    if (!m_db) {
+        m_ultimoErrore = "no database";
+        return false;
+    }
+    std::string testo(sql.utf8_str().data());
+    sqlite3_stmt* stmt = Prepara(testo);
+    if (!stmt)
+        return false;
+    if (!Lega(stmt, parametri)) {
+        sqlite3_reset(stmt);
+        return false;
+    }
+    bool ok = true;
+    for (;;) {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            if (callback && !callback(crvRigaDb(stmt)))
+                break;
+            continue;
+        }
+        if (rc != SQLITE_DONE) {
+            ImpostaErrore();
+            ok = false;
+        }
+        break;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return ok;
+}
+
+bool crvDatabase::EseguiScript(const wxString& sql) {
+    if (!m_db) {
+        m_ultimoErrore = "no database";
+        return false;
+    }
+    char* errore = nullptr;
+    if (sqlite3_exec(m_db, sql.utf8_str().data(), nullptr, nullptr, &errore) != SQLITE_OK) {
+        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString();
+        sqlite3_free(errore);
+        return false;
+    }
+    return true;
+}
+
+bool crvDatabase::LeggiTesto(const wxString& sql, const Parametri& parametri, wxString& valore,
+                             bool* trovato) {
+    bool preso = false;
+    bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
+        valore = r.Testo(0);
+        preso = true;
+        return false;
+    });
+    if (trovato)
+        *trovato = preso;
+    return ok;
+}
+
+bool crvDatabase::LeggiIntero(const wxString& sql, const Parametri& parametri, long long& valore,
+                              bool* trovato) {
+    bool preso = false;
+    bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
+        valore = r.Intero(0);
+        preso = true;
+        return false;
+    });
+    if (trovato)
+        *trovato = preso;
+    return ok;
+}
+
+bool crvDatabase::LeggiReale(const wxString& sql, const Parametri& parametri, double& valore,
+                             bool* trovato) {
+    bool preso = false;
+    bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
+        valore = r.Reale(0);
+        preso = true;
+        return false;
+    });
+    if (trovato)
+        *trovato = preso;
+    return ok;
+}
+
+bool crvDatabase::EsisteTabella(const wxString& nome) {
+    bool trovato = false;
+    long long n = 0;
+    Esegui("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", {nome},
+           [&](const crvRigaDb& r) {
+               n = r.Intero(0);
+               trovato = true;
+               return false;
+           });
+    return trovato && n == 1;
+}
+
+long long crvDatabase::UltimoId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+int crvDatabase::Modifiche() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+bool crvDatabase::EseguiSemplice(const char* sql) {
+    char* errore = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &errore) != SQLITE_OK) {
+        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString();
+        sqlite3_free(errore);
+        return false;
+    }
+    return true;
+}
+
+bool crvDatabase::Inizia() {
+    if (!m_db) {
+        m_ultimoErrore = "no database";
+        return false;
+    }
+    bool ok = m_profondita == 0
+                  ? EseguiSemplice("BEGIN IMMEDIATE")
+                  : EseguiSemplice(wxString::Format("SAVEPOINT crv%d", m_profondita).utf8_str());
+    if (ok)
+        ++m_profondita;
+    return ok;
+}
+
+bool crvDatabase::Conferma() {
+    if (m_profondita <= 0)
+        return false;
+    bool ok = m_profondita == 1
+                  ? EseguiSemplice("COMMIT")
+                  : EseguiSemplice(
+                        wxString::Format("RELEASE crv%d", m_profondita - 1).utf8_str());
+    if (ok)
+        --m_profondita;
+    return ok;
+}
+
+bool crvDatabase::Annulla() {
+    if (m_profondita <= 0)
+        return false;
+    wxString errore = m_ultimoErrore; // keep the failure that caused the rollback
+    bool ok;
+    if (m_profondita == 1) {
+        ok = EseguiSemplice("ROLLBACK");
+        if (!ok && sqlite3_get_autocommit(m_db))
+            ok = true; // sqlite already rolled back on its own
+    } else {
+        wxString sp = wxString::Format("crv%d", m_profondita - 1);
+        ok = EseguiSemplice(("ROLLBACK TO " + sp).utf8_str()) &&
+             EseguiSemplice(("RELEASE " + sp).utf8_str());
+    }
+    --m_profondita;
+    m_ultimoErrore = errore;
+    return ok;
+}

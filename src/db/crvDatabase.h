@@ -1,0 +1,68 @@
+#pragma once
+#include "db/crvRigaDb.h"
+#include "db/crvValore.h"
+#include <wx/string.h>
+#include <sqlite3.h>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The program's one SQLite connection. Every statement runs prepared, with its
+// values bound as parameters; statement texts are cached so lists that reload on
+// every keystroke do not re-parse their query.
+class crvDatabase {
+public:
+    // Return false from the callback to stop reading rows.
+    using Callback = std::function<bool(const crvRigaDb&)>;
+    using Parametri = std::vector<crvValore>;
+
+    crvDatabase() = default;
+    ~crvDatabase();
+    crvDatabase(const crvDatabase&) = delete;
+    crvDatabase& operator=(const crvDatabase&) = delete;
+
+    bool Apri(const wxString& percorso, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    void Chiudi();
+    bool IsAperto() const { return m_db != nullptr; }
+    sqlite3* Handle() const { return m_db; }
+    wxString Percorso() const { return m_percorso; }
+
+    // One statement; rows (if any) go to the callback. False on error, with the
+    // message in UltimoErrore().
+    bool Esegui(const wxString& sql, const Parametri& parametri = {},
+                const Callback& callback = nullptr);
+    // Several statements without parameters (schema scripts).
+    bool EseguiScript(const wxString& sql);
+    // First column of the first row; false on error, `trovato` tells if a row came.
+    bool LeggiTesto(const wxString& sql, const Parametri& parametri, wxString& valore,
+                    bool* trovato = nullptr);
+    bool LeggiIntero(const wxString& sql, const Parametri& parametri, long long& valore,
+                     bool* trovato = nullptr);
+    bool LeggiReale(const wxString& sql, const Parametri& parametri, double& valore,
+                    bool* trovato = nullptr);
+    bool EsisteTabella(const wxString& nome);
+
+    wxString UltimoErrore() const { return m_ultimoErrore; }
+    long long UltimoId() const;
+    int Modifiche() const;
+
+    // Transactions nest through savepoints; crvTransazione is the usual way in.
+    bool Inizia();
+    bool Conferma();
+    bool Annulla();
+    int ProfonditaTransazione() const { return m_profondita; }
+
+private:
+    sqlite3_stmt* Prepara(const std::string& sql);
+    bool Lega(sqlite3_stmt* stmt, const Parametri& parametri);
+    void SvuotaCache();
+    bool EseguiSemplice(const char* sql);
+    void ImpostaErrore();
+
+    sqlite3* m_db = nullptr;
+    wxString m_percorso;
+    wxString m_ultimoErrore;
+    int m_profondita = 0;
+    std::map<std::string, sqlite3_stmt*> m_cache;
+};

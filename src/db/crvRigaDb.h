@@ -1,0 +1,23 @@
+#pragma once
+#include <wx/string.h>
+#include <sqlite3.h>
+
+// One result row as seen by a row callback; valid only during the callback.
+class crvRigaDb {
+public:
+    explicit crvRigaDb(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+
+    int NumeroColonne() const { return sqlite3_column_count(m_stmt); }
+    wxString NomeColonna(int i) const;
+    bool IsNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+    // Text of a column, UTF-8 with a Latin-1 fallback for older files; NULL reads as "".
+    wxString Testo(int i) const;
+    long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    double Reale(int i) const { return sqlite3_column_double(m_stmt, i); }
+
+private:
+    sqlite3_stmt* m_stmt;
+};
+
+// Decodes bytes stored by any version of the program.
+wxString crvDecodificaTesto(const char* bytes, int len);

@@ -1,0 +1,76 @@
+#include "db/crvDatabase.h"
+#include "db/crvTransazione.h"
+#include "support/crvTestAmbiente.h"
+
+namespace {
+class crvDatabaseTest : public crvTestAmbiente {
+protected:
+    void SetUp() override {
+        crvTestAmbiente::SetUp();
+        ASSERT_TRUE(db.Apri(Percorso("prova.crv")));
+        ASSERT_TRUE(db.EseguiScript("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT, n FLOAT)"));
+    }
+    long long Conta() {
+        long long n = -1;
+        db.LeggiIntero("SELECT COUNT(*) FROM t", {}, n);
+        return n;
+    }
+    crvDatabase db;
+};
+} // namespace
+
+TEST_F(crvDatabaseTest, ValuesAreBoundNeverSpliced) {
+    const wxString ostili[] = {"D'Amico", L"Città", "50%", "x'); DROP TABLE t; --", "\"q\""};
+    for (const wxString& s : ostili)
+        ASSERT_TRUE(db.Esegui("INSERT INTO t VALUES (NULL, ?, ?)", {s, 1.5})) << db.UltimoErrore();
+    EXPECT_EQ(Conta(), 5);
+    for (const wxString& s : ostili) {
+        wxString letto;
+        bool trovato = false;
+        ASSERT_TRUE(db.LeggiTesto("SELECT nome FROM t WHERE nome = ?", {s}, letto, &trovato));
+        EXPECT_TRUE(trovato);
+        EXPECT_EQ(letto, s);
+    }
+}
+
+TEST_F(crvDatabaseTest, LastInsertIdAndErrors) {
+    ASSERT_TRUE(db.Esegui("INSERT INTO t VALUES (NULL, ?, NULL)", {"a"}));
+    EXPECT_EQ(db.UltimoId(), 1);
+    EXPECT_FALSE(db.Esegui("INSERT INTO nessuna VALUES (1)"));
+    EXPECT_TRUE(db.UltimoErrore().Contains("nessuna"));
+    EXPECT_FALSE(db.Esegui("INSERT INTO t VALUES (NULL, ?, ?)", {"solo uno"}));
+}
+
+TEST_F(crvDatabaseTest, TransactionRollsBackUnlessCommitted) {
+    {
+        crvTransazione tr(db);
+        ASSERT_TRUE(tr.IsAttiva());
+        db.Esegui("INSERT INTO t VALUES (NULL, 'a', 1)");
+    }
+    EXPECT_EQ(Conta(), 0);
+    {
+        crvTransazione esterna(db);
+        db.Esegui("INSERT INTO t VALUES (NULL, 'b', 1)");
+        {
+            crvTransazione interna(db);
+            db.Esegui("INSERT INTO t VALUES (NULL, 'c', 1)");
+        }
+        EXPECT_EQ(Conta(), 1);
+        EXPECT_TRUE(esterna.Conferma());
+    }
+    EXPECT_EQ(Conta(), 1);
+    EXPECT_EQ(db.ProfonditaTransazione(), 0);
+}
+
+TEST_F(crvDatabaseTest, Latin1BytesFromOlderFilesAreDecoded) {
+    ASSERT_TRUE(db.EseguiScript("INSERT INTO t VALUES (NULL, CAST(X'43697474E0' AS TEXT), 0)"));
+    wxString letto;
+    ASSERT_TRUE(db.LeggiTesto("SELECT nome FROM t", {}, letto));
+    EXPECT_EQ(letto, L"Città");
+}
+
+TEST_F(crvDatabaseTest, TableExistenceComesFromTheCatalogue) {
+    EXPECT_TRUE(db.EsisteTabella("t"));
+    EXPECT_FALSE(db.EsisteTabella("T2"));
+    EXPECT_FALSE(db.EsisteTabella("t' OR '1'='1"));
+}
