@@ -1,0 +1,35 @@
+#pragma once
+#include "db/crvDatabase.h"
+#include <wx/string.h>
+#include <functional>
+#include <vector>
+
+// One statement of an upgrade step. Statements hold no outside values: they are
+// fixed schema texts. A row rewrite (reading rows and writing them back) is an
+// `azione` instead, which binds its values itself.
+struct crvIstruzioneAggiornamento {
+    wxString sql;
+    wxString testoErrore; // shown before SQLite's message when the statement fails
+    std::function<bool(crvDatabase& db)> azione; // when set, runs in place of `sql`
+};
+
+// A row of a step: optional label for the progress dialog, then its statements.
+// The progress bar advances once after each row.
+struct crvRigaAggiornamento {
+    wxString etichetta; // empty: the dialog text stays as it is
+    std::vector<crvIstruzioneAggiornamento> istruzioni;
+};
+
+// One step of the chain, from `da` to `a`. The version update row
+// ("UPDATE parametri_generali SET versione='<a>'") is added by the runner, after
+// `righe`, with `etichettaVersione` as its label when not empty.
+struct crvPassoAggiornamento {
+    wxString da;
+    wxString a;
+    std::vector<crvRigaAggiornamento> righe;
+    wxString etichettaVersione;
+    int Peso() const { return static_cast<int>(righe.size()) + 1; }
+};
+
+// The program's chain of upgrade steps, in chain order.
+const std::vector<crvPassoAggiornamento>& crvCatenaAggiornamenti();
