@@ -40,6 +40,62 @@ public:
         return sotto;
     }
 
+    // Each subsystem keeps its panel pointers and its switching operations
+    // (ApriPanel<X>Da<Y> / ChiudiPanel<X>Da<Y>) in its own section below; the
+    // definitions live in crvFramePrincipale<Area>.cpp files.
+
+    // --- start-up, database, menu commands ---
+
+
+    // --- customers and suppliers ---
+
+
+    // --- products and stock ---
+
+
+    // --- invoices ---
+
+
+    // --- FVS invoices ---
+
+
+    // --- delivery notes ---
+
+
+    // --- pro-forma sales ---
+
+
+    // --- sales notes ---
+
+
+    // --- receipts ---
+
+
+    // --- quotes ---
+
+
+    // --- customer orders ---
+
+
+    // --- supplies ---
+
+
+    // --- outgoing supplier documents ---
+
+
+    // --- supplier orders ---
+
+
+    // --- agents, collaborators, operators, commissions ---
+
+
+    // --- warehouse tools ---
+
+
+    // --- statements, payment schedule, appointments ---
+
+
+    // The one database connection, owned; closed by the destructor.
     crvDatabase* m_db = nullptr;
     bool m_modificato = false;
     crvPanelPrincipale* m_panelPrincipale = nullptr;
