@@ -1,0 +1,107 @@
+#include "warehouse/crvTestMagazzino.h"
+
+void crvTestMagazzino::SetUp() {
+    crvTestAmbiente::SetUp();
+    m_db = new crvDatabase;
+    ASSERT_TRUE(m_db->Apri(Percorso("magazzino.crv")));
+    ASSERT_TRUE(m_db->EseguiScript(
+        "CREATE TABLE fornitori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),"
+        "indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),"
+        "pi VARCHAR(20),tel VARCHAR(30),fax VARCHAR(30),email VARCHAR(50),"
+        "cod_presso_fornitore VARCHAR(15),pers_rif_cognome VARCHAR(100),"
+        "pers_rif_nome VARCHAR(100),pers_rif_interno VARCHAR(50),sigla VARCHAR(10));"
+        "CREATE TABLE magazzino(id INTEGER PRIMARY KEY,id_fornitore INTEGER,"
+        "codice_barre VARCHAR(20),codice VARCHAR(50),descrizione VARCHAR(150),"
+        "costo_acquisto FLOAT,quantita_posseduta FLOAT,quantita_minima FLOAT,"
+        "unita_misura_standard VARCHAR(6),peso_lordo FLOAT,tara FLOAT,peso_netto FLOAT,"
+        "colli INTEGER,iva_perc FLOAT,lotto VARCHAR(15),prezzo_listino FLOAT,"
+        "prezzo_listino2 FLOAT,costo_medio FLOAT,giacenza_iniziale FLOAT,prg_carico FLOAT,"
+        "prg_scarico FLOAT,sconto_perc1 FLOAT,sconto_perc2 FLOAT,sconto_perc3 FLOAT,"
+        "trasporto_perc FLOAT,margine FLOAT,ricarico FLOAT,categoria1 VARCHAR(20),"
+        "categoria2 VARCHAR(20),a_magazzino BOOLEAN,ultima_modifica DATE,id_categoria INTEGER,"
+        "etichette_stampate INTEGER,prezzo_listino3 FLOAT,marchio VARCHAR(20),"
+        "codice_art_forn VARCHAR(50));"
+        "CREATE TABLE categorie(id INTEGER PRIMARY KEY,id_parents INTEGER,nome VARCHAR(50),"
+        "data_inserimento DATE,ultima_modifica DATE);"
+        "CREATE table dettagli_magazzino(id_prodotto INTEGER,seriale_inizio VARCHAR(20),"
+        "seriale_fine VARCHAR(20));"
+        "CREATE table dipendenze_magazzino(id INTEGER PRIMARY KEY,id_prodotto INTEGER,"
+        "id_dipendenza INTEGER,quantita FLOAT);"))
+        << m_db->UltimoErrore();
+}
+
+void crvTestMagazzino::TearDown() {
+    delete m_db;
+    m_db = nullptr;
+    crvTestAmbiente::TearDown();
+}
+
+long long crvTestMagazzino::Fornitore(const wxString& ragioneSociale) {
+    EXPECT_TRUE(
+        m_db->Esegui("INSERT INTO fornitori (ragione_sociale) VALUES (?)", {ragioneSociale}));
+    return m_db->UltimoId();
+}
+
+long long crvTestMagazzino::Categoria(const wxString& nome, long long padre) {
+    EXPECT_TRUE(m_db->Esegui("INSERT INTO categorie VALUES (NULL,?,?,datetime('now'),"
+                             "datetime('now'))",
+                             {padre, nome}));
+    return m_db->UltimoId();
+}
+
+long long crvTestMagazzino::Prodotto(const std::map<wxString, crvValore>& colonne) {
+    std::map<wxString, crvValore> tutte = {{"id_fornitore", -1},
+                                           {"codice_barre", ""},
+                                           {"codice", ""},
+                                           {"descrizione", ""},
+                                           {"costo_acquisto", 0.0},
+                                           {"quantita_posseduta", 0.0},
+                                           {"quantita_minima", 0.0},
+                                           {"unita_misura_standard", ""},
+                                           {"iva_perc", 22.0},
+                                           {"lotto", ""},
+                                           {"prezzo_listino", 0.0},
+                                           {"prezzo_listino2", 0.0},
+                                           {"costo_medio", 0.0},
+                                           {"margine", 0.0},
+                                           {"ricarico", 0.0},
+                                           {"a_magazzino", 1},
+                                           {"ultima_modifica", ""},
+                                           {"id_categoria", -1},
+                                           {"etichette_stampate", 0},
+                                           {"prezzo_listino3", 0.0},
+                                           {"marchio", ""},
+                                           {"codice_art_forn", ""}};
+    for (const auto& c : colonne)
+        tutte[c.first] = c.second;
+    wxString nomi, segni;
+    crvDatabase::Parametri valori;
+    for (const auto& c : tutte) {
+        nomi += (nomi.empty() ? "" : ",") + c.first;
+        segni += segni.empty() ? "?" : ",?";
+        valori.push_back(c.second);
+    }
+    EXPECT_TRUE(m_db->Esegui("INSERT INTO magazzino (" + nomi + ") VALUES (" + segni + ")", valori))
+        << m_db->UltimoErrore();
+    return m_db->UltimoId();
+}
+
+wxString crvTestMagazzino::Campo(long long id, const wxString& colonna) {
+    wxString v;
+    EXPECT_TRUE(m_db->LeggiTesto("SELECT " + colonna + " FROM magazzino WHERE id = ?", {id}, v))
+        << m_db->UltimoErrore();
+    return v;
+}
+
+double crvTestMagazzino::Numero(long long id, const wxString& colonna) {
+    double v = 0;
+    EXPECT_TRUE(m_db->LeggiReale("SELECT " + colonna + " FROM magazzino WHERE id = ?", {id}, v))
+        << m_db->UltimoErrore();
+    return v;
+}
+
+long long crvTestMagazzino::Conta(const wxString& sql, const crvDatabase::Parametri& parametri) {
+    long long n = -1;
+    EXPECT_TRUE(m_db->LeggiIntero(sql, parametri, n)) << m_db->UltimoErrore();
+    return n;
+}
