@@ -5,6 +5,9 @@
 
 class crvDatabase;
 class crvPanelPrincipale;
+class crvPanelMagazzino;
+class crvPanelOperazioniMagazzino;
+class crvPanelCaricoScarico;
 
 class crvFramePrincipale : public wxFrame {
 public:
@@ -51,7 +54,15 @@ public:
 
 
     // --- products and stock ---
-
+    crvPanelMagazzino* m_panelMagazzino = nullptr;
+    crvPanelOperazioniMagazzino* m_panelOperazioniMagazzino = nullptr;
+    crvPanelCaricoScarico* m_panelCaricoScarico = nullptr;
+    void ApriPanelMagazzinoDaPrincipale();
+    void ChiudiPanelMagazzinoDaPrincipale();
+    void ApriPanelOperazioniMagazzinoDaMagazzino(int modo, long id);
+    void ChiudiPanelOperazioniMagazzinoDaMagazzino();
+    void ApriPanelCaricoScaricoDaMagazzino(long idProdotto);
+    void ChiudiPanelCaricoScaricoDaMagazzino();
 
     // --- invoices ---
 
