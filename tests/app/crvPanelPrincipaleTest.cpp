@@ -29,11 +29,10 @@ protected:
         ev.SetEventObject(b);
         b->GetEventHandler()->ProcessEvent(ev);
     }
+    // Sizes the panel itself: a top-level resize waits on the X server.
     void RidimensionaFinestra(int w, int h) {
-        frame->SetSize(w, h);
-        frame->Layout();
-        crvTest::SvuotaEventi();
-        wxSizeEvent ev(home->GetSize(), home->GetId());
+        home->SetSize(w, h);
+        wxSizeEvent ev(wxSize(w, h), home->GetId());
         ev.SetEventObject(home);
         home->GetEventHandler()->ProcessEvent(ev);
     }
