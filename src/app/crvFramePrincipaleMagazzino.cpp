@@ -15,9 +15,7 @@ void crvFramePrincipale::ApriPanelOperazioniMagazzinoDaMagazzino(int modo, long 
 }
 
 void crvFramePrincipale::ChiudiPanelOperazioniMagazzinoDaMagazzino() {
-    Chiudi(m_panelOperazioniMagazzino);
-    if (m_panelMagazzino)
-        m_panelMagazzino->Aggiorna();
+    Chiudi(m_panelOperazioniMagazzino, &crvPanelMagazzino::Aggiorna);
 }
 
 void crvFramePrincipale::ApriPanelCaricoScaricoDaMagazzino(long idProdotto) {
@@ -25,7 +23,5 @@ void crvFramePrincipale::ApriPanelCaricoScaricoDaMagazzino(long idProdotto) {
 }
 
 void crvFramePrincipale::ChiudiPanelCaricoScaricoDaMagazzino() {
-    Chiudi(m_panelCaricoScarico);
-    if (m_panelMagazzino)
-        m_panelMagazzino->Aggiorna();
+    Chiudi(m_panelCaricoScarico, &crvPanelMagazzino::Aggiorna);
 }

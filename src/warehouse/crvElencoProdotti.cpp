@@ -30,7 +30,9 @@ void crvElencoProdotti::ImpostaCategorie(const std::vector<crvNodoCategoria>& no
     for (size_t i = 0; i < nodi.size(); ++i) {
         m_percorsi.push_back(crvAlberoCategorie::Percorso(nodi, static_cast<int>(i)));
         std::string id = Utf8(nodi[i].id);
-        m_indiceCategoria[id] = static_cast<int>(i);
+        // -1 means no category, whatever a damaged table holds.
+        if (id != "-1")
+            m_indiceCategoria[id] = static_cast<int>(i);
         m_gruppo.emplace(id, static_cast<int>(i) + 1);
     }
     // Products without a category come first, once.

@@ -9,6 +9,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCategorieAlbero.h"
+#include "warehouse/crvLimiteDigitazione.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include "warehouse/crvSalvataggioProdotto.h"
 #include "warehouse/crvScritturaMagazzino.h"
@@ -158,7 +159,7 @@ crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* fra
         else
             campo = new wxTextCtrl(modulo, c.id, "");
         campo->SetBackgroundColour(crvColoreCampi());
-        campo->SetMaxLength(c.lunghezza);
+        crvLimiteDigitazione::Applica(campo, c.lunghezza);
         m_campi[c.id] = campo;
         grigliaModulo->Add(campo, 1, wxEXPAND);
     }

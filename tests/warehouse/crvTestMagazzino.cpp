@@ -1,4 +1,9 @@
 #include "warehouse/crvTestMagazzino.h"
+#include "app/crvFramePrincipale.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "support/crvTestEventi.h"
+#include "warehouse/crvPanelMagazzino.h"
+#include <wx/anybutton.h>
 
 void crvTestMagazzino::SetUp() {
     crvTestAmbiente::SetUp();
@@ -104,4 +109,48 @@ long long crvTestMagazzino::Conta(const wxString& sql, const crvDatabase::Parame
     long long n = -1;
     EXPECT_TRUE(m_db->LeggiIntero(sql, parametri, n)) << m_db->UltimoErrore();
     return n;
+}
+
+void crvTestPanelMagazzino::SetUp() {
+    crvTestMagazzino::SetUp();
+    m_frame = new crvFramePrincipale();
+    m_frame->m_db = m_db;
+    m_frame->Show();
+}
+
+void crvTestPanelMagazzino::TearDown() {
+    // The database stays with the fixture.
+    m_frame->m_db = nullptr;
+    m_frame->Destroy();
+    crvTest::SvuotaEventi();
+    crvTestMagazzino::TearDown();
+}
+
+crvPanelMagazzino* crvTestPanelMagazzino::ApriLista() {
+    m_frame->ApriPanelMagazzinoDaPrincipale();
+    return m_frame->m_panelMagazzino;
+}
+
+wxAnyButton* crvTestPanelMagazzino::Pulsante(int id) {
+    wxWindow* panel = m_frame->PanelMostrato();
+    wxWindow* w = panel ? panel->FindWindow(id) : nullptr;
+    wxAnyButton* b = dynamic_cast<wxAnyButton*>(w);
+    EXPECT_NE(b, nullptr) << "no button " << id;
+    return b;
+}
+
+void crvTestPanelMagazzino::Premi(int id) {
+    wxAnyButton* b = Pulsante(id);
+    if (b)
+        EXPECT_TRUE(crvTest::PremiPulsante(b)) << "button " << id << " is disabled";
+    crvTest::SvuotaEventi();
+}
+
+wxString crvTestPanelMagazzino::Colonna(int colonna) {
+    wxString s;
+    crvPanelMagazzino* lista = m_frame->m_panelMagazzino;
+    wxGrid* g = lista->Griglia();
+    for (int r = 0; r < g->GetNumberRows(); ++r)
+        s += (r ? "|" : "") + g->GetCellValue(r, colonna);
+    return s;
 }

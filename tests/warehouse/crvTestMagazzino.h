@@ -20,3 +20,24 @@ protected:
 
     crvDatabase* m_db = nullptr;
 };
+
+class crvFramePrincipale;
+class crvPanelMagazzino;
+class wxAnyButton;
+
+// The same database in a real main window, with the product list opened from the
+// home panel.
+class crvTestPanelMagazzino : public crvTestMagazzino {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    crvPanelMagazzino* ApriLista();
+    // A picture button of the shown panel by its id.
+    wxAnyButton* Pulsante(int id);
+    void Premi(int id);
+    // Texts of one grid column, top to bottom.
+    wxString Colonna(int colonna);
+
+    crvFramePrincipale* m_frame = nullptr;
+};
