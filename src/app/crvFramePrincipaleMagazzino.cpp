@@ -8,7 +8,9 @@ void crvFramePrincipale::ApriPanelMagazzinoDaPrincipale() {
     Apri(m_panelMagazzino, m_db, static_cast<int>(MODO_LISTA));
 }
 
-void crvFramePrincipale::ChiudiPanelMagazzinoDaPrincipale() { Chiudi(m_panelMagazzino); }
+void crvFramePrincipale::ChiudiPanelMagazzinoDaPrincipale() {
+    Chiudi(m_panelMagazzino);
+}
 
 void crvFramePrincipale::ApriPanelOperazioniMagazzinoDaMagazzino(int modo, long id) {
     Apri(m_panelOperazioniMagazzino, m_db, modo, id);

@@ -19,7 +19,9 @@ const char* const SQL_PRODOTTI =
 const int COLONNA_RISULTATO[] = {0, 1, 2, 3, 7, 8, 11, 12, 13, 16, 17, 18, 19, 21};
 const int COLONNA_ID_CATEGORIA = 20;
 
-std::string Utf8(const wxString& s) { return std::string(s.utf8_str().data()); }
+std::string Utf8(const wxString& s) {
+    return std::string(s.utf8_str().data());
+}
 } // namespace
 
 void crvElencoProdotti::ImpostaCategorie(const std::vector<crvNodoCategoria>& nodi) {
@@ -177,7 +179,9 @@ wxString crvElencoProdotti::Testo(int riga, int colonna) const {
     }
 }
 
-bool crvElencoProdotti::IsVuota(int riga, int colonna) const { return Testo(riga, colonna).empty(); }
+bool crvElencoProdotti::IsVuota(int riga, int colonna) const {
+    return Testo(riga, colonna).empty();
+}
 
 bool crvElencoProdotti::IsSottoScorta(int riga) const {
     return riga >= 0 && riga < Righe() && m_righe[m_ordine[riga]].sottoScorta;

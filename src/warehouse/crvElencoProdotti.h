@@ -14,13 +14,13 @@ struct crvFiltriMagazzino {
     wxString fornitore;
     wxString dataInizioIso; // yyyy-mm-dd, empty for no condition
     wxString dataFineIso;
-    bool giacenzePositive = false;     // "Giacenze > 0"
-    bool giacenzeNegative = false;     // "Giacenze < 0"
+    bool giacenzePositive = false;      // "Giacenze > 0"
+    bool giacenzeNegative = false;      // "Giacenze < 0"
     bool categoriaNonImpostata = false; // "Cat. non imp."
-    bool ordinaPerCategoria = false;   // "Ordina x cat."
-    bool ordinaPerCodice = false;      // "Ordina x cod."
-    bool aListino = true;              // "Prod. a listino"
-    bool nonAListino = false;          // "Prod. non a listino"
+    bool ordinaPerCategoria = false;    // "Ordina x cat."
+    bool ordinaPerCodice = false;       // "Ordina x cod."
+    bool aListino = true;               // "Prod. a listino"
+    bool nonAListino = false;           // "Prod. non a listino"
     // The category node selected in the tree; empty for the top node.
     bool categoriaScelta = false;
     wxString idCategoria;
@@ -57,8 +57,21 @@ public:
 private:
     // Result columns kept for each row.
     enum Campo {
-        CODICE, DESCRIZIONE, FORNITORE, ID, QUANTITA, MINIMA, COSTO_MEDIO, COSTO_TOTALE,
-        COSTO_IVATO, A_LISTINO, LISTINO1, LISTINO2, DATA, LISTINO3, NUMERO_CAMPI
+        CODICE,
+        DESCRIZIONE,
+        FORNITORE,
+        ID,
+        QUANTITA,
+        MINIMA,
+        COSTO_MEDIO,
+        COSTO_TOTALE,
+        COSTO_IVATO,
+        A_LISTINO,
+        LISTINO1,
+        LISTINO2,
+        DATA,
+        LISTINO3,
+        NUMERO_CAMPI
     };
     struct Riga {
         size_t inizio; // first of the NUMERO_CAMPI + 1 offsets in m_inizi

@@ -14,13 +14,11 @@ namespace {
 enum { ID_OK = 0, ID_ANNULLA = 1 };
 }
 
-wxBEGIN_EVENT_TABLE(crvPanelCaricoScarico, wxPanel)
-    EVT_BUTTON(ID_OK, crvPanelCaricoScarico::Salva)
-    EVT_BUTTON(ID_ANNULLA, crvPanelCaricoScarico::Annulla)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(crvPanelCaricoScarico, wxPanel) EVT_BUTTON(ID_OK, crvPanelCaricoScarico::Salva)
+    EVT_BUTTON(ID_ANNULLA, crvPanelCaricoScarico::Annulla) wxEND_EVENT_TABLE()
 
-crvPanelCaricoScarico::crvPanelCaricoScarico(crvFramePrincipale* frame, crvDatabase* db,
-                                             long idProdotto)
+        crvPanelCaricoScarico::crvPanelCaricoScarico(crvFramePrincipale* frame, crvDatabase* db,
+                                                     long idProdotto)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_idProdotto(idProdotto) {
     SetBackgroundColour(crvColoreSfondo());
@@ -89,11 +87,13 @@ void crvPanelCaricoScarico::LeggiProdotto() {
                                        m_db->UltimoErrore(), "Errore db");
 }
 
-wxString crvPanelCaricoScarico::TestoQuantita() const { return m_quantita->GetLabel(); }
+wxString crvPanelCaricoScarico::TestoQuantita() const {
+    return m_quantita->GetLabel();
+}
 
 void crvPanelCaricoScarico::Salva(wxCommandEvent&) {
-    double movimento = crvNumeri::LeggiReale(m_carico->GetValue()) -
-                       crvNumeri::LeggiReale(m_scarico->GetValue());
+    double movimento =
+        crvNumeri::LeggiReale(m_carico->GetValue()) - crvNumeri::LeggiReale(m_scarico->GetValue());
     // The movement is added to the stock as stored now, not to the quantity shown when
     // the panel opened, so a movement made meanwhile is kept.
     crvScritturaMagazzino scrittura(*m_db);

@@ -31,32 +31,39 @@ wxFont Grassetto(wxFont f, int punti = 0) {
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel)
-    EVT_TEXT(P::ID_CODICE_BARRE, crvPanelMagazzino::OnFiltro)
-    EVT_TEXT(P::ID_CODICE, crvPanelMagazzino::OnFiltro)
-    EVT_TEXT(P::ID_DESCRIZIONE, crvPanelMagazzino::OnFiltro)
-    EVT_TEXT(P::ID_FORNITORE, crvPanelMagazzino::OnFiltro)
-    EVT_TEXT(P::ID_DATA_INIZIO, crvPanelMagazzino::OnFiltroData)
-    EVT_TEXT(P::ID_DATA_FINE, crvPanelMagazzino::OnFiltroData)
-    EVT_CHECKBOX(P::ID_GIACENZE_POSITIVE, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_GIACENZE_NEGATIVE, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_CATEGORIA_NON_IMPOSTATA, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_ORDINA_CATEGORIA, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_ORDINA_CODICE, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_A_LISTINO, crvPanelMagazzino::OnFiltro)
-    EVT_CHECKBOX(P::ID_NON_A_LISTINO, crvPanelMagazzino::OnFiltro)
-    EVT_BUTTON(P::ID_MOSTRA_TOTALI, crvPanelMagazzino::MostraTotali)
-    EVT_BUTTON(P::ID_NASCONDI_TOTALI, crvPanelMagazzino::NascondiTotali)
-    EVT_BUTTON(P::ID_NUOVO, crvPanelMagazzino::ApriNuovo)
-    EVT_BUTTON(P::ID_MODIFICA, crvPanelMagazzino::ApriModifica)
-    EVT_BUTTON(P::ID_ELIMINA, crvPanelMagazzino::Elimina)
-    EVT_BUTTON(P::ID_VISUALIZZA, crvPanelMagazzino::ApriVisualizza)
-    EVT_BUTTON(P::ID_AGGIORNA, crvPanelMagazzino::OnAggiorna)
-    EVT_BUTTON(P::ID_CARICO_SCARICO, crvPanelMagazzino::ApriCaricoScarico)
-    EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
+                                                         crvPanelMagazzino::OnFiltro)
+    EVT_TEXT(P::ID_CODICE, crvPanelMagazzino::OnFiltro) EVT_TEXT(P::ID_DESCRIZIONE,
+                                                                 crvPanelMagazzino::OnFiltro)
+        EVT_TEXT(P::ID_FORNITORE,
+                 crvPanelMagazzino::OnFiltro) EVT_TEXT(P::ID_DATA_INIZIO,
+                                                       crvPanelMagazzino::OnFiltroData)
+            EVT_TEXT(P::ID_DATA_FINE,
+                     crvPanelMagazzino::OnFiltroData) EVT_CHECKBOX(P::ID_GIACENZE_POSITIVE,
+                                                                   crvPanelMagazzino::OnFiltro)
+                EVT_CHECKBOX(P::ID_GIACENZE_NEGATIVE, crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(
+                    P::ID_CATEGORIA_NON_IMPOSTATA,
+                    crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(P::ID_ORDINA_CATEGORIA,
+                                                              crvPanelMagazzino::OnFiltro)
+                    EVT_CHECKBOX(P::ID_ORDINA_CODICE, crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(
+                        P::ID_A_LISTINO,
+                        crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(P::ID_NON_A_LISTINO,
+                                                                  crvPanelMagazzino::OnFiltro)
+                        EVT_BUTTON(P::ID_MOSTRA_TOTALI, crvPanelMagazzino::MostraTotali) EVT_BUTTON(
+                            P::ID_NASCONDI_TOTALI, crvPanelMagazzino::NascondiTotali)
+                            EVT_BUTTON(P::ID_NUOVO, crvPanelMagazzino::ApriNuovo) EVT_BUTTON(
+                                P::ID_MODIFICA, crvPanelMagazzino::ApriModifica)
+                                EVT_BUTTON(P::ID_ELIMINA, crvPanelMagazzino::Elimina)
+                                    EVT_BUTTON(P::ID_VISUALIZZA, crvPanelMagazzino::ApriVisualizza)
+                                        EVT_BUTTON(P::ID_AGGIORNA, crvPanelMagazzino::OnAggiorna)
+                                            EVT_BUTTON(P::ID_CARICO_SCARICO,
+                                                       crvPanelMagazzino::ApriCaricoScarico)
+                                                EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
+                                                    wxEND_EVENT_TABLE()
 
-crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db, int modo)
+                                                        crvPanelMagazzino::crvPanelMagazzino(
+                                                            crvFramePrincipale* frame,
+                                                            crvDatabase* db, int modo)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_modo(modo) {
     SetBackgroundColour(crvColoreSfondo());
@@ -86,8 +93,8 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     const char* const totali[] = {"Imponibile      0.00", "Totale      0.00",
                                   "Quantita'      0.00"};
     for (int i = 0; i < 3; ++i) {
-        m_totali[i] = new wxStaticText(this, wxID_ANY, totali[i], wxDefaultPosition,
-                                       wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+        m_totali[i] = new wxStaticText(this, wxID_ANY, totali[i], wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL);
         m_totali[i]->SetFont(Grassetto(GetFont()));
         m_rigaTotali->Add(m_totali[i], 1, wxEXPAND | wxALL, 10);
     }
@@ -95,8 +102,8 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
     principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
 
-    wxScrolledWindow* laterale = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition,
-                                                      wxDefaultSize, wxVSCROLL);
+    wxScrolledWindow* laterale =
+        new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     laterale->SetScrollRate(0, 5);
     laterale->SetBackgroundColour(crvColoreSfondo());
     wxBoxSizer* colonna = new wxBoxSizer(wxVERTICAL);
@@ -122,11 +129,13 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     riga("Data modifica inizio", m_dataInizio);
     m_dataFine = new vardoTestoData(laterale, ID_DATA_FINE, "");
     riga("Data modifica fine", m_dataFine);
-    const std::pair<int, const char*> caselle[] = {
-        {ID_GIACENZE_POSITIVE, "Giacenze > 0"}, {ID_GIACENZE_NEGATIVE, "Giacenze < 0"},
-        {ID_CATEGORIA_NON_IMPOSTATA, "Cat. non imp."}, {ID_ORDINA_CATEGORIA, "Ordina x cat."},
-        {ID_A_LISTINO, "Prod. a listino"}, {ID_NON_A_LISTINO, "Prod. non a listino"},
-        {ID_ORDINA_CODICE, "Ordina x cod."}};
+    const std::pair<int, const char*> caselle[] = {{ID_GIACENZE_POSITIVE, "Giacenze > 0"},
+                                                   {ID_GIACENZE_NEGATIVE, "Giacenze < 0"},
+                                                   {ID_CATEGORIA_NON_IMPOSTATA, "Cat. non imp."},
+                                                   {ID_ORDINA_CATEGORIA, "Ordina x cat."},
+                                                   {ID_A_LISTINO, "Prod. a listino"},
+                                                   {ID_NON_A_LISTINO, "Prod. non a listino"},
+                                                   {ID_ORDINA_CODICE, "Ordina x cod."}};
     for (const auto& c : caselle) {
         m_caselle[c.first] = new wxCheckBox(laterale, c.first, c.second);
         filtri->Add(m_caselle[c.first], 0, wxEXPAND);
@@ -139,8 +148,8 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     m_itemRadice = m_alberoCategorie->AddRoot("Categorie");
     m_alberoCategorie->SelectItem(m_itemRadice);
     if (!crvAlberoCategorie::Leggi(*m_db, m_nodiCategorie))
-        crvSegnalatoreErrori::ErroreDb("Errore durante l'aggiornamento elenco categorie: ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante l'aggiornamento elenco categorie: ", m_db->UltimoErrore(), "Errore db");
     crvCategorieAlbero::Riempi(m_alberoCategorie, m_itemRadice, m_nodiCategorie, m_itemCategorie,
                                m_idCategorie);
     m_tabella->Elenco().ImpostaCategorie(m_nodiCategorie);
@@ -185,7 +194,9 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     laterale->FitInside();
 }
 
-crvPanelMagazzino::~crvPanelMagazzino() { crvLarghezzeColonne::Salva(m_griglia, CHIAVE_GRIGLIA); }
+crvPanelMagazzino::~crvPanelMagazzino() {
+    crvLarghezzeColonne::Salva(m_griglia, CHIAVE_GRIGLIA);
+}
 
 void crvPanelMagazzino::Aggiorna() {
     crvFiltriMagazzino f;
@@ -212,8 +223,8 @@ void crvPanelMagazzino::Aggiorna() {
 
     wxString sql;
     if (!m_tabella->Carica(*m_db, f, &sql))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           sql + "): ",
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
+                                           "): ",
                                        m_db->UltimoErrore(), "Errore db");
 
     const bool righe = m_tabella->GetNumberRows() > 0;
@@ -226,17 +237,25 @@ void crvPanelMagazzino::Aggiorna() {
     m_griglia->ForceRefresh();
 }
 
-wxString crvPanelMagazzino::IdProdotto(int riga) const { return m_tabella->Elenco().IdProdotto(riga); }
+wxString crvPanelMagazzino::IdProdotto(int riga) const {
+    return m_tabella->Elenco().IdProdotto(riga);
+}
 
 wxString crvPanelMagazzino::TestoTotale(int i) const {
     return i >= 0 && i < 3 ? m_totali[i]->GetLabel() : wxString();
 }
 
-bool crvPanelMagazzino::TotaliVisibili() const { return m_totali[0]->IsShown(); }
+bool crvPanelMagazzino::TotaliVisibili() const {
+    return m_totali[0]->IsShown();
+}
 
-void crvPanelMagazzino::OnAggiorna(wxCommandEvent&) { Aggiorna(); }
+void crvPanelMagazzino::OnAggiorna(wxCommandEvent&) {
+    Aggiorna();
+}
 
-void crvPanelMagazzino::OnFiltro(wxCommandEvent&) { Aggiorna(); }
+void crvPanelMagazzino::OnFiltro(wxCommandEvent&) {
+    Aggiorna();
+}
 
 void crvPanelMagazzino::OnFiltroData(wxCommandEvent& event) {
     // The date field puts back a keystroke that cannot lead to a date.
@@ -253,9 +272,13 @@ void crvPanelMagazzino::MostraTotali(bool mostra) {
     m_rigaTotali->Layout();
 }
 
-void crvPanelMagazzino::MostraTotali(wxCommandEvent&) { MostraTotali(true); }
+void crvPanelMagazzino::MostraTotali(wxCommandEvent&) {
+    MostraTotali(true);
+}
 
-void crvPanelMagazzino::NascondiTotali(wxCommandEvent&) { MostraTotali(false); }
+void crvPanelMagazzino::NascondiTotali(wxCommandEvent&) {
+    MostraTotali(false);
+}
 
 bool crvPanelMagazzino::ProdottoCorrente(long& id) const {
     wxString testo = IdProdotto(m_griglia->GetGridCursorRow());

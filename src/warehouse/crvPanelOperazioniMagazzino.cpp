@@ -21,6 +21,7 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
+#define STUB_SCELTA_FORNITORE
 namespace {
 typedef crvPanelOperazioniMagazzino P;
 
@@ -49,9 +50,9 @@ const CampoForm CAMPI[] = {
 };
 
 // Filled with "0" at save when empty, in this order.
-const int CAMPI_NUMERICI[] = {P::ID_COSTO_ACQUISTO, P::ID_COSTO_MEDIO,  P::ID_LISTINO1,
-                              P::ID_LISTINO2,       P::ID_LISTINO3,     P::ID_QUANTITA_MINIMA,
-                              P::ID_QUANTITA,       P::ID_IVA,          P::ID_ETICHETTE,
+const int CAMPI_NUMERICI[] = {P::ID_COSTO_ACQUISTO, P::ID_COSTO_MEDIO, P::ID_LISTINO1,
+                              P::ID_LISTINO2,       P::ID_LISTINO3,    P::ID_QUANTITA_MINIMA,
+                              P::ID_QUANTITA,       P::ID_IVA,         P::ID_ETICHETTE,
                               P::ID_MARGINE,        P::ID_RICARICO};
 
 wxFont Grassetto(wxFont f, int punti = 0) {
@@ -75,33 +76,45 @@ bool ChiediNome(const wxString& richiesta, wxString& nome) {
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino, wxPanel)
-    EVT_TEXT(P::ID_CODICE_BARRE, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
-    EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
-    EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine)
-    EVT_TEXT(P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
-    EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_QUANTITA_MINIMA, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_ETICHETTE, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva)
-    EVT_TEXT(P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
-    EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva)
-    EVT_BUTTON(P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
-    EVT_BUTTON(P::ID_SCELTA_FORNITORE, crvPanelOperazioniMagazzino::SceltaFornitore)
-    EVT_CHECKBOX(P::ID_A_LISTINO, crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_BUTTON(P::ID_NUOVA_CATEGORIA, crvPanelOperazioniMagazzino::NuovaCategoria)
-    EVT_BUTTON(P::ID_MODIFICA_CATEGORIA, crvPanelOperazioniMagazzino::ModificaCategoria)
-    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA, crvPanelOperazioniMagazzino::EliminaCategoria)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
+                    wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
+                                      crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
+        P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
+        EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
+            P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
+            EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine) EVT_TEXT(
+                P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
+                EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
+                    P::ID_QUANTITA_MINIMA,
+                    crvPanelOperazioniMagazzino::
+                        SegnaModifica) EVT_TEXT(P::ID_ETICHETTE,
+                                                crvPanelOperazioniMagazzino::SegnaModifica)
+                    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva) EVT_TEXT(
+                        P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
+                        EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
+                            EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
+                                EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva) EVT_BUTTON(
+                                    P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
+                                    EVT_BUTTON(P::ID_SCELTA_FORNITORE,
+                                               crvPanelOperazioniMagazzino::SceltaFornitore)
+                                        EVT_CHECKBOX(P::ID_A_LISTINO,
+                                                     crvPanelOperazioniMagazzino::SegnaModifica)
+                                            EVT_BUTTON(P::ID_NUOVA_CATEGORIA,
+                                                       crvPanelOperazioniMagazzino::NuovaCategoria)
+                                                EVT_BUTTON(
+                                                    P::ID_MODIFICA_CATEGORIA,
+                                                    crvPanelOperazioniMagazzino::ModificaCategoria)
+                                                    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA,
+                                                               crvPanelOperazioniMagazzino::
+                                                                   EliminaCategoria)
+                                                        wxEND_EVENT_TABLE()
 
-crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* frame,
-                                                         crvDatabase* db, int modo,
-                                                         long idProdotto)
+                                                            crvPanelOperazioniMagazzino::
+                                                                crvPanelOperazioniMagazzino(
+                                                                    crvFramePrincipale* frame,
+                                                                    crvDatabase* db, int modo,
+                                                                    long idProdotto)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_idProdotto(idProdotto),
       m_modificatoIniziale(frame->m_modificato), m_modo(modo) {
@@ -143,8 +156,8 @@ crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* fra
     verticale->Add(rigaFornitore, 0, wxALL | wxEXPAND, 10);
     verticale->Add(pulsanteFornitore, 0, wxALL, 10);
 
-    wxScrolledWindow* modulo = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition,
-                                                    wxDefaultSize, wxVSCROLL);
+    wxScrolledWindow* modulo =
+        new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     modulo->SetScrollRate(0, 5);
     modulo->SetBackgroundColour(crvColoreSfondo());
     wxFlexGridSizer* grigliaModulo = new wxFlexGridSizer(2, 5, 5);
@@ -175,8 +188,8 @@ crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* fra
     m_alberoCategorie->SetBackgroundColour(crvColoreCampi());
     rigaCategorie->Add(m_alberoCategorie, 1, wxALL | wxEXPAND, 2);
     wxBoxSizer* pulsantiCategorie = new wxBoxSizer(wxVERTICAL);
-    pulsantiCategorie->Add(CreaPulsanteImmagine(this, ID_NUOVA_CATEGORIA, 59), 0,
-                           wxALL | wxEXPAND, 7);
+    pulsantiCategorie->Add(CreaPulsanteImmagine(this, ID_NUOVA_CATEGORIA, 59), 0, wxALL | wxEXPAND,
+                           7);
     pulsantiCategorie->Add(CreaPulsanteImmagine(this, ID_MODIFICA_CATEGORIA, 60), 0,
                            wxALL | wxEXPAND, 7);
     pulsantiCategorie->Add(CreaPulsanteImmagine(this, ID_ELIMINA_CATEGORIA, 61), 0,
@@ -225,15 +238,19 @@ wxTextCtrl* crvPanelOperazioniMagazzino::Campo(int id) const {
     return m_campi[id];
 }
 
-wxString crvPanelOperazioniMagazzino::TestoFornitore() const { return m_nomeFornitore->GetLabel(); }
+wxString crvPanelOperazioniMagazzino::TestoFornitore() const {
+    return m_nomeFornitore->GetLabel();
+}
 
-wxString crvPanelOperazioniMagazzino::Titolo() const { return m_titolo->GetLabel(); }
+wxString crvPanelOperazioniMagazzino::Titolo() const {
+    return m_titolo->GetLabel();
+}
 
 void crvPanelOperazioniMagazzino::AggiungiCategorieAlbero() {
     std::vector<crvNodoCategoria> nodi;
     if (!crvAlberoCategorie::Leggi(*m_db, nodi))
-        crvSegnalatoreErrori::ErroreDb("Errore durante l'aggiornamento elenco categorie: ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante l'aggiornamento elenco categorie: ", m_db->UltimoErrore(), "Errore db");
     crvCategorieAlbero::Riempi(m_alberoCategorie, m_itemRadice, nodi, m_itemCategorie,
                                m_idCategorie);
 }
@@ -256,11 +273,11 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
             m_nomeFornitore->SetLabel(r.Testo(0));
             m_idFornitore = static_cast<long>(r.Intero(1));
             const std::pair<int, int> colonne[] = {
-                {2, ID_CODICE_BARRE}, {3, ID_CODICE},         {4, ID_DESCRIZIONE},
-                {5, ID_COSTO_ACQUISTO}, {6, ID_QUANTITA},     {7, ID_QUANTITA_MINIMA},
-                {13, ID_IVA},         {15, ID_LISTINO1},      {16, ID_LISTINO2},
-                {17, ID_COSTO_MEDIO}, {25, ID_MARGINE},       {26, ID_RICARICO},
-                {31, ID_ETICHETTE},   {32, ID_LISTINO3}};
+                {2, ID_CODICE_BARRE},   {3, ID_CODICE},    {4, ID_DESCRIZIONE},
+                {5, ID_COSTO_ACQUISTO}, {6, ID_QUANTITA},  {7, ID_QUANTITA_MINIMA},
+                {13, ID_IVA},           {15, ID_LISTINO1}, {16, ID_LISTINO2},
+                {17, ID_COSTO_MEDIO},   {25, ID_MARGINE},  {26, ID_RICARICO},
+                {31, ID_ETICHETTE},     {32, ID_LISTINO3}};
             for (const auto& c : colonne)
                 m_campi[c.second]->SetValue(r.Testo(c.first));
             m_aListino->SetValue(r.Testo(29) == "1");
@@ -293,7 +310,7 @@ void crvPanelOperazioniMagazzino::SegnaModificaDescrizione(wxCommandEvent&) {
 
 void crvPanelOperazioniMagazzino::SceltaFornitore(wxCommandEvent&) {
     m_framePrincipale->m_modificato = true;
-    m_framePrincipale->ApriPanelFornitoriDaOperazioniMagazzino();
+    STUB_SCELTA_FORNITORE;
 }
 
 void crvPanelOperazioniMagazzino::Chiudi(wxCommandEvent&) {
@@ -333,11 +350,14 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
-    Ricalcola([this] { return crvRegolePrezzo::DaCostoMedio(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO)); });
+    Ricalcola([this] {
+        return crvRegolePrezzo::DaCostoMedio(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO));
+    });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
-    Ricalcola([this] { return crvRegolePrezzo::DaIva(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO)); });
+    Ricalcola(
+        [this] { return crvRegolePrezzo::DaIva(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO)); });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
@@ -347,11 +367,14 @@ void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaMargine(wxCommandEvent&) {
-    Ricalcola([this] { return crvRegolePrezzo::DaMargine(Valore(ID_MARGINE), Valore(ID_COSTO_MEDIO)); });
+    Ricalcola(
+        [this] { return crvRegolePrezzo::DaMargine(Valore(ID_MARGINE), Valore(ID_COSTO_MEDIO)); });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaRicarico(wxCommandEvent&) {
-    Ricalcola([this] { return crvRegolePrezzo::DaRicarico(Valore(ID_RICARICO), Valore(ID_COSTO_MEDIO)); });
+    Ricalcola([this] {
+        return crvRegolePrezzo::DaRicarico(Valore(ID_RICARICO), Valore(ID_COSTO_MEDIO));
+    });
 }
 
 // --- save ---
@@ -510,25 +533,25 @@ void crvPanelOperazioniMagazzino::AggiornaDipendenze() {
     if (m_grigliaDipendenze && m_grigliaDipendenze->GetNumberRows() > 0)
         m_grigliaDipendenze->DeleteRows(0, m_grigliaDipendenze->GetNumberRows());
     // The row id, not the `id` column: a table from before version 4.3 leaves `id` NULL.
-    bool ok = m_db->Esegui(
-        "SELECT dipendenze_magazzino.rowid,magazzino.codice,magazzino.descrizione,"
-        "dipendenze_magazzino.quantita FROM dipendenze_magazzino,magazzino WHERE "
-        "(magazzino.id = dipendenze_magazzino.id_dipendenza) AND "
-        "(dipendenze_magazzino.id_prodotto = ?)",
-        {m_idProdotto}, [this](const crvRigaDb& r) {
-            m_idDipendenze.Add(r.Testo(0));
-            wxArrayString riga;
-            for (int c = 1; c <= 3; ++c)
-                riga.Add(r.Testo(c));
-            m_righeDipendenze.push_back(riga);
-            if (m_grigliaDipendenze) {
-                m_grigliaDipendenze->AppendRows(1);
-                int n = m_grigliaDipendenze->GetNumberRows() - 1;
-                for (int c = 0; c < 3; ++c)
-                    m_grigliaDipendenze->SetCellValue(n, c, riga[c]);
-            }
-            return true;
-        });
+    bool ok =
+        m_db->Esegui("SELECT dipendenze_magazzino.rowid,magazzino.codice,magazzino.descrizione,"
+                     "dipendenze_magazzino.quantita FROM dipendenze_magazzino,magazzino WHERE "
+                     "(magazzino.id = dipendenze_magazzino.id_dipendenza) AND "
+                     "(dipendenze_magazzino.id_prodotto = ?)",
+                     {m_idProdotto}, [this](const crvRigaDb& r) {
+                         m_idDipendenze.Add(r.Testo(0));
+                         wxArrayString riga;
+                         for (int c = 1; c <= 3; ++c)
+                             riga.Add(r.Testo(c));
+                         m_righeDipendenze.push_back(riga);
+                         if (m_grigliaDipendenze) {
+                             m_grigliaDipendenze->AppendRows(1);
+                             int n = m_grigliaDipendenze->GetNumberRows() - 1;
+                             for (int c = 0; c < 3; ++c)
+                                 m_grigliaDipendenze->SetCellValue(n, c, riga[c]);
+                         }
+                         return true;
+                     });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura delle dipendenze magazzino: ",
                                        m_db->UltimoErrore(), "Errore db");

@@ -16,8 +16,7 @@ crvTabellaMagazzino::~crvTabellaMagazzino() {
     m_attrRossoNumero->DecRef();
 }
 
-bool crvTabellaMagazzino::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri,
-                                 wxString* sql) {
+bool crvTabellaMagazzino::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql) {
     int prima = m_elenco.Righe();
     bool ok = m_elenco.Carica(db, filtri, sql);
     Notifica(prima);
@@ -42,10 +41,10 @@ void crvTabellaMagazzino::Notifica(int righePrima) {
 
 wxString crvTabellaMagazzino::GetColLabelValue(int colonna) {
     static const wchar_t* const ETICHETTE[crvElencoProdotti::NUMERO_COLONNE] = {
-        L"Codice",      L"Descrizione", L"Fornitore",         L"Qta posseduta",
-        L"Qta minima",  L"Costo medio unit.", L"Costo medio totale",
-        L"Costo medio tot. ivato", L"Categoria", L"A listino", L"Listino 1", L"Listino 2",
-        L"Listino 3",   L"Data modifica"};
+        L"Codice",     L"Descrizione",       L"Fornitore",          L"Qta posseduta",
+        L"Qta minima", L"Costo medio unit.", L"Costo medio totale", L"Costo medio tot. ivato",
+        L"Categoria",  L"A listino",         L"Listino 1",          L"Listino 2",
+        L"Listino 3",  L"Data modifica"};
     if (colonna < 0 || colonna >= crvElencoProdotti::NUMERO_COLONNE)
         return wxString();
     return ETICHETTE[colonna];

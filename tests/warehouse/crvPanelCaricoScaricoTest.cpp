@@ -13,7 +13,9 @@ protected:
     void SetUp() override {
         crvTestPanelMagazzino::SetUp();
         long long f = Fornitore("Rossi srl");
-        id = Prodotto({{"id_fornitore", f}, {"codice", "OL"}, {"descrizione", "Olio"},
+        id = Prodotto({{"id_fornitore", f},
+                       {"codice", "OL"},
+                       {"descrizione", "Olio"},
                        {"quantita_posseduta", 10.0}});
         lista = ApriLista();
     }

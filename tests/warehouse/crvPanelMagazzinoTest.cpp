@@ -52,14 +52,26 @@ protected:
 } // namespace
 
 TEST_F(crvPanelMagazzinoTest, OpensFromTheHomePanelWithItsColumnsAndTotals) {
-    Prodotto({{"id_fornitore", rossi}, {"codice", "A1"}, {"descrizione", "Chianti"},
-              {"quantita_posseduta", 4.5}, {"quantita_minima", 5.0}, {"costo_medio", 10.0},
-              {"iva_perc", 22.0}, {"id_categoria", rossiVini}, {"prezzo_listino", 15.0},
-              {"prezzo_listino2", 14.0}, {"prezzo_listino3", 13.0},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "A1"},
+              {"descrizione", "Chianti"},
+              {"quantita_posseduta", 4.5},
+              {"quantita_minima", 5.0},
+              {"costo_medio", 10.0},
+              {"iva_perc", 22.0},
+              {"id_categoria", rossiVini},
+              {"prezzo_listino", 15.0},
+              {"prezzo_listino2", 14.0},
+              {"prezzo_listino3", 13.0},
               {"ultima_modifica", "2024-03-07 10:11:12"}});
-    Prodotto({{"id_fornitore", bianchi}, {"codice", "B2"}, {"descrizione", "Acqua"},
-              {"quantita_posseduta", -2.0}, {"quantita_minima", -2.0}, {"costo_medio", 1.0},
-              {"iva_perc", 10.0}, {"id_categoria", 999}});
+    Prodotto({{"id_fornitore", bianchi},
+              {"codice", "B2"},
+              {"descrizione", "Acqua"},
+              {"quantita_posseduta", -2.0},
+              {"quantita_minima", -2.0},
+              {"costo_medio", 1.0},
+              {"iva_perc", 10.0},
+              {"id_categoria", 999}});
     // A product whose supplier does not exist is never listed.
     Prodotto({{"id_fornitore", -1}, {"codice", "X"}, {"descrizione", "Orfano"}});
 
@@ -122,15 +134,25 @@ TEST_F(crvPanelMagazzinoTest, OpensFromTheHomePanelWithItsColumnsAndTotals) {
 }
 
 TEST_F(crvPanelMagazzinoTest, EveryFilterReloadsAtOnce) {
-    Prodotto({{"id_fornitore", rossi}, {"codice", "OL1"}, {"codice_barre", "8001"},
-              {"descrizione", "l'olio buono"}, {"quantita_posseduta", 3.0},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "OL1"},
+              {"codice_barre", "8001"},
+              {"descrizione", "l'olio buono"},
+              {"quantita_posseduta", 3.0},
               {"ultima_modifica", "2024-05-10 09:00:00"}});
-    Prodotto({{"id_fornitore", bianchi}, {"codice", "AC1"}, {"codice_barre", "8002"},
-              {"descrizione", "Aceto"}, {"quantita_posseduta", -1.0},
+    Prodotto({{"id_fornitore", bianchi},
+              {"codice", "AC1"},
+              {"codice_barre", "8002"},
+              {"descrizione", "Aceto"},
+              {"quantita_posseduta", -1.0},
               {"ultima_modifica", "2024-05-12 09:00:00"}});
-    Prodotto({{"id_fornitore", bianchi}, {"codice", "NL"}, {"descrizione", "Fuori listino"},
+    Prodotto({{"id_fornitore", bianchi},
+              {"codice", "NL"},
+              {"descrizione", "Fuori listino"},
               {"a_magazzino", 0}});
-    Prodotto({{"id_fornitore", bianchi}, {"codice", "NU"}, {"descrizione", "Senza flag"},
+    Prodotto({{"id_fornitore", bianchi},
+              {"codice", "NU"},
+              {"descrizione", "Senza flag"},
               {"a_magazzino", nullptr}});
     lista = ApriLista();
     EXPECT_EQ(Colonna(0), "AC1|OL1");
@@ -183,14 +205,22 @@ TEST_F(crvPanelMagazzinoTest, EveryFilterReloadsAtOnce) {
 }
 
 TEST_F(crvPanelMagazzinoTest, CategoriesFilterAndGroupInTreeOrder) {
-    Prodotto({{"id_fornitore", rossi}, {"codice", "R"}, {"descrizione", "Barolo"},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "R"},
+              {"descrizione", "Barolo"},
               {"id_categoria", rossiVini}});
-    Prodotto({{"id_fornitore", rossi}, {"codice", "V"}, {"descrizione", "Aaa vino"},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "V"},
+              {"descrizione", "Aaa vino"},
               {"id_categoria", vini}});
-    Prodotto({{"id_fornitore", rossi}, {"codice", "Q"}, {"descrizione", "Zeta acqua"},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "Q"},
+              {"descrizione", "Zeta acqua"},
               {"id_categoria", acque}});
     Prodotto({{"id_fornitore", rossi}, {"codice", "S"}, {"descrizione", "Sfuso"}});
-    Prodotto({{"id_fornitore", rossi}, {"codice", "P"}, {"descrizione", "Perso"},
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "P"},
+              {"descrizione", "Perso"},
               {"id_categoria", 4242}});
     lista = ApriLista();
     EXPECT_EQ(Colonna(0), "V|R|P|S|Q");
@@ -252,7 +282,8 @@ TEST_F(crvPanelMagazzinoTest, AnEmptyListStillOpensANewProduct) {
 
 TEST_F(crvPanelMagazzinoTest, DeleteRemovesTheProductAndItsSerialsTogether) {
     long long kit = Prodotto({{"id_fornitore", rossi}, {"codice", "KIT"}, {"descrizione", "Kit"}});
-    long long pezzo = Prodotto({{"id_fornitore", rossi}, {"codice", "PZ"}, {"descrizione", "Pezzo"}});
+    long long pezzo =
+        Prodotto({{"id_fornitore", rossi}, {"codice", "PZ"}, {"descrizione", "Pezzo"}});
     ASSERT_TRUE(m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,1)", {kit, pezzo}));
     ASSERT_TRUE(m_db->Esegui("INSERT INTO dettagli_magazzino VALUES (?,'S1','S9')", {kit}));
     lista = ApriLista();

@@ -19,11 +19,19 @@ protected:
         rossi = Fornitore("Rossi srl");
         vini = Categoria("Vini");
         rossiVini = Categoria("Rossi", vini);
-        prodotto = Prodotto({{"id_fornitore", rossi}, {"codice_barre", "8001"}, {"codice", "CH"},
-                             {"descrizione", "Chianti"}, {"costo_medio", 10.0},
-                             {"ricarico", 7.0}, {"margine", 99.0}, {"prezzo_listino", 1.0},
-                             {"quantita_posseduta", 6.0}, {"id_categoria", rossiVini},
-                             {"a_magazzino", 0}, {"lotto", "L24"}, {"marchio", "Sole"}});
+        prodotto = Prodotto({{"id_fornitore", rossi},
+                             {"codice_barre", "8001"},
+                             {"codice", "CH"},
+                             {"descrizione", "Chianti"},
+                             {"costo_medio", 10.0},
+                             {"ricarico", 7.0},
+                             {"margine", 99.0},
+                             {"prezzo_listino", 1.0},
+                             {"quantita_posseduta", 6.0},
+                             {"id_categoria", rossiVini},
+                             {"a_magazzino", 0},
+                             {"lotto", "L24"},
+                             {"marchio", "Sole"}});
         lista = ApriLista();
     }
     E* Apri(int modo, long id) {
@@ -336,8 +344,10 @@ TEST_F(crvPanelOperazioniMagazzinoTest, CategoriesAreCreatedRenamedAndDeletedInP
 TEST_F(crvPanelOperazioniMagazzinoTest, ComponentsAreListedDeletedAndGivenAQuantity) {
     long long vite = Prodotto({{"id_fornitore", rossi}, {"codice", "VT"}, {"descrizione", "Vite"}});
     long long dado = Prodotto({{"id_fornitore", rossi}, {"codice", "DD"}, {"descrizione", "Dado"}});
-    ASSERT_TRUE(m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,2)", {prodotto, vite}));
-    ASSERT_TRUE(m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,1)", {prodotto, dado}));
+    ASSERT_TRUE(
+        m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,2)", {prodotto, vite}));
+    ASSERT_TRUE(
+        m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,1)", {prodotto, dado}));
     Apri(MODO_MODIFICA, prodotto);
     editor->AggiornaDipendenze();
     ASSERT_EQ(editor->RigheDipendenze().size(), 2u);
@@ -347,8 +357,8 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ComponentsAreListedDeletedAndGivenAQuant
     editor->ImpostaQuantitaDipendenza(0, "2,5");
     EXPECT_EQ(editor->RigheDipendenze()[0][2], "2.5");
     double q = 0;
-    ASSERT_TRUE(m_db->LeggiReale("SELECT quantita FROM dipendenze_magazzino WHERE id_dipendenza = ?",
-                                 {vite}, q));
+    ASSERT_TRUE(m_db->LeggiReale(
+        "SELECT quantita FROM dipendenze_magazzino WHERE id_dipendenza = ?", {vite}, q));
     EXPECT_EQ(q, 2.5);
 
     wxCommandEvent ev;
