@@ -136,6 +136,11 @@ bool crvElencoProdotti::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri
     return ok;
 }
 
+// The kept field each grid column shows (8, 9 and 13 are computed from theirs).
+const crvElencoProdotti::Campo crvElencoProdotti::CAMPO_COLONNA[NUMERO_COLONNE] = {
+    CODICE,      DESCRIZIONE, FORNITORE, QUANTITA, MINIMA,   COSTO_MEDIO, COSTO_TOTALE,
+    COSTO_IVATO, COSTO_IVATO, A_LISTINO, LISTINO1, LISTINO2, LISTINO3,    DATA};
+
 const char* crvElencoProdotti::Byte(int riga, Campo campo, int& lunghezza) const {
     const Riga& r = m_righe[m_ordine[riga]];
     size_t inizio = m_inizi[r.inizio + campo];
@@ -152,9 +157,6 @@ wxString crvElencoProdotti::TestoCampo(int riga, Campo campo) const {
 wxString crvElencoProdotti::Testo(int riga, int colonna) const {
     if (riga < 0 || riga >= Righe())
         return wxString();
-    static const Campo CAMPO_COLONNA[NUMERO_COLONNE] = {
-        CODICE,      DESCRIZIONE, FORNITORE, QUANTITA, MINIMA,   COSTO_MEDIO, COSTO_TOTALE,
-        COSTO_IVATO, COSTO_IVATO, A_LISTINO, LISTINO1, LISTINO2, LISTINO3,    DATA};
     switch (colonna) {
     case 8: {
         int c = m_righe[m_ordine[riga]].categoria;
@@ -180,7 +182,21 @@ wxString crvElencoProdotti::Testo(int riga, int colonna) const {
 }
 
 bool crvElencoProdotti::IsVuota(int riga, int colonna) const {
-    return Testo(riga, colonna).empty();
+    if (riga < 0 || riga >= Righe() || colonna < 0 || colonna >= NUMERO_COLONNE)
+        return true;
+    int n = 0;
+    switch (colonna) {
+    case 8:
+        return m_righe[m_ordine[riga]].categoria < 0;
+    case 9:
+        return false;
+    case 13:
+        Byte(riga, DATA, n);
+        return n < 10;
+    default:
+        Byte(riga, CAMPO_COLONNA[colonna], n);
+        return n == 0;
+    }
 }
 
 bool crvElencoProdotti::IsSottoScorta(int riga) const {

@@ -73,6 +73,7 @@ private:
         LISTINO3,
         NUMERO_CAMPI
     };
+    static const Campo CAMPO_COLONNA[NUMERO_COLONNE];
     struct Riga {
         size_t inizio; // first of the NUMERO_CAMPI + 1 offsets in m_inizi
         int categoria; // node index, -1 without a node

@@ -330,3 +330,25 @@ TEST_F(crvPanelMagazzinoTest, ADamagedCategoryTreeNeitherHangsNorRepeats) {
     Clicca(M::ID_ORDINA_CATEGORIA);
     EXPECT_EQ(Colonna(0), "S") << "listed once";
 }
+
+TEST_F(crvPanelMagazzinoTest, QueryErrorsAreReportedAndThePanelStillWorks) {
+    ASSERT_TRUE(m_db->Esegui("ALTER TABLE categorie RENAME TO altro"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    lista = ApriLista();
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Errore durante l'aggiornamento elenco categorie: no such table"));
+    EXPECT_TRUE(lista->ItemCategorie().empty());
+
+    ASSERT_TRUE(m_db->Esegui("ALTER TABLE magazzino RENAME TO altro2"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(M::ID_AGGIORNA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Errore durante la lettura della tabella magazzino (SELECT magazzino.codice,"));
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("): no such table: magazzino"));
+    EXPECT_FALSE(Pulsante(M::ID_MODIFICA)->IsEnabled());
+    crvTestDialoghi::Get().Rispondi(wxID_OK); // the editor's own category tree
+    Premi(M::ID_NUOVO);
+    EXPECT_NE(m_frame->m_panelOperazioniMagazzino, nullptr);
+}
