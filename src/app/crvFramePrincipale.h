@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/string.h>
 #include <vector>
 
 class crvDatabase;
@@ -45,55 +46,63 @@ public:
     // definitions live in crvFramePrincipale<Area>.cpp files.
 
     // --- start-up, database, menu commands ---
+    // Menu command identifiers. Only the first two have a menu item; the owners of
+    // the other commands bind their handlers to these identifiers.
+    enum {
+        ID_MENU_AGGIORNAMENTO = 0,
+        ID_MENU_ESCI = 1,
+        ID_MENU_IMPORTA_CLIENTI = 2,
+        ID_MENU_VUOTO3 = 3,
+        ID_MENU_VUOTO4 = 4,
+        ID_MENU_AZZERA_MAGAZZINO = 5,
+    };
 
+    // Opens the database file into m_db (see crvAperturaDb). `creaSeManca`: a missing
+    // file becomes a new database, as when the user typed a new name; a remembered path
+    // whose file is gone is reported instead. True when the file is open and current.
+    bool ApriDatabase(const wxString& path, bool creaSeManca = true);
+    void LeggiVersioneDb(const wxString& versione) { m_versioneDb = versione; }
+    crvDatabase* GetDb() const { return m_db; }
+
+    void Esci(wxCommandEvent& event);
+    void ConfermaChiusura(wxCloseEvent& event);
+    void MenuVuoto3(wxCommandEvent& event) {}
+    void MenuVuoto4(wxCommandEvent& event) {}
+
+    // Schema version of the open file; empty while none is open.
+    wxString m_versioneDb;
 
     // --- customers and suppliers ---
 
-
     // --- products and stock ---
-
 
     // --- invoices ---
 
-
     // --- FVS invoices ---
-
 
     // --- delivery notes ---
 
-
     // --- pro-forma sales ---
-
 
     // --- sales notes ---
 
-
     // --- receipts ---
-
 
     // --- quotes ---
 
-
     // --- customer orders ---
-
 
     // --- supplies ---
 
-
     // --- outgoing supplier documents ---
-
 
     // --- supplier orders ---
 
-
     // --- agents, collaborators, operators, commissions ---
-
 
     // --- warehouse tools ---
 
-
     // --- statements, payment schedule, appointments ---
-
 
     // The one database connection, owned; closed by the destructor.
     crvDatabase* m_db = nullptr;
