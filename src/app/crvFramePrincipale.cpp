@@ -1,6 +1,7 @@
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
 #include "common/crvColori.h"
+#include "controls/vardoTestoData.h"
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include <wx/menu.h>
@@ -19,16 +20,23 @@ crvFramePrincipale::crvFramePrincipale()
     barra->Append(menuFile, "&File");
     barra->SetBackgroundColour(crvColoreSfondo());
     SetMenuBar(barra);
+    Bind(wxEVT_MENU, &crvFramePrincipale::AvviaAggiornamento, this, ID_MENU_AGGIORNAMENTO);
     Bind(wxEVT_MENU, &crvFramePrincipale::Esci, this, ID_MENU_ESCI);
+    Bind(wxEVT_MENU, &crvFramePrincipale::ImportaClienti, this, ID_MENU_IMPORTA_CLIENTI);
     Bind(wxEVT_MENU, &crvFramePrincipale::MenuVuoto3, this, ID_MENU_VUOTO3);
     Bind(wxEVT_MENU, &crvFramePrincipale::MenuVuoto4, this, ID_MENU_VUOTO4);
+    Bind(wxEVT_MENU, &crvFramePrincipale::AzzeraQuantitaMagazzino, this, ID_MENU_AZZERA_MAGAZZINO);
     Bind(wxEVT_CLOSE_WINDOW, &crvFramePrincipale::ConfermaChiusura, this);
 
     m_panelPrincipale = new crvPanelPrincipale(this);
     m_sizer->Add(m_panelPrincipale, 1, wxEXPAND, 0);
-    m_pila.push_back(m_panelPrincipale);
+    m_pila.push_back({m_panelPrincipale, &m_panelPrincipale});
     SetSizer(m_sizer);
     SetAutoLayout(true);
+
+    m_testoDataConversione = new vardoTestoData(this, wxID_ANY, wxEmptyString);
+    m_testoDataConversione->Hide();
+    m_testoDataConversione->Disable();
 }
 
 crvFramePrincipale::~crvFramePrincipale() {
@@ -72,31 +80,4 @@ void crvFramePrincipale::ConfermaChiusura(wxCloseEvent& event) {
         return;
     }
     event.Skip();
-}
-
-void crvFramePrincipale::MostraPanelSopra(wxWindow* nuovo) {
-    if (wxWindow* attuale = PanelMostrato()) {
-        m_sizer->Detach(attuale);
-        attuale->Hide();
-    }
-    m_pila.push_back(nuovo);
-    m_sizer->Add(nuovo, 1, wxEXPAND, 0);
-    nuovo->Show();
-    Layout();
-}
-
-wxWindow* crvFramePrincipale::ChiudiPanelSopra() {
-    if (m_pila.size() <= 1)
-        return PanelMostrato();
-    wxWindow* vecchio = m_pila.back();
-    m_pila.pop_back();
-    m_sizer->Detach(vecchio);
-    vecchio->Hide();
-    // The handler that asked for the close may still be running on the old panel.
-    wxPendingDelete.Append(vecchio);
-    wxWindow* sotto = m_pila.back();
-    m_sizer->Add(sotto, 1, wxEXPAND, 0);
-    sotto->Show();
-    Layout();
-    return sotto;
 }

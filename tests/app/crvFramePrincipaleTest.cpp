@@ -1,6 +1,7 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
+#include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
@@ -59,6 +60,21 @@ TEST_F(crvFramePrincipaleTest, TitleMenuAndHomePanel) {
     EXPECT_FALSE(Finestra()->m_modificato);
     EXPECT_FALSE(Finestra()->m_db);
     EXPECT_EQ(Finestra()->m_versioneDb, "");
+
+    // The hidden date converter: a child of the window, in no sizer, never shown,
+    // never enabled, never focused.
+    vardoTestoData* data = Finestra()->m_testoDataConversione;
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetParent(), Finestra());
+    EXPECT_FALSE(data->GetContainingSizer());
+    EXPECT_FALSE(data->IsShown());
+    EXPECT_FALSE(data->IsEnabled());
+    data->SetFocus();
+    crvTest::SvuotaEventi();
+    EXPECT_NE(wxWindow::FindFocus(), data);
+    data->SetValue("31/1/2025");
+    EXPECT_TRUE(data->VerificaData());
+    EXPECT_EQ(data->LeggiDataIso(), "2025-01-31");
 
     wxMenuBar* barra = Finestra()->GetMenuBar();
     ASSERT_TRUE(barra);
@@ -143,8 +159,10 @@ TEST_F(crvFramePrincipaleTest, EsciClosesTheWindow) {
 TEST_F(crvFramePrincipaleTest, ShutdownClosesTheDatabaseBeforeThePanels) {
     ASSERT_TRUE(Finestra()->ApriDatabase(Percorso("ditta.crv")));
     crvStatoDistruzione sotto, sopra;
-    Finestra()->MostraPanelSopra(new crvPanelSonda(Finestra(), sotto));
-    Finestra()->MostraPanelSopra(new crvPanelSonda(Finestra(), sopra));
+    crvPanelSonda* primo = nullptr;
+    crvPanelSonda* secondo = nullptr;
+    Finestra()->Apri(primo, sotto);
+    Finestra()->Apri(secondo, sopra);
     Finestra()->Close();
     crvTest::SvuotaEventi();
     ASSERT_FALSE(Finestra());
