@@ -76,7 +76,7 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     m_griglia->SetColFormatFloat(3, 8, 2);
     m_griglia->SetColFormatFloat(4, 8, 2);
-    crvLarghezzeColonne::Leggi(m_griglia, CHIAVE_GRIGLIA);
+    crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = new wxStaticText(this, wxID_ANY, "Magazzino", wxDefaultPosition,
                                             wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
@@ -195,7 +195,7 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
 }
 
 crvPanelMagazzino::~crvPanelMagazzino() {
-    crvLarghezzeColonne::Salva(m_griglia, CHIAVE_GRIGLIA);
+    crvLarghezzeColonne::Salva(*m_griglia, CHIAVE_GRIGLIA);
 }
 
 void crvPanelMagazzino::Aggiorna() {

@@ -1,4 +1,5 @@
 #include "warehouse/crvTestMagazzino.h"
+#include "support/crvTestDatabase.h"
 #include "app/crvFramePrincipale.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvTestEventi.h"
@@ -7,32 +8,8 @@
 
 void crvTestMagazzino::SetUp() {
     crvTestAmbiente::SetUp();
-    m_db = new crvDatabase;
-    ASSERT_TRUE(m_db->Apri(Percorso("magazzino.crv")));
-    ASSERT_TRUE(m_db->EseguiScript(
-        "CREATE TABLE fornitori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),"
-        "indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),"
-        "pi VARCHAR(20),tel VARCHAR(30),fax VARCHAR(30),email VARCHAR(50),"
-        "cod_presso_fornitore VARCHAR(15),pers_rif_cognome VARCHAR(100),"
-        "pers_rif_nome VARCHAR(100),pers_rif_interno VARCHAR(50),sigla VARCHAR(10));"
-        "CREATE TABLE magazzino(id INTEGER PRIMARY KEY,id_fornitore INTEGER,"
-        "codice_barre VARCHAR(20),codice VARCHAR(50),descrizione VARCHAR(150),"
-        "costo_acquisto FLOAT,quantita_posseduta FLOAT,quantita_minima FLOAT,"
-        "unita_misura_standard VARCHAR(6),peso_lordo FLOAT,tara FLOAT,peso_netto FLOAT,"
-        "colli INTEGER,iva_perc FLOAT,lotto VARCHAR(15),prezzo_listino FLOAT,"
-        "prezzo_listino2 FLOAT,costo_medio FLOAT,giacenza_iniziale FLOAT,prg_carico FLOAT,"
-        "prg_scarico FLOAT,sconto_perc1 FLOAT,sconto_perc2 FLOAT,sconto_perc3 FLOAT,"
-        "trasporto_perc FLOAT,margine FLOAT,ricarico FLOAT,categoria1 VARCHAR(20),"
-        "categoria2 VARCHAR(20),a_magazzino BOOLEAN,ultima_modifica DATE,id_categoria INTEGER,"
-        "etichette_stampate INTEGER,prezzo_listino3 FLOAT,marchio VARCHAR(20),"
-        "codice_art_forn VARCHAR(50));"
-        "CREATE TABLE categorie(id INTEGER PRIMARY KEY,id_parents INTEGER,nome VARCHAR(50),"
-        "data_inserimento DATE,ultima_modifica DATE);"
-        "CREATE table dettagli_magazzino(id_prodotto INTEGER,seriale_inizio VARCHAR(20),"
-        "seriale_fine VARCHAR(20));"
-        "CREATE table dipendenze_magazzino(id INTEGER PRIMARY KEY,id_prodotto INTEGER,"
-        "id_dipendenza INTEGER,quantita FLOAT);"))
-        << m_db->UltimoErrore();
+    m_db = crvTest::CreaDatabase(Percorso("magazzino.crv")).release();
+    ASSERT_NE(m_db, nullptr);
 }
 
 void crvTestMagazzino::TearDown() {
