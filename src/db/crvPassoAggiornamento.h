@@ -11,7 +11,19 @@ struct crvIstruzioneAggiornamento {
     wxString sql;
     wxString testoErrore; // shown before SQLite's message when the statement fails
     std::function<bool(crvDatabase& db)> azione; // when set, runs in place of `sql`
+    // A row rewrite whose own row updates can fail: when set, runs in place of `sql`
+    // and `azione`. On failure it returns false and leaves in `testoErrore` (which
+    // comes in as the statement's own text) the text to show before SQLite's
+    // message, since that text names the row update that failed. `sql` then holds
+    // the query that feeds the rewrite. Steps that set it also set `azione`.
+    std::function<bool(crvDatabase& db, wxString& testoErrore)> riscrittura;
 };
+
+// Runs one statement of a step (its `riscrittura`, its `azione` or its `sql`). On
+// failure returns false with `testoErrore` set to the text shown before
+// db.UltimoErrore() in the step's box.
+bool crvEseguiIstruzione(crvDatabase& db, const crvIstruzioneAggiornamento& istruzione,
+                         wxString& testoErrore);
 
 // A row of a step: optional label for the progress dialog, then its statements.
 // The progress bar advances once after each row.

@@ -1,0 +1,115 @@
+#include "controls/crvNumeri.h"
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+bool Cifra(wxUniChar c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string Fisso(double valore, int decimali) {
+    // Big enough for the widest double in fixed form (309 digits) plus decimals.
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed, decimali);
+    return std::string(buf, r.ptr);
+}
+} // namespace
+
+double crvNumeri::LeggiReale(const wxString& testo) {
+    std::string numero;
+    size_t i = 0, n = testo.length();
+    while (i < n && (testo[i] == ' ' || testo[i] == '\t'))
+        ++i;
+    bool negativo = false;
+    if (i < n && (testo[i] == '+' || testo[i] == '-')) {
+        negativo = testo[i] == '-';
+        ++i;
+    }
+    size_t cifre = 0;
+    for (; i < n && Cifra(testo[i]); ++i, ++cifre)
+        numero += char(testo[i].GetValue());
+    if (i < n && (testo[i] == '.' || testo[i] == ',')) {
+        numero += '.';
+        for (++i; i < n && Cifra(testo[i]); ++i, ++cifre)
+            numero += char(testo[i].GetValue());
+    }
+    if (cifre == 0)
+        return 0;
+    if (i < n && (testo[i] == 'e' || testo[i] == 'E')) {
+        size_t j = i + 1;
+        std::string esponente = "e";
+        if (j < n && (testo[j] == '+' || testo[j] == '-'))
+            esponente += char(testo[j++].GetValue());
+        size_t inizio = j;
+        for (; j < n && Cifra(testo[j]); ++j)
+            esponente += char(testo[j].GetValue());
+        if (j > inizio) // "3e" or "3e+" is just 3
+            numero += esponente;
+    }
+    double valore = 0;
+    auto r = std::from_chars(numero.data(), numero.data() + numero.size(), valore,
+                             std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small gives 0 as the number itself would; too large has no value.
+        valore = 0;
+    } else if (r.ec != std::errc() || !std::isfinite(valore)) {
+        valore = 0;
+    }
+    return negativo ? -valore : valore;
+}
+
+long crvNumeri::LeggiIntero(const wxString& testo) {
+    size_t i = 0, n = testo.length();
+    while (i < n && (testo[i] == ' ' || testo[i] == '\t'))
+        ++i;
+    std::string numero;
+    if (i < n && (testo[i] == '+' || testo[i] == '-')) {
+        if (testo[i] == '-')
+            numero += '-';
+        ++i;
+    }
+    for (; i < n && Cifra(testo[i]); ++i)
+        numero += char(testo[i].GetValue());
+    long valore = 0;
+    auto r = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    return r.ec == std::errc() ? valore : 0;
+}
+
+wxString crvNumeri::Formatta2f(double valore) {
+    return wxString(Fisso(valore, 2));
+}
+
+wxString crvNumeri::Formatta4f(double valore) {
+    return wxString(Fisso(valore, 4));
+}
+
+wxString crvNumeri::FormattaG(double valore) {
+    if (!std::isfinite(valore))
+        return "0";
+    // Fifteen significant digits as d.dddddddddddddde±x, then placed without exponent.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::scientific, 14);
+    std::string s(buf, r.ptr);
+    std::string segno;
+    if (s[0] == '-') {
+        segno = "-";
+        s.erase(0, 1);
+    }
+    size_t e = s.find('e');
+    int esponente = std::stoi(s.substr(e + 1));
+    std::string cifre = s.substr(0, 1) + s.substr(2, e - 2);
+    while (cifre.size() > 1 && cifre.back() == '0')
+        cifre.pop_back();
+    if (cifre == "0")
+        return wxString(segno + "0");
+    std::string risultato;
+    if (esponente < 0) {
+        risultato = "0." + std::string(-esponente - 1, '0') + cifre;
+    } else if (size_t(esponente) + 1 >= cifre.size()) {
+        risultato = cifre + std::string(esponente + 1 - cifre.size(), '0');
+    } else {
+        risultato = cifre.substr(0, esponente + 1) + "." + cifre.substr(esponente + 1);
+    }
+    return wxString(segno + risultato);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <wx/string.h>
+
+// Reading and writing numbers in the C locale, whatever the user's locale.
+// Every panel reads its fields and cells and writes its computed values through
+// these, so a typed comma works as a decimal point and nothing stores inf, nan
+// or an exponent form.
+class crvNumeri {
+public:
+    // The leading decimal number of the text (leading blanks skipped, one optional
+    // sign, digits with one '.' or ',' as decimal point, an optional exponent);
+    // the rest of the text is ignored. No number, or one too large, reads as 0.
+    static double LeggiReale(const wxString& testo);
+
+    // The leading whole number of the text (leading blanks skipped, one optional
+    // sign, digits); no number, or one that does not fit a long, reads as 0.
+    static long LeggiIntero(const wxString& testo);
+
+    // "%.2f" and "%.4f" with a point as decimal character.
+    static wxString Formatta2f(double valore);
+    static wxString Formatta4f(double valore);
+
+    // Like "%g" for values of up to six significant digits (1.5 -> "1.5",
+    // 3 -> "3"), but keeps up to fifteen significant digits and never switches to
+    // exponent form: 1234567 -> "1234567", 0.0000001 -> "0.0000001".
+    // A value that is not finite is written as "0".
+    static wxString FormattaG(double valore);
+};

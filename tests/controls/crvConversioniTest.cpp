@@ -1,0 +1,62 @@
+#include "controls/crvConversioni.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+TEST(crvConversioni, ConvertiDataInIso) {
+    struct {
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {"12/03/2024", "2024-03-12"},
+        {"1/1/0024", "0024-01-01"},
+        {"", ""},
+        {"12/03", ""},
+        {"12/03/", ""},
+        {"31/02/2024", "2024-02-31"},
+        {"99/12/2024", ""},
+        {"5/3/24", "24-03-05"},
+        {"+5/3/2024", "2024-03-05"},
+        {"5/3/2024/1", ""},
+        {"5/3/0", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ConvertiDataInIso(c.testo), c.atteso) << '"' << c.testo << '"';
+}
+
+TEST(crvConversioni, ConvertiDataDaIso) {
+    struct {
+        const char* iso;
+        const char* atteso;
+    } casi[] = {
+        {"", ""},
+        {"2024-03-12", "12/03/2024"},
+        {"2024-03-05", "05/03/2024"},
+        {"2024-3-5", "5/3/2024"},
+        {"2024-03-05 10:30:00", ""},
+        {"2024-03-0", ""},
+        {"2024-03", ""},
+        {"2024-0-05", "05/"},
+        {"0-03-05", "05/03/"},
+        {"2024-03-00", "00/03/2024"},
+        {"05/03/2024", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ConvertiDataDaIso(c.iso), c.atteso) << '"' << c.iso << '"';
+}
+
+TEST(crvConversioni, AndataERitornoDiUnaDataMemorizzata) {
+    for (const char* iso : {"2024-03-12", "0024-01-01", "1999-12-31", "2024-02-31"})
+        EXPECT_EQ(ConvertiDataInIso(ConvertiDataDaIso(iso)), iso);
+}
+
+TEST(crvConversioni, ArrotondaDueDecimali) {
+    EXPECT_EQ(ArrotondaDueDecimali(2.675), 2.67);
+    EXPECT_EQ(ArrotondaDueDecimali(0.115), 0.12);
+    EXPECT_EQ(ArrotondaDueDecimali(-2.675), -2.67);
+    EXPECT_EQ(ArrotondaDueDecimali(10), 10.0);
+    EXPECT_EQ(ArrotondaDueDecimali(1.005), 1.0); // 1.005 is stored below the half
+    double zero = ArrotondaDueDecimali(-0.001);
+    EXPECT_EQ(zero, 0.0);
+    EXPECT_TRUE(std::signbit(zero));
+    EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(HUGE_VAL)));
+}

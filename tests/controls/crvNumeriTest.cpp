@@ -1,0 +1,98 @@
+#include "controls/crvNumeri.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+TEST(crvNumeri, LeggiRealePrendeIlNumeroIniziale) {
+    struct {
+        const char* testo;
+        double atteso;
+    } casi[] = {
+        {"12abc", 12},      {"1,5", 1.5},
+        {"1.5", 1.5},       {"  -2,25 kg", -2.25},
+        {"+3", 3},          {"", 0},
+        {"abc", 0},         {"-", 0},
+        {".", 0},           {",5", 0.5},
+        {"7.", 7},          {"1.2.3", 1.2},
+        {"1,234.5", 1.234}, {"1e+06", 1e6},
+        {"2.5E-3", 0.0025}, {"3e", 3},
+        {"3e+", 3},         {"inf", 0},
+        {"nan", 0},         {"1e999", 0},
+        {"0x1A", 0},        {"12.50 EUR", 12.5},
+    };
+    for (const auto& c : casi)
+        EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(c.testo), c.atteso) << '"' << c.testo << '"';
+}
+
+TEST(crvNumeri, LeggiInteroPrendeIlNumeroIniziale) {
+    struct {
+        const char* testo;
+        long atteso;
+    } casi[] = {
+        {"12abc", 12}, {"  -7", -7}, {"+4", 4}, {"", 0},
+        {"x1", 0},     {"3.9", 3},   {"-", 0},  {"99999999999999999999999", 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvNumeri::LeggiIntero(c.testo), c.atteso) << '"' << c.testo << '"';
+}
+
+TEST(crvNumeri, FormatiFissiColPunto) {
+    EXPECT_EQ(crvNumeri::Formatta2f(2.5), "2.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.001), "-0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(1234567.891), "1234567.89");
+    EXPECT_EQ(crvNumeri::Formatta2f(2.675), "2.67"); // stored a little below the half
+    EXPECT_EQ(crvNumeri::Formatta4f(1.0 / 3), "0.3333");
+    EXPECT_EQ(crvNumeri::Formatta4f(12), "12.0000");
+}
+
+TEST(crvNumeri, FormattaGComeGSenzaPerdereCifre) {
+    struct {
+        double valore;
+        const char* atteso;
+    } casi[] = {
+        // Same as "%g" up to six significant digits.
+        {0, "0"},
+        {3, "3"},
+        {1.5, "1.5"},
+        {-2.25, "-2.25"},
+        {100, "100"},
+        {123456, "123456"},
+        {0.001, "0.001"},
+        {0.1 + 0.2, "0.3"},
+        {19.99, "19.99"},
+        // Where "%g" would round or use an exponent.
+        {1234567, "1234567"},
+        {1234.5678, "1234.5678"},
+        {1e20, "100000000000000000000"},
+        {0.0000001, "0.0000001"},
+        {-0.00001234, "-0.00001234"},
+        {123456789.125, "123456789.125"},
+        {std::nan(""), "0"},
+        {HUGE_VAL, "0"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvNumeri::FormattaG(c.valore), c.atteso) << c.valore;
+}
+
+TEST(crvNumeri, FormattaGSiRileggeUguale) {
+    for (double v : {0.1, 2.675, 1e-5, 98765.4321, 1.0 / 3, 250000.0})
+        EXPECT_NEAR(crvNumeri::LeggiReale(crvNumeri::FormattaG(v)), v, std::fabs(v) * 1e-14);
+}
+
+TEST(crvNumeri, FormattaGUgualeAGFinoASeiCifre) {
+    // Every value that "%g" writes without exponent and without rounding.
+    unsigned seme = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seme = seme * 1103515245u + 12345u;
+        int mantissa = int(seme % 1000000u);
+        int scala = int((seme >> 20) % 10u); // 10^0 .. 10^-9
+        double v = mantissa / std::pow(10.0, scala) * ((seme & 1u) ? -1 : 1);
+        char atteso[64];
+        std::snprintf(atteso, sizeof atteso, "%g", v);
+        if (std::strchr(atteso, 'e') || std::strtod(atteso, nullptr) != v)
+            continue;
+        ASSERT_EQ(crvNumeri::FormattaG(v), atteso) << v;
+    }
+}
