@@ -1,6 +1,9 @@
 #pragma once
+#include "common/crvModi.h"
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class crvDatabase;
@@ -11,41 +14,62 @@ public:
     crvFramePrincipale();
     ~crvFramePrincipale() override;
 
-    // Navigation: the live panels form one chain from the home panel to the shown one.
-    // Apre hides the shown panel and puts `nuovo` on top.
-    void MostraPanelSopra(wxWindow* nuovo);
-    // Removes the top panel, destroys it once the running handler has returned, and
-    // shows the one beneath. Returns the panel shown again.
-    wxWindow* ChiudiPanelSopra();
-    wxWindow* PanelMostrato() const { return m_pila.empty() ? nullptr : m_pila.back(); }
-    const std::vector<wxWindow*>& PilaPanel() const { return m_pila; }
+    // Navigation. The live panels form one chain from the home panel to the shown one;
+    // only the top of the chain is in m_sizer, the others wait hidden with their state.
+    // Every ApriPanel<X>Da<Y> / ChiudiPanel<X>Da<Y> is one line on Apri and Chiudi:
+    //
+    //   void crvFramePrincipale::ApriPanelFattureDaClienti(wxString id, wxString nome) {
+    //       Apri(m_panelFatture, m_db, id, MODO_LISTA_CLIENTE, nome);
+    //   }
+    //   void crvFramePrincipale::ChiudiPanelFattureDaClienti() { Chiudi(m_panelFatture); }
+    //   // closing an editor reloads the list it returns to:
+    //   void crvFramePrincipale::ChiudiPanelOperazioniFattureDaFatture() {
+    //       Chiudi(m_panelOperazioniFatture, &crvPanelFatture::Aggiorna);
+    //   }
+    //
+    // Declare the pointer (= nullptr) and the operations in your area's section below
+    // and define them in crvFramePrincipale<Area>.cpp, which includes the panel headers.
 
-    // Opens a panel of class P built with (this, args...) and keeps it in `slot`.
+    // Hides the shown panel, builds P(this, args...) on top of it and keeps it in
+    // `slot`. When the slot already names a live panel lower in the chain (the same
+    // list opened twice in one chain), that panel gets the slot back when this one
+    // closes.
     template <class P, class... A> P* Apri(P*& slot, A&&... args) {
+        NascondiPanelMostrato();
         P* p = new P(this, std::forward<A>(args)...);
         slot = p;
-        MostraPanelSopra(p);
+        MostraPanelSopra(p, &slot);
         return p;
     }
-    // Closes the top panel held in `slot`; the slot then points at the nearest live
-    // panel of the same class further down the chain, or is null.
-    template <class P> wxWindow* Chiudi(P*& slot) {
-        wxWindow* sotto = ChiudiPanelSopra();
-        slot = nullptr;
-        for (auto it = m_pila.rbegin(); it != m_pila.rend(); ++it)
-            if (P* p = dynamic_cast<P*>(*it)) {
-                slot = p;
-                break;
-            }
-        return sotto;
+    // Closes the panel held in `slot`, which must be the shown one; it is destroyed
+    // once the handler that asked for the close has returned. The panel beneath is
+    // shown again as it was left.
+    template <class P> void Chiudi(P*& slot) { ChiudiSlot(slot, {}); }
+    // As above, then reloads the panel shown again (after it is back in the sizer,
+    // before the layout) when it is of class Q.
+    template <class P, class Q> void Chiudi(P*& slot, void (Q::*ricarica)()) {
+        ChiudiSlot(slot, [ricarica](wxWindow* sotto) {
+            if (Q* q = dynamic_cast<Q*>(sotto))
+                (q->*ricarica)();
+        });
     }
+
+    wxWindow* PanelMostrato() const { return m_pila.empty() ? nullptr : m_pila.back().panel; }
+    size_t NumeroPanelAperti() const { return m_pila.size(); }
 
     // Each subsystem keeps its panel pointers and its switching operations
     // (ApriPanel<X>Da<Y> / ChiudiPanel<X>Da<Y>) in its own section below; the
     // definitions live in crvFramePrincipale<Area>.cpp files.
 
     // --- start-up, database, menu commands ---
-
+    // Menu command 0: starts the updater, then closes the window.
+    void AvviaAggiornamento(wxCommandEvent& event);
+    void LanciaAggiornamento(wxFrame* chiamante, bool savelog, bool restart, const wxString& xrc,
+                             wxString res, wxString xml, wxString uri);
+    // Menu command 2 (no menu item): customers from a fixed-width file.
+    void ImportaClienti(wxCommandEvent& event);
+    // Menu command 5 (no menu item): every stock quantity to zero.
+    void AzzeraQuantitaMagazzino(wxCommandEvent& event);
 
     // --- customers and suppliers ---
     class crvPanelClienti* m_panelClienti = nullptr;
@@ -89,51 +113,35 @@ public:
     void ApriSceltaFornitori(int modo);
     void ChiudiSceltaFornitori();
 
-
     // --- products and stock ---
-
 
     // --- invoices ---
 
-
     // --- FVS invoices ---
-
 
     // --- delivery notes ---
 
-
     // --- pro-forma sales ---
-
 
     // --- sales notes ---
 
-
     // --- receipts ---
-
 
     // --- quotes ---
 
-
     // --- customer orders ---
-
 
     // --- supplies ---
 
-
     // --- outgoing supplier documents ---
-
 
     // --- supplier orders ---
 
-
     // --- agents, collaborators, operators, commissions ---
-
 
     // --- warehouse tools ---
 
-
     // --- statements, payment schedule, appointments ---
-
 
     // The one database connection, owned; closed by the destructor.
     crvDatabase* m_db = nullptr;
@@ -141,6 +149,24 @@ public:
     crvPanelPrincipale* m_panelPrincipale = nullptr;
 
 private:
+    struct crvVocePila {
+        wxWindow* panel;
+        const void* slot; // address of the member that names the panel
+    };
+    void NascondiPanelMostrato();
+    void MostraPanelSopra(wxWindow* nuovo, const void* slot);
+    // Takes the top panel off the chain and returns the panel that last held `slot`
+    // beneath it (or null); false when `slot` does not name the shown panel.
+    bool TogliPanelSopra(wxWindow* panel, const void* slot, wxWindow*& precedente);
+    void MostraPanelSotto(const std::function<void(wxWindow*)>& ricarica);
+    template <class P> void ChiudiSlot(P*& slot, const std::function<void(wxWindow*)>& ricarica) {
+        wxWindow* precedente = nullptr;
+        if (!TogliPanelSopra(slot, &slot, precedente))
+            return;
+        slot = static_cast<P*>(precedente);
+        MostraPanelSotto(ricarica);
+    }
+
     wxBoxSizer* m_sizer = nullptr;
-    std::vector<wxWindow*> m_pila;
+    std::vector<crvVocePila> m_pila;
 };

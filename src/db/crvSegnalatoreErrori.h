@@ -10,4 +10,9 @@ public:
     static void Mostra(const wxString& titolo, const wxString& testo);
     static void ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
                          const wxString& titolo = "Errore DB");
+
+    // Programs without windows (the benchmark tools) send the boxes elsewhere; an
+    // empty function brings the message boxes back.
+    using Destinazione = std::function<void(const wxString& titolo, const wxString& testo)>;
+    static void ImpostaDestinazione(Destinazione destinazione);
 };

@@ -1,0 +1,32 @@
+#pragma once
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// Starts the outside updater that lives in the program's own folder.
+class crvAggiornamentoProgramma {
+public:
+    static const char* NOME_AGGIORNATORE;       // "webupdater.exe"
+    static const char* NOME_NUOVO_AGGIORNATORE; // "_webupdater.exe", a newer copy
+
+    // The updater's options in order; each value is one argument, spaces and all.
+    static wxArrayString Opzioni(bool savelog, bool restart, const wxString& xrc,
+                                 const wxString& res, const wxString& xml, const wxString& uri);
+    // The command line as one text, for messages and logs.
+    static wxString RigaComando(const wxArrayString& opzioni);
+
+    // Folder that holds the program, and so the updater. Tests point it elsewhere.
+    static wxString CartellaProgramma();
+    static void ImpostaCartellaProgramma(const wxString& cartella);
+    static wxString PercorsoAggiornatore();
+
+    // Starts the updater by its full path, without a shell and without waiting.
+    // False when it is missing, not executable or could not be started.
+    static bool Avvia(const wxArrayString& opzioni);
+
+    // Puts a newer updater lying beside the program in place of the current one.
+    static void SostituisciAggiornatore();
+};
+
+inline void SostituisciAggiornatore() {
+    crvAggiornamentoProgramma::SostituisciAggiornatore();
+}

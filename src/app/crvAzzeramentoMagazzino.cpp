@@ -1,0 +1,27 @@
+#include "app/crvAzzeramentoMagazzino.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/msgdlg.h>
+
+bool crvAzzeramentoMagazzino::Esegui(crvDatabase* db) {
+    if (wxMessageBox("Sei sicuro di voler azzerare tutte le quantita' dei prodotti in magazzino?",
+                     "Richiesta conferma", wxYES_NO, nullptr) != wxYES)
+        return false;
+    const wxString prefisso = "Errore durante l'azzeramento delle quantita': ";
+    if (!db) {
+        crvSegnalatoreErrori::ErroreDb(prefisso, "nessun archivio aperto");
+        return false;
+    }
+    crvTransazione transazione(*db);
+    if (!transazione.IsAttiva() || !db->Esegui("UPDATE magazzino SET quantita_posseduta=0;") ||
+        !transazione.Conferma()) {
+        const wxString motivo = db->UltimoErrore();
+        transazione.Annulla();
+        crvSegnalatoreErrori::ErroreDb(prefisso, motivo);
+        return false;
+    }
+    wxMessageBox("Azzeramento terminato correttamente", wxMessageBoxCaptionStr, wxOK | wxCENTRE,
+                 nullptr);
+    return true;
+}

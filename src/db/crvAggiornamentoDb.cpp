@@ -1,0 +1,228 @@
+#include "db/crvAggiornamentoDb.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <memory>
+
+namespace {
+const wxString TITOLO_RIFIUTO = "Errore file";
+
+wxString NonAperto() {
+    return wxString::FromUTF8("\nIl file non è stato aperto e non è stato modificato.");
+}
+
+bool LeggiVersione(const wxString& testo, long& maggiore, long& minore) {
+    wxString prima, dopo;
+    prima = testo.BeforeFirst('.', &dopo);
+    if (prima.empty() || dopo.empty() || !testo.Contains("."))
+        return false;
+    for (wxUniChar c : prima)
+        if (c < '0' || c > '9')
+            return false;
+    for (wxUniChar c : dopo)
+        if (c < '0' || c > '9')
+            return false;
+    return prima.ToLong(&maggiore) && dopo.ToLong(&minore);
+}
+} // namespace
+
+crvAggiornamentoDb::crvAggiornamentoDb(crvDatabase& db,
+                                       const std::vector<crvPassoAggiornamento>& catena,
+                                       const wxString& versioneProgramma)
+    : m_db(db), m_catena(catena), m_versioneProgramma(versioneProgramma),
+      m_giorno(wxDateTime::Now()) {}
+
+int crvAggiornamentoDb::Posizione(const wxString& versione) const {
+    for (size_t i = 0; i < m_catena.size(); ++i)
+        if (m_catena[i].da == versione)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int crvAggiornamentoDb::PesoTotale(int posizione) const {
+    int totale = 0;
+    for (size_t i = posizione < 0 ? m_catena.size() : posizione; i < m_catena.size(); ++i)
+        totale += m_catena[i].Peso();
+    return totale;
+}
+
+bool crvAggiornamentoDb::PiuRecente(const wxString& versione, const wxString& riferimento) {
+    long a = 0, b = 0, c = 0, d = 0;
+    if (!LeggiVersione(versione, a, b) || !LeggiVersione(riferimento, c, d))
+        return false;
+    return a > c || (a == c && b > d);
+}
+
+wxString crvAggiornamentoDb::NomeCopia(const wxString& percorsoDb, const wxDateTime& giorno) {
+    wxFileName db(percorsoDb);
+    db.MakeAbsolute();
+    wxString base = "backup" + giorno.Format("%Y%m%d");
+    wxFileName copia(db.GetPath(), base + ".crv");
+    for (int n = 2; copia.Exists(); ++n)
+        copia.SetFullName(wxString::Format("%s-%d.crv", base, n));
+    return copia.GetFullPath();
+}
+
+bool crvAggiornamentoDb::CopiaDiSicurezza() {
+    wxString destinazione = NomeCopia(m_db.Percorso(), m_giorno);
+    wxString errore;
+    sqlite3* copia = nullptr;
+    int rc = sqlite3_open_v2(destinazione.utf8_str().data(), &copia,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copia, "main", m_db.Handle(), "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE)
+                rc = sqlite3_errcode(copia);
+            else if (rc == SQLITE_OK)
+                rc = SQLITE_ERROR;
+        } else {
+            rc = sqlite3_errcode(copia);
+            if (rc == SQLITE_OK)
+                rc = SQLITE_ERROR;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        errore = copia ? wxString::FromUTF8(sqlite3_errmsg(copia)) : wxString(sqlite3_errstr(rc));
+        if (errore.empty() || errore == "not an error")
+            errore = wxString::FromUTF8(sqlite3_errstr(rc));
+    }
+    if (copia && sqlite3_close(copia) != SQLITE_OK && rc == SQLITE_OK) {
+        rc = SQLITE_ERROR;
+        errore = "close failed";
+    }
+    if (rc != SQLITE_OK) {
+        // A half-written copy would pass for a good one.
+        if (wxFileName::FileExists(destinazione))
+            wxRemoveFile(destinazione);
+        for (const char* resto : {"-journal", "-wal", "-shm"})
+            if (wxFileName::FileExists(destinazione + resto))
+                wxRemoveFile(destinazione + resto);
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB",
+            wxString::FromUTF8("Impossibile creare la copia di sicurezza del database in ") +
+                destinazione + ": " + errore +
+                wxString::FromUTF8("\nIl database non è stato aggiornato e non è stato aperto."));
+        return false;
+    }
+    m_percorsoCopia = destinazione;
+    return true;
+}
+
+bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxString& versione,
+                                     const Mostra& mostra, int unita, int& barra) {
+    crvTransazione transazione(m_db);
+    if (!transazione.IsAttiva()) {
+        crvSegnalatoreErrori::ErroreDb("Errore durante l'avvio dell'aggiornamento " + passo.da +
+                                           "->" + passo.a + ": ",
+                                       m_db.UltimoErrore());
+        return false;
+    }
+    for (const crvRigaAggiornamento& riga : passo.righe) {
+        if (!riga.etichetta.empty())
+            mostra(barra, riga.etichetta);
+        for (const crvIstruzioneAggiornamento& istruzione : riga.istruzioni) {
+            bool ok =
+                istruzione.azione ? istruzione.azione(m_db) : m_db.EseguiScript(istruzione.sql);
+            if (!ok) {
+                wxString errore = m_db.UltimoErrore();
+                transazione.Annulla();
+                crvSegnalatoreErrori::ErroreDb(istruzione.testoErrore, errore);
+                return false;
+            }
+        }
+        barra += unita;
+    }
+    if (!passo.etichettaVersione.empty())
+        mostra(barra, passo.etichettaVersione);
+    const wxString errorePassi = "Errore durante l'aggiornamento dei parametri generali: ";
+    if (!m_db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a})) {
+        wxString errore = m_db.UltimoErrore();
+        transazione.Annulla();
+        crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
+        return false;
+    }
+    if (!transazione.Conferma()) {
+        wxString errore = m_db.UltimoErrore();
+        transazione.Annulla();
+        crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
+        return false;
+    }
+    versione = passo.a;
+    barra += unita;
+    mostra(barra, passo.da + "->" + passo.a + " Aggiornamento completato");
+    return true;
+}
+
+bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
+    m_percorsoCopia.clear();
+    if (versione == m_versioneProgramma) {
+        m_esito = GIA_CORRENTE;
+        return true;
+    }
+    int inizio = Posizione(versione);
+    if (inizio < 0) {
+        if (PiuRecente(versione, m_versioneProgramma)) {
+            m_esito = VERSIONE_PIU_RECENTE;
+            crvSegnalatoreErrori::Mostra(
+                TITOLO_RIFIUTO,
+                wxString::FromUTF8("Il database è stato creato o aggiornato da una versione "
+                                   "più recente del programma (versione del database ") +
+                    versione + ", versione del programma " + m_versioneProgramma + ")." +
+                    NonAperto());
+        } else {
+            m_esito = VERSIONE_SCONOSCIUTA;
+            wxString testo =
+                versione.empty()
+                    ? wxString("Il database non indica la propria versione.")
+                    : wxString::FromUTF8("La versione del database (\"") + versione +
+                          wxString::FromUTF8("\") non è riconosciuta da questo programma.");
+            crvSegnalatoreErrori::Mostra(TITOLO_RIFIUTO, testo + NonAperto());
+        }
+        return false;
+    }
+    if (!CopiaDiSicurezza()) {
+        m_esito = COPIA_FALLITA;
+        return false;
+    }
+
+    std::unique_ptr<wxProgressDialog> dialogo(new wxProgressDialog(
+        "Aggiornamento DB", "Inizio aggiornamento", 100, nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE));
+    Mostra mostra = [&](int valore, const wxString& testo) {
+        if (m_osservatore)
+            m_osservatore(valore, testo);
+        dialogo->Update(valore, testo);
+    };
+    if (m_osservatore)
+        m_osservatore(0, "Inizio aggiornamento");
+
+    int totale = PesoTotale(inizio);
+    int unita = totale > 0 ? 100 / totale : 0;
+    int barra = 0;
+    bool ok = true;
+    for (size_t i = inizio; i < m_catena.size() && m_catena[i].da == versione; ++i)
+        if (!EseguiPasso(m_catena[i], versione, mostra, unita, barra)) {
+            ok = false;
+            break;
+        }
+    dialogo.reset();
+
+    if (!ok) {
+        m_esito = PASSO_FALLITO;
+        return false;
+    }
+    if (versione != m_versioneProgramma) {
+        // The chain ended at a version it cannot carry further.
+        m_esito = VERSIONE_SCONOSCIUTA;
+        crvSegnalatoreErrori::Mostra(
+            TITOLO_RIFIUTO, wxString::FromUTF8("La versione del database (\"") + versione +
+                                wxString::FromUTF8("\") non è riconosciuta da questo programma.") +
+                                wxString::FromUTF8("\nIl file non è stato aperto."));
+        return false;
+    }
+    m_esito = AGGIORNATO;
+    return true;
+}

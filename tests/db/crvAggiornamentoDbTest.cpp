@@ -1,0 +1,337 @@
+#include "db/crvAggiornamentoDb.h"
+#include "db/crvDatabase.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestUtenteComune.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/progdlg.h>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+// A short chain "1.0" -> "1.1" -> "1.2" for a program at "1.2".
+crvPassoAggiornamento Passo(const wxString& da, const wxString& a,
+                            std::vector<crvRigaAggiornamento> righe,
+                            const wxString& etichettaVersione = wxString()) {
+    crvPassoAggiornamento p;
+    p.da = da;
+    p.a = a;
+    p.righe = std::move(righe);
+    p.etichettaVersione = etichettaVersione;
+    return p;
+}
+
+crvIstruzioneAggiornamento Sql(const wxString& sql, const wxString& errore) {
+    crvIstruzioneAggiornamento i;
+    i.sql = sql;
+    i.testoErrore = errore;
+    return i;
+}
+
+crvIstruzioneAggiornamento Azione(const wxString& errore, std::function<bool(crvDatabase&)> f) {
+    crvIstruzioneAggiornamento i;
+    i.testoErrore = errore;
+    i.azione = std::move(f);
+    return i;
+}
+
+class crvAggiornamentoDbTest : public crvTestAmbiente {
+protected:
+    void SetUp() override {
+        crvTestAmbiente::SetUp();
+        percorso = Percorso("ditta.crv");
+        giorno = wxDateTime(31, wxDateTime::Jan, 2025);
+    }
+
+    void CreaFile(const wxString& versione) {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_TRUE(db.EseguiScript("CREATE TABLE parametri_generali(id INTEGER,versione TEXT);"
+                                    "CREATE TABLE clienti(id INTEGER PRIMARY KEY,nome TEXT);"
+                                    "INSERT INTO clienti VALUES(NULL,'Rossi');"));
+        ASSERT_TRUE(db.Esegui("INSERT INTO parametri_generali VALUES(0,?)", {versione}));
+    }
+
+    wxString VersioneSalvata(const wxString& file) {
+        crvDatabase db;
+        wxString v;
+        EXPECT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
+        EXPECT_TRUE(db.LeggiTesto("SELECT versione FROM parametri_generali WHERE id=0", {}, v));
+        return v;
+    }
+
+    std::vector<wxString> FileNellaCartella() {
+        std::vector<wxString> nomi;
+        wxDir dir(Cartella());
+        wxString nome;
+        for (bool c = dir.GetFirst(&nome); c; c = dir.GetNext(&nome))
+            nomi.push_back(nome);
+        std::sort(nomi.begin(), nomi.end());
+        return nomi;
+    }
+
+    std::vector<crvPassoAggiornamento> CatenaBuona() {
+        return {Passo("1.0", "1.1",
+                      {{"Creazione tabella note",
+                        {Sql("CREATE TABLE note(id INTEGER,testo TEXT)",
+                             "Errore durante la creazione di note: ")}},
+                       {"", {Sql("INSERT INTO note VALUES(1,'a')", "Errore note: ")}}}),
+                Passo("1.1", "1.2",
+                      {{"Aggiunta colonna",
+                        {Sql("ALTER TABLE clienti ADD COLUMN tel TEXT DEFAULT ''",
+                             "Errore durante l'aggiunta di tel: ")}}},
+                      "Aggiornamento versione")};
+    }
+
+    wxString percorso;
+    wxDateTime giorno;
+};
+
+wxString Contenuto(const wxString& file) {
+    wxFFile f(file, "rb");
+    wxString s;
+    f.ReadAll(&s, wxConvISO8859_1);
+    return s;
+}
+} // namespace
+
+TEST_F(crvAggiornamentoDbTest, RunsEveryStepAfterABackupAndShowsTheProgress) {
+    CreaFile("1.0");
+    auto catena = CatenaBuona();
+    bool dialogoVisto = false;
+    catena[1].righe.push_back({"", {Azione("", [&](crvDatabase& db) {
+                                   for (wxWindow* w : wxTopLevelWindows)
+                                       if (w->IsShown() && w->GetLabel() == "Aggiornamento DB" &&
+                                           dynamic_cast<wxGenericProgressDialog*>(w))
+                                           dialogoVisto = true;
+                                   return true;
+                               })}});
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    std::vector<std::pair<int, wxString>> visti;
+    agg.ImpostaOsservatore([&](int v, const wxString& t) { visti.emplace_back(v, t); });
+
+    wxString versione = "1.0";
+    ASSERT_TRUE(agg.Aggiorna(versione));
+    EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::AGGIORNATO);
+    EXPECT_EQ(versione, "1.2");
+    EXPECT_TRUE(dialogoVisto);
+    EXPECT_EQ(VersioneSalvata(percorso), "1.2");
+    EXPECT_TRUE(db.EsisteTabella("note"));
+
+    // Weights 3 + 3 = 6, unit 100 / 6 = 16.
+    std::vector<std::pair<int, wxString>> attesi = {{0, "Inizio aggiornamento"},
+                                                    {0, "Creazione tabella note"},
+                                                    {48, "1.0->1.1 Aggiornamento completato"},
+                                                    {48, "Aggiunta colonna"},
+                                                    {80, "Aggiornamento versione"},
+                                                    {96, "1.1->1.2 Aggiornamento completato"}};
+    EXPECT_EQ(visti, attesi);
+
+    // The backup holds the file as it was before the first step.
+    wxString copia = Percorso("backup20250131.crv");
+    EXPECT_EQ(agg.PercorsoCopia(), copia);
+    EXPECT_EQ(VersioneSalvata(copia), "1.0");
+    crvDatabase vecchio;
+    ASSERT_TRUE(vecchio.Apri(copia, SQLITE_OPEN_READONLY));
+    EXPECT_FALSE(vecchio.EsisteTabella("note"));
+    EXPECT_TRUE(vecchio.EsisteTabella("clienti"));
+}
+
+TEST_F(crvAggiornamentoDbTest, AFailedStepIsRolledBackAndStopsTheChain) {
+    CreaFile("1.0");
+    auto catena = CatenaBuona();
+    catena.insert(catena.begin() + 1,
+                  Passo("1.1", "1.1b",
+                        {{"",
+                          {Sql("CREATE TABLE mezza(x)", "Errore mezza: "),
+                           Sql("INSERT INTO inesistente VALUES(1)",
+                               "Errore durante la scrittura di inesistente: ")}}}));
+    catena[2].da = "1.1b";
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+
+    wxString versione = "1.0";
+    EXPECT_FALSE(agg.Aggiorna(versione));
+    EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::PASSO_FALLITO);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante la scrittura di inesistente: no such table: inesistente");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().stile & wxICON_WARNING);
+    // The first step stays, the failed one left nothing, the last never ran.
+    EXPECT_EQ(versione, "1.1");
+    EXPECT_EQ(VersioneSalvata(percorso), "1.1");
+    EXPECT_TRUE(db.EsisteTabella("note"));
+    EXPECT_FALSE(db.EsisteTabella("mezza"));
+    long long colonne = 0;
+    db.LeggiIntero("SELECT COUNT(*) FROM pragma_table_info('clienti')", {}, colonne);
+    EXPECT_EQ(colonne, 2);
+    EXPECT_EQ(db.ProfonditaTransazione(), 0);
+}
+
+TEST_F(crvAggiornamentoDbTest, AFailedActionShowsItsTextAndSqliteMessage) {
+    CreaFile("1.0");
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("1.0", "1.2",
+              {{"Riscrittura date",
+                {Azione("Errore durante la riscrittura delle date: ", [](crvDatabase& db) {
+                    db.Esegui("UPDATE clienti SET nome='x'");
+                    return db.Esegui("SELECT nulla FROM clienti");
+                })}}})};
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxString versione = "1.0";
+    EXPECT_FALSE(agg.Aggiorna(versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante la riscrittura delle date: no such column: nulla");
+    wxString nome;
+    db.LeggiTesto("SELECT nome FROM clienti", {}, nome);
+    EXPECT_EQ(nome, "Rossi");
+    EXPECT_EQ(VersioneSalvata(percorso), "1.0");
+}
+
+TEST_F(crvAggiornamentoDbTest, VersionsAreComparedAsWholeTexts) {
+    // "1.10" and "1.1" are different versions, each with its own step.
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("1.1", "1.2", {{"", {Sql("CREATE TABLE da_1_1(x)", "e: ")}}}),
+        Passo("1.2", "1.10", {{"", {Sql("CREATE TABLE da_1_2(x)", "e: ")}}}),
+        Passo("1.10", "1.11", {{"", {Sql("CREATE TABLE da_1_10(x)", "e: ")}}})};
+    CreaFile("1.10");
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.11");
+    agg.ImpostaGiorno(giorno);
+    EXPECT_EQ(agg.Posizione("1.1"), 0);
+    EXPECT_EQ(agg.Posizione("1.10"), 2);
+    EXPECT_EQ(agg.Posizione("1.1 "), -1);
+    EXPECT_EQ(agg.PesoTotale(1), 4);
+    wxString versione = "1.10";
+    ASSERT_TRUE(agg.Aggiorna(versione));
+    EXPECT_TRUE(db.EsisteTabella("da_1_10"));
+    EXPECT_FALSE(db.EsisteTabella("da_1_1"));
+    EXPECT_FALSE(db.EsisteTabella("da_1_2"));
+}
+
+TEST_F(crvAggiornamentoDbTest, UnknownAndNewerVersionsAreRefusedAndLeftAlone) {
+    struct Caso {
+        wxString versione;
+        crvAggiornamentoDb::Esito esito;
+        wxString testo;
+    } casi[] = {
+        {"1.3", crvAggiornamentoDb::VERSIONE_PIU_RECENTE,
+         wxString::FromUTF8("Il database è stato creato o aggiornato da una versione più recente "
+                            "del programma (versione del database 1.3, versione del programma "
+                            "1.2).\nIl file non è stato aperto e non è stato modificato.")},
+        {"2.0", crvAggiornamentoDb::VERSIONE_PIU_RECENTE, ""},
+        {"0.9", crvAggiornamentoDb::VERSIONE_SCONOSCIUTA,
+         wxString::FromUTF8("La versione del database (\"0.9\") non è riconosciuta da questo "
+                            "programma.\nIl file non è stato aperto e non è stato modificato.")},
+        {"1.0 ", crvAggiornamentoDb::VERSIONE_SCONOSCIUTA, ""},
+        {"", crvAggiornamentoDb::VERSIONE_SCONOSCIUTA,
+         wxString::FromUTF8("Il database non indica la propria versione.\nIl file non è stato "
+                            "aperto e non è stato modificato.")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.versione.utf8_str().data());
+        if (wxFileExists(percorso))
+            wxRemoveFile(percorso);
+        CreaFile(c.versione);
+        wxString prima = Contenuto(percorso);
+        auto catena = CatenaBuona();
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        crvAggiornamentoDb agg(db, catena, "1.2");
+        agg.ImpostaGiorno(giorno);
+        bool osservato = false;
+        agg.ImpostaOsservatore([&](int, const wxString&) { osservato = true; });
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxString versione = c.versione;
+        EXPECT_FALSE(agg.Aggiorna(versione));
+        EXPECT_EQ(agg.UltimoEsito(), c.esito);
+        EXPECT_EQ(versione, c.versione);
+        EXPECT_FALSE(osservato);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore file");
+        if (!c.testo.empty()) {
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.testo);
+        }
+        db.Chiudi();
+        EXPECT_EQ(Contenuto(percorso), prima);
+        EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
+    }
+}
+
+TEST_F(crvAggiornamentoDbTest, TheCurrentVersionNeedsNothing) {
+    CreaFile("1.2");
+    auto catena = CatenaBuona();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    wxString versione = "1.2";
+    EXPECT_TRUE(agg.Aggiorna(versione));
+    EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::GIA_CORRENTE);
+    EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
+}
+
+TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
+    wxFFile(Percorso("backup20250131.crv"), "w").Write("prima copia");
+    wxFFile(Percorso("backup20250131-2.crv"), "w").Write("seconda copia");
+    EXPECT_EQ(crvAggiornamentoDb::NomeCopia(percorso, giorno), Percorso("backup20250131-3.crv"));
+    EXPECT_EQ(crvAggiornamentoDb::NomeCopia(percorso, wxDateTime(1, wxDateTime::Feb, 2025)),
+              Percorso("backup20250201.crv"));
+
+    CreaFile("1.0");
+    auto catena = CatenaBuona();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    wxString versione = "1.0";
+    ASSERT_TRUE(agg.Aggiorna(versione));
+    EXPECT_EQ(agg.PercorsoCopia(), Percorso("backup20250131-3.crv"));
+    EXPECT_EQ(Contenuto(Percorso("backup20250131.crv")), "prima copia");
+    EXPECT_EQ(Contenuto(Percorso("backup20250131-2.crv")), "seconda copia");
+    EXPECT_EQ(VersioneSalvata(Percorso("backup20250131-3.crv")), "1.0");
+}
+
+TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
+    crvTestUtenteComune::ApriCartella(Cartella());
+    CreaFile("1.0");
+    wxString prima = Contenuto(percorso);
+    auto catena = CatenaBuona();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    // An ordinary user cannot write into the folder: the copy fails.
+    chmod(Cartella().fn_str(), 0555);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxString versione = "1.0";
+    {
+        crvTestUtenteComune utente;
+        EXPECT_FALSE(agg.Aggiorna(versione));
+    }
+    chmod(Cartella().fn_str(), 0700);
+    EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::COPIA_FALLITA);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Impossibile creare la copia di sicurezza del database in " +
+        Percorso("backup20250131.crv") + ": "))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(versione, "1.0");
+    db.Chiudi();
+    EXPECT_EQ(Contenuto(percorso), prima);
+    EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
+}

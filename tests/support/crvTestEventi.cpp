@@ -1,0 +1,331 @@
+#include "support/crvTestEventi.h"
+#include <gtest/gtest.h>
+#include <wx/anybutton.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool TastoModificatore(int codice) {
+    switch (codice) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The key of a US keyboard that gives the character, and whether Shift is needed.
+int TastoDelCarattere(wxUniChar c, bool& maiuscolo) {
+    static const char spostati[] = "!@#$%^&*()_+{}|:\"<>?~";
+    static const char base[] = "1234567890-=[]\\;',./`";
+    maiuscolo = false;
+    if (!c.IsAscii())
+        return WXK_NONE;
+    char a = char(c.GetValue());
+    if (a >= 'a' && a <= 'z')
+        return a - 'a' + 'A';
+    if (a >= 'A' && a <= 'Z') {
+        maiuscolo = true;
+        return a;
+    }
+    if (const char* p = std::strchr(spostati, a); p && a != 0) {
+        maiuscolo = true;
+        return base[p - spostati];
+    }
+    return a;
+}
+
+// The character a key inserts, or 0 for keys that insert none.
+wxUniChar CarattereDelTasto(int codice, int modificatori, wxUniChar decimale) {
+    if (codice >= WXK_NUMPAD0 && codice <= WXK_NUMPAD9)
+        return wxUniChar('0' + (codice - WXK_NUMPAD0));
+    if (codice == WXK_NUMPAD_DECIMAL || codice == WXK_NUMPAD_SEPARATOR || codice == WXK_SEPARATOR ||
+        codice == WXK_DECIMAL)
+        return decimale;
+    if (codice == WXK_SPACE || codice == WXK_NUMPAD_SPACE)
+        return ' ';
+    if (codice > ' ' && codice < 127) {
+        static const char spostati[] = "!@#$%^&*()_+{}|:\"<>?~";
+        static const char base[] = "1234567890-=[]\\;',./`";
+        bool shift = (modificatori & wxMOD_SHIFT) != 0;
+        if (codice >= 'A' && codice <= 'Z')
+            return wxUniChar(shift ? codice : codice - 'A' + 'a');
+        if (shift)
+            if (const char* p = std::strchr(base, codice))
+                return wxUniChar(spostati[p - base]);
+        return wxUniChar(codice);
+    }
+    return wxUniChar(0);
+}
+
+wxKeyEvent EventoTasto(wxEventType tipo, wxWindow* finestra, int codice, wxUniChar carattere,
+                       int modificatori) {
+    wxKeyEvent evento(tipo);
+    evento.SetEventObject(finestra);
+    evento.SetId(finestra->GetId());
+    evento.m_keyCode = codice;
+    evento.m_uniChar = carattere;
+    evento.SetShiftDown((modificatori & wxMOD_SHIFT) != 0);
+    evento.SetControlDown((modificatori & wxMOD_CONTROL) != 0);
+    evento.SetAltDown((modificatori & wxMOD_ALT) != 0);
+    return evento;
+}
+
+// The toolkit's sequence up to the native handling: char hook (from the window up to
+// its top-level), key-down, then char. Returns false when one of them consumed the
+// key (or it was a modifier key alone), true when the native action should follow.
+bool Consegna(wxWindow* finestra, int codice, int modificatori, wxUniChar carattere,
+              bool* keyDownPassato = nullptr) {
+    if (keyDownPassato)
+        *keyDownPassato = false;
+    wxKeyEvent gancio = EventoTasto(wxEVT_CHAR_HOOK, finestra, codice, carattere, modificatori);
+    gancio.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    if (finestra->GetEventHandler()->ProcessEvent(gancio) && !gancio.IsNextEventAllowed())
+        return false;
+    wxKeyEvent giu = EventoTasto(wxEVT_KEY_DOWN, finestra, codice, carattere, modificatori);
+    if (finestra->GetEventHandler()->ProcessEvent(giu))
+        return false;
+    if (keyDownPassato)
+        *keyDownPassato = true;
+    if (TastoModificatore(codice))
+        return false;
+    int codiceChar = codice;
+    wxUniChar uniChar = carattere;
+    if (carattere != 0 && carattere.IsAscii()) {
+        codiceChar = int(carattere.GetValue());
+        if ((modificatori & wxMOD_CONTROL) && codice >= 'A' && codice <= 'Z') {
+            codiceChar = codice - 'A' + 1;
+            uniChar = wxUniChar(codiceChar);
+        }
+    } else if (codice == WXK_BACK || codice == WXK_TAB || codice == WXK_RETURN ||
+               codice == WXK_ESCAPE || codice == WXK_DELETE) {
+        uniChar = wxUniChar(codice);
+    }
+    wxKeyEvent car = EventoTasto(wxEVT_CHAR, finestra, codiceChar, uniChar, modificatori);
+    return !finestra->GetEventHandler()->ProcessEvent(car);
+}
+
+// The native field's change: the caret is already after the new text when the
+// field reports the change (GTK moves it before emitting "changed").
+void Cambia(wxTextCtrl* campo, const wxString& testo, long cursore) {
+    campo->ChangeValue(testo);
+    campo->SetInsertionPoint(cursore);
+    campo->SendTextUpdatedEvent();
+}
+
+bool CancellaSelezione(wxTextCtrl* campo) {
+    long da, a;
+    campo->GetSelection(&da, &a);
+    if (da == a)
+        return false;
+    wxString testo = campo->GetValue();
+    Cambia(campo, testo.Left(da) + testo.Mid(a), da);
+    return true;
+}
+
+// Typing replaces the selection in two changes, as GTK does: the deletion, then
+// the insertion at wherever the caret then is.
+void Inserisci(wxTextCtrl* campo, const wxString& nuovo) {
+    CancellaSelezione(campo);
+    long pos = campo->GetInsertionPoint();
+    wxString testo = campo->GetValue();
+    Cambia(campo, testo.Left(pos) + nuovo + testo.Mid(pos), pos + long(nuovo.length()));
+}
+
+wxString TestoAppunti() {
+    wxString testo;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject dati;
+        if (wxTheClipboard->GetData(dati))
+            testo = dati.GetText();
+        wxTheClipboard->Close();
+    }
+    return testo;
+}
+
+void AzioneNativa(wxTextCtrl* campo, int codice, int modificatori, wxUniChar carattere) {
+    bool ctrl = (modificatori & wxMOD_CONTROL) != 0;
+    long pos = campo->GetInsertionPoint();
+    wxString testo = campo->GetValue();
+    long lunghezza = long(testo.length());
+    if (ctrl && codice >= 'A' && codice <= 'Z') {
+        switch (codice) {
+        case 'A':
+            campo->SelectAll();
+            break;
+        case 'C':
+            campo->Copy();
+            break;
+        case 'X':
+            if (campo->IsEditable()) {
+                campo->Copy();
+                CancellaSelezione(campo);
+            }
+            break;
+        case 'V':
+            if (campo->IsEditable())
+                crvTest::Incolla(campo, TestoAppunti());
+            break;
+        }
+        return;
+    }
+    switch (codice) {
+    case WXK_LEFT:
+        campo->SetInsertionPoint(std::max(0L, pos - 1));
+        return;
+    case WXK_RIGHT:
+        campo->SetInsertionPoint(std::min(lunghezza, pos + 1));
+        return;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+        campo->SetInsertionPoint(0);
+        return;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+        campo->SetInsertionPointEnd();
+        return;
+    case WXK_TAB:
+        campo->Navigate((modificatori & wxMOD_SHIFT) ? wxNavigationKeyEvent::IsBackward
+                                                     : wxNavigationKeyEvent::IsForward);
+        return;
+    case WXK_BACK:
+        if (campo->IsEditable() && !CancellaSelezione(campo) && pos > 0)
+            Cambia(campo, testo.Left(pos - 1) + testo.Mid(pos), pos - 1);
+        return;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        if (campo->IsEditable() && !CancellaSelezione(campo) && pos < lunghezza)
+            Cambia(campo, testo.Left(pos) + testo.Mid(pos + 1), pos);
+        return;
+    default:
+        break;
+    }
+    if (carattere != 0 && !ctrl && campo->IsEditable())
+        Inserisci(campo, wxString(carattere));
+}
+
+bool Premi(wxTextCtrl* campo, int codice, int modificatori, wxUniChar carattere) {
+    if (!campo->IsEnabled())
+        return false;
+    bool keyDown = false;
+    if (Consegna(campo, codice, modificatori, carattere, &keyDown))
+        AzioneNativa(campo, codice, modificatori, carattere);
+    wxTheApp->ProcessPendingEvents();
+    return keyDown;
+}
+
+} // namespace
+
+namespace crvTest {
+
+void Digita(wxTextCtrl* campo, const wxString& testo) {
+    for (wxUniChar c : testo) {
+        bool maiuscolo = false;
+        int codice = TastoDelCarattere(c, maiuscolo);
+        Premi(campo, codice, maiuscolo ? wxMOD_SHIFT : wxMOD_NONE, c);
+    }
+}
+
+bool PremiTasto(wxTextCtrl* campo, int codice, int modificatori, wxUniChar decimale) {
+    return Premi(campo, codice, modificatori, CarattereDelTasto(codice, modificatori, decimale));
+}
+
+void Incolla(wxTextCtrl* campo, const wxString& testo) {
+    long da, a;
+    campo->GetSelection(&da, &a);
+    wxString attuale = campo->GetValue();
+    Cambia(campo, attuale.Left(da) + testo + attuale.Mid(a), da + long(testo.length()));
+    wxTheApp->ProcessPendingEvents();
+}
+
+bool PremiPulsante(wxAnyButton* pulsante) {
+    if (!pulsante->IsEnabled())
+        return false;
+    wxCommandEvent evento(wxEVT_BUTTON, pulsante->GetId());
+    evento.SetEventObject(pulsante);
+    pulsante->HandleWindowEvent(evento);
+    wxTheApp->ProcessPendingEvents();
+    return true;
+}
+
+void PremiTasto(wxGrid* griglia, int codice, int modificatori) {
+    // The grid window forwards its keys to the grid; it has no native action of its own.
+    Consegna(griglia->GetGridWindow(), codice, modificatori,
+             CarattereDelTasto(codice, modificatori, '.'));
+    wxTheApp->ProcessPendingEvents();
+}
+
+namespace {
+bool InviaEventoGriglia(wxGrid* griglia, wxEventType tipo, int riga, int colonna,
+                        int modificatori = wxMOD_NONE, const wxString& testo = wxString(),
+                        bool* permesso = nullptr) {
+    wxKeyboardState tastiera((modificatori & wxMOD_CONTROL) != 0, (modificatori & wxMOD_SHIFT) != 0,
+                             (modificatori & wxMOD_ALT) != 0);
+    wxRect cella = griglia->CellToRect(riga, colonna);
+    wxGridEvent evento(griglia->GetId(), tipo, griglia, riga, colonna, cella.x + 2, cella.y + 2,
+                       true, tastiera);
+    evento.SetString(testo);
+    bool preso = griglia->GetEventHandler()->ProcessEvent(evento);
+    if (permesso)
+        *permesso = evento.IsAllowed();
+    return preso;
+}
+} // namespace
+
+void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori) {
+    if (!InviaEventoGriglia(griglia, wxEVT_GRID_CELL_LEFT_CLICK, riga, colonna, modificatori)) {
+        griglia->ClearSelection();
+        griglia->SetGridCursor(riga, colonna);
+        if (griglia->GetSelectionMode() == wxGrid::wxGridSelectRows)
+            griglia->SelectRow(riga);
+    }
+    wxTheApp->ProcessPendingEvents();
+}
+
+void DoppioClickCella(wxGrid* griglia, int riga, int colonna) {
+    ClickCella(griglia, riga, colonna);
+    if (!InviaEventoGriglia(griglia, wxEVT_GRID_CELL_LEFT_DCLICK, riga, colonna) &&
+        griglia->CanEnableCellControl())
+        griglia->EnableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+}
+
+void SelezionaRiga(wxGrid* griglia, int riga) {
+    ClickCella(griglia, riga, 0);
+}
+
+bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore) {
+    if (!griglia->IsEditable() || griglia->IsReadOnly(riga, colonna)) {
+        ADD_FAILURE() << "cell " << riga << "," << colonna << " cannot be edited";
+        return false;
+    }
+    if (griglia->GetGridCursorRow() != riga || griglia->GetGridCursorCol() != colonna)
+        griglia->SetGridCursor(riga, colonna);
+    wxString vecchio = griglia->GetCellValue(riga, colonna);
+    bool permesso = true;
+    InviaEventoGriglia(griglia, wxEVT_GRID_CELL_CHANGING, riga, colonna, wxMOD_NONE, valore,
+                       &permesso);
+    if (!permesso)
+        return false;
+    griglia->SetCellValue(riga, colonna, valore);
+    InviaEventoGriglia(griglia, wxEVT_GRID_CELL_CHANGED, riga, colonna, wxMOD_NONE, vecchio,
+                       &permesso);
+    if (!permesso)
+        griglia->SetCellValue(riga, colonna, vecchio);
+    wxTheApp->ProcessPendingEvents();
+    return permesso;
+}
+
+} // namespace crvTest

@@ -1,0 +1,55 @@
+#pragma once
+#include <wx/defs.h>
+#include <wx/string.h>
+
+class wxAnyButton;
+class wxGrid;
+class wxTextCtrl;
+class wxWindow;
+
+// Input as the toolkit delivers it on GTK, through the controls' own handlers.
+namespace crvTest {
+
+// Types the text one key at a time as on a US keyboard: for each character a
+// key-down event (key code of the key, Shift for shifted characters), then, if
+// the control let it through, a char event, then, if that too went through, the
+// character is inserted at the caret (replacing the selection) and wxEVT_TEXT sent,
+// as the native field does. Pending events run after each key, as in the main loop.
+void Digita(wxTextCtrl* campo, const wxString& testo);
+
+// Presses one key (a toolkit key code: 'A', '5', WXK_LEFT, WXK_NUMPAD3 ...) with the
+// modifiers held (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT). When the field lets it
+// through, the native action follows: a character is inserted (keypad keys insert
+// their digit, the keypad decimal keys 'decimale'), Backspace and Delete delete,
+// Left, Right, Home and End move the caret, Tab moves the focus, Ctrl+A/C/X/V
+// select, copy, cut and paste. Returns whether the key-down went through.
+bool PremiTasto(wxTextCtrl* campo, int codice, int modificatori = wxMOD_NONE,
+                wxUniChar decimale = '.');
+
+// Pastes the text at the caret as the field's context menu does: no key events,
+// one text change.
+void Incolla(wxTextCtrl* campo, const wxString& testo);
+
+// Presses the button: wxEVT_BUTTON from the button itself, reaching its handlers and
+// then its parents'. A disabled button cannot be pressed; returns false then.
+bool PremiPulsante(wxAnyButton* pulsante);
+
+// Presses a key in a grid, as the grid window receives it (key-down, then char when
+// not consumed), so the grid's own handling or its subclass's applies.
+void PremiTasto(wxGrid* griglia, int codice, int modificatori = wxMOD_NONE);
+
+// Left click and double click on a cell, as the grid reports them. A click that no
+// handler consumes does what the toolkit does: cursor to the cell, selection cleared.
+void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori = wxMOD_NONE);
+void DoppioClickCella(wxGrid* griglia, int riga, int colonna);
+
+// Selects a row as the user does, by a click on its first cell.
+void SelezionaRiga(wxGrid* griglia, int riga);
+
+// Edits a cell as the user does: cursor to the cell, wxEVT_GRID_CELL_CHANGING (may
+// veto), the new value set, wxEVT_GRID_CELL_CHANGED (may veto: the old value comes
+// back). Returns whether the new value stayed; fails the test when the cell cannot
+// be edited.
+bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore);
+
+} // namespace crvTest
