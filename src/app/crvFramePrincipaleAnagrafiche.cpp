@@ -11,21 +11,24 @@ void crvFramePrincipale::ApriPanelClientiDaPrincipale() {
     Apri(m_panelClienti, m_db, MODO_LISTA, nullptr);
 }
 
-void crvFramePrincipale::ChiudiPanelClientiDaPrincipale() { Chiudi(m_panelClienti); }
+void crvFramePrincipale::ChiudiPanelClientiDaPrincipale() {
+    Chiudi(m_panelClienti);
+}
 
 void crvFramePrincipale::ApriPanelFornitoriDaPrincipale() {
     Apri(m_panelFornitori, m_db, MODO_LISTA, nullptr);
 }
 
-void crvFramePrincipale::ChiudiPanelFornitoriDaPrincipale() { Chiudi(m_panelFornitori); }
+void crvFramePrincipale::ChiudiPanelFornitoriDaPrincipale() {
+    Chiudi(m_panelFornitori);
+}
 
 void crvFramePrincipale::ApriPanelOperazioniClientiDaClienti(int modo, long id) {
     Apri(m_panelOperazioniClienti, modo, m_db, id);
 }
 
 void crvFramePrincipale::ChiudiPanelOperazioniClientiDaClienti() {
-    if (auto* lista = dynamic_cast<crvPanelClienti*>(Chiudi(m_panelOperazioniClienti)))
-        lista->Aggiorna();
+    Chiudi(m_panelOperazioniClienti, &crvPanelClienti::Aggiorna);
 }
 
 void crvFramePrincipale::ApriPanelOperazioniFornitoriDaFornitori(int modo, long id) {
@@ -33,8 +36,7 @@ void crvFramePrincipale::ApriPanelOperazioniFornitoriDaFornitori(int modo, long 
 }
 
 void crvFramePrincipale::ChiudiPanelOperazioniFornitoriDaFornitori() {
-    if (auto* lista = dynamic_cast<crvPanelFornitori*>(Chiudi(m_panelOperazioniFornitori)))
-        lista->Aggiorna();
+    Chiudi(m_panelOperazioniFornitori, &crvPanelFornitori::Aggiorna);
 }
 
 // The editor asking for the choice is the panel shown now.
@@ -42,13 +44,17 @@ void crvFramePrincipale::ApriSceltaClienti(int modo) {
     Apri(m_panelClienti, m_db, modo, dynamic_cast<crvDestinatarioCliente*>(PanelMostrato()));
 }
 
-void crvFramePrincipale::ChiudiSceltaClienti() { Chiudi(m_panelClienti); }
+void crvFramePrincipale::ChiudiSceltaClienti() {
+    Chiudi(m_panelClienti);
+}
 
 void crvFramePrincipale::ApriSceltaFornitori(int modo) {
     Apri(m_panelFornitori, m_db, modo, dynamic_cast<crvDestinatarioFornitore*>(PanelMostrato()));
 }
 
-void crvFramePrincipale::ChiudiSceltaFornitori() { Chiudi(m_panelFornitori); }
+void crvFramePrincipale::ChiudiSceltaFornitori() {
+    Chiudi(m_panelFornitori);
+}
 
 void crvFramePrincipale::ApriPanelClientiDaOperazioniFatture() {
     ApriSceltaClienti(MODO_SCELTA_FATTURE);
@@ -56,24 +62,42 @@ void crvFramePrincipale::ApriPanelClientiDaOperazioniFatture() {
 void crvFramePrincipale::ApriPanelClientiDaOperazioniNoteVendita() {
     ApriSceltaClienti(MODO_SCELTA_NOTE_VENDITA);
 }
-void crvFramePrincipale::ApriPanelClientiDaOperazioniDDT() { ApriSceltaClienti(MODO_SCELTA_DDT); }
+void crvFramePrincipale::ApriPanelClientiDaOperazioniDDT() {
+    ApriSceltaClienti(MODO_SCELTA_DDT);
+}
 void crvFramePrincipale::ApriPanelClientiDaOperazioniOrdiniCliente() {
     ApriSceltaClienti(MODO_SCELTA_ORDINI_CLIENTE);
 }
 void crvFramePrincipale::ApriPanelClientiDaOperazioniPreventivi() {
     ApriSceltaClienti(MODO_SCELTA_PREVENTIVI);
 }
-void crvFramePrincipale::ApriPanelClientiDaOperazioniFVS() { ApriSceltaClienti(MODO_SCELTA_FVS); }
+void crvFramePrincipale::ApriPanelClientiDaOperazioniFVS() {
+    ApriSceltaClienti(MODO_SCELTA_FVS);
+}
 void crvFramePrincipale::ApriPanelClientiDaOperazioniVendite() {
     ApriSceltaClienti(MODO_SCELTA_VENDITE);
 }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniFatture() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniNoteVendita() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniDDT() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniOrdiniCliente() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniPreventivi() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniFVS() { ChiudiSceltaClienti(); }
-void crvFramePrincipale::ChiudiPanelClientiDaOperazioniVendite() { ChiudiSceltaClienti(); }
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniFatture() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniNoteVendita() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniDDT() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniOrdiniCliente() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniPreventivi() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniFVS() {
+    ChiudiSceltaClienti();
+}
+void crvFramePrincipale::ChiudiPanelClientiDaOperazioniVendite() {
+    ChiudiSceltaClienti();
+}
 
 void crvFramePrincipale::ApriPanelFornitoriDaOperazioniMagazzino() {
     ApriSceltaFornitori(MODO_SCELTA_MAGAZZINO);
@@ -87,9 +111,15 @@ void crvFramePrincipale::ApriPanelFornitoriDaOperazioniOrdiniFornitori() {
 void crvFramePrincipale::ApriPanelFornitoriDaOperazioniUscite() {
     ApriSceltaFornitori(MODO_SCELTA_USCITE);
 }
-void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniMagazzino() { ChiudiSceltaFornitori(); }
-void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniForniture() { ChiudiSceltaFornitori(); }
+void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniMagazzino() {
+    ChiudiSceltaFornitori();
+}
+void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniForniture() {
+    ChiudiSceltaFornitori();
+}
 void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniOrdiniFornitori() {
     ChiudiSceltaFornitori();
 }
-void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniUscite() { ChiudiSceltaFornitori(); }
+void crvFramePrincipale::ChiudiPanelFornitoriDaOperazioniUscite() {
+    ChiudiSceltaFornitori();
+}

@@ -12,7 +12,7 @@ wxString crvComposizioneQuery::ProteggiLike(const wxString& valore) {
 }
 
 void crvComposizioneQuery::AggiungiClausola(const wxString& clausola,
-                                           const crvDatabase::Parametri& parametri) {
+                                            const crvDatabase::Parametri& parametri) {
     m_testo += m_clausole == 0 ? " WHERE" : " AND ";
     m_testo += clausola;
     m_parametri.insert(m_parametri.end(), parametri.begin(), parametri.end());
@@ -22,6 +22,5 @@ void crvComposizioneQuery::AggiungiClausola(const wxString& clausola,
 void crvComposizioneQuery::AggiungiContiene(const wxString& colonna, const wxString& valore) {
     if (valore.empty())
         return;
-    AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%' ESCAPE '\\')",
-                     {ProteggiLike(valore)});
+    AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%' ESCAPE '\\')", {ProteggiLike(valore)});
 }

@@ -4,7 +4,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
-#include "controls/vardoPulsanteImmagine.h"
+#include "common/crvPulsante.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -59,7 +59,9 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     m_sizerLaterale->Add(m_sizerRicerca, 0, wxEXPAND);
 }
 
-crvPanelLista::~crvPanelLista() { crvLarghezzeColonne::Salva(m_griglia, m_chiaveGriglia); }
+crvPanelLista::~crvPanelLista() {
+    crvLarghezzeColonne::Salva(m_griglia, m_chiaveGriglia);
+}
 
 void crvPanelLista::ImpostaQuery(const wxString& select, const wxString& ordine,
                                  const wxString& tabella) {
@@ -74,9 +76,13 @@ void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
         m_colonneNumeriche.push_back(m_tabella->GetNumberCols() - 1);
 }
 
-void crvPanelLista::ImpostaTitolo(const wxString& titolo) { m_titolo->SetLabel(titolo); }
+void crvPanelLista::ImpostaTitolo(const wxString& titolo) {
+    m_titolo->SetLabel(titolo);
+}
 
-wxString crvPanelLista::Titolo() const { return m_titolo->GetLabel(); }
+wxString crvPanelLista::Titolo() const {
+    return m_titolo->GetLabel();
+}
 
 void crvPanelLista::MostraErroreInterno(const wxString& classe) {
     crvSegnalatoreErrori::Mostra("Errore DB", "ERRORE INTERNO\n" + classe +
@@ -85,7 +91,9 @@ void crvPanelLista::MostraErroreInterno(const wxString& classe) {
                                                   "problema");
 }
 
-wxWindow* crvPanelLista::Laterale() const { return m_laterale; }
+wxWindow* crvPanelLista::Laterale() const {
+    return m_laterale;
+}
 
 void crvPanelLista::AggiungiFiltro(const wxString& etichetta, wxWindow* campo,
                                    const wxString& colonna) {
@@ -99,28 +107,28 @@ void crvPanelLista::AggiungiFiltro(const wxString& etichetta, wxWindow* campo,
 }
 
 wxTextCtrl* crvPanelLista::AggiungiFiltroTesto(int id, const wxString& etichetta,
-                                              const wxString& colonna) {
+                                               const wxString& colonna) {
     wxTextCtrl* campo = new wxTextCtrl(m_laterale, id, wxEmptyString);
     AggiungiFiltro(etichetta, campo, colonna);
     return campo;
 }
 
 wxTextCtrl* crvPanelLista::AggiungiFiltroIntero(int id, const wxString& etichetta,
-                                               const wxString& colonna) {
+                                                const wxString& colonna) {
     wxTextCtrl* campo = new vardoTestoNumericoIntero(m_laterale, id, wxEmptyString);
     AggiungiFiltro(etichetta, campo, colonna);
     return campo;
 }
 
 wxWindow* crvPanelLista::AggiungiPulsanteAggiorna(int id) {
-    wxWindow* p = CreaPulsanteImmagine(m_laterale, id, 9);
+    wxWindow* p = crvCreaPulsante(m_laterale, id, 9);
     m_sizerRicerca->Add(p, 0, wxEXPAND | wxALL, BORDO);
     p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Aggiorna(); });
     return p;
 }
 
 wxWindow* crvPanelLista::AggiungiPulsante(int id, int tipo, bool richiedeRiga) {
-    wxWindow* p = CreaPulsanteImmagine(m_laterale, id, tipo);
+    wxWindow* p = crvCreaPulsante(m_laterale, id, tipo);
     m_sizerLaterale->Add(p, 0, wxEXPAND | wxALL, BORDO);
     if (richiedeRiga)
         m_pulsantiRiga.push_back(p);
@@ -234,4 +242,6 @@ void crvPanelLista::Scegli() {
     Ritorna();
 }
 
-void crvPanelLista::Esci() { Ritorna(); }
+void crvPanelLista::Esci() {
+    Ritorna();
+}

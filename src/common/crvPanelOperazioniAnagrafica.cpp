@@ -2,7 +2,8 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
-#include "controls/vardoPulsanteImmagine.h"
+#include "controls/crvNumeri.h"
+#include "common/crvPulsante.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
@@ -12,22 +13,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-// The leading decimal number of a field; a text without one reads as 0.
-long long NumeroIniziale(const wxString& testo) {
-    wxString t = testo;
-    t.Trim(false);
-    long long n = 0;
-    size_t i = 0;
-    bool negativo = false;
-    if (i < t.length() && (t[i] == '-' || t[i] == '+')) {
-        negativo = t[i] == '-';
-        ++i;
-    }
-    for (; i < t.length() && t[i] >= '0' && t[i] <= '9'; ++i)
-        n = n * 10 + (t[i].GetValue() - '0');
-    return negativo ? -n : n;
-}
-
 wxString Virgolette(const wxString& nome) {
     wxString n = nome;
     n.Replace("\"", "\"\"");
@@ -43,10 +28,10 @@ crvPanelOperazioniAnagrafica::crvPanelOperazioniAnagrafica(crvFramePrincipale* f
 }
 
 wxStaticText* crvPanelOperazioniAnagrafica::CreaTitolo(const wxString& generico,
-                                                      const wxString& nuovo,
-                                                      const wxString& modifica,
-                                                      const wxString& visualizza,
-                                                      const wxString& classe) {
+                                                       const wxString& nuovo,
+                                                       const wxString& modifica,
+                                                       const wxString& visualizza,
+                                                       const wxString& classe) {
     m_titolo = new wxStaticText(this, wxID_ANY, generico, wxDefaultPosition, wxDefaultSize,
                                 wxALIGN_CENTRE_HORIZONTAL);
     wxFont f = m_titolo->GetFont();
@@ -76,23 +61,8 @@ wxString crvPanelOperazioniAnagrafica::Titolo() const {
     return m_titolo ? m_titolo->GetLabel() : wxString();
 }
 
-wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoCodice(wxWindow* parent, int id,
-                                                         int lunghezzaMassima) {
-    wxTextCtrl* campo = new vardoTestoNumericoIntero(parent, id, wxEmptyString);
-    campo->SetMaxLength(lunghezzaMassima);
-    campo->SetBackgroundColour(crvColoreCampi());
-    campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
-        m_framePrincipale->m_modificato = true;
-        e.Skip();
-    });
-    m_campi.push_back({campo, m_testi.colonne.empty() ? wxString("id") : m_testi.colonne[0]});
-    return campo;
-}
-
-wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int id,
-                                                        const wxString& colonna,
-                                                        int lunghezzaMassima) {
-    wxTextCtrl* campo = new wxTextCtrl(parent, id, wxEmptyString);
+void crvPanelOperazioniAnagrafica::Prepara(wxTextCtrl* campo, const wxString& colonna,
+                                           int lunghezzaMassima) {
     campo->SetMaxLength(lunghezzaMassima);
     campo->SetBackgroundColour(crvColoreCampi());
     campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
@@ -100,12 +70,26 @@ wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int i
         e.Skip();
     });
     m_campi.push_back({campo, colonna});
+}
+
+wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoCodice(wxWindow* parent, int id,
+                                                          int lunghezzaMassima) {
+    wxTextCtrl* campo = new vardoTestoNumericoIntero(parent, id, wxEmptyString);
+    Prepara(campo, m_testi.colonne.empty() ? wxString("id") : m_testi.colonne[0], lunghezzaMassima);
+    return campo;
+}
+
+wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int id,
+                                                         const wxString& colonna,
+                                                         int lunghezzaMassima) {
+    wxTextCtrl* campo = new wxTextCtrl(parent, id, wxEmptyString);
+    Prepara(campo, colonna, lunghezzaMassima);
     return campo;
 }
 
 wxBoxSizer* crvPanelOperazioniAnagrafica::CreaPulsanti(int idOk, int idAnnulla) {
-    wxWindow* ok = CreaPulsanteImmagine(this, idOk, 7);
-    wxWindow* annulla = CreaPulsanteImmagine(this, idAnnulla, 8);
+    wxWindow* ok = crvCreaPulsante(this, idOk, 7);
+    wxWindow* annulla = crvCreaPulsante(this, idAnnulla, 8);
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Salva(); });
     annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Chiudi(); });
     wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);
@@ -156,7 +140,7 @@ void crvPanelOperazioniAnagrafica::ProponiCodice() {
     }
     wxString codice = "1";
     if (!massimo.empty())
-        codice = wxString::Format("%lld", NumeroIniziale(massimo) + 1);
+        codice = wxString::Format("%ld", crvNumeri::LeggiIntero(massimo) + 1);
     if (wxTextCtrl* c = Campo(chiave))
         c->SetValue(codice);
 }
@@ -164,8 +148,8 @@ void crvPanelOperazioniAnagrafica::ProponiCodice() {
 void crvPanelOperazioniAnagrafica::Carica() {
     const wxString& t = m_testi.tabella;
     const wxString& chiave = m_testi.colonne.front();
-    bool ok = m_db->Esegui("SELECT * FROM " + t + " WHERE (" + t + "." + chiave + " = ?)",
-                           {m_id}, [this](const crvRigaDb& r) {
+    bool ok = m_db->Esegui("SELECT * FROM " + t + " WHERE (" + t + "." + chiave + " = ?)", {m_id},
+                           [this](const crvRigaDb& r) {
                                for (int i = 0; i < r.NumeroColonne(); ++i)
                                    if (wxTextCtrl* c = Campo(r.NomeColonna(i)))
                                        c->SetValue(r.Testo(i));
@@ -181,7 +165,7 @@ crvValore crvPanelOperazioniAnagrafica::ValoreCodice() const {
     testo.Trim().Trim(false);
     if (testo.empty())
         return crvValore();
-    return crvValore(NumeroIniziale(testo));
+    return crvValore(crvNumeri::LeggiIntero(testo));
 }
 
 bool crvPanelOperazioniAnagrafica::SpostaRiferimenti(long long nuovo) {

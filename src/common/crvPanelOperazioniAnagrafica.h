@@ -36,11 +36,11 @@ public:
         // Column of the other tables that names a row of this one ("id_cliente");
         // when a row is renumbered, the rows that name it follow it.
         wxString riferimento;
-        wxString erroreCodice;     // "Errore durante la ricerca del prossimo codice cliente: "
-        wxString erroreLettura;    // "Errore durante la lettura della tabella clienti: "
-        wxString erroreScrittura;  // "Errore durante la scrittura del cliente: "
+        wxString erroreCodice;    // "Errore durante la ricerca del prossimo codice cliente: "
+        wxString erroreLettura;   // "Errore durante la lettura della tabella clienti: "
+        wxString erroreScrittura; // "Errore durante la scrittura del cliente: "
         bool scritturaConStatement = false; // the insert box also shows the statement
-        wxString erroreModifica;   // "Errore durante la modifica del cliente: "
+        wxString erroreModifica;            // "Errore durante la modifica del cliente: "
     };
 
     crvPanelOperazioniAnagrafica(crvFramePrincipale* frame, int modo, crvDatabase* db, long id);
@@ -83,6 +83,8 @@ private:
         wxTextCtrl* campo;
         wxString colonna;
     };
+
+    void Prepara(wxTextCtrl* campo, const wxString& colonna, int lunghezzaMassima);
 
     void ProponiCodice();
     void Carica();

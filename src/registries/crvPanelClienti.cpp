@@ -29,18 +29,17 @@ const int COLONNA_TESTO2 = 7;
 const int COLONNA_TESTO3 = 8;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista)
-    EVT_BUTTON(ID_NUOVO, crvPanelClienti::ApriNuovo)
+wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista) EVT_BUTTON(ID_NUOVO, crvPanelClienti::ApriNuovo)
     EVT_BUTTON(ID_MODIFICA, crvPanelClienti::ApriModifica)
-    EVT_BUTTON(ID_ELIMINA, crvPanelClienti::Elimina)
-    EVT_BUTTON(ID_VISUALIZZA, crvPanelClienti::ApriVisualizza)
-    EVT_BUTTON(ID_ESTRATTO_CONTO, crvPanelClienti::ApriEstrattoConto)
-    EVT_BUTTON(ID_FATTURE, crvPanelClienti::ApriFatture)
-    EVT_BUTTON(ID_ETICHETTE, crvPanelClienti::StampaEtichette)
-    EVT_BUTTON(ID_STAMPA_LISTA, crvPanelClienti::StampaLista)
-wxEND_EVENT_TABLE()
+        EVT_BUTTON(ID_ELIMINA, crvPanelClienti::Elimina)
+            EVT_BUTTON(ID_VISUALIZZA, crvPanelClienti::ApriVisualizza)
+                EVT_BUTTON(ID_ESTRATTO_CONTO, crvPanelClienti::ApriEstrattoConto)
+                    EVT_BUTTON(ID_FATTURE, crvPanelClienti::ApriFatture)
+                        EVT_BUTTON(ID_ETICHETTE, crvPanelClienti::StampaEtichette)
+                            EVT_BUTTON(ID_STAMPA_LISTA, crvPanelClienti::StampaLista)
+                                wxEND_EVENT_TABLE()
 
-bool crvPanelClienti::IsModoSceltaCliente(int modo) {
+                                    bool crvPanelClienti::IsModoSceltaCliente(int modo) {
     switch (modo) {
     case MODO_SCELTA_FATTURE:
     case MODO_SCELTA_NOTE_VENDITA:

@@ -14,12 +14,18 @@ struct Voce {
 };
 // Fields in screen order; the code comes first.
 const Voce CAMPI[] = {
-    {0, "Cod. cliente", "id", 10},      {1, "Rag. sociale", "ragione_sociale", 200},
-    {2, "Indirizzo", "indirizzo", 150}, {3, "Citta'", "citta", 50},
-    {4, "C.A.P.", "cap", 10},           {5, "Prov.", "prov", 10},
-    {6, "C.F.", "cf", 20},              {7, "P.I.", "pi", 20},
-    {8, "Fax", "fax", 30},              {9, "Tel.", "tel", 30},
-    {10, "Cell.", "cell", 30},          {11, "E-Mail", "email", 50},
+    {0, "Cod. cliente", "id", 10},
+    {1, "Rag. sociale", "ragione_sociale", 200},
+    {2, "Indirizzo", "indirizzo", 150},
+    {3, "Citta'", "citta", 50},
+    {4, "C.A.P.", "cap", 10},
+    {5, "Prov.", "prov", 10},
+    {6, "C.F.", "cf", 20},
+    {7, "P.I.", "pi", 20},
+    {8, "Fax", "fax", 30},
+    {9, "Tel.", "tel", 30},
+    {10, "Cell.", "cell", 30},
+    {11, "E-Mail", "email", 50},
     {17, "Categoria", "categoria", 10},
 };
 } // namespace
@@ -60,8 +66,8 @@ crvPanelOperazioniClienti::crvPanelOperazioniClienti(crvFramePrincipale* frame, 
                           "Visualizza cliente", "crvPanelOperazioniClienti"),
                1, wxEXPAND | wxALL, 10);
 
-    wxScrolledWindow* area = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition,
-                                                  wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    wxScrolledWindow* area = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                  wxVSCROLL | wxTAB_TRAVERSAL);
     area->SetScrollRate(0, 5);
     area->SetBackgroundColour(crvColoreSfondo());
     wxFlexGridSizer* griglia = new wxFlexGridSizer(13, 3, 5, 5);
