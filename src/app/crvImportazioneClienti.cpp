@@ -6,7 +6,6 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <fstream>
-#include <iterator>
 
 namespace {
 const char* INSERISCI_CLIENTE =
@@ -19,8 +18,14 @@ bool LeggiFile(const wxString& percorso, std::string& byte) {
     std::ifstream in(percorso.fn_str(), std::ios::binary);
     if (!in)
         return false;
-    byte.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    in.seekg(0, std::ios::end);
+    const std::streamoff dimensione = in.tellg();
+    if (dimensione < 0)
+        return false;
+    in.seekg(0, std::ios::beg);
+    byte.resize(static_cast<size_t>(dimensione));
+    in.read(&byte[0], dimensione);
+    return in.gcount() == dimensione;
 }
 } // namespace
 

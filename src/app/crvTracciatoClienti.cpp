@@ -49,21 +49,19 @@ bool crvTracciatoClienti::Decodifica(const std::string& byte, wxString& testo, w
 
 std::vector<wxString> crvTracciatoClienti::Righe(const wxString& testo) {
     std::vector<wxString> righe;
-    wxString riga;
-    for (auto it = testo.begin(); it != testo.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c == '\r' || c == '\n') {
-            righe.push_back(riga);
-            riga.clear();
-            auto dopo = it;
-            if (c == '\r' && ++dopo != testo.end() && *dopo == '\n')
-                it = dopo;
-        } else {
-            riga += c;
+    const size_t n = testo.length();
+    size_t inizio = 0;
+    while (inizio < n) {
+        size_t fine = testo.find_first_of("\r\n", inizio);
+        if (fine == wxString::npos) {
+            righe.push_back(testo.substr(inizio));
+            break;
         }
+        righe.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+        if (testo[fine] == '\r' && inizio < n && testo[inizio] == '\n')
+            ++inizio;
     }
-    if (!riga.empty())
-        righe.push_back(riga);
     return righe;
 }
 

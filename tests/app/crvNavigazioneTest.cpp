@@ -3,6 +3,7 @@
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestEventi.h"
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
@@ -79,11 +80,7 @@ protected:
         }
     }
 
-    void Premi(crvPanelProvaEditor* p) {
-        wxCommandEvent ev(wxEVT_BUTTON, wxID_CLOSE);
-        ev.SetEventObject(p->chiudi);
-        p->chiudi->GetEventHandler()->ProcessEvent(ev);
-    }
+    void Premi(crvPanelProvaEditor* p) { EXPECT_TRUE(crvTest::PremiPulsante(p->chiudi)); }
 
     crvFramePrincipale* frame = nullptr;
     crvPanelProvaLista* m_lista = nullptr;

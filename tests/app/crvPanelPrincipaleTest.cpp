@@ -2,6 +2,7 @@
 #include "app/crvPanelPrincipale.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
 #include <wx/button.h>
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
@@ -23,11 +24,9 @@ protected:
         crvTestAmbiente::TearDown();
     }
     void Premi(int id) {
-        wxWindow* b = home->ColonnaPulsanti()->FindWindow(id);
+        auto* b = dynamic_cast<wxAnyButton*>(home->ColonnaPulsanti()->FindWindow(id));
         ASSERT_NE(b, nullptr);
-        wxCommandEvent ev(wxEVT_BUTTON, id);
-        ev.SetEventObject(b);
-        b->GetEventHandler()->ProcessEvent(ev);
+        EXPECT_TRUE(crvTest::PremiPulsante(b));
     }
     // Sizes the panel itself: a top-level resize waits on the X server.
     void RidimensionaFinestra(int w, int h) {

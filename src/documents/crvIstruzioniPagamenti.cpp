@@ -1,0 +1,46 @@
+#include "documents/crvIstruzioniPagamenti.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+
+crvIstruzioniPagamenti::crvIstruzioniPagamenti(const wxString& tabella,
+                                               const wxString& colonnaDocumento,
+                                               const wxString& erroreInserimento,
+                                               const wxString& erroreAggiornamento,
+                                               const wxString& erroreEliminazione)
+    : m_tabella(tabella), m_colonna(colonnaDocumento), m_erroreInserimento(erroreInserimento),
+      m_erroreAggiornamento(erroreAggiornamento), m_erroreEliminazione(erroreEliminazione) {}
+
+crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
+                                                      long long idDocumento) const {
+    return {idDocumento,
+            ConvertiDataInIso(p.data),
+            p.modalita,
+            crvNumeri::LeggiReale(p.importo),
+            crvNumeri::LeggiReale(p.importo_saldato),
+            ConvertiDataInIso(p.data_saldo)};
+}
+
+crvIstruzione crvIstruzioniPagamenti::Inserisci(const crvRigaPagamento& p,
+                                                long long idDocumento) const {
+    crvIstruzione i;
+    i.sql = "INSERT INTO " + m_tabella + " VALUES(NULL,?,?,?,?,?,?);";
+    i.parametri = Valori(p, idDocumento);
+    i.testoErrore = crvIstruzione::ConTesto(m_erroreInserimento, i.sql);
+    return i;
+}
+
+crvIstruzione crvIstruzioniPagamenti::Aggiorna(const crvRigaPagamento& p,
+                                               long long idDocumento) const {
+    crvIstruzione i;
+    i.sql = "UPDATE " + m_tabella + " SET " + m_colonna +
+            "=?,data=?,modalita=?,importo=?,importo_saldato=?,data_saldo=? WHERE (" + m_tabella +
+            ".id = ?);";
+    i.parametri = Valori(p, idDocumento);
+    i.parametri.push_back(crvNumeri::LeggiIntero(p.id));
+    i.testoErrore = crvIstruzione::ConTesto(m_erroreAggiornamento, i.sql);
+    return i;
+}
+
+crvIstruzione crvIstruzioniPagamenti::Elimina(const crvRigaPagamento& p) const {
+    return crvIstruzione::EliminaPerId(m_tabella, p.id, m_erroreEliminazione);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "documents/crvIstruzione.h"
+#include "documents/crvRigaPagamento.h"
+
+// The statements of a document's instalments. Every instalment table has the same
+// seven columns (id, the document's id, due date, method, amount, settled amount,
+// settlement date); dates are held as shown and stored year-month-day.
+class crvIstruzioniPagamenti {
+public:
+    // `tabella` e.g. "pagamenti_fatture", `colonnaDocumento` e.g. "id_fattura"; the
+    // three texts come before SQLite's message when the statement fails, each
+    // followed by the statement in parentheses.
+    crvIstruzioniPagamenti(const wxString& tabella, const wxString& colonnaDocumento,
+                           const wxString& erroreInserimento, const wxString& erroreAggiornamento,
+                           const wxString& erroreEliminazione);
+
+    crvIstruzione Inserisci(const crvRigaPagamento& p, long long idDocumento) const;
+    crvIstruzione Aggiorna(const crvRigaPagamento& p, long long idDocumento) const;
+    crvIstruzione Elimina(const crvRigaPagamento& p) const;
+
+private:
+    crvDatabase::Parametri Valori(const crvRigaPagamento& p, long long idDocumento) const;
+
+    wxString m_tabella, m_colonna;
+    wxString m_erroreInserimento, m_erroreAggiornamento, m_erroreEliminazione;
+};

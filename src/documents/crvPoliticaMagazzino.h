@@ -1,0 +1,13 @@
+#pragma once
+
+// How a document kind moves stock when it is saved.
+struct crvPoliticaMagazzino {
+    // -1: the document takes its rows out of stock (sales); +1: brings them in.
+    int segno = -1;
+    // A kit (a product with rows in dipendenze_magazzino) moves its components,
+    // each by the row quantity times the component's quantity, instead of itself.
+    bool componenti = true;
+    // The product is found by code, description and batch; false: code and
+    // description only.
+    bool lotto = true;
+};

@@ -1,0 +1,63 @@
+#include "documents/crvSalvataggioDocumento.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+
+crvSalvataggioDocumento::crvSalvataggioDocumento(crvDatabase& db,
+                                                 const crvPoliticaMagazzino& politica)
+    : m_db(db), m_transazione(new crvTransazione(db)), m_magazzino(politica) {
+    if (!m_transazione->IsAttiva())
+        Fallisci("Errore durante l'avvio del salvataggio: ");
+}
+
+crvSalvataggioDocumento::~crvSalvataggioDocumento() = default;
+
+void crvSalvataggioDocumento::Fallisci(const wxString& testo) {
+    if (m_fallito)
+        return;
+    m_fallito = true;
+    m_testoErrore = testo;
+    m_erroreSqlite = m_db.UltimoErrore();
+}
+
+bool crvSalvataggioDocumento::Esegui(const crvIstruzione& istruzione) {
+    if (m_fallito)
+        return false;
+    if (!m_db.Esegui(istruzione.sql, istruzione.parametri)) {
+        Fallisci(istruzione.testoErrore);
+        return false;
+    }
+    return true;
+}
+
+bool crvSalvataggioDocumento::Leggi(const crvIstruzione& istruzione,
+                                    const crvDatabase::Callback& callback) {
+    if (m_fallito)
+        return false;
+    if (!m_db.Esegui(istruzione.sql, istruzione.parametri, callback)) {
+        Fallisci(istruzione.testoErrore);
+        return false;
+    }
+    return true;
+}
+
+long long crvSalvataggioDocumento::UltimoId() const {
+    return m_db.UltimoId();
+}
+
+bool crvSalvataggioDocumento::Concludi(bool mostraErrore) {
+    if (!m_fallito && !m_magazzino.Applica(m_db))
+        Fallisci(m_magazzino.TestoErrore());
+    if (!m_fallito && !m_transazione->Conferma())
+        Fallisci("Errore durante la conferma del salvataggio: ");
+    if (!m_fallito)
+        return true;
+    // Roll back before the box: the file must not stay locked while it is shown.
+    m_transazione->Annulla();
+    if (mostraErrore)
+        crvSegnalatoreErrori::ErroreDb(m_testoErrore, m_erroreSqlite, "Errore DB");
+    return false;
+}
+
+wxString crvSalvataggioDocumento::Errore() const {
+    return m_fallito ? m_testoErrore + m_erroreSqlite : wxString();
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include "documents/crvInsiemeRighe.h"
+#include "documents/crvIstruzione.h"
+#include "documents/crvMovimentiMagazzino.h"
+#include <functional>
+#include <memory>
+
+class crvTransazione;
+
+// Saves one document all or nothing. The document's own code supplies the
+// statements (header, rows, removed rows, instalments); this class runs them in one
+// transaction, notes the stock movements and applies them before the commit. On the
+// first failing statement everything is rolled back and the step's box is shown
+// ("Errore DB", the step's words, SQLite's message); nothing partial is stored.
+//
+//   crvSalvataggioDocumento s(db, politica);
+//   s.Esegui(insertTestata);            // or the update
+//   long long id = s.UltimoId();
+//   s.SalvaRighe(righe, nuovo, inserisci, aggiorna, elimina);
+//   s.Magazzino().RigaNuova(...);
+//   if (s.Concludi()) ... saved
+class crvSalvataggioDocumento {
+public:
+    crvSalvataggioDocumento(crvDatabase& db, const crvPoliticaMagazzino& politica);
+    ~crvSalvataggioDocumento();
+
+    // Runs one statement; after a failure nothing more runs and this returns false.
+    bool Esegui(const crvIstruzione& istruzione);
+    // Runs a query with a row callback under the same rule.
+    bool Leggi(const crvIstruzione& istruzione, const crvDatabase::Callback& callback);
+    long long UltimoId() const;
+    bool IsFallito() const { return m_fallito; }
+
+    crvMovimentiMagazzino& Magazzino() { return m_magazzino; }
+
+    // Writes a row set by state: a new row (or any row of a new document) is
+    // inserted, a changed row updated, an unchanged row left alone; a removed row
+    // that was stored is deleted (a new document has none stored).
+    template <class R>
+    bool SalvaRighe(const crvInsiemeRighe<R>& righe, bool documentoNuovo,
+                    const std::function<crvIstruzione(const R&)>& inserisci,
+                    const std::function<crvIstruzione(const R&)>& aggiorna,
+                    const std::function<crvIstruzione(const R&)>& elimina) {
+        for (const R& r : righe.Righe()) {
+            if (documentoNuovo || r.stato == RIGA_NUOVA) {
+                if (!Esegui(inserisci(r)))
+                    return false;
+            } else if (r.stato == RIGA_MODIFICATA) {
+                if (!Esegui(aggiorna(r)))
+                    return false;
+            }
+        }
+        if (documentoNuovo)
+            return !m_fallito;
+        for (const R& r : righe.Eliminate())
+            if (r.stato != RIGA_NUOVA && !Esegui(elimina(r)))
+                return false;
+        return !m_fallito;
+    }
+
+    // Applies the stock and commits. False when anything failed: the transaction
+    // is rolled back and the box shown (unless `mostraErrore` is false).
+    bool Concludi(bool mostraErrore = true);
+    // The message of the failure ("" when none).
+    wxString Errore() const;
+
+private:
+    void Fallisci(const wxString& testo);
+
+    crvDatabase& m_db;
+    std::unique_ptr<crvTransazione> m_transazione;
+    crvMovimentiMagazzino m_magazzino;
+    bool m_fallito = false;
+    wxString m_testoErrore;
+    wxString m_erroreSqlite;
+};

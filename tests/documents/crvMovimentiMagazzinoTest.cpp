@@ -1,0 +1,82 @@
+#include "db/crvTransazione.h"
+#include "documents/crvMovimentiMagazzino.h"
+#include "documents/crvTestDocumenti.h"
+
+class crvMovimentiMagazzinoTest : public crvTestDocumenti {
+protected:
+    bool Applica(crvMovimentiMagazzino& m) {
+        crvTransazione t(Db());
+        return m.Applica(Db()) && t.Conferma();
+    }
+    crvPoliticaMagazzino vendita; // defaults: out of stock, kits, batch
+};
+
+TEST_F(crvMovimentiMagazzinoTest, IlLottoDecideQualeProdottoSiMuove) {
+    long long l1 = Prodotto("V10", "Vite 10", "L1", 100);
+    long long l2 = Prodotto("V10", "Vite 10", "L2", 50);
+    long long senza = Prodotto("V10", "Vite 10", "", 20);
+    crvMovimentiMagazzino m(vendita);
+    m.RigaNuova("V10", "Vite 10", "L2", 7);
+    m.RigaNuova("V10", "Vite 10", "ALTRO", 5); // no such batch: nothing moves
+    m.RigaNuova("X", "non in magazzino", "", 3);
+    ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(l1), 100);
+    EXPECT_EQ(Giacenza(l2), 43);
+    EXPECT_EQ(Giacenza(senza), 20);
+    EXPECT_FALSE(Valore("SELECT ultima_modifica FROM magazzino WHERE lotto='L2'").empty());
+    EXPECT_TRUE(Valore("SELECT ultima_modifica FROM magazzino WHERE lotto='L1'").empty());
+}
+
+TEST_F(crvMovimentiMagazzinoTest, UnKitMuoveIComponentiPerLaLoroQuantita) {
+    long long kit = Prodotto("KIT", "Kit montaggio", "", 10);
+    long long a = Prodotto("A", "Componente A", "", 100);
+    long long b = Prodotto("B", "Componente B", "", 100);
+    long long c = Prodotto("C", "Componente C", "", 100);
+    Componente(kit, a, 2.0);
+    Componente(kit, b, 2.0);
+    Componente(kit, c, crvValore()); // no quantity: counts once
+    crvMovimentiMagazzino m(vendita);
+    m.RigaNuova("KIT", "Kit montaggio", "", 3);
+    ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(kit), 10); // the kit keeps its own stock
+    EXPECT_EQ(Giacenza(a), 94);
+    EXPECT_EQ(Giacenza(b), 94);
+    EXPECT_EQ(Giacenza(c), 97);
+}
+
+TEST_F(crvMovimentiMagazzinoTest, RigheModificateEProdottiCondivisi) {
+    long long kit = Prodotto("KIT", "Kit", "", 0);
+    long long a = Prodotto("A", "Prodotto A", "", 100);
+    long long b = Prodotto("B", "Prodotto B", "", 100);
+    Componente(kit, a, 2.0);
+    crvMovimentiMagazzino m(vendita);
+    m.RigaModificata("A", "Prodotto A", "", 5, "A", "Prodotto A", "", 3); // 5 -> 3: +2
+    m.RigaModificata("B", "Prodotto B", "", 4, "KIT", "Kit", "", 1); // B back 4, kit moves A by 2
+    m.RigaNuova("A", "Prodotto A", "", 10);                          // A also sold directly
+    ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(a), 100 + 2 - 2 - 10);
+    EXPECT_EQ(Giacenza(b), 104);
+    EXPECT_EQ(Giacenza(kit), 0);
+}
+
+TEST_F(crvMovimentiMagazzinoTest, AcquistiSenzaLottoEGrandiQuantita) {
+    long long p = Prodotto("P", "Pallet", "L9", 1234567);
+    crvPoliticaMagazzino acquisto;
+    acquisto.segno = +1;
+    acquisto.lotto = false;
+    acquisto.componenti = false;
+    crvMovimentiMagazzino m(acquisto);
+    m.RigaNuova("P", "Pallet", "qualunque", 0.5);
+    ASSERT_TRUE(Applica(m));
+    EXPECT_EQ(Giacenza(p), 1234567.5);
+    EXPECT_EQ(Valore("SELECT typeof(quantita_posseduta) FROM magazzino"), "real");
+}
+
+TEST_F(crvMovimentiMagazzinoTest, ErroreDiLetturaDelleDipendenze) {
+    Prodotto("A", "Prodotto A", "", 1);
+    ASSERT_TRUE(Db().Esegui("DROP TABLE dipendenze_magazzino"));
+    crvMovimentiMagazzino m(vendita);
+    m.RigaNuova("A", "Prodotto A", "", 1);
+    EXPECT_FALSE(Applica(m));
+    EXPECT_EQ(m.TestoErrore(), "Errore durante la lettura delle dipendenze magazzino: ");
+}

@@ -1,0 +1,28 @@
+#include "documents/crvTotaliDocumento.h"
+#include <gtest/gtest.h>
+
+TEST(crvTotaliDocumento, IvaArrotondataRigaPerRiga) {
+    crvTotaliDocumento t;
+    t.AggiungiRiga(1.65, 22);
+    t.AggiungiRiga(1.65, 22);
+    EXPECT_DOUBLE_EQ(t.Imponibile(), 3.30);
+    EXPECT_DOUBLE_EQ(t.Iva(), 0.72); // 0.363 rounds to 0.36 twice; unrounded would give 0.73
+    EXPECT_NEAR(t.Totale(), 4.02, 1e-9);
+    t.ImpostaSpedizione(5);
+    EXPECT_NEAR(t.Totale(), 9.02, 1e-9); // shipping bears no VAT
+}
+
+TEST(crvTotaliDocumento, SaldatoEValoriNonFiniti) {
+    crvTotaliDocumento t;
+    t.AggiungiRiga(12345678.90, 0);
+    t.AggiungiSaldato(100);
+    t.AggiungiSaldato(22.5);
+    EXPECT_DOUBLE_EQ(t.Saldato(), 122.5);
+    EXPECT_DOUBLE_EQ(t.Totale(), 12345678.90);
+    t.AggiungiRiga(1e308, 0);
+    t.AggiungiRiga(1e308, 0); // would be inf: the sum keeps its last value
+    t.ImpostaSpedizione(std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isfinite(t.Imponibile()));
+    EXPECT_TRUE(std::isfinite(t.Totale()));
+    EXPECT_EQ(t.Spedizione(), 0);
+}
