@@ -3,12 +3,18 @@
 
 class wxGrid;
 
-// Column widths of a grid, kept in the configuration under
-// "dimensioni_colonne/<grid key>/<column index>" (100 when missing). Panels read
-// them when the grid is built and store them when the panel is destroyed.
+// Widths of grid columns kept in the configuration under
+// "dimensioni_colonne/<grid key>/<column index>", 100 when missing. A panel applies
+// them when it builds its grid and saves them when it is destroyed.
 class crvLarghezzeColonne {
 public:
+    static constexpr int PREDEFINITA = 100;
+
     static wxString Chiave(const wxString& griglia, int colonna);
-    static void Leggi(wxGrid* griglia, const wxString& chiave);
-    static void Salva(wxGrid* griglia, const wxString& chiave);
+    static int Leggi(const wxString& griglia, int colonna);
+    static void Scrivi(const wxString& griglia, int colonna, int larghezza);
+
+    // Every column of the grid, by index.
+    static void Applica(wxGrid& griglia, const wxString& chiave);
+    static void Salva(const wxGrid& griglia, const wxString& chiave);
 };

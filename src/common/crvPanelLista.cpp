@@ -60,7 +60,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
 }
 
 crvPanelLista::~crvPanelLista() {
-    crvLarghezzeColonne::Salva(m_griglia, m_chiaveGriglia);
+    crvLarghezzeColonne::Salva(*m_griglia, m_chiaveGriglia);
 }
 
 void crvPanelLista::ImpostaQuery(const wxString& select, const wxString& ordine,
@@ -152,7 +152,7 @@ void crvPanelLista::Completa() {
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (int c : m_colonneNumeriche)
         m_griglia->SetColFormatNumber(c);
-    crvLarghezzeColonne::Leggi(m_griglia, m_chiaveGriglia);
+    crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia);
 
     m_laterale->SetSizer(m_sizerLaterale);
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
