@@ -21,7 +21,6 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
-#define STUB_SCELTA_FORNITORE
 namespace {
 typedef crvPanelOperazioniMagazzino P;
 
@@ -310,7 +309,7 @@ void crvPanelOperazioniMagazzino::SegnaModificaDescrizione(wxCommandEvent&) {
 
 void crvPanelOperazioniMagazzino::SceltaFornitore(wxCommandEvent&) {
     m_framePrincipale->m_modificato = true;
-    STUB_SCELTA_FORNITORE;
+    m_framePrincipale->ApriPanelFornitoriDaOperazioniMagazzino();
 }
 
 void crvPanelOperazioniMagazzino::Chiudi(wxCommandEvent&) {

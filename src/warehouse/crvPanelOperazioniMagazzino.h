@@ -1,4 +1,5 @@
 #pragma once
+#include "registries/crvDestinatarioFornitore.h"
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <wx/treectrl.h>
@@ -15,7 +16,7 @@ class wxTextCtrl;
 // The editor of one product: supplier, codes, costs, markup, margin, the three list
 // prices, quantities, VAT, printed labels, price-list flag and category; beside the
 // category tree it keeps the tree itself.
-class crvPanelOperazioniMagazzino : public wxPanel {
+class crvPanelOperazioniMagazzino : public wxPanel, public crvDestinatarioFornitore {
 public:
     // Field ids.
     enum {
@@ -48,7 +49,7 @@ public:
                                 long idProdotto);
 
     // The supplier chosen in the supplier list.
-    void ImpostaFornitore(const wxString& idFornitore, const wxString& nomeFornitore);
+    void ImpostaFornitore(const wxString& idFornitore, const wxString& nomeFornitore) override;
 
     // Components: reloads the component rows of the product.
     void AggiornaDipendenze();

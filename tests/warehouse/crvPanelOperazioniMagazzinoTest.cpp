@@ -1,5 +1,6 @@
 #include "app/crvFramePrincipale.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvPanelFornitori.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
@@ -392,4 +393,39 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ComponentsAreListedDeletedAndGivenAQuant
     Scrivi(E::ID_LISTINO1, "3.456");
     editor->ComponiCodiceBarre();
     EXPECT_EQ(T(E::ID_CODICE_BARRE), "12Kit3.46");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, TheSupplierIsChosenInTheSupplierList) {
+    long long bianchi = Fornitore("Bianchi spa");
+    Apri(MODO_MODIFICA, prodotto);
+    Scrivi(E::ID_CODICE, "CH2");
+    m_frame->m_modificato = false;
+
+    // Closing the chooser without a choice keeps the supplier, but counts as a change.
+    Premi(E::ID_SCELTA_FORNITORE);
+    crvPanelFornitori* scelta = m_frame->m_panelFornitori;
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), scelta);
+    EXPECT_EQ(scelta->Modo(), MODO_SCELTA_MAGAZZINO);
+    Premi(7); // Esci
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(editor->IdFornitore(), rossi);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(T(E::ID_CODICE), "CH2") << "the editor keeps what was typed";
+
+    Premi(E::ID_SCELTA_FORNITORE);
+    scelta = m_frame->m_panelFornitori;
+    int riga = -1;
+    for (int r = 0; r < scelta->Griglia()->GetNumberRows(); ++r)
+        if (scelta->Griglia()->GetCellValue(r, 1) == "Bianchi spa")
+            riga = r;
+    ASSERT_GE(riga, 0);
+    crvTest::SelezionaRiga(scelta->Griglia(), riga);
+    Premi(8); // Seleziona
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(editor->IdFornitore(), bianchi);
+    EXPECT_EQ(editor->TestoFornitore(), "Bianchi spa");
+    Premi(E::ID_OK);
+    EXPECT_EQ(Numero(prodotto, "id_fornitore"), bianchi);
+    EXPECT_EQ(Campo(prodotto, "codice"), "CH2");
 }
