@@ -1,0 +1,117 @@
+#include "common/crvDisegnoStampa.h"
+#include "common/crvPianoLista.h"
+#include <wx/dc.h>
+#include <cstdlib>
+
+void crvDisegnoStampa::Font(wxDC& dc, double punti, bool grassetto, bool corsivo) {
+    wxFont font = dc.GetFont();
+    font.SetFractionalPointSize(punti);
+    font.SetWeight(grassetto ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    font.SetStyle(corsivo ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    dc.SetFont(font);
+}
+
+void crvDisegnoStampa::FontPunti(wxDC& dc, double punti) {
+    wxFont font = dc.GetFont();
+    font.SetFractionalPointSize(punti);
+    dc.SetFont(font);
+}
+
+void crvDisegnoStampa::FontGrassetto(wxDC& dc, bool grassetto) {
+    wxFont font = dc.GetFont();
+    font.SetWeight(grassetto ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    dc.SetFont(font);
+}
+
+void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y) {
+    dc.DrawText(testo, xDestra - dc.GetTextExtent(testo).x, y);
+}
+
+void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza,
+                                     int y) {
+    dc.DrawText(testo, x0 + (larghezza - dc.GetTextExtent(testo).x) / 2, y);
+}
+
+void crvDisegnoStampa::TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo,
+                                                const wxRect& riquadro) {
+    const wxSize misura = dc.GetTextExtent(testo);
+    dc.DrawText(testo, riquadro.x + (riquadro.width - misura.x) / 2,
+                riquadro.y + (riquadro.height - misura.y) / 2);
+}
+
+int crvDisegnoStampa::YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza) {
+    return y0 + (altezza - dc.GetTextExtent(testo).y) / 2;
+}
+
+void crvDisegnoStampa::Righe(wxDC& dc, const wxArrayString& righe, int x, int y, int passo) {
+    for (size_t k = 0; k < righe.size(); ++k)
+        dc.DrawText(righe[k], x, y + passo * int(k));
+}
+
+void crvDisegnoStampa::RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, double raggio,
+                                         const wxRect& varco, const wxString& titolo,
+                                         const wxPoint& posTitolo) {
+    const wxPen penna = dc.GetPen();
+    const wxBrush pennello = dc.GetBrush();
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRoundedRectangle(riquadro, raggio);
+    dc.SetPen(wxPen(*wxWHITE, 1));
+    dc.DrawRectangle(varco);
+    dc.DrawText(titolo, posTitolo);
+    dc.SetPen(penna);
+    dc.SetBrush(pennello);
+}
+
+void crvDisegnoStampa::PiedeLista(wxDC& dc, int pagina, int pagine, const wxPoint& dove) {
+    dc.DrawText(crvPianoLista::TestoPagina(pagina, pagine), dove);
+}
+
+void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, const wxPoint& riquadro) {
+    const wxPen penna = dc.GetPen();
+    const wxBrush pennello = dc.GetBrush();
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRoundedRectangle(riquadro.x, riquadro.y, 60, 25, 5);
+    dc.SetPen(penna);
+    dc.SetBrush(pennello);
+    FontGrassetto(dc, true);
+    dc.DrawText(crvPianoLista::TestoPagina(pagina, pagine, "pag. "), riquadro.x + 12,
+                riquadro.y + 6);
+}
+
+double crvDisegnoStampa::Numero(const wxString& testo) {
+    std::string s = testo.ToStdString();
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    // Only the leading decimal number: sign, digits, one point, digits (no exponent,
+    // no hexadecimal, no "inf" or "nan").
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    std::string numero;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        numero += s[i++];
+    bool cifre = false, punto = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            numero += s[i];
+            cifre = true;
+        } else if (s[i] == '.' && !punto) {
+            numero += s[i];
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!cifre)
+        return 0;
+    double valore = 0;
+    wxString(numero).ToCDouble(&valore);
+    return valore;
+}
+
+wxString crvDisegnoStampa::Importo(const wxString& testo, const wxString& formato) {
+    return wxString::Format(formato, Numero(testo));
+}

@@ -1,0 +1,76 @@
+#include "common/crvIntestazione.h"
+#include "app/crvApp.h"
+#include "common/crvLogoPredefinito.h"
+#include <wx/config.h>
+#include <wx/dc.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <algorithm>
+
+const wxRect crvIntestazione::RIQUADRO_LOGO(25, 17, 113, 42);
+
+crvIntestazione crvIntestazione::DallaConfigurazione() {
+    return crvIntestazione(wxGetApp().GetConfig());
+}
+
+crvIntestazione::crvIntestazione(const wxConfigBase* config) {
+    wxString percorsoLogo;
+    if (config) {
+        for (int i = 0; i < RIGHE; ++i)
+            m_righe[i] = config->Read(wxString::Format("intestazione/riga%d", i + 1), wxString());
+        percorsoLogo = config->Read("intestazione/logo", wxString());
+    }
+    if (!percorsoLogo.empty() && wxFileName::FileExists(percorsoLogo)) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxLogNull silenzio; // an unreadable file falls back to the neutral picture
+        wxImage letto;
+        if (letto.LoadFile(percorsoLogo, wxBITMAP_TYPE_PNG) && letto.IsOk()) {
+            m_logo = letto;
+            m_logoPredefinito = false;
+        }
+    }
+    if (m_logoPredefinito)
+        m_logo = crvLogoPredefinito::Immagine();
+}
+
+const wxString& crvIntestazione::Riga(int n) const {
+    static const wxString vuota;
+    return (n >= 1 && n <= RIGHE) ? m_righe[n - 1] : vuota;
+}
+
+void crvIntestazione::DisegnaLogo(wxDC& dc, const wxRect& dove) const {
+    if (!m_logo.IsOk() || dove.width <= 0 || dove.height <= 0)
+        return;
+    const int x0 = dc.LogicalToDeviceX(dove.x), y0 = dc.LogicalToDeviceY(dove.y);
+    const int x1 = dc.LogicalToDeviceX(dove.x + dove.width);
+    const int y1 = dc.LogicalToDeviceY(dove.y + dove.height);
+    const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+    if (!m_logoScalato.IsOk() || m_logoScalato.GetWidth() != w || m_logoScalato.GetHeight() != h)
+        m_logoScalato = wxBitmap(m_logo.Scale(w, h, wxIMAGE_QUALITY_HIGH));
+
+    // Draw in device units so the picture keeps the printer's resolution.
+    double sx = 1, sy = 1, lx = 1, ly = 1;
+    dc.GetUserScale(&sx, &sy);
+    dc.GetLogicalScale(&lx, &ly);
+    const wxPoint origine = dc.GetLogicalOrigin();
+    dc.SetUserScale(1, 1);
+    dc.SetLogicalScale(1, 1);
+    dc.SetLogicalOrigin(0, 0);
+    dc.DrawBitmap(m_logoScalato, dc.DeviceToLogicalX(x0), dc.DeviceToLogicalY(y0), false);
+    dc.SetLogicalOrigin(origine.x, origine.y);
+    dc.SetLogicalScale(lx, ly);
+    dc.SetUserScale(sx, sy);
+}
+
+void crvIntestazione::Disegna(wxDC& dc) const {
+    DisegnaLogo(dc, RIQUADRO_LOGO);
+    wxFont font(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold());
+    dc.SetFont(font);
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(m_righe[0], 143, 35);
+    font.SetPointSize(7);
+    dc.SetFont(font);
+    for (int i = 1; i < RIGHE; ++i)
+        dc.DrawText(m_righe[i], 25, 55 + 12 * (i - 1));
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+class wxConfigBase;
+class wxDC;
+
+// Company letterhead of the document printouts: five heading lines from the
+// configuration keys intestazione/riga1 ... intestazione/riga5 (empty when missing)
+// and the logo, the PNG file named by intestazione/logo, or the program's neutral
+// picture when the key is missing or the file cannot be read. Built once per print
+// job, which decodes the logo once.
+class crvIntestazione {
+public:
+    static constexpr int RIGHE = 5;
+
+    // From the application's configuration.
+    static crvIntestazione DallaConfigurazione();
+    explicit crvIntestazione(const wxConfigBase* config);
+
+    // n from 1 to 5; empty text outside.
+    const wxString& Riga(int n) const;
+    const wxImage& Logo() const { return m_logo; }
+    bool LogoPredefinito() const { return m_logoPredefinito; }
+
+    // Where the logo lands on the 570 x 850 page: left of line 1 and above lines 2-5.
+    static const wxRect RIQUADRO_LOGO;
+
+    // Logo, then line 1 at (143, 35) in roman 12 pt bold, lines 2 to 5 at x 25 and y 55,
+    // 67, 79, 91 in 7 pt bold, black. The context keeps the 7 pt bold roman font and the
+    // black text colour; pen and brush are untouched.
+    void Disegna(wxDC& dc) const;
+
+    // Draws the logo stretched over a logical rectangle, at the context's own
+    // resolution (the picture is scaled to the device pixels it covers).
+    void DisegnaLogo(wxDC& dc, const wxRect& dove) const;
+
+private:
+    wxString m_righe[RIGHE];
+    wxImage m_logo;
+    bool m_logoPredefinito = true;
+    // The logo scaled to the device pixels of the last page, reused by later pages.
+    mutable wxBitmap m_logoScalato;
+};

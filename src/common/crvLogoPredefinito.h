@@ -1,0 +1,10 @@
+#pragma once
+#include <wx/image.h>
+
+// The neutral picture printed where the company has set no logo of its own.
+class crvLogoPredefinito {
+public:
+    static constexpr int LARGHEZZA = 457;
+    static constexpr int ALTEZZA = 170;
+    static wxImage Immagine();
+};
