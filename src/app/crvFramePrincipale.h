@@ -2,12 +2,14 @@
 #include "common/crvModi.h"
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/string.h>
 #include <functional>
 #include <utility>
 #include <vector>
 
 class crvDatabase;
 class crvPanelPrincipale;
+class vardoTestoData;
 
 class crvFramePrincipale : public wxFrame {
 public:
@@ -62,6 +64,34 @@ public:
     // definitions live in crvFramePrincipale<Area>.cpp files.
 
     // --- start-up, database, menu commands ---
+    // Menu command identifiers. Only the first two have a menu item.
+    enum {
+        ID_MENU_AGGIORNAMENTO = 0,
+        ID_MENU_ESCI = 1,
+        ID_MENU_IMPORTA_CLIENTI = 2,
+        ID_MENU_VUOTO3 = 3,
+        ID_MENU_VUOTO4 = 4,
+        ID_MENU_AZZERA_MAGAZZINO = 5,
+    };
+
+    // Opens the database file into m_db (see crvAperturaDb). `creaSeManca`: a missing
+    // file becomes a new database, as when the user typed a new name; a remembered path
+    // whose file is gone is reported instead. True when the file is open and current.
+    bool ApriDatabase(const wxString& path, bool creaSeManca = true);
+    void LeggiVersioneDb(const wxString& versione) { m_versioneDb = versione; }
+    crvDatabase* GetDb() const { return m_db; }
+
+    void Esci(wxCommandEvent& event);
+    void ConfermaChiusura(wxCloseEvent& event);
+    void MenuVuoto3(wxCommandEvent& event) {}
+    void MenuVuoto4(wxCommandEvent& event) {}
+
+    // Schema version of the open file; empty while none is open.
+    wxString m_versioneDb;
+    // Date converter for code that turns a typed date into its stored form; a hidden,
+    // disabled child in no sizer.
+    vardoTestoData* m_testoDataConversione = nullptr;
+
     // Menu command 0: starts the updater, then closes the window.
     void AvviaAggiornamento(wxCommandEvent& event);
     void LanciaAggiornamento(wxFrame* chiamante, bool savelog, bool restart, const wxString& xrc,

@@ -1,6 +1,15 @@
 #include "db/crvDatabase.h"
 
-crvDatabase::~crvDatabase() { Chiudi(); }
+namespace {
+// What a panel sees when the start-up could not open any file.
+wxString NessunDatabase() {
+    return "nessun database aperto";
+}
+} // namespace
+
+crvDatabase::~crvDatabase() {
+    Chiudi();
+}
 
 bool crvDatabase::Apri(const wxString& percorso, int flags) {
     Chiudi();
@@ -8,6 +17,7 @@ bool crvDatabase::Apri(const wxString& percorso, int flags) {
     int rc = sqlite3_open_v2(percorso.utf8_str().data(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         m_ultimoErrore = db ? wxString::FromUTF8(sqlite3_errmsg(db)) : wxString("out of memory");
+        m_ultimoCodice = rc & 0xff;
         sqlite3_close(db);
         return false;
     }
@@ -34,7 +44,8 @@ void crvDatabase::Chiudi() {
 }
 
 void crvDatabase::ImpostaErrore() {
-    m_ultimoErrore = m_db ? wxString::FromUTF8(sqlite3_errmsg(m_db)) : wxString("no database");
+    m_ultimoErrore = m_db ? wxString::FromUTF8(sqlite3_errmsg(m_db)) : NessunDatabase();
+    m_ultimoCodice = m_db ? (sqlite3_errcode(m_db) & 0xff) : SQLITE_MISUSE;
 }
 
 sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
@@ -53,6 +64,7 @@ sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
     }
     if (!stmt) {
         m_ultimoErrore = "empty statement";
+        m_ultimoCodice = SQLITE_MISUSE;
         return nullptr;
     }
     // Schema changes invalidate nothing here: sqlite re-prepares v3 statements itself.
@@ -67,6 +79,7 @@ bool crvDatabase::Lega(sqlite3_stmt* stmt, const Parametri& parametri) {
     if (n != static_cast<int>(parametri.size())) {
         m_ultimoErrore = wxString::Format("bind parameter count mismatch (%d expected, %d given)",
                                           n, static_cast<int>(parametri.size()));
+        m_ultimoCodice = SQLITE_RANGE;
         return false;
     }
     for (int i = 0; i < n; ++i) {
@@ -98,7 +111,8 @@ bool crvDatabase::Lega(sqlite3_stmt* stmt, const Parametri& parametri) {
 bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
                          const Callback& callback) {
     if (!m_db) {
-        m_ultimoErrore = "no database";
+        m_ultimoErrore = NessunDatabase();
+        m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
     std::string testo(sql.utf8_str().data());
@@ -130,12 +144,15 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
 
 bool crvDatabase::EseguiScript(const wxString& sql) {
     if (!m_db) {
-        m_ultimoErrore = "no database";
+        m_ultimoErrore = NessunDatabase();
+        m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
     char* errore = nullptr;
-    if (sqlite3_exec(m_db, sql.utf8_str().data(), nullptr, nullptr, &errore) != SQLITE_OK) {
-        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString();
+    int rc = sqlite3_exec(m_db, sql.utf8_str().data(), nullptr, nullptr, &errore);
+    if (rc != SQLITE_OK) {
+        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
+        m_ultimoCodice = rc & 0xff;
         sqlite3_free(errore);
         return false;
     }
@@ -193,14 +210,20 @@ bool crvDatabase::EsisteTabella(const wxString& nome) {
     return trovato && n == 1;
 }
 
-long long crvDatabase::UltimoId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+long long crvDatabase::UltimoId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
-int crvDatabase::Modifiche() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int crvDatabase::Modifiche() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
 bool crvDatabase::EseguiSemplice(const char* sql) {
     char* errore = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &errore) != SQLITE_OK) {
-        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString();
+    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &errore);
+    if (rc != SQLITE_OK) {
+        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
+        m_ultimoCodice = rc & 0xff;
         sqlite3_free(errore);
         return false;
     }
@@ -209,7 +232,8 @@ bool crvDatabase::EseguiSemplice(const char* sql) {
 
 bool crvDatabase::Inizia() {
     if (!m_db) {
-        m_ultimoErrore = "no database";
+        m_ultimoErrore = NessunDatabase();
+        m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
     bool ok = m_profondita == 0
@@ -225,8 +249,7 @@ bool crvDatabase::Conferma() {
         return false;
     bool ok = m_profondita == 1
                   ? EseguiSemplice("COMMIT")
-                  : EseguiSemplice(
-                        wxString::Format("RELEASE crv%d", m_profondita - 1).utf8_str());
+                  : EseguiSemplice(wxString::Format("RELEASE crv%d", m_profondita - 1).utf8_str());
     if (ok)
         --m_profondita;
     return ok;

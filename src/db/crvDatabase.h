@@ -44,6 +44,8 @@ public:
     bool EsisteTabella(const wxString& nome);
 
     wxString UltimoErrore() const { return m_ultimoErrore; }
+    // SQLite's primary result code of the last failure (SQLITE_BUSY, SQLITE_NOTADB...).
+    int UltimoCodice() const { return m_ultimoCodice; }
     long long UltimoId() const;
     int Modifiche() const;
 
@@ -63,6 +65,7 @@ private:
     sqlite3* m_db = nullptr;
     wxString m_percorso;
     wxString m_ultimoErrore;
+    int m_ultimoCodice = SQLITE_OK;
     int m_profondita = 0;
     std::map<std::string, sqlite3_stmt*> m_cache;
 };

@@ -2,6 +2,7 @@
 #include "db/crvDatabase.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestFile.h"
 #include "support/crvTestUtenteComune.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -61,15 +62,7 @@ protected:
         return v;
     }
 
-    std::vector<wxString> FileNellaCartella() {
-        std::vector<wxString> nomi;
-        wxDir dir(Cartella());
-        wxString nome;
-        for (bool c = dir.GetFirst(&nome); c; c = dir.GetNext(&nome))
-            nomi.push_back(nome);
-        std::sort(nomi.begin(), nomi.end());
-        return nomi;
-    }
+    std::vector<wxString> FileNellaCartella() { return crvTest::FileNellaCartella(Cartella()); }
 
     std::vector<crvPassoAggiornamento> CatenaBuona() {
         return {Passo("1.0", "1.1",
@@ -87,13 +80,6 @@ protected:
     wxString percorso;
     wxDateTime giorno;
 };
-
-wxString Contenuto(const wxString& file) {
-    wxFFile f(file, "rb");
-    wxString s;
-    f.ReadAll(&s, wxConvISO8859_1);
-    return s;
-}
 } // namespace
 
 TEST_F(crvAggiornamentoDbTest, RunsEveryStepAfterABackupAndShowsTheProgress) {
@@ -246,7 +232,7 @@ TEST_F(crvAggiornamentoDbTest, UnknownAndNewerVersionsAreRefusedAndLeftAlone) {
         if (wxFileExists(percorso))
             wxRemoveFile(percorso);
         CreaFile(c.versione);
-        wxString prima = Contenuto(percorso);
+        wxString prima = crvTest::Contenuto(percorso);
         auto catena = CatenaBuona();
         crvDatabase db;
         ASSERT_TRUE(db.Apri(percorso));
@@ -267,7 +253,7 @@ TEST_F(crvAggiornamentoDbTest, UnknownAndNewerVersionsAreRefusedAndLeftAlone) {
             EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.testo);
         }
         db.Chiudi();
-        EXPECT_EQ(Contenuto(percorso), prima);
+        EXPECT_EQ(crvTest::Contenuto(percorso), prima);
         EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
     }
 }
@@ -300,15 +286,15 @@ TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
     wxString versione = "1.0";
     ASSERT_TRUE(agg.Aggiorna(versione));
     EXPECT_EQ(agg.PercorsoCopia(), Percorso("backup20250131-3.crv"));
-    EXPECT_EQ(Contenuto(Percorso("backup20250131.crv")), "prima copia");
-    EXPECT_EQ(Contenuto(Percorso("backup20250131-2.crv")), "seconda copia");
+    EXPECT_EQ(crvTest::Contenuto(Percorso("backup20250131.crv")), "prima copia");
+    EXPECT_EQ(crvTest::Contenuto(Percorso("backup20250131-2.crv")), "seconda copia");
     EXPECT_EQ(VersioneSalvata(Percorso("backup20250131-3.crv")), "1.0");
 }
 
 TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
     crvTestUtenteComune::ApriCartella(Cartella());
     CreaFile("1.0");
-    wxString prima = Contenuto(percorso);
+    wxString prima = crvTest::Contenuto(percorso);
     auto catena = CatenaBuona();
     crvDatabase db;
     ASSERT_TRUE(db.Apri(percorso));
@@ -332,6 +318,6 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
         << crvTestDialoghi::Get().Ultimo().testo;
     EXPECT_EQ(versione, "1.0");
     db.Chiudi();
-    EXPECT_EQ(Contenuto(percorso), prima);
+    EXPECT_EQ(crvTest::Contenuto(percorso), prima);
     EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
 }

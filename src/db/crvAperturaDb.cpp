@@ -1,0 +1,232 @@
+#include "db/crvAperturaDb.h"
+#include "db/crvSchema.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/filename.h>
+
+namespace {
+const wxString TITOLO_FILE = "Errore file";
+
+wxString U(const char* testo) {
+    return wxString::FromUTF8(testo);
+}
+} // namespace
+
+crvAperturaDb::crvAperturaDb(crvDatabase& db) : crvAperturaDb(db, crvCatenaAggiornamenti()) {}
+
+crvAperturaDb::crvAperturaDb(crvDatabase& db, const std::vector<crvPassoAggiornamento>& catena)
+    : m_db(db), m_catena(catena), m_giorno(wxDateTime::Now()) {}
+
+wxString crvAperturaDb::TestoImpossibileAprire(const wxString& percorso, const wxString& motivo) {
+    return "Impossibile aprire il file: " + motivo + "\n" + percorso;
+}
+
+wxString crvAperturaDb::Motivo(int codice, const wxString& messaggio) {
+    switch (codice & 0xff) {
+    case SQLITE_NOTADB:
+        return U("il file non è un database.");
+    case SQLITE_CORRUPT:
+        return U("il database è danneggiato.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return U("il file è in uso da un altro programma; riprovare più tardi.");
+    case SQLITE_READONLY:
+        return U("il file è di sola lettura.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return U("permessi insufficienti per usare il file.");
+    case SQLITE_CANTOPEN:
+        return U("impossibile accedere al file o alla sua cartella.");
+    case SQLITE_FULL:
+        return U("il disco è pieno.");
+    case SQLITE_IOERR:
+        return U("errore di lettura o scrittura sul disco (") + messaggio + ").";
+    default:
+        return messaggio;
+    }
+}
+
+bool crvAperturaDb::Rifiuta(const wxString& percorso, const wxString& motivo) {
+    crvSegnalatoreErrori::Mostra(TITOLO_FILE, TestoImpossibileAprire(percorso, motivo));
+    return false;
+}
+
+bool crvAperturaDb::RifiutaDb(const wxString& percorso) {
+    return Rifiuta(percorso, Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
+}
+
+bool crvAperturaDb::LeggiCatalogo() {
+    m_tabelle.clear();
+    m_indici.clear();
+    return m_db.Esegui("SELECT type, name FROM sqlite_master WHERE type IN ('table','index')", {},
+                       [&](const crvRigaDb& r) {
+                           wxString nome = r.Testo(1).Lower();
+                           if (r.Testo(0) == "table")
+                               m_tabelle.insert(nome);
+                           else
+                               m_indici.insert(nome);
+                           return true;
+                       });
+}
+
+void crvAperturaDb::Fallito(bool fileCreato, const wxString& percorso) {
+    m_db.Chiudi();
+    m_esito = NON_APERTO;
+    if (!fileCreato)
+        return;
+    // The user asked for a database, not for an empty file that is not one.
+    for (const char* resto : {"", "-journal"})
+        if (wxFileName::FileExists(percorso + resto))
+            wxRemoveFile(percorso + resto);
+}
+
+bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione) {
+    m_esito = NON_APERTO;
+    m_db.Chiudi();
+    if (percorso.empty())
+        return Rifiuta(percorso, U("nessun file indicato."));
+
+    // Checks SQLite would only notice at the first write, or not at all.
+    wxFileName nome(percorso);
+    wxString cartella = nome.GetPath().empty() ? wxGetCwd() : nome.GetPath();
+    bool esiste = nome.FileExists();
+    if (!esiste) {
+        if (wxFileName::DirExists(percorso))
+            return Rifiuta(percorso, U("il percorso indica una cartella, non un file."));
+        if (!crea)
+            return Rifiuta(percorso, U("il file non esiste."));
+        if (!wxFileName::DirExists(cartella))
+            return Rifiuta(percorso, U("la cartella non esiste."));
+        if (!wxFileName::IsDirWritable(cartella))
+            return Rifiuta(percorso,
+                           U("non è permesso creare file nella cartella ") + cartella + ".");
+    } else {
+        if (!wxFileName::IsFileReadable(percorso))
+            return Rifiuta(percorso, U("permessi insufficienti per leggere il file."));
+        if (!wxFileName::IsFileWritable(percorso))
+            return Rifiuta(percorso, U("il file è di sola lettura."));
+        // SQLite writes its journal beside the file: without it nothing could be saved.
+        if (!wxFileName::IsDirWritable(cartella))
+            return Rifiuta(percorso, U("la cartella ") + cartella +
+                                         U(" non permette la scrittura, quindi le modifiche "
+                                           "non potrebbero essere salvate."));
+    }
+
+    int flags = SQLITE_OPEN_READWRITE | (esiste ? 0 : SQLITE_OPEN_CREATE);
+    if (!m_db.Apri(percorso, flags)) {
+        bool creato = !esiste && wxFileName::FileExists(percorso);
+        RifiutaDb(percorso);
+        Fallito(creato, percorso);
+        return false;
+    }
+    bool creato = !esiste;
+    if (!LeggiCatalogo()) {
+        RifiutaDb(percorso);
+        Fallito(creato, percorso);
+        return false;
+    }
+
+    bool nuovo = m_tabelle.empty();
+    if (!nuovo) {
+        if (!m_tabelle.count("parametri_generali")) {
+            Rifiuta(percorso, U("il file non contiene un archivio del programma (manca la "
+                                "tabella parametri_generali). Il file non è stato modificato."));
+            Fallito(false, percorso);
+            return false;
+        }
+        versione.clear();
+        if (!m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
+                versione = r.Testo(0);
+                return true;
+            })) {
+            crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
+                                           m_db.UltimoErrore());
+            Fallito(false, percorso);
+            return false;
+        }
+        crvAggiornamentoDb aggiornamento(m_db, m_catena, crvSchema::VERSIONE);
+        aggiornamento.ImpostaGiorno(m_giorno);
+        aggiornamento.ImpostaOsservatore(m_osservatore);
+        if (!aggiornamento.Aggiorna(versione)) {
+            Fallito(false, percorso);
+            return false;
+        }
+        if (aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO && !LeggiCatalogo()) {
+            RifiutaDb(percorso);
+            Fallito(false, percorso);
+            return false;
+        }
+        m_esito =
+            aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO ? AGGIORNATO : APERTO;
+    }
+    if (!PassaggioTabelle(nuovo, versione)) {
+        m_esito = NON_APERTO;
+        Fallito(creato, percorso);
+        return false;
+    }
+    if (nuovo)
+        m_esito = CREATO;
+    return true;
+}
+
+bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione) {
+    // One transaction: a new file is made whole or not at all, and a file another
+    // program holds or that cannot be written is found here before any panel uses it.
+    crvTransazione transazione(m_db);
+    if (!transazione.IsAttiva())
+        return RifiutaDb(m_db.Percorso());
+    if (nuovo) {
+        if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI)) {
+            crvSegnalatoreErrori::ErroreDb("Errore durante la creazione della tabella principale: ",
+                                           m_db.UltimoErrore(), "Errore db");
+            return false;
+        }
+        if (!m_db.Esegui(crvSchema::INSERIMENTO_VERSIONE, {crvSchema::VERSIONE})) {
+            crvSegnalatoreErrori::ErroreDb("Errore durante la scrittura della tabella principale: ",
+                                           m_db.UltimoErrore());
+            return false;
+        }
+        m_tabelle.insert("parametri_generali");
+    }
+    for (const crvTabellaSchema& tabella : crvSchema::Tabelle()) {
+        if (m_tabelle.count(tabella.nome))
+            continue;
+        if (!m_db.EseguiScript(tabella.creazione)) {
+            crvSegnalatoreErrori::ErroreDb(tabella.testoErrore, m_db.UltimoErrore());
+            return false;
+        }
+        if (wxString(tabella.nome) == "agenti" &&
+            !m_db.EseguiScript(crvSchema::INSERIMENTO_AGENTE_FITTIZIO)) {
+            crvSegnalatoreErrori::ErroreDb(crvSchema::ERRORE_AGENTE_FITTIZIO, m_db.UltimoErrore());
+            return false;
+        }
+        m_tabelle.insert(tabella.nome);
+    }
+    CreaIndici();
+    if (!transazione.Conferma()) {
+        RifiutaDb(m_db.Percorso());
+        return false;
+    }
+    if (nuovo)
+        versione = crvSchema::VERSIONE;
+    return true;
+}
+
+void crvAperturaDb::CreaIndici() {
+    // Indexes only speed things up: one that cannot be made is reported and skipped.
+    for (const crvIndiceSchema& indice : crvSchema::Indici()) {
+        if (m_indici.count(indice.nome) || !m_tabelle.count(indice.tabella))
+            continue;
+        crvTransazione punto(m_db);
+        if (!m_db.EseguiScript(indice.creazione)) {
+            wxString errore = m_db.UltimoErrore();
+            punto.Annulla();
+            crvSegnalatoreErrori::ErroreDb(
+                wxString::Format("Errore durante la creazione dell'indice %s: ", indice.nome),
+                errore);
+            continue;
+        }
+        punto.Conferma();
+        m_indici.insert(indice.nome);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "db/crvAggiornamentoDb.h"
+#include "db/crvDatabase.h"
+#include "db/crvPassoAggiornamento.h"
+#include <wx/datetime.h>
+#include <wx/string.h>
+#include <functional>
+#include <set>
+#include <vector>
+
+// Opens the database file for the program: a new file gets the whole schema at the
+// program's version, an older one is backed up and upgraded, every file then gets any
+// missing table and the indexes. Needs no window: problems go through
+// crvSegnalatoreErrori. When the opening fails the connection is left closed and no
+// file is left behind that the opening created.
+class crvAperturaDb {
+public:
+    enum Esito { NON_APERTO, CREATO, APERTO, AGGIORNATO };
+
+    explicit crvAperturaDb(crvDatabase& db);
+    crvAperturaDb(crvDatabase& db, const std::vector<crvPassoAggiornamento>& catena);
+
+    // `crea`: a missing file becomes a new database (the user chose a new name);
+    // otherwise a missing file is reported and nothing is created. `versione` receives
+    // the file's version and follows each upgrade step. True when the file is open
+    // and at the program's version.
+    bool Apri(const wxString& percorso, bool crea, wxString& versione);
+    Esito UltimoEsito() const { return m_esito; }
+
+    // Passed on to the upgrade (tests).
+    void ImpostaGiorno(const wxDateTime& giorno) { m_giorno = giorno; }
+    void ImpostaOsservatore(std::function<void(int, const wxString&)> osservatore) {
+        m_osservatore = std::move(osservatore);
+    }
+
+    // "Impossibile aprire il file: " with a reason the user can act on.
+    static wxString TestoImpossibileAprire(const wxString& percorso, const wxString& motivo);
+    static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite);
+
+private:
+    bool Rifiuta(const wxString& percorso, const wxString& motivo);
+    bool RifiutaDb(const wxString& percorso);
+    bool LeggiCatalogo();
+    bool PassaggioTabelle(bool nuovo, wxString& versione);
+    void CreaIndici();
+    void Fallito(bool fileCreato, const wxString& percorso);
+
+    crvDatabase& m_db;
+    const std::vector<crvPassoAggiornamento>& m_catena;
+    Esito m_esito = NON_APERTO;
+    wxDateTime m_giorno;
+    std::function<void(int, const wxString&)> m_osservatore;
+    std::set<wxString> m_tabelle; // lower-case names found in sqlite_master
+    std::set<wxString> m_indici;
+};

@@ -1,0 +1,356 @@
+#include "app/crvApp.h"
+#include "app/crvFramePrincipale.h"
+#include "db/crvDatabase.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDatabase.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestFile.h"
+#include "support/crvTestUtenteComune.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/modalhook.h>
+#include <wx/weakref.h>
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Notes whether the main window was on screen when a modal dialog came up.
+class crvFinestraDietroDialogo : public wxModalDialogHook {
+public:
+    bool visibile = false;
+    int dialoghi = 0;
+
+protected:
+    int Enter(wxDialog*) override {
+        ++dialoghi;
+        wxWindow* top = wxTheApp->GetTopWindow();
+        visibile = top && top->IsShown();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class crvAvvioTest : public crvTestAmbiente {
+protected:
+    void TearDown() override {
+        ChiudiFinestra();
+        crvTestAmbiente::TearDown();
+    }
+
+    crvFramePrincipale* NuovaFinestra() {
+        ChiudiFinestra();
+        auto* frame = new crvFramePrincipale();
+        wxGetApp().SetTopWindow(frame);
+        frame->Show();
+        m_frame = frame;
+        return frame;
+    }
+    void ChiudiFinestra() {
+        if (m_frame) {
+            m_frame->m_modificato = false;
+            m_frame->Destroy();
+        }
+        crvTest::SvuotaEventi();
+    }
+    crvFramePrincipale* Finestra() { return m_frame.get(); }
+
+    bool Chiave(wxString& valore) {
+        return wxGetApp().GetConfig()->Read("path_ultimo_db", &valore);
+    }
+    void Ricorda(const wxString& percorso) {
+        wxGetApp().GetConfig()->Write("path_ultimo_db", percorso);
+    }
+    bool Aperto() { return Finestra() && Finestra()->m_db && Finestra()->m_db->IsAperto(); }
+
+    void CreaDb(const wxString& percorso, const wxString& versione = "8.47") {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->Esegui("UPDATE parametri_generali SET versione=?", {versione}));
+    }
+
+    wxWeakRef<crvFramePrincipale> m_frame;
+};
+} // namespace
+
+TEST_F(crvAvvioTest, FirstRunAsksBehindTheMainWindowAndRemembersTheNewFile) {
+    wxString percorso = Percorso("ditta.crv");
+    crvFinestraDietroDialogo spia;
+    spia.Register();
+    crvTestDialoghi::Get().RispondiPercorso(percorso);
+    EXPECT_TRUE(wxGetApp().crvApp::OnInit());
+    spia.Unregister();
+    m_frame = dynamic_cast<crvFramePrincipale*>(wxGetApp().GetTopWindow());
+    ASSERT_TRUE(Finestra());
+
+    EXPECT_EQ(spia.dialoghi, 1);
+    EXPECT_TRUE(spia.visibile);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    const crvBoxMostrato& dialogo = crvTestDialoghi::Get().Ultimo();
+    EXPECT_EQ(dialogo.testo, "Scelta DB");
+    EXPECT_TRUE(dialogo.stile & wxFD_SAVE);
+    EXPECT_FALSE(dialogo.stile & wxFD_OVERWRITE_PROMPT);
+
+    EXPECT_TRUE(Aperto());
+    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_EQ(Finestra()->GetDb(), Finestra()->m_db);
+    wxString ricordato;
+    ASSERT_TRUE(Chiave(ricordato));
+    EXPECT_EQ(ricordato, percorso);
+    EXPECT_TRUE(Finestra()->m_db->EsisteTabella("magazzino"));
+}
+
+TEST_F(crvAvvioTest, CancellingTheFirstDialogEndsWithoutAnyFile) {
+    for (int volta = 0; volta < 2; ++volta) { // the next start asks again
+        NuovaFinestra();
+        crvTestDialoghi::Get().AnnullaPercorso();
+        wxGetApp().ScegliDatabase(Finestra());
+        crvTest::SvuotaEventi();
+        EXPECT_FALSE(Finestra()) << "the main window should have closed";
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), static_cast<size_t>(volta + 1));
+        wxString ricordato;
+        EXPECT_FALSE(Chiave(ricordato));
+        EXPECT_TRUE(crvTest::Istantanea(Cartella()).empty());
+    }
+}
+
+TEST_F(crvAvvioTest, ARememberedPathOpensWithoutAsking) {
+    wxString percorso = Percorso("ditta.crv");
+    CreaDb(percorso);
+    Ricorda(percorso);
+    NuovaFinestra();
+    wxGetApp().ScegliDatabase(Finestra());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_TRUE(Aperto());
+    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
+}
+
+TEST_F(crvAvvioTest, AnEmptyRememberedPathCountsAsMissing) {
+    Ricorda("");
+    wxString percorso = Percorso("nuovo.crv");
+    NuovaFinestra();
+    crvTestDialoghi::Get().RispondiPercorso(percorso);
+    wxGetApp().ScegliDatabase(Finestra());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Scelta DB");
+    EXPECT_TRUE(Aperto());
+    EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
+    wxString ricordato;
+    Chiave(ricordato);
+    EXPECT_EQ(ricordato, percorso);
+}
+
+TEST_F(crvAvvioTest, ARememberedFileThatIsGoneIsNotRecreated) {
+    wxString percorso = Percorso("spostato.crv");
+    Ricorda(percorso);
+    NuovaFinestra();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().AnnullaPercorso();
+    wxGetApp().ScegliDatabase(Finestra());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    const crvBoxMostrato& box = crvTestDialoghi::Get().Mostrati()[0];
+    EXPECT_EQ(box.titolo, "Errore file");
+    EXPECT_EQ(box.testo,
+              wxString::FromUTF8("Impossibile aprire il file: il file non esiste.\n") + percorso);
+    EXPECT_TRUE(box.stile & wxICON_WARNING);
+    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].testo, "Scelta DB");
+    crvTest::SvuotaEventi();
+    EXPECT_FALSE(Finestra());
+    EXPECT_FALSE(wxFileName::Exists(percorso));
+    wxString ricordato;
+    Chiave(ricordato);
+    EXPECT_EQ(ricordato, percorso);
+}
+
+TEST_F(crvAvvioTest, ARememberedFileOfANewerVersionIsRefusedAndLeftAlone) {
+    wxString percorso = Percorso("ditta.crv");
+    CreaDb(percorso, "8.48");
+    Ricorda(percorso);
+    auto prima = crvTest::Istantanea(Cartella());
+    NuovaFinestra();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxGetApp().ScegliDatabase(Finestra());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore file");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(wxString::FromUTF8(
+        "versione più recente del programma (versione del database 8.48, versione del "
+        "programma 8.47)")));
+    ASSERT_TRUE(Finestra());
+    EXPECT_FALSE(Aperto());
+    EXPECT_EQ(Finestra()->m_versioneDb, "");
+    EXPECT_EQ(crvTest::Istantanea(Cartella()), prima);
+    // A panel handed the closed connection gets errors, not a crash.
+    EXPECT_FALSE(Finestra()->m_db->Esegui("SELECT 1"));
+    EXPECT_EQ(Finestra()->m_db->UltimoErrore(), "nessun database aperto");
+}
+
+TEST_F(crvAvvioTest, AccentedPathsAreUsedAsTheyAre) {
+    wxString cartella = Percorso(wxString::FromUTF8("Società Rossi & C"));
+    ASSERT_TRUE(wxFileName::Mkdir(cartella));
+    wxString percorso =
+        wxFileName(cartella, wxString::FromUTF8("archivio è più.crv")).GetFullPath();
+    NuovaFinestra();
+    crvTestDialoghi::Get().RispondiPercorso(percorso);
+    wxGetApp().ScegliDatabase(Finestra());
+    EXPECT_TRUE(Aperto());
+    EXPECT_TRUE(wxFileName::FileExists(percorso));
+    // On disk under its UTF-8 name, nothing folded to '_'.
+    EXPECT_EQ(access(percorso.utf8_str().data(), F_OK), 0);
+    wxArrayString file;
+    wxDir::GetAllFiles(Cartella(), &file, "*.crv");
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0], percorso);
+
+    // The next start opens it from the remembered path.
+    NuovaFinestra();
+    wxGetApp().ScegliDatabase(Finestra());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_TRUE(Aperto());
+    EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
+}
+
+class crvAvvioFileTest : public crvAvvioTest {
+public:
+    using crvAvvioTest::CreaDb;
+    using crvTestAmbiente::Percorso;
+};
+
+namespace {
+struct crvCasoFile {
+    const char* nome;
+    // Prepares the case and returns the path to choose; may leave a cleanup behind.
+    std::function<wxString(crvAvvioFileTest* t, std::function<void()>& pulizia)> prepara;
+    const char* motivo; // the reason after "Impossibile aprire il file: "; null: refused version
+    bool utenteComune;  // permissions must hold, so not as root
+};
+
+pid_t BloccaFile(const wxString& percorso) {
+    int canale[2];
+    if (pipe(canale) != 0)
+        return -1;
+    pid_t figlio = fork();
+    if (figlio == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(percorso.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO scontrini VALUES(NULL,1,'',0)", nullptr,
+                     nullptr, nullptr);
+        if (write(canale[1], "x", 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    char c;
+    close(canale[1]);
+    if (read(canale[0], &c, 1) != 1)
+        ADD_FAILURE() << "the locking process did not start";
+    close(canale[0]);
+    return figlio;
+}
+
+const crvCasoFile CASI_FILE[] = {
+    {"text file",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("x.crv");
+         wxFFile(p, "w").Write("Elenco clienti\nRossi;Milano\n");
+         return p;
+     },
+     "il file non è un database.", false},
+    {"read-only file",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("sola_lettura.crv");
+         t->CreaDb(p);
+         chmod(p.fn_str(), 0444);
+         return p;
+     },
+     "il file è di sola lettura.", true},
+    {"new file in a folder without write permission",
+     [](crvAvvioFileTest* t, std::function<void()>& pulizia) {
+         wxString c = t->Percorso("protetta");
+         wxFileName::Mkdir(c);
+         chmod(c.fn_str(), 0555);
+         pulizia = [c] { chmod(c.fn_str(), 0755); };
+         return wxFileName(c, "nuovo.crv").GetFullPath();
+     },
+     "non è permesso creare file nella cartella", true},
+    {"database in a folder without write permission",
+     [](crvAvvioFileTest* t, std::function<void()>& pulizia) {
+         wxString c = t->Percorso("protetta2");
+         wxFileName::Mkdir(c);
+         wxString p = wxFileName(c, "ditta.crv").GetFullPath();
+         t->CreaDb(p);
+         chmod(p.fn_str(), 0666);
+         chmod(c.fn_str(), 0555);
+         pulizia = [c] { chmod(c.fn_str(), 0755); };
+         return p;
+     },
+     "non permette la scrittura, quindi le modifiche non potrebbero essere salvate.", true},
+    {"file locked by another process",
+     [](crvAvvioFileTest* t, std::function<void()>& pulizia) {
+         wxString p = t->Percorso("occupato.crv");
+         t->CreaDb(p);
+         pid_t figlio = BloccaFile(p);
+         pulizia = [figlio] {
+             kill(figlio, SIGKILL);
+             waitpid(figlio, nullptr, 0);
+         };
+         return p;
+     },
+     "il file è in uso da un altro programma; riprovare più tardi.", false},
+    {"newer version",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("futuro.crv");
+         t->CreaDb(p, "9.0");
+         return p;
+     },
+     nullptr, false},
+    {"version with a trailing blank",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("strano.crv");
+         t->CreaDb(p, "8.47 ");
+         return p;
+     },
+     nullptr, false},
+};
+} // namespace
+
+TEST_F(crvAvvioFileTest, BadChoicesAreReportedAndNotRemembered) {
+    crvTestUtenteComune::ApriCartella(Cartella());
+    for (const crvCasoFile& caso : CASI_FILE) {
+        SCOPED_TRACE(caso.nome);
+        std::function<void()> pulizia;
+        wxString percorso = caso.prepara(this, pulizia);
+        auto prima = crvTest::Istantanea(Cartella());
+        NuovaFinestra();
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().RispondiPercorso(percorso);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        {
+            std::unique_ptr<crvTestUtenteComune> utente;
+            if (caso.utenteComune)
+                utente = std::make_unique<crvTestUtenteComune>();
+            wxGetApp().ScegliDatabase(Finestra());
+        }
+        if (pulizia)
+            pulizia();
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+        const crvBoxMostrato& box = crvTestDialoghi::Get().Ultimo();
+        EXPECT_EQ(box.titolo, "Errore file");
+        if (caso.motivo) {
+            EXPECT_TRUE(box.testo.StartsWith("Impossibile aprire il file: ")) << box.testo;
+            EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8(caso.motivo))) << box.testo;
+            EXPECT_TRUE(box.testo.EndsWith("\n" + percorso)) << box.testo;
+        } else {
+            EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8("non è stato modificato")))
+                << box.testo;
+        }
+        // Nothing created, changed or remembered; the window stays, without a database.
+        EXPECT_EQ(crvTest::Istantanea(Cartella()), prima);
+        wxString ricordato;
+        EXPECT_FALSE(Chiave(ricordato));
+        ASSERT_TRUE(Finestra());
+        EXPECT_FALSE(Aperto());
+    }
+}

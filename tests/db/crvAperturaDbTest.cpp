@@ -1,0 +1,316 @@
+#include "db/crvAperturaDb.h"
+#include "db/crvSchema.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDatabase.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestFile.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <csignal>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+class crvAperturaDbTest : public crvTestAmbiente {
+protected:
+    std::vector<wxString> FileNellaCartella() { return crvTest::FileNellaCartella(Cartella()); }
+    long long Conta(crvDatabase& db, const wxString& sql) {
+        long long n = -1;
+        EXPECT_TRUE(db.LeggiIntero(sql, {}, n)) << db.UltimoErrore();
+        return n;
+    }
+    wxString Sql(crvDatabase& db, const wxString& tabella) {
+        wxString sql;
+        db.LeggiTesto("SELECT sql FROM sqlite_master WHERE name=?", {tabella}, sql);
+        return sql;
+    }
+};
+
+crvPassoAggiornamento Passo(const wxString& da, const wxString& a, const wxString& sql) {
+    crvIstruzioneAggiornamento istruzione;
+    istruzione.sql = sql;
+    istruzione.testoErrore = "Errore durante l'aggiunta della colonna: ";
+    crvPassoAggiornamento p;
+    p.da = da;
+    p.a = a;
+    p.righe = {{"Aggiunta colonna", {istruzione}}};
+    return p;
+}
+} // namespace
+
+TEST_F(crvAperturaDbTest, ANewFileGetsTheWholeSchemaAtTheCurrentVersion) {
+    auto db = crvTest::CreaDatabase(Percorso("nuovo.crv"));
+    ASSERT_TRUE(db);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"nuovo.crv"}); // no backup
+
+    wxString versione;
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM parametri_generali"), 1);
+    db->LeggiTesto("SELECT versione FROM parametri_generali WHERE id=0", {}, versione);
+    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(Sql(*db, "parametri_generali"),
+              "CREATE TABLE parametri_generali(id INTEGER,versione TEXT)");
+
+    // Column counts of every table, as the file format has them.
+    const std::map<wxString, int> colonne = {{"clienti", 18},
+                                             {"collaboratori", 18},
+                                             {"docenti", 18},
+                                             {"operatori", 5},
+                                             {"agenti", 19},
+                                             {"provvigioni_agenti", 12},
+                                             {"righe_ordini_cliente", 9},
+                                             {"categorie", 5},
+                                             {"righe_ordini_fornitori", 8},
+                                             {"fatture", 34},
+                                             {"vendite", 28},
+                                             {"uscite", 28},
+                                             {"scontrini", 4},
+                                             {"fvs", 18},
+                                             {"preventivi", 17},
+                                             {"ordini_cliente", 9},
+                                             {"ordini_fornitori", 7},
+                                             {"ddt", 24},
+                                             {"note_vendita", 9},
+                                             {"righe_fatture", 19},
+                                             {"righe_vendite", 18},
+                                             {"righe_spese_vendite", 18},
+                                             {"righe_uscite", 18},
+                                             {"righe_scontrini", 12},
+                                             {"righe_fvs", 19},
+                                             {"righe_preventivi", 17},
+                                             {"righe_ddt", 17},
+                                             {"righe_note_vendita", 13},
+                                             {"fornitori", 15},
+                                             {"forniture", 13},
+                                             {"righe_forniture", 25},
+                                             {"magazzino", 36},
+                                             {"dettagli_magazzino", 3},
+                                             {"dipendenze_magazzino", 4},
+                                             {"pagamenti_fatture", 7},
+                                             {"pagamenti_vendite", 7},
+                                             {"pagamenti_uscite", 7},
+                                             {"pagamenti_forniture", 7}};
+    ASSERT_EQ(crvSchema::Tabelle().size(), 38u);
+    for (const crvTabellaSchema& t : crvSchema::Tabelle()) {
+        SCOPED_TRACE(t.nome);
+        ASSERT_TRUE(colonne.count(t.nome));
+        EXPECT_EQ(
+            Conta(*db, wxString::Format("SELECT COUNT(*) FROM pragma_table_info('%s')", t.nome)),
+            colonne.at(t.nome));
+        // SQLite stores the leading keywords in capitals.
+        wxString creazione(t.creazione);
+        creazione.Replace("CREATE table ", "CREATE TABLE ", false);
+        EXPECT_EQ(std::string((Sql(*db, t.nome) + ";").utf8_str()),
+                  std::string(creazione.utf8_str()));
+        EXPECT_EQ(Conta(*db, wxString::Format("SELECT COUNT(*) FROM %s", t.nome)),
+                  wxString(t.nome) == "agenti" ? 1 : 0);
+    }
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 39);
+    EXPECT_STREQ(
+        crvSchema::Tabella("pagamenti_uscite")->creazione,
+        "CREATE table pagamenti_uscite(id INTEGER PRIMARY KEY,id_uscita INTEGER,data "
+        "DATE,modalita VARCHAR(100),importo FLOAT,importo_saldato FLOAT,data_saldo DATE);");
+    EXPECT_STREQ(crvSchema::Tabella("dettagli_magazzino")->creazione,
+                 "CREATE table dettagli_magazzino(id_prodotto INTEGER,seriale_inizio "
+                 "VARCHAR(20),seriale_fine VARCHAR(20));");
+
+    // The placeholder agent: id 0, empty texts, percentage 0.
+    int righe = 0;
+    db->Esegui("SELECT * FROM agenti", {}, [&](const crvRigaDb& r) {
+        ++righe;
+        EXPECT_EQ(r.Intero(0), 0);
+        for (int i = 1; i < 17; ++i)
+            EXPECT_EQ(r.Testo(i), "");
+        EXPECT_EQ(r.Reale(17), 0.0);
+        EXPECT_FALSE(r.IsNull(18));
+        return true;
+    });
+    EXPECT_EQ(righe, 1);
+
+    for (const crvIndiceSchema& i : crvSchema::Indici())
+        EXPECT_EQ(
+            Conta(*db, wxString::Format("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND "
+                                        "name='%s' AND tbl_name='%s'",
+                                        i.nome, i.tabella)),
+            1)
+            << i.nome;
+    // A new customer gets the next free number.
+    ASSERT_TRUE(db->Esegui(
+        "INSERT INTO clienti VALUES(NULL,?,'','','','','','','','','','','','','','','','')",
+        {"Rossi"}));
+    EXPECT_EQ(db->UltimoId(), 1);
+}
+
+TEST_F(crvAperturaDbTest, ACurrentFileOnlyGetsWhatItLacks) {
+    wxString percorso = Percorso("ditta.crv");
+    {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->EseguiScript(
+            "DROP TABLE agenti; DROP TABLE righe_ddt; DROP INDEX idx_fatture_anno_numero;"
+            "ALTER TABLE clienti ADD COLUMN extra TEXT;"
+            "INSERT INTO fatture(id, numero, anno) VALUES(NULL, 7, 2025);"));
+    }
+    auto db = crvTest::ApriDatabase(percorso);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
+    EXPECT_TRUE(db->EsisteTabella("righe_ddt"));
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM agenti WHERE id=0"), 1);
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM pragma_table_info('clienti')"), 19);
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM fatture"), 1);
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM sqlite_master WHERE name='idx_fatture_anno_numero'"),
+              1);
+    // The lookups use the indexes.
+    wxString piano;
+    db->Esegui("EXPLAIN QUERY PLAN SELECT MAX(numero) FROM fatture WHERE anno=?", {2025},
+               [&](const crvRigaDb& r) {
+                   piano += r.Testo(3);
+                   return true;
+               });
+    EXPECT_TRUE(piano.Contains("idx_fatture_anno_numero")) << piano;
+
+    // An agenti table that exists without row 0 is left as it is.
+    ASSERT_TRUE(db->EseguiScript("DELETE FROM agenti"));
+    db.reset();
+    db = crvTest::ApriDatabase(percorso);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM agenti"), 0);
+}
+
+TEST_F(crvAperturaDbTest, AnOlderFileIsBackedUpUpgradedAndCompleted) {
+    wxString percorso = Percorso("ditta.crv");
+    {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->EseguiScript("UPDATE parametri_generali SET versione='8.46';"
+                                     "DROP TABLE operatori;"
+                                     "CREATE TABLE vecchia(x);"));
+    }
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("8.46", "8.47", "ALTER TABLE vecchia ADD COLUMN y TEXT DEFAULT ''")};
+    crvDatabase db;
+    crvAperturaDb apertura(db, catena);
+    apertura.ImpostaGiorno(wxDateTime(31, wxDateTime::Jan, 2025));
+    std::vector<wxString> testi;
+    apertura.ImpostaOsservatore([&](int, const wxString& t) { testi.push_back(t); });
+    wxString versione;
+    ASSERT_TRUE(apertura.Apri(percorso, false, versione));
+    EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::AGGIORNATO);
+    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(testi, (std::vector<wxString>{"Inizio aggiornamento", "Aggiunta colonna",
+                                            "8.46->8.47 Aggiornamento completato"}));
+    EXPECT_EQ(FileNellaCartella(), (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
+    EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM pragma_table_info('vecchia')"), 2);
+    EXPECT_TRUE(db.EsisteTabella("operatori")); // the table pass ran after the upgrade
+}
+
+TEST_F(crvAperturaDbTest, AFailedUpgradeLeavesTheFileAtItsLastVersionAndClosed) {
+    wxString percorso = Percorso("ditta.crv");
+    {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->EseguiScript("UPDATE parametri_generali SET versione='8.45';"
+                                     "DROP TABLE operatori;"));
+    }
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("8.45", "8.46", "CREATE TABLE nuova(x)"),
+        Passo("8.46", "8.47", "ALTER TABLE inesistente ADD COLUMN y TEXT")};
+    crvDatabase db;
+    crvAperturaDb apertura(db, catena);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxString versione;
+    EXPECT_FALSE(apertura.Apri(percorso, false, versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante l'aggiunta della colonna: no such table: inesistente");
+    EXPECT_FALSE(db.IsAperto());
+    EXPECT_EQ(versione, "8.46");
+
+    crvDatabase controllo;
+    ASSERT_TRUE(controllo.Apri(percorso, SQLITE_OPEN_READONLY));
+    wxString salvata;
+    controllo.LeggiTesto("SELECT versione FROM parametri_generali", {}, salvata);
+    EXPECT_EQ(salvata, "8.46");
+    EXPECT_TRUE(controllo.EsisteTabella("nuova"));
+    EXPECT_FALSE(controllo.EsisteTabella("operatori")); // no table pass on a file not opened
+}
+
+TEST_F(crvAperturaDbTest, ASqliteFileOfAnotherProgramIsNotTouched) {
+    wxString percorso = Percorso("altro.crv");
+    {
+        crvDatabase altro;
+        ASSERT_TRUE(altro.Apri(percorso));
+        ASSERT_TRUE(altro.EseguiScript("CREATE TABLE foto(id INTEGER, dati BLOB)"));
+    }
+    wxFFile f(percorso, "rb");
+    wxString prima;
+    f.ReadAll(&prima, wxConvISO8859_1);
+    f.Close();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    wxString versione;
+    EXPECT_FALSE(apertura.Apri(percorso, true, versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore file");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Impossibile aprire il file: il file non contiene un archivio del programma"));
+    wxFFile g(percorso, "rb");
+    wxString dopo;
+    g.ReadAll(&dopo, wxConvISO8859_1);
+    EXPECT_EQ(dopo, prima);
+}
+
+TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
+    wxString percorso = Percorso("ditta.crv");
+    {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(
+                db->Esegui("INSERT INTO fatture(id, numero, anno) VALUES(NULL, ?, 2025)", {i + 1}));
+    }
+    int canale[2];
+    ASSERT_EQ(pipe(canale), 0);
+    pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        // A small page cache makes the transaction spill into the file before it ends.
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(percorso.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_exec(db, "PRAGMA cache_size=8; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            _exit(1);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO righe_fatture(id, id_fattura, descrizione) "
+                           "VALUES(NULL, ?, hex(randomblob(200)))",
+                           -1, &st, nullptr);
+        for (long i = 0;; ++i) {
+            sqlite3_bind_int64(st, 1, i);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                _exit(2);
+            sqlite3_reset(st);
+            if (i == 20000 && write(canale[1], "x", 1) != 1)
+                _exit(3);
+        }
+    }
+    close(canale[1]);
+    char c = 0;
+    ASSERT_EQ(read(canale[0], &c, 1), 1);
+    close(canale[0]);
+    ASSERT_TRUE(wxFileName::FileExists(percorso + "-journal"));
+    kill(figlio, SIGKILL);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFSIGNALED(stato));
+
+    auto db = crvTest::ApriDatabase(percorso);
+    ASSERT_TRUE(db);
+    wxString integrita;
+    ASSERT_TRUE(db->LeggiTesto("PRAGMA integrity_check", {}, integrita));
+    EXPECT_EQ(integrita, "ok");
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM righe_fatture"), 0);
+    EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM fatture"), 10);
+    EXPECT_FALSE(wxFileName::FileExists(percorso + "-journal"));
+}
