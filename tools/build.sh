@@ -7,4 +7,5 @@ build="${CORVANE_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
 fi
-cmake --build "$build" -- -j"$(nproc)"
+# -l keeps parallel builds from swamping a shared machine.
+cmake --build "$build" -- -j"$(nproc)" -l"$(( $(nproc) + 2 ))"

@@ -102,6 +102,46 @@ public:
     void AzzeraQuantitaMagazzino(wxCommandEvent& event);
 
     // --- customers and suppliers ---
+    class crvPanelClienti* m_panelClienti = nullptr;
+    class crvPanelOperazioniClienti* m_panelOperazioniClienti = nullptr;
+    class crvPanelFornitori* m_panelFornitori = nullptr;
+    class crvPanelOperazioniFornitori* m_panelOperazioniFornitori = nullptr;
+    void ApriPanelClientiDaPrincipale();
+    void ChiudiPanelClientiDaPrincipale();
+    void ApriPanelFornitoriDaPrincipale();
+    void ChiudiPanelFornitoriDaPrincipale();
+    void ApriPanelOperazioniClientiDaClienti(int modo, long id);
+    void ChiudiPanelOperazioniClientiDaClienti();
+    void ApriPanelOperazioniFornitoriDaFornitori(int modo, long id);
+    void ChiudiPanelOperazioniFornitoriDaFornitori();
+    // Choosers: the shown editor waits for the choice; it receives it through
+    // crvDestinatarioCliente / crvDestinatarioFornitore, which it derives from.
+    void ApriPanelClientiDaOperazioniFatture();
+    void ApriPanelClientiDaOperazioniNoteVendita();
+    void ApriPanelClientiDaOperazioniDDT();
+    void ApriPanelClientiDaOperazioniOrdiniCliente();
+    void ApriPanelClientiDaOperazioniPreventivi();
+    void ApriPanelClientiDaOperazioniFVS();
+    void ApriPanelClientiDaOperazioniVendite();
+    void ChiudiPanelClientiDaOperazioniFatture();
+    void ChiudiPanelClientiDaOperazioniNoteVendita();
+    void ChiudiPanelClientiDaOperazioniDDT();
+    void ChiudiPanelClientiDaOperazioniOrdiniCliente();
+    void ChiudiPanelClientiDaOperazioniPreventivi();
+    void ChiudiPanelClientiDaOperazioniFVS();
+    void ChiudiPanelClientiDaOperazioniVendite();
+    void ApriPanelFornitoriDaOperazioniMagazzino();
+    void ApriPanelFornitoriDaOperazioniForniture();
+    void ApriPanelFornitoriDaOperazioniOrdiniFornitori();
+    void ApriPanelFornitoriDaOperazioniUscite();
+    void ChiudiPanelFornitoriDaOperazioniMagazzino();
+    void ChiudiPanelFornitoriDaOperazioniForniture();
+    void ChiudiPanelFornitoriDaOperazioniOrdiniFornitori();
+    void ChiudiPanelFornitoriDaOperazioniUscite();
+    void ApriSceltaClienti(int modo);
+    void ChiudiSceltaClienti();
+    void ApriSceltaFornitori(int modo);
+    void ChiudiSceltaFornitori();
 
     // --- products and stock ---
 

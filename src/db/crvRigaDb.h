@@ -12,6 +12,12 @@ public:
     bool IsNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
     // Text of a column, UTF-8 with a Latin-1 fallback for older files; NULL reads as "".
     wxString Testo(int i) const;
+    // The stored bytes as they are (NULL reads as empty); valid during the callback only.
+    const char* Byte(int i, int& lunghezza) const {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        lunghezza = t ? sqlite3_column_bytes(m_stmt, i) : 0;
+        return t ? t : "";
+    }
     long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
     double Reale(int i) const { return sqlite3_column_double(m_stmt, i); }
 

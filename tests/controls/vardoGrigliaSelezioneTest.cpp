@@ -1,14 +1,13 @@
 #include "controls/vardoGrigliaSelezione.h"
-#include "support/crvTestAmbiente.h"
+#include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
 #include <wx/frame.h>
 
 namespace {
-class vardoGrigliaSelezioneTest : public crvTestAmbiente {
+class vardoGrigliaSelezioneTest : public crvTestFinestra {
 protected:
     void SetUp() override {
-        crvTestAmbiente::SetUp();
-        m_finestra = new wxFrame(nullptr, wxID_ANY, "prova", wxDefaultPosition, wxSize(600, 400));
+        crvTestFinestra::SetUp();
         m_griglia = new vardoGrigliaSelezione(m_finestra, wxID_ANY);
         m_griglia->CreateGrid(6, 3);
         for (int r = 0; r < 6; ++r)
@@ -25,10 +24,6 @@ protected:
         m_finestra->Show();
         crvTest::SvuotaEventi();
     }
-    void TearDown() override {
-        m_finestra->Destroy();
-        crvTestAmbiente::TearDown();
-    }
     // The row selected alone, -1 when none, -2 when more than one.
     int RigaSelezionata() const {
         wxArrayInt righe = m_griglia->GetSelectedRows();
@@ -40,7 +35,6 @@ protected:
         EXPECT_EQ(m_griglia->GetGridCursorCol(), 0) << dove;
     }
 
-    wxFrame* m_finestra = nullptr;
     vardoGrigliaSelezione* m_griglia = nullptr;
     int m_rigaDoppioClick = -1, m_cursoreAlDoppioClick = -1, m_selezioniCella = 0;
 };

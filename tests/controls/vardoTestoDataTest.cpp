@@ -1,28 +1,22 @@
 #include "controls/crvConversioni.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoData.h"
-#include "support/crvTestAmbiente.h"
+#include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
 #include <wx/frame.h>
 #include <wx/panel.h>
 
 namespace {
 // An owner that checks the typing from its text-change handler, as the editors do.
-class vardoTestoDataTest : public crvTestAmbiente {
+class vardoTestoDataTest : public crvTestFinestra {
 protected:
     void SetUp() override {
-        crvTestAmbiente::SetUp();
-        m_finestra = new wxFrame(nullptr, wxID_ANY, "prova");
-        wxPanel* pannello = new wxPanel(m_finestra);
-        m_data = new vardoTestoData(pannello, wxID_ANY, "");
+        crvTestFinestra::SetUp();
+        m_data = new vardoTestoData(m_pannello, wxID_ANY, "");
         m_data->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
             ++m_cambiamenti;
             m_data->ControllaDigitazione();
         });
-    }
-    void TearDown() override {
-        m_finestra->Destroy();
-        crvTestAmbiente::TearDown();
     }
     unsigned long Digita(const wxString& testo) {
         unsigned long prima = vardoCampanello::Suonati();
@@ -30,7 +24,6 @@ protected:
         return vardoCampanello::Suonati() - prima;
     }
 
-    wxFrame* m_finestra = nullptr;
     vardoTestoData* m_data = nullptr;
     int m_cambiamenti = 0;
 };

@@ -1,24 +1,18 @@
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
-#include "support/crvTestAmbiente.h"
+#include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
 #include <wx/frame.h>
 #include <wx/panel.h>
 
 namespace {
-class vardoTestoNumericoTest : public crvTestAmbiente {
+class vardoTestoNumericoTest : public crvTestFinestra {
 protected:
     void SetUp() override {
-        crvTestAmbiente::SetUp();
-        m_finestra = new wxFrame(nullptr, wxID_ANY, "prova");
-        wxPanel* pannello = new wxPanel(m_finestra);
-        m_intero = new vardoTestoNumericoIntero(pannello, wxID_ANY, "");
-        m_virgola = new vardoTestoNumericoVirgola(pannello, wxID_ANY, "");
-    }
-    void TearDown() override {
-        m_finestra->Destroy();
-        crvTestAmbiente::TearDown();
+        crvTestFinestra::SetUp();
+        m_intero = new vardoTestoNumericoIntero(m_pannello, wxID_ANY, "");
+        m_virgola = new vardoTestoNumericoVirgola(m_pannello, wxID_ANY, "");
     }
     // Bells rung by the action.
     template <class F> unsigned long Campanelli(F azione) {
@@ -27,7 +21,6 @@ protected:
         return vardoCampanello::Suonati() - prima;
     }
 
-    wxFrame* m_finestra = nullptr;
     vardoTestoNumericoIntero* m_intero = nullptr;
     vardoTestoNumericoVirgola* m_virgola = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "support/crvTestAmbiente.h"
+#include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
 #include <gtest/gtest-spi.h>
 #include <wx/button.h>
@@ -7,20 +7,7 @@
 #include <wx/panel.h>
 
 namespace {
-class crvTestEventiTest : public crvTestAmbiente {
-protected:
-    void SetUp() override {
-        crvTestAmbiente::SetUp();
-        m_finestra = new wxFrame(nullptr, wxID_ANY, "prova");
-        m_pannello = new wxPanel(m_finestra);
-    }
-    void TearDown() override {
-        m_finestra->Destroy();
-        crvTestAmbiente::TearDown();
-    }
-    wxFrame* m_finestra = nullptr;
-    wxPanel* m_pannello = nullptr;
-};
+class crvTestEventiTest : public crvTestFinestra {};
 } // namespace
 
 TEST_F(crvTestEventiTest, UnPulsantePremutoArrivaAlGenitore) {

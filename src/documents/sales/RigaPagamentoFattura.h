@@ -1,7 +1,7 @@
 #pragma once
 #include "documents/crvRigaPagamento.h"
 
-// One payment instalment of an invoice.
-struct RigaPagamentoFattura : crvRigaPagamento {};
+// One payment instalment of an invoice: the instalment record every document shares.
+typedef crvRigaPagamento RigaPagamentoFattura;
 
 typedef crvInsiemeRighe<RigaPagamentoFattura> arrayRighePagamentiFatture;

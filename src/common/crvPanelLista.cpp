@@ -1,0 +1,247 @@
+#include "common/crvPanelLista.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvLarghezzeColonne.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "common/crvPulsante.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/msgdlg.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+const int BORDO = 10;
+
+wxFont FontTitolo(const wxWindow* w, int punti) {
+    wxFont f = w->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    f.SetPointSize(punti);
+    return f;
+}
+} // namespace
+
+crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                             const wxString& chiaveGriglia)
+    : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
+      m_framePrincipale(frame), m_db(db), m_modo(modo), m_chiaveGriglia(chiaveGriglia) {
+    SetBackgroundColour(crvColoreSfondo());
+
+    m_griglia = new vardoGrigliaSelezione(this, wxID_ANY);
+    m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
+    m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
+    m_griglia->SetLabelTextColour(*wxBLACK);
+    m_tabella = new crvTabellaQuery;
+
+    m_titolo = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxALIGN_CENTRE_HORIZONTAL);
+    m_titolo->SetFont(FontTitolo(this, 30));
+
+    m_laterale = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxVSCROLL | wxTAB_TRAVERSAL);
+    m_laterale->SetBackgroundColour(crvColoreSfondo());
+    m_laterale->SetScrollRate(0, 5);
+    m_sizerLaterale = new wxBoxSizer(wxVERTICAL);
+
+    m_sizerRicerca = new wxBoxSizer(wxVERTICAL);
+    wxStaticText* ricerca = new wxStaticText(m_laterale, wxID_ANY, "Ricerca", wxDefaultPosition,
+                                             wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    ricerca->SetFont(FontTitolo(this, 16));
+    m_sizerRicerca->Add(ricerca, 0, wxEXPAND | wxALL, BORDO);
+    m_grigliaRicerca = new wxFlexGridSizer(2, 5, 5);
+    m_grigliaRicerca->AddGrowableCol(1);
+    m_sizerRicerca->Add(m_grigliaRicerca, 0, wxEXPAND);
+    m_sizerLaterale->Add(m_sizerRicerca, 0, wxEXPAND);
+}
+
+crvPanelLista::~crvPanelLista() {
+    crvLarghezzeColonne::Salva(*m_griglia, m_chiaveGriglia);
+}
+
+void crvPanelLista::ImpostaQuery(const wxString& select, const wxString& ordine,
+                                 const wxString& tabella) {
+    m_select = select;
+    m_ordine = ordine;
+    m_tabellaDb = tabella;
+}
+
+void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
+    m_tabella->AggiungiColonna(etichetta);
+    if (numerica)
+        m_colonneNumeriche.push_back(m_tabella->GetNumberCols() - 1);
+}
+
+void crvPanelLista::ImpostaTitolo(const wxString& titolo) {
+    m_titolo->SetLabel(titolo);
+}
+
+wxString crvPanelLista::Titolo() const {
+    return m_titolo->GetLabel();
+}
+
+void crvPanelLista::MostraErroreInterno(const wxString& classe) {
+    crvSegnalatoreErrori::Mostra("Errore DB", "ERRORE INTERNO\n" + classe +
+                                                  " e' stato chiamato con parametri inesistenti\n"
+                                                  "Contattare il fornitore per risolvere il "
+                                                  "problema");
+}
+
+wxWindow* crvPanelLista::Laterale() const {
+    return m_laterale;
+}
+
+void crvPanelLista::AggiungiFiltro(const wxString& etichetta, wxWindow* campo,
+                                   const wxString& colonna) {
+    wxStaticText* testo = new wxStaticText(m_laterale, wxID_ANY, etichetta);
+    m_grigliaRicerca->Add(testo, 1, wxEXPAND);
+    campo->SetBackgroundColour(crvColoreCampi());
+    m_grigliaRicerca->Add(campo, 2, wxEXPAND);
+    if (wxTextCtrl* t = wxDynamicCast(campo, wxTextCtrl))
+        t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Aggiorna(); });
+    m_filtri.push_back({campo->GetId(), campo, colonna});
+}
+
+wxTextCtrl* crvPanelLista::AggiungiFiltroTesto(int id, const wxString& etichetta,
+                                               const wxString& colonna) {
+    wxTextCtrl* campo = new wxTextCtrl(m_laterale, id, wxEmptyString);
+    AggiungiFiltro(etichetta, campo, colonna);
+    return campo;
+}
+
+wxTextCtrl* crvPanelLista::AggiungiFiltroIntero(int id, const wxString& etichetta,
+                                                const wxString& colonna) {
+    wxTextCtrl* campo = new vardoTestoNumericoIntero(m_laterale, id, wxEmptyString);
+    AggiungiFiltro(etichetta, campo, colonna);
+    return campo;
+}
+
+wxWindow* crvPanelLista::AggiungiPulsanteAggiorna(int id) {
+    wxWindow* p = crvCreaPulsante(m_laterale, id, 9);
+    m_sizerRicerca->Add(p, 0, wxEXPAND | wxALL, BORDO);
+    p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Aggiorna(); });
+    return p;
+}
+
+wxWindow* crvPanelLista::AggiungiPulsante(int id, int tipo, bool richiedeRiga) {
+    wxWindow* p = crvCreaPulsante(m_laterale, id, tipo);
+    m_sizerLaterale->Add(p, 0, wxEXPAND | wxALL, BORDO);
+    if (richiedeRiga)
+        m_pulsantiRiga.push_back(p);
+    return p;
+}
+
+wxWindow* crvPanelLista::AggiungiPulsanteScegli(int id) {
+    m_sizerLaterale->AddStretchSpacer(1);
+    wxWindow* p = AggiungiPulsante(id, 14, false);
+    p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Scegli(); });
+    return p;
+}
+
+wxWindow* crvPanelLista::AggiungiPulsanteEsci(int id) {
+    wxWindow* p = AggiungiPulsante(id, 6, false);
+    p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Esci(); });
+    return p;
+}
+
+void crvPanelLista::Completa() {
+    m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
+    for (int c : m_colonneNumeriche)
+        m_griglia->SetColFormatNumber(c);
+    crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia);
+
+    m_laterale->SetSizer(m_sizerLaterale);
+    wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
+    sinistra->Add(m_titolo, 0, wxEXPAND | wxALL, BORDO);
+    sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, BORDO);
+    wxBoxSizer* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(sinistra, 3, wxEXPAND | wxALL, BORDO);
+    sizer->Add(m_laterale, 0, wxEXPAND | wxALL, BORDO);
+    Aggiorna();
+    SetSizer(sizer);
+}
+
+void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) {
+    for (const Filtro& f : m_filtri)
+        if (!f.colonna.empty())
+            query.AggiungiContiene(f.colonna, TestoFiltro(f.id));
+}
+
+void crvPanelLista::Aggiorna() {
+    crvComposizioneQuery query(m_select);
+    ComponiFiltri(query);
+    query.Ordina(m_ordine);
+    bool ok = m_tabella->Carica(*m_db, query.Testo(), query.Parametri());
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
+                                           " (" + query.Testo() + "): ",
+                                       m_db->UltimoErrore(), "Errore db");
+    const bool righe = m_tabella->Righe() > 0;
+    for (wxWindow* p : m_pulsantiRiga)
+        p->Enable(righe);
+}
+
+int crvPanelLista::RigaCorrente() const {
+    if (m_tabella->Righe() == 0)
+        return -1;
+    int r = m_griglia->GetGridCursorRow();
+    return r >= 0 && r < m_tabella->Righe() ? r : 0;
+}
+
+wxString crvPanelLista::TestoCorrente(int colonna) const {
+    int r = RigaCorrente();
+    return r < 0 ? wxString() : m_tabella->Testo(r, colonna);
+}
+
+bool crvPanelLista::IdCorrente(long& id) const {
+    return RigaCorrente() >= 0 && TestoCorrente(0).ToLong(&id);
+}
+
+wxTextCtrl* crvPanelLista::CampoFiltro(int id) const {
+    for (const Filtro& f : m_filtri)
+        if (f.id == id)
+            return wxDynamicCast(f.campo, wxTextCtrl);
+    return nullptr;
+}
+
+wxString crvPanelLista::TestoFiltro(int id) const {
+    wxTextCtrl* t = CampoFiltro(id);
+    return t ? t->GetValue() : wxString();
+}
+
+void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql,
+                                    const wxString& prefissoErrore) {
+    if (RigaCorrente() < 0)
+        return;
+    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+        return;
+    long long id = 0;
+    TestoCorrente(0).ToLongLong(&id);
+    bool ok;
+    wxString errore;
+    {
+        crvTransazione transazione(*m_db);
+        ok = m_db->Esegui(sql, {id}) && transazione.Conferma();
+        if (!ok)
+            errore = m_db->UltimoErrore();
+    }
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(prefissoErrore, errore);
+    Aggiorna();
+}
+
+void crvPanelLista::Scegli() {
+    // Choosing on an empty list does nothing: the editor keeps what it had.
+    if (!IsModoScelta() || RigaCorrente() < 0)
+        return;
+    ConsegnaScelta(TestoCorrente(0), TestoCorrente(1));
+    Ritorna();
+}
+
+void crvPanelLista::Esci() {
+    Ritorna();
+}

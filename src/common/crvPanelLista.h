@@ -1,0 +1,120 @@
+#pragma once
+#include "common/crvComposizioneQuery.h"
+#include <wx/panel.h>
+#include <vector>
+
+class crvDatabase;
+class crvFramePrincipale;
+class crvTabellaQuery;
+class vardoGrigliaSelezione;
+class wxBoxSizer;
+class wxFlexGridSizer;
+class wxScrolledWindow;
+class wxStaticText;
+class wxTextCtrl;
+
+// Base of the list panels: a title over a read-only grid filled from one query, and
+// a side panel with the search fields (every keystroke reloads the grid), the
+// picture buttons and, in a chooser mode, "Seleziona".
+//
+// A derived list, in its constructor, after the base constructor:
+//   1. ImpostaQuery(select, order, table name for the error box);
+//   2. AggiungiColonna(label[, true for a number column]) for each shown column;
+//      the query's first columns fill them, any further columns are kept for
+//      Tabella()->Testo(row, column);
+//   3. ImpostaTitolo(...) by mode, or MostraErroreInterno("crvPanelX");
+//   4. the search block: AggiungiFiltroTesto / AggiungiFiltroIntero (or
+//      AggiungiFiltro with a control of its own made on Laterale()), then
+//      AggiungiPulsanteAggiorna(id);
+//   5. the side buttons top to bottom: AggiungiPulsante(id, picture kind, needs a
+//      row), AggiungiPulsanteScegli(id) in a chooser mode, AggiungiPulsanteEsci(id);
+//   6. Completa(): column widths, layout, first reload.
+// Its own buttons are handled by its event table. It overrides ComponiFiltri when
+// the clauses do not follow the order of the fields, IsModoScelta/ConsegnaScelta
+// for the chooser, and Ritorna with the main window's closing operation of its mode.
+class crvPanelLista : public wxPanel {
+public:
+    crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                  const wxString& chiaveGriglia);
+    ~crvPanelLista() override;
+
+    // Reloads the grid from the search fields.
+    virtual void Aggiorna();
+
+    int Modo() const { return m_modo; }
+    vardoGrigliaSelezione* Griglia() const { return m_griglia; }
+    crvTabellaQuery* Tabella() const { return m_tabella; }
+    // The cursor row, -1 when the grid is empty.
+    int RigaCorrente() const;
+    // A column of the cursor row; empty when the grid is empty.
+    wxString TestoCorrente(int colonna) const;
+    // Column 0 of the cursor row as a number; false when the grid is empty.
+    bool IdCorrente(long& id) const;
+    // The text of a search field by its id; empty for an unknown id.
+    wxString TestoFiltro(int id) const;
+    wxTextCtrl* CampoFiltro(int id) const;
+    wxString Titolo() const;
+
+protected:
+    void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
+    void AggiungiColonna(const wxString& etichetta, bool numerica = false);
+    void ImpostaTitolo(const wxString& titolo);
+    // Shows the box for a mode the list does not serve.
+    void MostraErroreInterno(const wxString& classe);
+
+    wxWindow* Laterale() const;
+    wxTextCtrl* AggiungiFiltroTesto(int id, const wxString& etichetta, const wxString& colonna);
+    wxTextCtrl* AggiungiFiltroIntero(int id, const wxString& etichetta, const wxString& colonna);
+    // A field made by the caller on Laterale(); a text control reloads on each change.
+    // An empty column keeps it out of the default clauses.
+    void AggiungiFiltro(const wxString& etichetta, wxWindow* campo, const wxString& colonna);
+    wxWindow* AggiungiPulsanteAggiorna(int id);
+    wxWindow* AggiungiPulsante(int id, int tipo, bool richiedeRiga);
+    wxWindow* AggiungiPulsanteScegli(int id);
+    wxWindow* AggiungiPulsanteEsci(int id);
+    void Completa();
+
+    // The WHERE clauses: by default one "contains" clause per field with a column,
+    // in the order the fields were added.
+    virtual void ComponiFiltri(crvComposizioneQuery& query);
+    virtual bool IsModoScelta() const { return false; }
+    // Hands the chosen row's id and name to the waiting editor.
+    virtual void ConsegnaScelta(const wxString& id, const wxString& nome) {}
+    // Calls the main window's closing operation of the mode; the panel is gone after it.
+    virtual void Ritorna() {}
+
+    // Asks `domanda`; on Yes runs `sql` with the cursor row's id (column 0) in one
+    // transaction, shows `prefissoErrore` + SQLite's message if it fails, and reloads.
+    void EliminaCorrente(const wxString& domanda, const wxString& sql,
+                         const wxString& prefissoErrore);
+
+    // Handlers of the standard buttons.
+    void Scegli();
+    void Esci();
+
+    crvFramePrincipale* m_framePrincipale;
+    crvDatabase* m_db;
+    const int m_modo;
+
+private:
+    struct Filtro {
+        int id;
+        wxWindow* campo;
+        wxString colonna;
+    };
+
+    wxString m_chiaveGriglia;
+    wxString m_select;
+    wxString m_ordine;
+    wxString m_tabellaDb;
+    wxStaticText* m_titolo = nullptr;
+    vardoGrigliaSelezione* m_griglia = nullptr;
+    crvTabellaQuery* m_tabella = nullptr;
+    std::vector<int> m_colonneNumeriche;
+    wxScrolledWindow* m_laterale = nullptr;
+    wxBoxSizer* m_sizerLaterale = nullptr;
+    wxBoxSizer* m_sizerRicerca = nullptr;
+    wxFlexGridSizer* m_grigliaRicerca = nullptr;
+    std::vector<Filtro> m_filtri;
+    std::vector<wxWindow*> m_pulsantiRiga;
+};

@@ -1,0 +1,262 @@
+#include "common/crvPanelOperazioniAnagrafica.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvModi.h"
+#include "controls/crvNumeri.h"
+#include "common/crvPulsante.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+wxString Virgolette(const wxString& nome) {
+    wxString n = nome;
+    n.Replace("\"", "\"\"");
+    return "\"" + n + "\"";
+}
+} // namespace
+
+crvPanelOperazioniAnagrafica::crvPanelOperazioniAnagrafica(crvFramePrincipale* frame, int modo,
+                                                           crvDatabase* db, long id)
+    : wxPanel(frame, wxID_ANY), m_framePrincipale(frame), m_db(db), m_id(id),
+      m_modificatoIniziale(frame->m_modificato), m_modo(modo) {
+    SetBackgroundColour(crvColoreSfondo());
+}
+
+wxStaticText* crvPanelOperazioniAnagrafica::CreaTitolo(const wxString& generico,
+                                                       const wxString& nuovo,
+                                                       const wxString& modifica,
+                                                       const wxString& visualizza,
+                                                       const wxString& classe) {
+    m_titolo = new wxStaticText(this, wxID_ANY, generico, wxDefaultPosition, wxDefaultSize,
+                                wxALIGN_CENTRE_HORIZONTAL);
+    wxFont f = m_titolo->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    f.SetPointSize(30);
+    m_titolo->SetFont(f);
+    switch (m_modo) {
+    case MODO_NUOVO:
+        m_titolo->SetLabel(nuovo);
+        break;
+    case MODO_MODIFICA:
+        m_titolo->SetLabel(modifica);
+        break;
+    case MODO_VISUALIZZA:
+        m_titolo->SetLabel(visualizza);
+        break;
+    default:
+        crvSegnalatoreErrori::Mostra("Errore interno",
+                                     "ERRORE INTERNO\n" + classe +
+                                         " e' stato chiamato con paramtri inesistenti\n"
+                                         "Contattare il fornitore per risolvere il problema");
+    }
+    return m_titolo;
+}
+
+wxString crvPanelOperazioniAnagrafica::Titolo() const {
+    return m_titolo ? m_titolo->GetLabel() : wxString();
+}
+
+void crvPanelOperazioniAnagrafica::Prepara(wxTextCtrl* campo, const wxString& colonna,
+                                           int lunghezzaMassima) {
+    campo->SetMaxLength(lunghezzaMassima);
+    campo->SetBackgroundColour(crvColoreCampi());
+    campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        m_framePrincipale->m_modificato = true;
+        e.Skip();
+    });
+    m_campi.push_back({campo, colonna});
+}
+
+wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoCodice(wxWindow* parent, int id,
+                                                          int lunghezzaMassima) {
+    wxTextCtrl* campo = new vardoTestoNumericoIntero(parent, id, wxEmptyString);
+    Prepara(campo, m_testi.colonne.empty() ? wxString("id") : m_testi.colonne[0], lunghezzaMassima);
+    return campo;
+}
+
+wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int id,
+                                                         const wxString& colonna,
+                                                         int lunghezzaMassima) {
+    wxTextCtrl* campo = new wxTextCtrl(parent, id, wxEmptyString);
+    Prepara(campo, colonna, lunghezzaMassima);
+    return campo;
+}
+
+wxBoxSizer* crvPanelOperazioniAnagrafica::CreaPulsanti(int idOk, int idAnnulla) {
+    wxWindow* ok = crvCreaPulsante(this, idOk, 7);
+    wxWindow* annulla = crvCreaPulsante(this, idAnnulla, 8);
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Salva(); });
+    annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Chiudi(); });
+    wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);
+    riga->AddStretchSpacer();
+    riga->Add(ok, 0, wxALL, 10);
+    riga->AddStretchSpacer();
+    riga->Add(annulla, 0, wxALL, 10);
+    riga->AddStretchSpacer();
+    return riga;
+}
+
+wxTextCtrl* crvPanelOperazioniAnagrafica::Campo(const wxString& colonna) const {
+    for (const Campo_& c : m_campi)
+        if (c.colonna == colonna)
+            return c.campo;
+    return nullptr;
+}
+
+void crvPanelOperazioniAnagrafica::Avvia() {
+    if (!m_campi.empty())
+        m_campi.front().campo->SetFocus();
+    switch (m_modo) {
+    case MODO_NUOVO:
+        m_framePrincipale->m_modificato = true;
+        ProponiCodice();
+        break;
+    case MODO_MODIFICA:
+    case MODO_VISUALIZZA:
+        Carica();
+        // Filling the fields raised their change events.
+        m_framePrincipale->m_modificato = m_modificatoIniziale;
+        if (m_modo == MODO_VISUALIZZA)
+            for (const Campo_& c : m_campi)
+                c.campo->SetEditable(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void crvPanelOperazioniAnagrafica::ProponiCodice() {
+    const wxString& chiave = m_testi.colonne.front();
+    wxString massimo;
+    if (!m_db->LeggiTesto("SELECT max(" + chiave + ") from " + m_testi.tabella + ";", {},
+                          massimo)) {
+        crvSegnalatoreErrori::ErroreDb(m_testi.erroreCodice, m_db->UltimoErrore(), "Errore DB");
+        return;
+    }
+    wxString codice = "1";
+    if (!massimo.empty())
+        codice = wxString::Format("%ld", crvNumeri::LeggiIntero(massimo) + 1);
+    if (wxTextCtrl* c = Campo(chiave))
+        c->SetValue(codice);
+}
+
+void crvPanelOperazioniAnagrafica::Carica() {
+    const wxString& t = m_testi.tabella;
+    const wxString& chiave = m_testi.colonne.front();
+    bool ok = m_db->Esegui("SELECT * FROM " + t + " WHERE (" + t + "." + chiave + " = ?)", {m_id},
+                           [this](const crvRigaDb& r) {
+                               for (int i = 0; i < r.NumeroColonne(); ++i)
+                                   if (wxTextCtrl* c = Campo(r.NomeColonna(i)))
+                                       c->SetValue(r.Testo(i));
+                               return false;
+                           });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(m_testi.erroreLettura, m_db->UltimoErrore(), "Errore db");
+}
+
+crvValore crvPanelOperazioniAnagrafica::ValoreCodice() const {
+    wxTextCtrl* c = Campo(m_testi.colonne.front());
+    wxString testo = c ? c->GetValue() : wxString();
+    testo.Trim().Trim(false);
+    if (testo.empty())
+        return crvValore();
+    return crvValore(crvNumeri::LeggiIntero(testo));
+}
+
+bool crvPanelOperazioniAnagrafica::SpostaRiferimenti(long long nuovo) {
+    std::vector<wxString> tabelle;
+    bool ok = m_db->Esegui("SELECT name FROM sqlite_master WHERE type='table' AND name IN "
+                           "(SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                           "WHERE m.type='table' AND c.name=?)",
+                           {m_testi.riferimento}, [&](const crvRigaDb& r) {
+                               tabelle.push_back(r.Testo(0));
+                               return true;
+                           });
+    for (size_t i = 0; ok && i < tabelle.size(); ++i)
+        ok = m_db->Esegui("UPDATE " + Virgolette(tabelle[i]) + " SET " + m_testi.riferimento +
+                              "=? WHERE " + m_testi.riferimento + "=?",
+                          {nuovo, m_id});
+    return ok;
+}
+
+bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
+    const wxString& t = m_testi.tabella;
+    const wxString& chiave = m_testi.colonne.front();
+    crvTransazione transazione(*m_db);
+    bool ok = transazione.IsAttiva();
+    wxString sql;
+    crvDatabase::Parametri valori;
+    if (m_modo == MODO_NUOVO) {
+        sql = "INSERT INTO " + t + " VALUES(";
+        for (size_t i = 0; i < m_testi.colonne.size(); ++i) {
+            const wxString& colonna = m_testi.colonne[i];
+            sql += i ? ",?" : "?";
+            wxTextCtrl* c = Campo(colonna);
+            if (colonna == chiave)
+                valori.push_back(ValoreCodice());
+            else
+                valori.push_back(c ? crvValore(c->GetValue()) : ValoreNuovo(colonna));
+        }
+        sql += ");";
+        ok = ok && m_db->Esegui(sql, valori);
+        if (!ok)
+            errore = m_testi.erroreScrittura +
+                     (m_testi.scritturaConStatement ? sql + "\n" : wxString()) +
+                     m_db->UltimoErrore();
+    } else {
+        sql = "UPDATE " + t + " SET ";
+        for (size_t i = 0; i < m_campi.size(); ++i) {
+            sql += (i ? "," : "") + m_campi[i].colonna + "=?";
+            if (m_campi[i].colonna == chiave)
+                valori.push_back(ValoreCodice());
+            else
+                valori.push_back(m_campi[i].campo->GetValue());
+        }
+        sql += " WHERE (" + t + "." + chiave + " = ?);";
+        valori.push_back(m_id);
+        crvValore codice = ValoreCodice();
+        ok = ok && m_db->Esegui(sql, valori);
+        if (ok && !m_testi.riferimento.empty() && codice.GetTipo() == crvValore::INTERO &&
+            codice.GetIntero() != m_id && m_db->Modifiche() > 0)
+            ok = SpostaRiferimenti(codice.GetIntero());
+        if (!ok)
+            errore = m_testi.erroreModifica + m_db->UltimoErrore();
+    }
+    if (ok && !transazione.Conferma()) {
+        ok = false;
+        errore = (m_modo == MODO_NUOVO ? m_testi.erroreScrittura : m_testi.erroreModifica) +
+                 m_db->UltimoErrore();
+    }
+    return ok;
+}
+
+void crvPanelOperazioniAnagrafica::Salva() {
+    if (m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA) {
+        wxString errore;
+        if (!Scrivi(errore)) {
+            // Nothing was stored: the editor stays open with what was typed.
+            crvSegnalatoreErrori::Mostra("Errore DB", errore);
+            m_framePrincipale->m_modificato = true;
+            return;
+        }
+    }
+    TornaIndietro();
+}
+
+void crvPanelOperazioniAnagrafica::Chiudi() {
+    if (m_framePrincipale->m_modificato &&
+        wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                     "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+        return;
+    TornaIndietro();
+}
+
+void crvPanelOperazioniAnagrafica::TornaIndietro() {
+    m_framePrincipale->m_modificato = m_modificatoIniziale;
+    Ritorna();
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include "db/crvDatabase.h"
+#include <wx/panel.h>
+#include <vector>
+
+class crvFramePrincipale;
+class wxBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+
+// Base of the registry editors (customers, suppliers, agents, collaborators,
+// operators): the form of one row of one table, opened in MODO_NUOVO (id -1),
+// MODO_MODIFICA or MODO_VISUALIZZA.
+//
+// A derived editor, in its constructor, after the base constructor:
+//   1. ImpostaTesti({...}) with its table, columns in table order and box texts;
+//   2. CreaTitolo(generic title, the three mode titles, class name) — shows the
+//      "Errore interno" box for a mode it does not know;
+//   3. its fields through CreaCampoCodice / CreaCampoTesto (any parent, laid out
+//      as it likes) and the OK / Annulla buttons through CreaPulsanti;
+//   4. Avvia(): proposes the next code or loads the row, gives the unsaved-changes
+//      flag back its value at opening, makes the fields read-only in MODO_VISUALIZZA;
+//   5. sets its sizer.
+// It overrides Ritorna with the main window's closing operation.
+//
+// OK writes the row in one transaction (INSERT with every column in table order,
+// or UPDATE of the columns that have a field, the key found by the code the row
+// had at opening) and closes; a failed write shows its box and keeps the editor
+// open with what was typed. Annulla asks before dropping changes. Every way out
+// gives crvFramePrincipale::m_modificato back the value it had at opening.
+class crvPanelOperazioniAnagrafica : public wxPanel {
+public:
+    struct Testi {
+        wxString tabella;              // "clienti"
+        std::vector<wxString> colonne; // every column, in table order
+        // Column of the other tables that names a row of this one ("id_cliente");
+        // when a row is renumbered, the rows that name it follow it.
+        wxString riferimento;
+        wxString erroreCodice;    // "Errore durante la ricerca del prossimo codice cliente: "
+        wxString erroreLettura;   // "Errore durante la lettura della tabella clienti: "
+        wxString erroreScrittura; // "Errore durante la scrittura del cliente: "
+        bool scritturaConStatement = false; // the insert box also shows the statement
+        wxString erroreModifica;            // "Errore durante la modifica del cliente: "
+    };
+
+    crvPanelOperazioniAnagrafica(crvFramePrincipale* frame, int modo, crvDatabase* db, long id);
+
+    int Modo() const { return m_modo; }
+    long Id() const { return m_id; }
+    bool ModificatoIniziale() const { return m_modificatoIniziale; }
+    wxString Titolo() const;
+    // The field of a column, null when the column has none.
+    wxTextCtrl* Campo(const wxString& colonna) const;
+
+    // OK and Annulla.
+    void Salva();
+    void Chiudi();
+
+protected:
+    void ImpostaTesti(const Testi& testi) { m_testi = testi; }
+    wxStaticText* CreaTitolo(const wxString& generico, const wxString& nuovo,
+                             const wxString& modifica, const wxString& visualizza,
+                             const wxString& classe);
+    // The code field: an integer field bound to the key column (the first one).
+    wxTextCtrl* CreaCampoCodice(wxWindow* parent, int id, int lunghezzaMassima);
+    wxTextCtrl* CreaCampoTesto(wxWindow* parent, int id, const wxString& colonna,
+                               int lunghezzaMassima);
+    // Picture buttons 7 (OK) and 8 (Annulla) on this panel, centred in a row with
+    // equal space around them; the caller adds the row where it belongs.
+    wxBoxSizer* CreaPulsanti(int idOk, int idAnnulla);
+    void Avvia();
+
+    // The value a new row gets in a column without a field.
+    virtual crvValore ValoreNuovo(const wxString& colonna) const { return wxString(); }
+    // The main window's closing operation; the editor is gone after it.
+    virtual void Ritorna() {}
+
+    crvFramePrincipale* m_framePrincipale;
+    crvDatabase* m_db;
+
+private:
+    struct Campo_ {
+        wxTextCtrl* campo;
+        wxString colonna;
+    };
+
+    void Prepara(wxTextCtrl* campo, const wxString& colonna, int lunghezzaMassima);
+
+    void ProponiCodice();
+    void Carica();
+    bool Scrivi(wxString& errore);
+    bool SpostaRiferimenti(long long nuovo);
+    crvValore ValoreCodice() const;
+    void TornaIndietro();
+
+    const long m_id;
+    const bool m_modificatoIniziale;
+    const int m_modo;
+    Testi m_testi;
+    wxStaticText* m_titolo = nullptr;
+    std::vector<Campo_> m_campi;
+};

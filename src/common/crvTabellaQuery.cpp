@@ -1,0 +1,75 @@
+#include "common/crvTabellaQuery.h"
+
+bool crvTabellaQuery::Carica(crvDatabase& db, const wxString& sql,
+                             const crvDatabase::Parametri& parametri) {
+    const int righePrima = m_righe;
+    m_byte.clear();
+    m_inizi.clear();
+    m_inizi.push_back(0);
+    m_righe = 0;
+    m_colonneDati = 0;
+    bool ok = db.Esegui(sql, parametri, [this](const crvRigaDb& r) {
+        if (m_righe == 0)
+            m_colonneDati = r.NumeroColonne();
+        for (int c = 0; c < m_colonneDati; ++c) {
+            int n = 0;
+            const char* b = r.Byte(c, n);
+            m_byte.append(b, n);
+            m_inizi.push_back(m_byte.size());
+        }
+        ++m_righe;
+        return true;
+    });
+    Notifica(righePrima);
+    return ok;
+}
+
+void crvTabellaQuery::Svuota() {
+    const int righePrima = m_righe;
+    m_byte.clear();
+    m_inizi.assign(1, 0);
+    m_righe = 0;
+    Notifica(righePrima);
+}
+
+void crvTabellaQuery::Notifica(int righePrima) {
+    wxGrid* griglia = GetView();
+    if (!griglia)
+        return;
+    griglia->BeginBatch();
+    if (righePrima > 0) {
+        wxGridTableMessage tolte(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, righePrima);
+        griglia->ProcessTableMessage(tolte);
+    }
+    if (m_righe > 0) {
+        wxGridTableMessage aggiunte(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, m_righe);
+        griglia->ProcessTableMessage(aggiunte);
+    }
+    griglia->EndBatch();
+}
+
+wxString crvTabellaQuery::Testo(int riga, int colonna) const {
+    if (riga < 0 || riga >= m_righe || colonna < 0 || colonna >= m_colonneDati)
+        return wxString();
+    size_t i = static_cast<size_t>(riga) * m_colonneDati + colonna;
+    return crvDecodificaTesto(m_byte.data() + m_inizi[i],
+                              static_cast<int>(m_inizi[i + 1] - m_inizi[i]));
+}
+
+bool crvTabellaQuery::IsEmptyCell(int riga, int colonna) {
+    if (riga < 0 || riga >= m_righe || colonna < 0 || colonna >= m_colonneDati)
+        return true;
+    size_t i = static_cast<size_t>(riga) * m_colonneDati + colonna;
+    return m_inizi[i + 1] == m_inizi[i];
+}
+
+wxString crvTabellaQuery::GetColLabelValue(int colonna) {
+    if (colonna < 0 || colonna >= static_cast<int>(m_etichette.size()))
+        return wxString();
+    return m_etichette[colonna];
+}
+
+void crvTabellaQuery::SetColLabelValue(int colonna, const wxString& etichetta) {
+    if (colonna >= 0 && colonna < static_cast<int>(m_etichette.size()))
+        m_etichette[colonna] = etichetta;
+}

@@ -1,0 +1,40 @@
+#include "controls/crvRisorse.h"
+#include "controls/crvRisorseIncorporate.h"
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <cstring>
+
+bool crvRisorse::Dati(const wxString& nome, const unsigned char*& dati, std::size_t& lunghezza) {
+    const wxScopedCharBuffer cercato = nome.utf8_str();
+    for (const crvRisorsaIncorporata* r = crvRisorseIncorporate; r->nome; ++r) {
+        if (std::strcmp(r->nome, cercato.data()) == 0) {
+            dati = r->dati;
+            lunghezza = r->lunghezza;
+            return true;
+        }
+    }
+    return false;
+}
+
+void crvRisorse::RegistraPng() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+}
+
+wxImage crvRisorse::Png(const wxString& nome) {
+    const unsigned char* dati = nullptr;
+    std::size_t lunghezza = 0;
+    wxImage immagine;
+    if (!Dati(nome, dati, lunghezza))
+        return immagine;
+    RegistraPng();
+    wxLogNull senzaMessaggi; // fixed data: the decoder has nothing to tell the user
+    wxMemoryInputStream flusso(dati, lunghezza);
+    immagine.LoadFile(flusso, wxBITMAP_TYPE_PNG);
+    return immagine;
+}
+
+wxBitmap crvRisorse::Bitmap(const wxString& nome) {
+    wxImage immagine = Png(nome);
+    return immagine.IsOk() ? wxBitmap(immagine) : wxBitmap();
+}

@@ -1,0 +1,350 @@
+#include "documents/crvGrigliaRigheDocumento.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "documents/crvAritmeticaRighe.h"
+#include "documents/crvModelloRighe.h"
+#include <wx/msgdlg.h>
+
+namespace {
+// What an empty number cell becomes when any cell of its row is edited.
+struct Predefinito {
+    crvCampoRiga campo;
+    const char* valore;
+};
+const Predefinito PREDEFINITI[] = {
+    {CAMPO_QUANTITA, "1"},     {CAMPO_IVA, "22"},   {CAMPO_PREZZO, "0"}, {CAMPO_TOTALE, "0"},
+    {CAMPO_TOTALE_IVATO, "0"}, {CAMPO_SCONTO, "0"}, {CAMPO_SCONTO2, "0"}};
+} // namespace
+
+crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
+                                                   crvModelloRighe& righe,
+                                                   const std::vector<crvColonnaRiga>& colonne)
+    : m_griglia(griglia), m_db(db), m_righe(righe), m_colonne(colonne) {
+    for (int& i : m_indice)
+        i = -1;
+    for (size_t c = 0; c < m_colonne.size(); ++c)
+        m_indice[m_colonne[c].campo] = static_cast<int>(c);
+}
+
+int crvGrigliaRigheDocumento::Colonna(crvCampoRiga campo) const {
+    return m_indice[campo];
+}
+
+void crvGrigliaRigheDocumento::CreaColonne() {
+    m_griglia->CreateGrid(0, static_cast<int>(m_colonne.size()), wxGrid::wxGridSelectCells);
+    for (size_t c = 0; c < m_colonne.size(); ++c) {
+        int col = static_cast<int>(c);
+        m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
+        switch (m_colonne[c].campo) {
+        case CAMPO_QUANTITA:
+            m_griglia->SetColFormatFloat(col, -1, 2);
+            break;
+        case CAMPO_PREZZO:
+        case CAMPO_TOTALE:
+        case CAMPO_TOTALE_IVATO:
+            m_griglia->SetColFormatFloat(col, -1, 4);
+            break;
+        case CAMPO_IVA:
+        case CAMPO_SCONTO:
+        case CAMPO_SCONTO2:
+            m_griglia->SetColFormatNumber(col);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+wxString crvGrigliaRigheDocumento::Cella(int riga, crvCampoRiga campo) const {
+    int c = m_indice[campo];
+    return c < 0 ? wxString() : m_griglia->GetCellValue(riga, c);
+}
+
+void crvGrigliaRigheDocumento::ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore) {
+    int c = m_indice[campo];
+    if (c >= 0)
+        m_griglia->SetCellValue(riga, c, valore);
+}
+
+double crvGrigliaRigheDocumento::Numero(int riga, crvCampoRiga campo) const {
+    return crvNumeri::LeggiReale(Cella(riga, campo));
+}
+
+void crvGrigliaRigheDocumento::Scrivi(int riga, crvCampoRiga campo, double valore) {
+    ImpostaCella(riga, campo, crvNumeri::FormattaG(valore));
+}
+
+crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli) {
+    crvRigaDocumento r;
+    r.quantita = "1";
+    r.iva_perc = "22";
+    r.peso_lordo = r.tara = r.peso_netto = "0";
+    r.colli = colli;
+    r.prezzo_unitario = r.totale = "0";
+    r.sconto = r.sconto2 = "0";
+    r.stato = RIGA_NUOVA;
+    return r;
+}
+
+void crvGrigliaRigheDocumento::Aggiorna() {
+    if (m_griglia->GetNumberRows() > 0)
+        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
+    size_t n = m_righe.Numero();
+    if (n == 0)
+        return;
+    m_griglia->BeginBatch();
+    m_griglia->AppendRows(static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i) {
+        const crvRigaDocumento& r = m_righe.Riga(i);
+        int g = static_cast<int>(i);
+        ImpostaCella(g, CAMPO_CODICE, r.codice);
+        ImpostaCella(g, CAMPO_CODICE_BARRE, r.codice_barre);
+        ImpostaCella(g, CAMPO_DESCRIZIONE, r.descrizione);
+        ImpostaCella(g, CAMPO_UNITA_MISURA, r.unita_misura);
+        ImpostaCella(g, CAMPO_QUANTITA, r.quantita);
+        ImpostaCella(g, CAMPO_IVA, r.iva_perc);
+        ImpostaCella(g, CAMPO_SCONTO, r.sconto);
+        ImpostaCella(g, CAMPO_SCONTO2, r.sconto2);
+        ImpostaCella(g, CAMPO_PREZZO,
+                     crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario)));
+        ImpostaCella(g, CAMPO_TOTALE, crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)));
+        double t = Numero(g, CAMPO_TOTALE), v = Numero(g, CAMPO_IVA);
+        auto ivato = crvAritmeticaRighe::TotaleIvato(t, v);
+        ImpostaCella(g, CAMPO_TOTALE_IVATO, crvNumeri::Formatta4f(ivato ? *ivato : 0));
+    }
+    m_griglia->EndBatch();
+}
+
+void crvGrigliaRigheDocumento::VaiA(int riga) {
+    if (riga < 0 || riga >= m_griglia->GetNumberRows())
+        return;
+    m_griglia->SetGridCursor(riga, 0);
+    m_griglia->MakeCellVisible(riga, 0);
+}
+
+void crvGrigliaRigheDocumento::Accoda(const crvRigaDocumento& riga) {
+    m_righe.Aggiungi(riga);
+    if (RigaAggiunta)
+        RigaAggiunta(m_righe.Numero() - 1);
+    Aggiorna();
+}
+
+void crvGrigliaRigheDocumento::NuovaRiga() {
+    if (!modificabile)
+        return;
+    if (SegnaModifica)
+        SegnaModifica();
+    Accoda(RigaVuota("1"));
+    VaiA(m_griglia->GetNumberRows() - 1);
+    m_griglia->SetFocus();
+}
+
+void crvGrigliaRigheDocumento::AggiungiProdotto(const crvRigaDocumento& prodotto) {
+    if (!modificabile)
+        return;
+    if (SegnaModifica)
+        SegnaModifica();
+    Accoda(prodotto);
+    if (TotaliCambiati)
+        TotaliCambiati();
+}
+
+void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
+    if (!modificabile)
+        return;
+    if (SegnaModifica)
+        SegnaModifica();
+    if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
+                     wxYES_NO) != wxYES)
+        return;
+    if (m_griglia->GetNumberRows() == 0 || !m_righe.Elimina(m_griglia->GetGridCursorRow()))
+        return;
+    Aggiorna();
+    if (TotaliCambiati)
+        TotaliCambiati();
+}
+
+void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
+    m_prodottoTrovato = false;
+    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
+                   "lotto,peso_lordo,tara,peso_netto,colli FROM magazzino WHERE ";
+    sql += perCodiceBarre ? "(magazzino.codice_barre LIKE ?)" : "(magazzino.codice LIKE ?)";
+    // The cell's text is the whole pattern: a code matches only in full.
+    wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
+    bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+        ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));
+        ImpostaCella(riga, CAMPO_CODICE, r.Testo(1));
+        ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
+        ImpostaCella(riga, CAMPO_UNITA_MISURA, r.Testo(3));
+        ImpostaCella(riga, CAMPO_QUANTITA, "1");
+        ImpostaCella(riga, CAMPO_IVA, "22");
+        ImpostaCella(riga, CAMPO_PREZZO, r.Testo(4));
+        ImpostaCella(riga, CAMPO_SCONTO, "0");
+        ImpostaCella(riga, CAMPO_SCONTO2, "0");
+        ImpostaCella(riga, CAMPO_TOTALE, r.Testo(4));
+        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)), 22);
+        ImpostaCella(riga, CAMPO_TOTALE_IVATO, crvNumeri::FormattaG(ivato ? *ivato : 0));
+        m_prodottoTrovato = true;
+        m_prodotto.lotto = r.Testo(5);
+        m_prodotto.peso_lordo = r.Testo(6);
+        m_prodotto.tara = r.Testo(7);
+        m_prodotto.peso_netto = r.Testo(8);
+        m_prodotto.colli = r.Testo(9);
+        return true;
+    });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
+                                       m_db->UltimoErrore());
+}
+
+void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
+    if (riga < 0 || static_cast<size_t>(riga) >= m_righe.Numero())
+        return;
+    const crvRigaDocumento& r = m_righe.Riga(riga);
+    wxString sql =
+        "SELECT magazzino.quantita_posseduta FROM magazzino WHERE (magazzino.codice = ?) "
+        "AND (magazzino.descrizione = ?) AND (magazzino.lotto = ?);";
+    bool trovata = false;
+    wxString giacenza;
+    bool ok = m_db->Esegui(sql, {r.codice, r.descrizione, r.lotto}, [&](const crvRigaDb& rr) {
+        giacenza = rr.Testo(0);
+        trovata = true;
+        return true;
+    });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura del magazzino: " +
+                                           (conIstruzione ? sql + " - " : wxString()),
+                                       m_db->UltimoErrore());
+    if (trovata && Numero(riga, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
+        wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
+                     wxOK);
+}
+
+void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
+    if (riga < 0 || static_cast<size_t>(riga) >= m_righe.Numero() || colonna < 0 ||
+        colonna >= static_cast<int>(m_colonne.size()))
+        return;
+    if (SegnaModifica)
+        SegnaModifica();
+    for (const Predefinito& d : PREDEFINITI)
+        if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
+            ImpostaCella(riga, d.campo, d.valore);
+
+    double q = Numero(riga, CAMPO_QUANTITA), v = Numero(riga, CAMPO_IVA);
+    double p = Numero(riga, CAMPO_PREZZO), s1 = Numero(riga, CAMPO_SCONTO);
+    double s2 = Numero(riga, CAMPO_SCONTO2), t = Numero(riga, CAMPO_TOTALE);
+    double i = Numero(riga, CAMPO_TOTALE_IVATO);
+    // A result that cannot be computed (a division by zero) leaves its cell as it is.
+    auto TotaleDaPrezzo = [&]() {
+        if (auto tt = crvAritmeticaRighe::Totale(q, p, s1, s2)) {
+            t = *tt;
+            Scrivi(riga, CAMPO_TOTALE, t);
+        }
+    };
+    auto Ivato = [&]() {
+        if (auto ii = crvAritmeticaRighe::TotaleIvato(t, v))
+            Scrivi(riga, CAMPO_TOTALE_IVATO, *ii);
+    };
+    auto PrezzoDaTotale = [&]() {
+        if (auto pp = crvAritmeticaRighe::PrezzoDaTotale(t, q, s1, s2))
+            Scrivi(riga, CAMPO_PREZZO, *pp);
+    };
+
+    m_prodottoTrovato = false;
+    switch (m_colonne[colonna].campo) {
+    case CAMPO_CODICE:
+        CercaProdotto(riga, false);
+        break;
+    case CAMPO_CODICE_BARRE:
+        CercaProdotto(riga, true);
+        break;
+    case CAMPO_QUANTITA:
+        TotaleDaPrezzo();
+        Ivato();
+        if (!m_tabInCorso)
+            VerificaGiacenza(riga, true);
+        break;
+    case CAMPO_IVA:
+        Ivato();
+        break;
+    case CAMPO_PREZZO:
+    case CAMPO_SCONTO:
+    case CAMPO_SCONTO2:
+        TotaleDaPrezzo();
+        Ivato();
+        break;
+    case CAMPO_TOTALE:
+        PrezzoDaTotale();
+        Ivato();
+        break;
+    case CAMPO_TOTALE_IVATO:
+        if (auto tt = crvAritmeticaRighe::TotaleDaIvato(i, v)) {
+            t = *tt;
+            Scrivi(riga, CAMPO_TOTALE, t);
+            PrezzoDaTotale();
+        }
+        break;
+    default:
+        break;
+    }
+
+    // The cells go into the record; the fields no column shows stay, unless the
+    // code just named another product, whose batch, weights and packages the row takes.
+    crvRigaDocumento& r = m_righe.Riga(riga);
+    auto Testo = [&](crvCampoRiga campo, wxString& campoRiga) {
+        if (m_indice[campo] >= 0)
+            campoRiga = Cella(riga, campo);
+    };
+    auto Valore = [&](crvCampoRiga campo, wxString& campoRiga) {
+        if (m_indice[campo] >= 0)
+            campoRiga = crvNumeri::FormattaG(Numero(riga, campo));
+    };
+    Testo(CAMPO_CODICE, r.codice);
+    Testo(CAMPO_CODICE_BARRE, r.codice_barre);
+    Testo(CAMPO_DESCRIZIONE, r.descrizione);
+    Testo(CAMPO_UNITA_MISURA, r.unita_misura);
+    Valore(CAMPO_QUANTITA, r.quantita);
+    Valore(CAMPO_IVA, r.iva_perc);
+    Valore(CAMPO_PREZZO, r.prezzo_unitario);
+    Valore(CAMPO_TOTALE, r.totale);
+    Valore(CAMPO_SCONTO, r.sconto);
+    Valore(CAMPO_SCONTO2, r.sconto2);
+    if (m_prodottoTrovato) {
+        r.lotto = m_prodotto.lotto;
+        r.peso_lordo = m_prodotto.peso_lordo;
+        r.tara = m_prodotto.tara;
+        r.peso_netto = m_prodotto.peso_netto;
+        r.colli = m_prodotto.colli;
+        m_prodottoTrovato = false;
+    }
+    r.stato = crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(r.stato);
+    if (RigaCambiata)
+        RigaCambiata(static_cast<size_t>(riga));
+}
+
+bool crvGrigliaRigheDocumento::Tasto(int codice) {
+    m_tabInCorso = false;
+    if (codice != WXK_TAB)
+        return false;
+    int riga = m_griglia->GetGridCursorRow();
+    int colonna = m_griglia->GetGridCursorCol();
+    if (riga < 0 || colonna < 0)
+        return false;
+    if (colonna == static_cast<int>(m_colonne.size()) - 1) {
+        if (riga == m_griglia->GetNumberRows() - 1) {
+            if (!modificabile)
+                return true;
+            if (SegnaModifica)
+                SegnaModifica();
+            Accoda(RigaVuota("0"));
+        }
+        VaiA(riga + 1);
+        return true;
+    }
+    if (colonna == m_indice[CAMPO_QUANTITA]) {
+        VerificaGiacenza(riga, false);
+        m_tabInCorso = true;
+    }
+    return false;
+}

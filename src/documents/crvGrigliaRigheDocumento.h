@@ -1,0 +1,93 @@
+#pragma once
+#include "documents/crvRigaDocumento.h"
+#include <wx/grid.h>
+#include <functional>
+#include <vector>
+
+class crvDatabase;
+class crvModelloRighe;
+
+// What a column of a document's rows grid shows.
+enum crvCampoRiga {
+    CAMPO_CODICE_BARRE,
+    CAMPO_CODICE,
+    CAMPO_DESCRIZIONE,
+    CAMPO_UNITA_MISURA,
+    CAMPO_QUANTITA,
+    CAMPO_IVA,
+    CAMPO_PREZZO,
+    CAMPO_SCONTO,
+    CAMPO_SCONTO2,
+    CAMPO_TOTALE,
+    CAMPO_TOTALE_IVATO,
+};
+
+struct crvColonnaRiga {
+    crvCampoRiga campo;
+    wxString etichetta;
+};
+
+// The rows grid of a document editor: its columns, the refill from the rows, and
+// what an edit of a cell does (empty number cells take their defaults, the row
+// arithmetic fills the cells computed from the edited one, a code or barcode looks
+// the product up, a quantity is checked against the stock), the Tab key at the end
+// of a row, and the new-row and remove-row commands. The rows themselves live in
+// the editor (crvModelloRighe); the editor hears of every change through the
+// callbacks.
+class crvGrigliaRigheDocumento {
+public:
+    crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db, crvModelloRighe& righe,
+                             const std::vector<crvColonnaRiga>& colonne);
+
+    // Called on every change the user makes (the editor's unsaved-changes flag).
+    std::function<void()> SegnaModifica;
+    // Row i was appended or its cells were taken over: recompute what depends on it.
+    std::function<void(size_t)> RigaAggiunta;
+    std::function<void(size_t)> RigaCambiata;
+    // Rows removed or added with a value: the totals.
+    std::function<void()> TotaliCambiati;
+    // Tells whether the grid may change the rows (false in view mode).
+    bool modificabile = true;
+
+    // Creates the grid's columns (0 rows) with their labels and formats.
+    void CreaColonne();
+    int Colonna(crvCampoRiga campo) const;
+
+    // Rebuilds the grid from the rows.
+    void Aggiorna();
+    // A cell was changed by the user.
+    void CellaCambiata(int riga, int colonna);
+    // Key-down on the grid; returns true when the key was consumed.
+    bool Tasto(int codice);
+    // Appends a row with the new-row defaults (colli "1"); cursor on its first cell.
+    void NuovaRiga();
+    // Appends a row for a product (the warehouse search fills the record).
+    void AggiungiProdotto(const crvRigaDocumento& prodotto);
+    // Asks, then removes the cursor row. The flag is set before asking.
+    void EliminaRigaCorrente();
+
+    // A row as a new-row button makes it; colli "1", or "0" for the Tab key's row.
+    static crvRigaDocumento RigaVuota(const wxString& colli);
+
+private:
+    wxString Cella(int riga, crvCampoRiga campo) const;
+    void ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore);
+    double Numero(int riga, crvCampoRiga campo) const;
+    void Scrivi(int riga, crvCampoRiga campo, double valore);
+    void CercaProdotto(int riga, bool perCodiceBarre);
+    // Warns when the quantity in the row's cell is above the stock of its product.
+    void VerificaGiacenza(int riga, bool conIstruzione);
+    void Accoda(const crvRigaDocumento& riga);
+    void VaiA(int riga);
+
+    wxGrid* m_griglia;
+    crvDatabase* m_db;
+    crvModelloRighe& m_righe;
+    std::vector<crvColonnaRiga> m_colonne;
+    int m_indice[CAMPO_TOTALE_IVATO + 1];
+    // The Tab key in the quantity column has just checked the stock of the row.
+    bool m_tabInCorso = false;
+    // What the last product lookup found beyond the cells (batch, weights, packages).
+    bool m_prodottoTrovato = false;
+    crvRigaDocumento m_prodotto;
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include "documents/crvRigaDocumento.h"
+#include <wx/string.h>
+#include <vector>
+
+class crvDatabase;
+
+// The reference prices shown under a document's rows: the unit price the customer
+// paid for the product on its latest document that has it, the two list prices and
+// the two costs of the product. A product is named by code and description.
+//
+// One query reads the last prices of every row at once, and one the product
+// prices, however many rows there are. A value the queries do not find is "0"; a
+// stored NULL is the empty text; others are the texts the database returns.
+class crvInfoPrezzi {
+public:
+    struct Prezzi {
+        wxString ultimo = "0", listino = "0", listino2 = "0", acquisto = "0", medio = "0";
+    };
+    struct Chiave {
+        wxString codice, descrizione;
+    };
+
+    // The customer's documents and their rows, e.g. ("fatture", "righe_fatture",
+    // "id_fattura").
+    crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& tabellaRighe,
+                  const wxString& colonnaDocumento);
+
+    // One result per key, in key order. A failing query shows its "Errore db" box
+    // and leaves its values at "0"; the other query still runs.
+    std::vector<Prezzi> Leggi(crvDatabase& db, const wxString& idCliente,
+                              const std::vector<Chiave>& chiavi) const;
+
+    // Fills the price fields of rows [da, a) of a row set.
+    template <class R>
+    void Calcola(crvDatabase& db, const wxString& idCliente, crvInsiemeRighe<R>& righe, size_t da,
+                 size_t a) const {
+        std::vector<Chiave> chiavi;
+        for (size_t i = da; i < a && i < righe.GetCount(); ++i)
+            chiavi.push_back({righe[i].codice, righe[i].descrizione});
+        std::vector<Prezzi> p = Leggi(db, idCliente, chiavi);
+        for (size_t k = 0; k < p.size(); ++k) {
+            crvRigaDocumento& r = righe[da + k];
+            r.prezzo_ultimo = p[k].ultimo;
+            r.prezzo_listino = p[k].listino;
+            r.prezzo_listino2 = p[k].listino2;
+            r.costo_acquisto = p[k].acquisto;
+            r.costo_medio = p[k].medio;
+        }
+    }
+    template <class R>
+    void CalcolaTutte(crvDatabase& db, const wxString& idCliente, crvInsiemeRighe<R>& righe) const {
+        Calcola(db, idCliente, righe, 0, righe.GetCount());
+    }
+
+private:
+    wxString m_documenti, m_righe, m_colonna;
+};

@@ -1,0 +1,186 @@
+#include "registries/crvPanelClienti.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvModi.h"
+#include "common/crvTabellaQuery.h"
+#include "registries/crvDestinatarioCliente.h"
+
+namespace {
+enum {
+    ID_CODICE = 0,
+    ID_RAGIONE_SOCIALE = 1,
+    ID_CITTA = 2,
+    ID_PI = 3,
+    ID_CF = 4,
+    ID_CATEGORIA = 5,
+    ID_NUOVO = 11,
+    ID_MODIFICA = 12,
+    ID_ELIMINA = 13,
+    ID_VISUALIZZA = 14,
+    ID_AGGIORNA = 15,
+    ID_ESCI = 16,
+    ID_SCEGLI = 17,
+    ID_FATTURE = 18,
+    ID_ETICHETTE = 20,
+    ID_STAMPA_LISTA = 21,
+    ID_ESTRATTO_CONTO = 22,
+};
+// Result columns past the six shown ones.
+const int COLONNA_TESTO2 = 7;
+const int COLONNA_TESTO3 = 8;
+} // namespace
+
+wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista) EVT_BUTTON(ID_NUOVO, crvPanelClienti::ApriNuovo)
+    EVT_BUTTON(ID_MODIFICA, crvPanelClienti::ApriModifica)
+        EVT_BUTTON(ID_ELIMINA, crvPanelClienti::Elimina)
+            EVT_BUTTON(ID_VISUALIZZA, crvPanelClienti::ApriVisualizza)
+                EVT_BUTTON(ID_ESTRATTO_CONTO, crvPanelClienti::ApriEstrattoConto)
+                    EVT_BUTTON(ID_FATTURE, crvPanelClienti::ApriFatture)
+                        EVT_BUTTON(ID_ETICHETTE, crvPanelClienti::StampaEtichette)
+                            EVT_BUTTON(ID_STAMPA_LISTA, crvPanelClienti::StampaLista)
+                                wxEND_EVENT_TABLE()
+
+                                    bool crvPanelClienti::IsModoSceltaCliente(int modo) {
+    switch (modo) {
+    case MODO_SCELTA_FATTURE:
+    case MODO_SCELTA_NOTE_VENDITA:
+    case MODO_SCELTA_DDT:
+    case MODO_SCELTA_ORDINI_CLIENTE:
+    case MODO_SCELTA_PREVENTIVI:
+    case MODO_SCELTA_FVS:
+    case MODO_SCELTA_VENDITE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                                 crvDestinatarioCliente* destinatario)
+    : crvPanelLista(frame, db, modo, "clienti"), m_destinatario(destinatario) {
+    ImpostaQuery("SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
+                 "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
+                 "campo_aggiuntivo_data1,email FROM clienti",
+                 " ORDER BY ragione_sociale,id", "clienti");
+    AggiungiColonna("Cod.", true);
+    AggiungiColonna("Rag. sociale");
+    AggiungiColonna("Indirizzo");
+    AggiungiColonna("Citta'");
+    AggiungiColonna("C.A.P.");
+    AggiungiColonna("Prov.");
+
+    if (m_modo == MODO_LISTA)
+        ImpostaTitolo("Clienti");
+    else if (IsModoScelta())
+        ImpostaTitolo("Scelta cliente");
+    else {
+        MostraErroreInterno("crvPanelClienti");
+        ImpostaTitolo("Clienti");
+    }
+
+    AggiungiFiltroIntero(ID_CODICE, "Codice", "clienti.id");
+    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "clienti.ragione_sociale");
+    AggiungiFiltroTesto(ID_CITTA, "Citta'", "clienti.citta");
+    AggiungiFiltroTesto(ID_PI, "P.IVA", "clienti.pi");
+    AggiungiFiltroTesto(ID_CF, "C.F.", "clienti.cf");
+    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "clienti.categoria");
+    AggiungiPulsanteAggiorna(ID_AGGIORNA);
+
+    AggiungiPulsante(ID_NUOVO, 10, false);
+    AggiungiPulsante(ID_MODIFICA, 11, true);
+    AggiungiPulsante(ID_ELIMINA, 12, true);
+    AggiungiPulsante(ID_VISUALIZZA, 13, true);
+    AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
+    AggiungiPulsante(ID_ESTRATTO_CONTO, 57, false);
+    AggiungiPulsante(ID_ETICHETTE, 36, true);
+    if (m_modo == MODO_LISTA)
+        AggiungiPulsante(ID_FATTURE, 15, true);
+    else if (IsModoScelta())
+        AggiungiPulsanteScegli(ID_SCEGLI);
+    AggiungiPulsanteEsci(ID_ESCI);
+    Completa();
+}
+
+void crvPanelClienti::ComponiFiltri(crvComposizioneQuery& query) {
+    // Categoria comes before C.F. in the statement, unlike on screen.
+    query.AggiungiContiene("clienti.id", TestoFiltro(ID_CODICE));
+    query.AggiungiContiene("clienti.ragione_sociale", TestoFiltro(ID_RAGIONE_SOCIALE));
+    query.AggiungiContiene("clienti.citta", TestoFiltro(ID_CITTA));
+    query.AggiungiContiene("clienti.pi", TestoFiltro(ID_PI));
+    query.AggiungiContiene("clienti.categoria", TestoFiltro(ID_CATEGORIA));
+    query.AggiungiContiene("clienti.cf", TestoFiltro(ID_CF));
+}
+
+wxString crvPanelClienti::CampoAggiuntivoTesto2(int riga) const {
+    return Tabella()->Testo(riga, COLONNA_TESTO2);
+}
+
+wxString crvPanelClienti::CampoAggiuntivoTesto3(int riga) const {
+    return Tabella()->Testo(riga, COLONNA_TESTO3);
+}
+
+void crvPanelClienti::ConsegnaScelta(const wxString& id, const wxString& nome) {
+    if (m_destinatario)
+        m_destinatario->ImpostaCliente(id, nome);
+}
+
+void crvPanelClienti::Ritorna() {
+    crvFramePrincipale* f = m_framePrincipale;
+    switch (m_modo) {
+    case MODO_LISTA:
+        f->ChiudiPanelClientiDaPrincipale();
+        break;
+    case MODO_SCELTA_FATTURE:
+        f->ChiudiPanelClientiDaOperazioniFatture();
+        break;
+    case MODO_SCELTA_NOTE_VENDITA:
+        f->ChiudiPanelClientiDaOperazioniNoteVendita();
+        break;
+    case MODO_SCELTA_DDT:
+        f->ChiudiPanelClientiDaOperazioniDDT();
+        break;
+    case MODO_SCELTA_ORDINI_CLIENTE:
+        f->ChiudiPanelClientiDaOperazioniOrdiniCliente();
+        break;
+    case MODO_SCELTA_PREVENTIVI:
+        f->ChiudiPanelClientiDaOperazioniPreventivi();
+        break;
+    case MODO_SCELTA_FVS:
+        f->ChiudiPanelClientiDaOperazioniFVS();
+        break;
+    case MODO_SCELTA_VENDITE:
+        f->ChiudiPanelClientiDaOperazioniVendite();
+        break;
+    default:
+        break;
+    }
+}
+
+void crvPanelClienti::ApriNuovo(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_NUOVO, -1);
+}
+
+void crvPanelClienti::ApriModifica(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_MODIFICA, id);
+}
+
+void crvPanelClienti::ApriVisualizza(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_VISUALIZZA, id);
+}
+
+void crvPanelClienti::Elimina(wxCommandEvent&) {
+    EliminaCorrente("Sei sicuro di voler eliminare il cliente selezionato?",
+                    "DELETE FROM clienti WHERE (clienti.id =?);",
+                    "Errore durante l'eliminazione del cliente: ");
+}
+
+void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {}
+
+void crvPanelClienti::ApriFatture(wxCommandEvent&) {}
+
+void crvPanelClienti::StampaLista(wxCommandEvent&) {}
+
+void crvPanelClienti::StampaEtichette(wxCommandEvent&) {}
