@@ -125,12 +125,11 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxStrin
         if (!riga.etichetta.empty())
             mostra(barra, riga.etichetta);
         for (const crvIstruzioneAggiornamento& istruzione : riga.istruzioni) {
-            bool ok =
-                istruzione.azione ? istruzione.azione(m_db) : m_db.EseguiScript(istruzione.sql);
-            if (!ok) {
+            wxString testoErrore;
+            if (!crvEseguiIstruzione(m_db, istruzione, testoErrore)) {
                 wxString errore = m_db.UltimoErrore();
                 transazione.Annulla();
-                crvSegnalatoreErrori::ErroreDb(istruzione.testoErrore, errore);
+                crvSegnalatoreErrori::ErroreDb(testoErrore, errore);
                 return false;
             }
         }

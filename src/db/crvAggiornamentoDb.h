@@ -28,7 +28,8 @@
 //
 // Writing steps: each crvIstruzioneAggiornamento runs `sql` through sqlite3_exec
 // (several statements allowed, no parameters) or, when `azione` is set, calls it; an
-// azione returns false on failure and leaves SQLite's message in db.UltimoErrore().
+// azione returns false on failure and leaves SQLite's message in db.UltimoErrore()
+// (a `riscrittura` may also name the row update that failed: crvEseguiIstruzione).
 // Steps never open or commit transactions of their own (a crvTransazione inside an
 // azione is a savepoint and is fine). The version update row is added by the runner.
 class crvAggiornamentoDb {

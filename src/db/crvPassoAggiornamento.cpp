@@ -7,5 +7,5 @@ bool crvEseguiIstruzione(crvDatabase& db, const crvIstruzioneAggiornamento& istr
         return istruzione.riscrittura(db, testoErrore);
     if (istruzione.azione)
         return istruzione.azione(db);
-    return db.Esegui(istruzione.sql);
+    return db.EseguiScript(istruzione.sql);
 }

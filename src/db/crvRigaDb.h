@@ -10,6 +10,8 @@ public:
     int NumeroColonne() const { return sqlite3_column_count(m_stmt); }
     wxString NomeColonna(int i) const;
     bool IsNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int Tipo(int i) const { return sqlite3_column_type(m_stmt, i); }
     // Text of a column, UTF-8 with a Latin-1 fallback for older files; NULL reads as "".
     wxString Testo(int i) const;
     // The stored bytes as they are (NULL reads as empty); valid during the callback only.
