@@ -307,6 +307,9 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
     static const std::vector<crvIndiceSchema> indici = {
         {"idx_fatture_anno_numero", "fatture",
          "CREATE INDEX IF NOT EXISTS idx_fatture_anno_numero ON fatture(anno,numero)"},
+        // The last price a customer paid (invoice rows' price information).
+        {"idx_fatture_id_cliente", "fatture",
+         "CREATE INDEX IF NOT EXISTS idx_fatture_id_cliente ON fatture(id_cliente)"},
         {"idx_fvs_anno_numero", "fvs",
          "CREATE INDEX IF NOT EXISTS idx_fvs_anno_numero ON fvs(anno,numero)"},
         {"idx_vendite_anno_numero", "vendite",

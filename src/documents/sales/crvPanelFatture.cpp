@@ -102,7 +102,9 @@ wxEND_EVENT_TABLE()
         cliente->SetEditable(false);
         cliente->SetBackgroundColour(crvColoreSfondo());
     }
-    // The list first seen starts at 1 January of this year.
+    // The list first seen starts at 1 January of this year; the reload of the layout
+    // above was held back so the whole archive is not read only to be replaced.
+    m_completo = true;
     m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
 }
 
@@ -124,6 +126,8 @@ void crvPanelFatture::ComponiFiltri(crvComposizioneQuery& query) {
 }
 
 void crvPanelFatture::Aggiorna() {
+    if (!m_completo)
+        return;
     crvPanelListaDocumenti::Aggiorna();
     m_sommaImponibile = m_sommaTotale = m_sommaSaldato = 0;
     const crvTabellaQuery* t = Tabella();

@@ -45,6 +45,7 @@ private:
     double m_sommaImponibile = 0;
     double m_sommaTotale = 0;
     double m_sommaSaldato = 0;
+    bool m_completo = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,7 @@
 #include "documents/sales/crvPrintoutFattura.h"
 #include "common/crvDisegnoStampa.h"
+#include "common/crvMisuratoreDC.h"
+#include "common/crvTestoACapo.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -7,6 +9,15 @@
 
 namespace {
 const wxColour ROSSO(255, 0, 0);
+
+// A row's text as lines: a text that fits whole is one line (one measure instead of
+// one a word); a longer one is wrapped word by word. Plan and drawing both use it.
+wxArrayString Linee(const wxDC& dc, const wxString& testo, int larghezza) {
+    wxString riga = testo + " ";
+    if (!testo.Contains("\n") && dc.GetTextExtent(riga).x <= larghezza)
+        return wxArrayString(1, &riga);
+    return crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
+}
 
 wxString Euro(const wxString& testo, const char* formato) {
     return crvDisegnoStampa::Importo(testo, wxString::FromUTF8(formato));
@@ -47,8 +58,8 @@ int crvPrintoutFattura::Pianifica(wxDC& dc) {
     std::vector<int> linee;
     linee.reserve(m_dati.righe.size());
     for (const RigaFattura& r : m_dati.righe) {
-        size_t c = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE).size();
-        size_t d = SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE).size();
+        size_t c = Linee(dc, r.codice, LARGHEZZA_CODICE).size();
+        size_t d = Linee(dc, r.descrizione, LARGHEZZA_DESCRIZIONE).size();
         linee.push_back(static_cast<int>(std::max(c, d)));
     }
     int coda =
@@ -141,13 +152,12 @@ void crvPrintoutFattura::StampaRighe(wxDC& dc, int pagina) {
     for (int i = m_piano.PrimaRiga(pagina); i <= m_piano.UltimaRiga(pagina); ++i) {
         const RigaFattura& r = m_dati.righe[i];
         int y = m_piano.YRiga(i);
-        wxArrayString codice = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE);
+        wxArrayString codice = Linee(dc, r.codice, LARGHEZZA_CODICE);
         for (size_t k = 0; k < codice.size(); ++k) {
             int x = 20 + static_cast<int>((60 - dc.GetTextExtent(codice[k]).x) * 0.5);
             dc.DrawText(codice[k], x, y + 10 * static_cast<int>(k));
         }
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 85, y,
-                                10);
+        crvDisegnoStampa::Righe(dc, Linee(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 85, y, 10);
         crvDisegnoStampa::TestoADestra(dc, r.quantita, 325, y);
         crvDisegnoStampa::TestoADestra(dc, r.iva_perc + "%", 355, y);
         crvDisegnoStampa::TestoADestra(dc, Euro(r.prezzo_unitario, "€ %.4f"), 480, y);

@@ -100,3 +100,23 @@ TEST_F(crvPrintoutFatturaTest, NotaDiCreditoECLienteMancante) {
     EXPECT_TRUE(p.TrovaInizio("Merce resa")); // no rows: the text and the totals still print
     EXPECT_TRUE(p.Contiene("TOTALE"));
 }
+
+TEST_F(crvPrintoutFatturaTest, RigheSuPiuLineeComeNelPiano) {
+    Righe(3);
+    dati.righe[1].descrizione = "Guarnizione in gomma nitrilica per raccordi filettati da tre "
+                                "quarti di pollice, confezione da cento pezzi assortiti";
+    crvPrintoutFattura printout("Printout Fattura", dati, &Db());
+    crvTestStampa stampa(printout);
+    crvPaginaStampata p = stampa.Pagina(1);
+    const crvTestoStampato* prima = p.TrovaInizio("Guarnizione");
+    const crvTestoStampato* dopo = p.TrovaInizio("Articolo 2");
+    ASSERT_TRUE(prima && dopo) << p.Elenco();
+    int linee = 0;
+    for (const crvTestoStampato& t : p.testi)
+        if (t.x == 85 && t.y >= prima->y && t.y < dopo->y)
+            ++linee;
+    EXPECT_GE(linee, 2);
+    // The next row starts 16 below the last line of the wrapped one, where the plan put it.
+    EXPECT_EQ(dopo->y, prima->y + 10 * (linee - 1) + 16);
+    EXPECT_EQ(printout.Piano().YRiga(2), dopo->y);
+}
