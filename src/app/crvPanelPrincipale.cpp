@@ -152,7 +152,7 @@ void crvPanelPrincipale::Ridimensiona(wxSizeEvent& event) {
 }
 
 void crvPanelPrincipale::ApriClienti(wxCommandEvent&) {
-    // Wired with the customer list: m_framePrincipale->ApriPanelClientiDaPrincipale();
+    m_framePrincipale->ApriPanelClientiDaPrincipale();
 }
 void crvPanelPrincipale::ApriFatture(wxCommandEvent&) {
     // Wired with the invoice list: m_framePrincipale->ApriPanelFattureDaPrincipale();
@@ -161,13 +161,13 @@ void crvPanelPrincipale::ApriDDT(wxCommandEvent&) {
     // Wired with the delivery-note list: m_framePrincipale->ApriPanelDDTDaPrincipale();
 }
 void crvPanelPrincipale::ApriFornitori(wxCommandEvent&) {
-    // Wired with the supplier list: m_framePrincipale->ApriPanelFornitoriDaPrincipale();
+    m_framePrincipale->ApriPanelFornitoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriForniture(wxCommandEvent&) {
     // Wired with the supply list: m_framePrincipale->ApriPanelFornitureDaPrincipale();
 }
 void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
-    // Wired with the product list: m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
+    m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniCliente(wxCommandEvent&) {
     // Wired with the customer-order list:

@@ -4,7 +4,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
-#include "common/crvPulsante.h"
+#include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -121,14 +121,14 @@ wxTextCtrl* crvPanelLista::AggiungiFiltroIntero(int id, const wxString& etichett
 }
 
 wxWindow* crvPanelLista::AggiungiPulsanteAggiorna(int id) {
-    wxWindow* p = crvCreaPulsante(m_laterale, id, 9);
+    wxWindow* p = CreaPulsanteImmagine(m_laterale, id, 9);
     m_sizerRicerca->Add(p, 0, wxEXPAND | wxALL, BORDO);
     p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Aggiorna(); });
     return p;
 }
 
 wxWindow* crvPanelLista::AggiungiPulsante(int id, int tipo, bool richiedeRiga) {
-    wxWindow* p = crvCreaPulsante(m_laterale, id, tipo);
+    wxWindow* p = CreaPulsanteImmagine(m_laterale, id, tipo);
     m_sizerLaterale->Add(p, 0, wxEXPAND | wxALL, BORDO);
     if (richiedeRiga)
         m_pulsantiRiga.push_back(p);

@@ -3,7 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvModi.h"
 #include "controls/crvNumeri.h"
-#include "common/crvPulsante.h"
+#include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
@@ -88,8 +88,8 @@ wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int i
 }
 
 wxBoxSizer* crvPanelOperazioniAnagrafica::CreaPulsanti(int idOk, int idAnnulla) {
-    wxWindow* ok = crvCreaPulsante(this, idOk, 7);
-    wxWindow* annulla = crvCreaPulsante(this, idAnnulla, 8);
+    wxWindow* ok = CreaPulsanteImmagine(this, idOk, 7);
+    wxWindow* annulla = CreaPulsanteImmagine(this, idAnnulla, 8);
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Salva(); });
     annulla->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Chiudi(); });
     wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);

@@ -1,8 +1,12 @@
 #include "registries/crvPanelClienti.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
+#include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
 #include "registries/crvDestinatarioCliente.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvPrintoutListaClienti.h"
+#include "registries/crvPrintoutStampaEtichette.h"
 
 namespace {
 enum {
@@ -181,6 +185,12 @@ void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {}
 
 void crvPanelClienti::ApriFatture(wxCommandEvent&) {}
 
-void crvPanelClienti::StampaLista(wxCommandEvent&) {}
+void crvPanelClienti::StampaLista(wxCommandEvent&) {
+    crvPrintoutListaClienti printout("Printout Lista Clienti", this, Griglia());
+    crvStampante::Stampa(this, printout);
+}
 
-void crvPanelClienti::StampaEtichette(wxCommandEvent&) {}
+void crvPanelClienti::StampaEtichette(wxCommandEvent&) {
+    crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, Griglia());
+    crvStampante::Stampa(this, printout);
+}

@@ -10,6 +10,7 @@
 #include "registries/crvTestEditoreInAttesa.h"
 #include "support/crvTestDialoghi.h"
 #include "app/crvApp.h"
+#include "app/crvPanelPrincipale.h"
 
 namespace {
 struct Registro {
@@ -24,6 +25,7 @@ struct Registro {
     void (crvFramePrincipale::*apri)();
     void (crvFramePrincipale::*apriScelta)();
     crvPanelLista* (*lista)(crvFramePrincipale*);
+    int idHome; // the home panel's button
 };
 
 crvPanelLista* ListaClienti(crvFramePrincipale* f) {
@@ -50,7 +52,8 @@ const Registro CLIENTI = {"Clienti",
                           "Errore durante l'eliminazione del cliente: ",
                           &crvFramePrincipale::ApriPanelClientiDaPrincipale,
                           &crvFramePrincipale::ApriPanelClientiDaOperazioniFatture,
-                          ListaClienti};
+                          ListaClienti,
+                          crvPanelPrincipale::ID_CLIENTI};
 const Registro FORNITORI = {"Fornitori",
                             "fornitori",
                             "Fornitori",
@@ -68,7 +71,8 @@ const Registro FORNITORI = {"Fornitori",
                             "Errore durante l'eliminazione del fornitore: ",
                             &crvFramePrincipale::ApriPanelFornitoriDaPrincipale,
                             &crvFramePrincipale::ApriPanelFornitoriDaOperazioniForniture,
-                            ListaFornitori};
+                            ListaFornitori,
+                            crvPanelPrincipale::ID_FORNITORI};
 void PrintTo(const Registro& r, std::ostream* os) {
     *os << r.nome;
 }
@@ -100,8 +104,10 @@ TEST_P(crvPanelListaTest, OpensFromHomeSortedByNameAndReturns) {
     Inserisci(3, "Beta");
     Inserisci(1, "Alfa");
     Inserisci(2, "Beta");
-    crvPanelLista* l = Apri();
+    Premi(m_frame->m_panelPrincipale, R().idHome);
+    crvPanelLista* l = R().lista(m_frame);
     ASSERT_TRUE(l);
+    EXPECT_EQ(l->Modo(), MODO_LISTA);
     EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)l);
     EXPECT_EQ(l->Titolo(), R().titoloLista);
     EXPECT_EQ(l->Griglia()->GetNumberCols(), R().colonne);

@@ -1,5 +1,6 @@
 #include "registries/crvTestAnagrafiche.h"
 #include "registries/crvTestEditoreInAttesa.h"
+#include "support/crvTestDatabase.h"
 #include "support/crvTestEventi.h"
 #include <wx/anybutton.h>
 #include <wx/textctrl.h>
@@ -7,28 +8,8 @@
 void crvTestAnagrafiche::SetUp() {
     crvTestAmbiente::SetUp();
     m_frame = new crvFramePrincipale();
-    m_frame->m_db = new crvDatabase;
-    ASSERT_TRUE(m_frame->m_db->Apri(Percorso("anagrafiche.crv")));
-    ASSERT_TRUE(Db().EseguiScript(
-        "CREATE TABLE clienti (id INTEGER PRIMARY KEY, ragione_sociale VARCHAR(200), "
-        "indirizzo VARCHAR(150), citta VARCHAR(50), cap VARCHAR(10), prov VARCHAR(10), "
-        "cf VARCHAR(20), pi VARCHAR(20), fax VARCHAR(30), tel VARCHAR(30), cell VARCHAR(30), "
-        "email VARCHAR(50), campo_aggiuntivo_testo1 VARCHAR(50) DEFAULT '', "
-        "campo_aggiuntivo_testo2 VARCHAR(50) DEFAULT '', campo_aggiuntivo_testo3 VARCHAR(50) "
-        "DEFAULT '', campo_aggiuntivo_testo4 VARCHAR(50) DEFAULT '', categoria VARCHAR(10) "
-        "DEFAULT '', campo_aggiuntivo_data1 DATE);"
-        "CREATE TABLE fornitori (id INTEGER PRIMARY KEY, ragione_sociale VARCHAR(200), "
-        "indirizzo VARCHAR(150), citta VARCHAR(50), cap VARCHAR(10), prov VARCHAR(10), "
-        "pi VARCHAR(20), tel VARCHAR(30), fax VARCHAR(30), email VARCHAR(50), "
-        "cod_presso_fornitore VARCHAR(15), pers_rif_cognome VARCHAR(100), pers_rif_nome "
-        "VARCHAR(100), pers_rif_interno VARCHAR(50), sigla VARCHAR(10));"
-        "CREATE TABLE fatture (id INTEGER PRIMARY KEY, numero INTEGER, id_cliente INTEGER);"
-        "CREATE TABLE ddt (id INTEGER PRIMARY KEY, numero INTEGER, id_cliente INTEGER);"
-        "CREATE TABLE magazzino (id INTEGER PRIMARY KEY, id_fornitore INTEGER, codice "
-        "VARCHAR(50));"
-        "CREATE TABLE forniture (id INTEGER PRIMARY KEY, numero INTEGER, id_fornitore "
-        "INTEGER);"))
-        << Db().UltimoErrore();
+    m_frame->m_db = crvTest::CreaDatabase(Percorso("anagrafiche.crv")).release();
+    ASSERT_TRUE(m_frame->m_db);
     m_frame->Show();
 }
 

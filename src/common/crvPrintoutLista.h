@@ -1,0 +1,77 @@
+#pragma once
+// Base of the list printouts: column headings centred in their boxes on every page,
+// a fixed number of rows a page at a fixed step, the footer "Pag. n/m", and on the
+// last page what the list adds under its rows (totals), with room kept for it.
+//
+// A derived list gives the column table and the geometry, the row count and the cell
+// texts; sums are computed over all the rows in PreparaDati, never while drawing:
+//
+//     class crvPrintoutListaFatture : public crvPrintoutLista {
+//         crvPrintoutListaFatture(...) : crvPrintoutLista(titolo, {
+//             {"Numero", 20, 40, 55, true}, {"Cliente", 100, 230, 105}, ...}, geometria) {}
+//         int NumeroRighe() const override { return m_griglia->GetNumberRows(); }
+//         wxString TestoCella(int riga, int colonna) const override { ... }
+//         void PreparaDati() override { m_totale = ...; }
+//         int RigheCoda(wxDC&) override { return 3; }
+//         void DisegnaCoda(wxDC& dc, int y) override { ... at y + 11, y + 22 ... }
+//     };
+#include "common/crvPianoLista.h"
+#include "common/crvPrintoutBase.h"
+#include <vector>
+
+struct crvColonnaLista {
+    wxString titolo;
+    int sinistra = 0; // heading box
+    int larghezza = 0;
+    int x = 0; // the cell text's left edge, or its right edge when aDestra
+    bool aDestra = false;
+};
+
+struct crvGeometriaLista {
+    int righePerPagina = 65;
+    double puntiTitoli = 6;
+    int yTitoli = 30;
+    int altezzaTitoli = 15;
+    double puntiRighe = 5;
+    int yPrimaRiga = 50;
+    int passo = 11;
+    bool conPiede = true;
+    wxPoint piede = wxPoint(20, 800);
+    // Line places on a page above the footer: the last page's rows plus its tail
+    // must fit in them (68 places of 11 from y 50 end at 787, under the footer at 800).
+    int capienza = 68;
+    // An empty list still prints one page with its headings and tail.
+    bool sempreUnaPagina = false;
+};
+
+class crvPrintoutLista : public crvPrintoutBase {
+public:
+    crvPrintoutLista(const wxString& titolo, std::vector<crvColonnaLista> colonne,
+                     const crvGeometriaLista& geometria = crvGeometriaLista());
+
+    const crvPianoLista& Piano() const { return m_piano; }
+    const crvGeometriaLista& Geometria() const { return m_geometria; }
+
+protected:
+    virtual int NumeroRighe() const = 0;
+    // Text of the column colonna (index in the column table) of row riga.
+    virtual wxString TestoCella(int riga, int colonna) const = 0;
+    // Runs once with the plan: sums and whatever else comes from all the data.
+    virtual void PreparaDati() {}
+    // Lines the last page adds after its rows, an empty separating line included;
+    // dc carries the rows' font.
+    virtual int RigheCoda(wxDC& dc) { return 0; }
+    // Draws the tail on the last page; y is the place of the line after the last row,
+    // dc carries the rows' font.
+    virtual void DisegnaCoda(wxDC& dc, int y) {}
+
+    int Pianifica(wxDC& dc) override;
+    void DisegnaPagina(wxDC& dc, int pagina) override;
+
+    void DisegnaTitoli(wxDC& dc);
+
+private:
+    std::vector<crvColonnaLista> m_colonne;
+    crvGeometriaLista m_geometria;
+    crvPianoLista m_piano;
+};
