@@ -165,16 +165,21 @@ void crvPanelLista::Completa() {
     SetSizer(sizer);
 }
 
-void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) {
+void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) const {
     for (const Filtro& f : m_filtri)
         if (!f.colonna.empty())
             query.AggiungiContiene(f.colonna, TestoFiltro(f.id));
 }
 
-void crvPanelLista::Aggiorna() {
+crvComposizioneQuery crvPanelLista::Query() const {
     crvComposizioneQuery query(m_select);
     ComponiFiltri(query);
     query.Ordina(m_ordine);
+    return query;
+}
+
+void crvPanelLista::Aggiorna() {
+    crvComposizioneQuery query = Query();
     bool ok = m_tabella->Carica(*m_db, query.Testo(), query.Parametri());
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +

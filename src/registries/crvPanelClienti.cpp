@@ -28,6 +28,11 @@ enum {
     ID_STAMPA_LISTA = 21,
     ID_ESTRATTO_CONTO = 22,
 };
+const char* const SELECT =
+    "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
+    "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
+    "campo_aggiuntivo_data1,email FROM clienti";
+const char* const ORDINE = " ORDER BY ragione_sociale,id";
 // Result columns past the six shown ones.
 const int COLONNA_TESTO2 = 7;
 const int COLONNA_TESTO3 = 8;
@@ -61,10 +66,7 @@ wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista) EVT_BUTTON(ID_NUOVO, crvPane
 crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int modo,
                                  crvDestinatarioCliente* destinatario)
     : crvPanelLista(frame, db, modo, "clienti"), m_destinatario(destinatario) {
-    ImpostaQuery("SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
-                 "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
-                 "campo_aggiuntivo_data1,email FROM clienti",
-                 " ORDER BY ragione_sociale,id", "clienti");
+    ImpostaQuery(SELECT, ORDINE, "clienti");
     AggiungiColonna("Cod.", true);
     AggiungiColonna("Rag. sociale");
     AggiungiColonna("Indirizzo");
@@ -104,14 +106,24 @@ crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int
     Completa();
 }
 
-void crvPanelClienti::ComponiFiltri(crvComposizioneQuery& query) {
+crvComposizioneQuery crvPanelClienti::QueryClienti(const wxString (&filtri)[6]) {
+    crvComposizioneQuery query(SELECT);
     // Categoria comes before C.F. in the statement, unlike on screen.
-    query.AggiungiContiene("clienti.id", TestoFiltro(ID_CODICE));
-    query.AggiungiContiene("clienti.ragione_sociale", TestoFiltro(ID_RAGIONE_SOCIALE));
-    query.AggiungiContiene("clienti.citta", TestoFiltro(ID_CITTA));
-    query.AggiungiContiene("clienti.pi", TestoFiltro(ID_PI));
-    query.AggiungiContiene("clienti.categoria", TestoFiltro(ID_CATEGORIA));
-    query.AggiungiContiene("clienti.cf", TestoFiltro(ID_CF));
+    query.AggiungiContiene("clienti.id", filtri[ID_CODICE]);
+    query.AggiungiContiene("clienti.ragione_sociale", filtri[ID_RAGIONE_SOCIALE]);
+    query.AggiungiContiene("clienti.citta", filtri[ID_CITTA]);
+    query.AggiungiContiene("clienti.pi", filtri[ID_PI]);
+    query.AggiungiContiene("clienti.categoria", filtri[ID_CATEGORIA]);
+    query.AggiungiContiene("clienti.cf", filtri[ID_CF]);
+    query.Ordina(ORDINE);
+    return query;
+}
+
+crvComposizioneQuery crvPanelClienti::Query() const {
+    const wxString filtri[6] = {TestoFiltro(ID_CODICE), TestoFiltro(ID_RAGIONE_SOCIALE),
+                                TestoFiltro(ID_CITTA),  TestoFiltro(ID_PI),
+                                TestoFiltro(ID_CF),     TestoFiltro(ID_CATEGORIA)};
+    return QueryClienti(filtri);
 }
 
 wxString crvPanelClienti::CampoAggiuntivoTesto2(int riga) const {

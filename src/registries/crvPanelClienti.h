@@ -16,8 +16,12 @@ public:
 
     static bool IsModoSceltaCliente(int modo);
 
+    // The list's statement for the texts of its search fields, in screen order
+    // (Codice, Rag. sociale, Citta', P.IVA, C.F., Categoria).
+    static crvComposizioneQuery QueryClienti(const wxString (&filtri)[6]);
+
 protected:
-    void ComponiFiltri(crvComposizioneQuery& query) override;
+    crvComposizioneQuery Query() const override;
     bool IsModoScelta() const override { return IsModoSceltaCliente(m_modo); }
     void ConsegnaScelta(const wxString& id, const wxString& nome) override;
     void Ritorna() override;
