@@ -1,6 +1,7 @@
 #include "app/crvTracciatoClienti.h"
 #include "db/crvRigaDb.h"
 #include <wx/strconv.h>
+#include <algorithm>
 
 namespace {
 bool IniziaCon(const std::string& byte, const char* bom, size_t n) {
@@ -48,19 +49,19 @@ bool crvTracciatoClienti::Decodifica(const std::string& byte, wxString& testo, w
 }
 
 std::vector<wxString> crvTracciatoClienti::Righe(const wxString& testo) {
-    std::vector<wxString> righe;
+    const wchar_t* p = testo.wc_str();
     const size_t n = testo.length();
+    std::vector<wxString> righe;
+    righe.reserve(static_cast<size_t>(std::count(p, p + n, L'\n')) + 1);
     size_t inizio = 0;
     while (inizio < n) {
-        size_t fine = testo.find_first_of("\r\n", inizio);
-        if (fine == wxString::npos) {
-            righe.push_back(testo.substr(inizio));
-            break;
-        }
-        righe.push_back(testo.substr(inizio, fine - inizio));
+        size_t fine = inizio;
+        while (fine < n && p[fine] != L'\r' && p[fine] != L'\n')
+            ++fine;
+        righe.emplace_back(p + inizio, fine - inizio);
+        if (fine + 1 < n && p[fine] == L'\r' && p[fine + 1] == L'\n')
+            ++fine;
         inizio = fine + 1;
-        if (testo[fine] == '\r' && inizio < n && testo[inizio] == '\n')
-            ++inizio;
     }
     return righe;
 }

@@ -4,17 +4,11 @@
 namespace {
 class crvAzzeramentoMagazzinoTest : public crvTestFrame {
 protected:
-    void SetUp() override {
-        crvTestFrame::SetUp();
-        ASSERT_TRUE(frame->m_db->EseguiScript(
-            "CREATE TABLE magazzino(id INTEGER PRIMARY KEY,codice VARCHAR(50),"
-            "quantita_posseduta FLOAT,quantita_minima FLOAT,ultima_modifica TIMESTAMP);"));
-    }
     void Prodotti() {
         ASSERT_TRUE(frame->m_db->EseguiScript(
-            "INSERT INTO magazzino VALUES(NULL,'A',12.5,3,'2020-01-02 10:00:00');"
-            "INSERT INTO magazzino VALUES(NULL,'B',NULL,NULL,NULL);"
-            "INSERT INTO magazzino VALUES(NULL,'C',-4,1,'2021-05-06 11:00:00');"));
+            "INSERT INTO magazzino(codice,quantita_posseduta,quantita_minima,ultima_modifica) "
+            "VALUES('A',12.5,3,'2020-01-02 10:00:00'),('B',NULL,NULL,NULL),"
+            "('C',-4,1,'2021-05-06 11:00:00');"));
     }
     // codice:quantita:minima:modifica of every product
     wxString Stato() {

@@ -11,16 +11,7 @@ using crvProvaTracciato::Testata;
 namespace {
 class crvImportazioneClientiTest : public crvTestFrame {
 protected:
-    void SetUp() override {
-        crvTestFrame::SetUp();
-        ASSERT_TRUE(frame->m_db->EseguiScript(
-            "CREATE TABLE clienti(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),"
-            "indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),"
-            "cf VARCHAR(20),pi VARCHAR(20),fax VARCHAR(30),tel VARCHAR(30),cell VARCHAR(30),"
-            "email VARCHAR(50),campo_aggiuntivo_testo1 VARCHAR(50),campo_aggiuntivo_testo2 "
-            "VARCHAR(50),campo_aggiuntivo_testo3 VARCHAR(50),campo_aggiuntivo_testo4 "
-            "VARCHAR(50),categoria VARCHAR(10),campo_aggiuntivo_data1 DATE);"));
-    }
+    void SetUp() override { crvTestFrame::SetUp(); }
     wxString File(const std::string& byte) {
         const wxString p = Percorso("clienti.txt");
         wxFFile f(p, "wb");

@@ -119,6 +119,24 @@ TEST_F(crvPanelPrincipaleTest, AltreVenditeDoesNothing) {
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
 }
 
+TEST_F(crvPanelPrincipaleTest, EsciWithUnsavedChangesAsksFirst) {
+    frame->m_modificato = true;
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(crvPanelPrincipale::ID_ESCI);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->PanelMostrato(), home);
+
+    wxWeakRef<wxWindow> rif(frame);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(crvPanelPrincipale::ID_ESCI);
+    crvTest::SvuotaEventi();
+    EXPECT_FALSE(rif);
+    frame = nullptr;
+}
+
 TEST_F(crvPanelPrincipaleTest, EsciClosesTheWindow) {
     wxWeakRef<wxWindow> rif(frame);
     Premi(crvPanelPrincipale::ID_ESCI);

@@ -1,0 +1,286 @@
+// Writes a realistic database file for the benchmarks: created by the program's own
+// opening code (schema, version, indexes), then filled in one transaction.
+//
+//     corvane_genera [--clienti N] [--fornitori N] [--prodotti N] [--fatture N]
+//                    [--righe N] [--rate N] file.crv
+//
+// Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
+// 1000000 rows and 150000 instalments. The file must not exist. Same sizes, same file.
+#include "db/crvAperturaDb.h"
+#include "db/crvDatabase.h"
+#include "db/crvSchema.h"
+#include "crvStrumentoBench.h"
+#include "db/crvTransazione.h"
+#include <wx/filename.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace {
+struct Dimensioni {
+    long clienti = 10000;
+    long fornitori = 1000;
+    long prodotti = 50000;
+    long fatture = 100000;
+    long righe = 1000000;
+    long rate = 150000;
+};
+
+const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
+                             "Bologna", "Modena", "Parma",   "Firenze", "Genova", "Como"};
+const char* const PROV[] = {"MI", "TO", "BG", "BS", "VR", "PD", "BO", "MO", "PR", "FI", "GE", "CO"};
+const char* const PAGAMENTI[] = {"Rimessa diretta", "Bonifico 30 gg", "Ri.Ba. 60 gg d.f.f.m.",
+                                 "Bonifico 90 gg"};
+const char* const ARTICOLI[] = {"Vite", "Bullone",  "Rondella",    "Staffa",
+                                "Tubo", "Raccordo", "Guarnizione", "Valvola",
+                                "Cavo", "Morsetto", "Piastra",     "Molla"};
+const char* const MATERIALI[] = {"inox", "zincato", "ottone", "PVC", "acciaio", "alluminio"};
+
+// "INSERT INTO t VALUES(NULL,?,...)" for the table's column count: positional, as
+// every writer of the program inserts.
+wxString Inserimento(crvDatabase& db, const char* tabella) {
+    long long colonne = 0;
+    db.LeggiIntero(wxString::Format("SELECT COUNT(*) FROM pragma_table_info('%s')", tabella), {},
+                   colonne);
+    wxString sql = wxString::Format("INSERT INTO %s VALUES(NULL", tabella);
+    for (long long i = 1; i < colonne; ++i)
+        sql += ",?";
+    return sql + ")";
+}
+
+class Generatore {
+public:
+    Generatore(crvDatabase& db, const Dimensioni& d) : m_db(db), m_d(d), m_caso(20250131) {}
+
+    bool Esegui() {
+        crvTransazione transazione(m_db);
+        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture())
+            return false;
+        return transazione.Conferma();
+    }
+
+private:
+    long Tra(long a, long b) { return std::uniform_int_distribution<long>(a, b)(m_caso); }
+    double Importo(double a, double b) {
+        return std::round(std::uniform_real_distribution<double>(a, b)(m_caso) * 100) / 100;
+    }
+    template <size_t N> const char* Uno(const char* const (&v)[N]) { return v[Tra(0, N - 1)]; }
+    wxString Data(long anno) {
+        return wxString::Format("%04ld-%02ld-%02ld", anno, Tra(1, 12), Tra(1, 28));
+    }
+    bool Inserisci(const wxString& sql, const crvDatabase::Parametri& valori) {
+        if (m_db.Esegui(sql, valori))
+            return true;
+        std::fprintf(stderr, "%s\n", m_db.UltimoErrore().utf8_str().data());
+        return false;
+    }
+
+    bool Clienti() {
+        wxString sql = Inserimento(m_db, "clienti");
+        for (long i = 1; i <= m_d.clienti; ++i) {
+            int c = Tra(0, 11);
+            if (!Inserisci(sql,
+                           {wxString::Format("Cliente %ld S.r.l.", i),
+                            wxString::Format("Via Roma %ld", Tra(1, 200)), CITTA[c],
+                            wxString::Format("%05ld", Tra(10000, 99999)), PROV[c], "",
+                            wxString::Format("%011ld", 10000000000L + i), "",
+                            wxString::Format("02 %07ld", Tra(1000000, 9999999)), "",
+                            wxString::Format("cliente%ld@example.it", i), "", "", "", "", "", ""}))
+                return false;
+        }
+        return true;
+    }
+
+    bool Fornitori() {
+        wxString sql = Inserimento(m_db, "fornitori");
+        for (long i = 1; i <= m_d.fornitori; ++i) {
+            int c = Tra(0, 11);
+            if (!Inserisci(sql, {wxString::Format("Fornitore %ld S.p.A.", i),
+                                 wxString::Format("Via Milano %ld", Tra(1, 200)), CITTA[c],
+                                 wxString::Format("%05ld", Tra(10000, 99999)), PROV[c],
+                                 wxString::Format("%011ld", 20000000000L + i),
+                                 wxString::Format("02 %07ld", Tra(1000000, 9999999)), "",
+                                 wxString::Format("ordini%ld@example.it", i),
+                                 wxString::Format("C%05ld", i), "Bianchi", "Luca", "12",
+                                 wxString::Format("F%ld", i)}))
+                return false;
+        }
+        return true;
+    }
+
+    bool Prodotti() {
+        wxString sql = Inserimento(m_db, "magazzino");
+        for (long i = 1; i <= m_d.prodotti; ++i) {
+            double costo = Importo(0.1, 200);
+            m_codici.push_back(wxString::Format("P%06ld", i));
+            m_descrizioni.push_back(wxString::Format("%s %s %ldx%ld", Uno(ARTICOLI), Uno(MATERIALI),
+                                                     Tra(2, 20), Tra(5, 120)));
+            if (!Inserisci(sql, {Tra(1, m_d.fornitori),
+                                 wxString::Format("80%011ld", 1000000 + i),
+                                 m_codici.back(),
+                                 m_descrizioni.back(),
+                                 costo,
+                                 static_cast<double>(Tra(0, 500)),
+                                 5.0,
+                                 "PZ",
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 1L,
+                                 22.0,
+                                 "",
+                                 costo * 1.6,
+                                 costo * 1.4,
+                                 costo,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 30.0,
+                                 60.0,
+                                 "",
+                                 "",
+                                 "1",
+                                 "2025-01-31 10:00:00",
+                                 -1L,
+                                 0L,
+                                 costo * 1.3,
+                                 "",
+                                 ""}))
+                return false;
+        }
+        return true;
+    }
+
+    bool Fatture() {
+        wxString testata = Inserimento(m_db, "fatture");
+        wxString riga = Inserimento(m_db, "righe_fatture");
+        wxString rata = Inserimento(m_db, "pagamenti_fatture");
+        long anni = std::max(1L, m_d.fatture / 10000);
+        long righeScritte = 0, rateScritte = 0;
+        for (long i = 0; i < m_d.fatture; ++i) {
+            long anno = 2025 - anni + 1 + i * anni / m_d.fatture;
+            long numero = i - (anno - (2025 - anni + 1)) * (m_d.fatture / anni) + 1;
+            // Rows and instalments spread so the totals come out as asked.
+            long righe = (m_d.righe * (i + 1)) / m_d.fatture - righeScritte;
+            long rate = (m_d.rate * (i + 1)) / m_d.fatture - rateScritte;
+            wxString data = Data(anno);
+            double imponibile = 0;
+            std::vector<crvDatabase::Parametri> righeFattura;
+            for (long r = 0; r < righe; ++r) {
+                long p = Tra(0, static_cast<long>(m_codici.size()) - 1);
+                double quantita = static_cast<double>(Tra(1, 20));
+                double prezzo = Importo(0.5, 300);
+                imponibile += quantita * prezzo;
+                righeFattura.push_back({0L, m_codici[p], m_descrizioni[p], quantita, prezzo, 22.0,
+                                        "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, "", 0.0});
+            }
+            double totale = std::round(imponibile * 122) / 100;
+            if (!Inserisci(testata, {numero,
+                                     anno,
+                                     Tra(1, m_d.clienti),
+                                     data,
+                                     "",
+                                     0.0,
+                                     imponibile,
+                                     totale,
+                                     Uno(PAGAMENTI),
+                                     1L,
+                                     data,
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     "",
+                                     0L,
+                                     "",
+                                     rate ? 0.0 : totale,
+                                     "0",
+                                     "0",
+                                     "",
+                                     "",
+                                     0.0,
+                                     0.0,
+                                     "0"}))
+                return false;
+            long long id = m_db.UltimoId();
+            for (auto& valori : righeFattura) {
+                valori[0] = id;
+                if (!Inserisci(riga, valori))
+                    return false;
+            }
+            for (long r = 0; r < rate; ++r)
+                if (!Inserisci(rata, {id, Data(anno), Uno(PAGAMENTI), totale / rate, 0.0, ""}))
+                    return false;
+            righeScritte += righe;
+            rateScritte += rate;
+        }
+        return true;
+    }
+
+    crvDatabase& m_db;
+    Dimensioni m_d;
+    std::mt19937 m_caso;
+    std::vector<wxString> m_codici, m_descrizioni;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    crvStrumentoBench strumento(argc, argv);
+    if (!strumento.IsOk())
+        return 2;
+
+    Dimensioni d;
+    wxString file;
+    struct Opzione {
+        const char* nome;
+        long* valore;
+    } opzioni[] = {{"--clienti", &d.clienti},   {"--fornitori", &d.fornitori},
+                   {"--prodotti", &d.prodotti}, {"--fatture", &d.fatture},
+                   {"--righe", &d.righe},       {"--rate", &d.rate}};
+    for (int i = 1; i < argc; ++i) {
+        bool presa = false;
+        for (const Opzione& o : opzioni)
+            if (!std::strcmp(argv[i], o.nome) && i + 1 < argc) {
+                *o.valore = std::max(1L, std::atol(argv[++i]));
+                presa = true;
+            }
+        if (!presa)
+            file = wxString::FromUTF8(argv[i]);
+    }
+    if (file.empty() || wxFileName::Exists(file)) {
+        std::fprintf(stderr, "uso: corvane_genera [--clienti N] [--fornitori N] [--prodotti N] "
+                             "[--fatture N] [--righe N] [--rate N] file.crv (nuovo)\n");
+        return 2;
+    }
+
+    auto inizio = std::chrono::steady_clock::now();
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    wxString versione;
+    if (!apertura.Apri(file, true, versione))
+        return 1;
+    if (!Generatore(db, d).Esegui())
+        return 1;
+    db.Chiudi();
+    double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    std::printf("%s: %ld clienti, %ld fornitori, %ld prodotti, %ld fatture, %ld righe, %ld rate "
+                "(%.1f s, %.1f MB)\n",
+                file.utf8_str().data(), d.clienti, d.fornitori, d.prodotti, d.fatture, d.righe,
+                d.rate, secondi, wxFileName(file).GetSize().ToDouble() / 1e6);
+    return 0;
+}
