@@ -16,10 +16,6 @@ public:
 
     static bool IsModoSceltaCliente(int modo);
 
-    // The list's statement for the texts of its search fields, in screen order
-    // (Codice, Rag. sociale, Citta', P.IVA, C.F., Categoria).
-    static crvComposizioneQuery QueryClienti(const wxString (&filtri)[6]);
-
 protected:
     crvComposizioneQuery Query() const override;
     bool IsModoScelta() const override { return IsModoSceltaCliente(m_modo); }
