@@ -9,6 +9,9 @@
 
 class crvDatabase;
 class crvPanelPrincipale;
+class crvPanelMagazzino;
+class crvPanelOperazioniMagazzino;
+class crvPanelCaricoScarico;
 class vardoTestoData;
 
 class crvFramePrincipale : public wxFrame {
@@ -144,6 +147,15 @@ public:
     void ChiudiSceltaFornitori();
 
     // --- products and stock ---
+    crvPanelMagazzino* m_panelMagazzino = nullptr;
+    crvPanelOperazioniMagazzino* m_panelOperazioniMagazzino = nullptr;
+    crvPanelCaricoScarico* m_panelCaricoScarico = nullptr;
+    void ApriPanelMagazzinoDaPrincipale();
+    void ChiudiPanelMagazzinoDaPrincipale();
+    void ApriPanelOperazioniMagazzinoDaMagazzino(int modo, long id);
+    void ChiudiPanelOperazioniMagazzinoDaMagazzino();
+    void ApriPanelCaricoScaricoDaMagazzino(long idProdotto);
+    void ChiudiPanelCaricoScaricoDaMagazzino();
 
     // --- invoices ---
 

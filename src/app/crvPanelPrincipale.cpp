@@ -167,7 +167,7 @@ void crvPanelPrincipale::ApriForniture(wxCommandEvent&) {
     // Wired with the supply list: m_framePrincipale->ApriPanelFornitureDaPrincipale();
 }
 void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
-    // Wired with the product list: m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
+    m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniCliente(wxCommandEvent&) {
     // Wired with the customer-order list:
