@@ -165,13 +165,13 @@ void crvPanelLista::Completa() {
     SetSizer(sizer);
 }
 
-void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) const {
+void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) {
     for (const Filtro& f : m_filtri)
         if (!f.colonna.empty())
             query.AggiungiContiene(f.colonna, TestoFiltro(f.id));
 }
 
-crvComposizioneQuery crvPanelLista::Query() const {
+crvComposizioneQuery crvPanelLista::Query() {
     crvComposizioneQuery query(m_select);
     ComponiFiltri(query);
     query.Ordina(m_ordine);

@@ -76,10 +76,10 @@ protected:
     void Completa();
 
     // The statement of a reload: the select, ComponiFiltri's clauses, the order.
-    virtual crvComposizioneQuery Query() const;
+    virtual crvComposizioneQuery Query();
     // The WHERE clauses: by default one "contains" clause per field with a column,
     // in the order the fields were added.
-    virtual void ComponiFiltri(crvComposizioneQuery& query) const;
+    virtual void ComponiFiltri(crvComposizioneQuery& query);
     virtual bool IsModoScelta() const { return false; }
     // Hands the chosen row's id and name to the waiting editor.
     virtual void ConsegnaScelta(const wxString& id, const wxString& nome) {}

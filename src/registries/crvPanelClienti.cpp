@@ -91,7 +91,7 @@ crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int
     Completa();
 }
 
-crvComposizioneQuery crvPanelClienti::Query() const {
+crvComposizioneQuery crvPanelClienti::Query() {
     const wxString filtri[6] = {TestoFiltro(ID_CODICE), TestoFiltro(ID_RAGIONE_SOCIALE),
                                 TestoFiltro(ID_CITTA),  TestoFiltro(ID_PI),
                                 TestoFiltro(ID_CF),     TestoFiltro(ID_CATEGORIA)};
