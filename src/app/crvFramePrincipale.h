@@ -158,6 +158,22 @@ public:
     void ChiudiPanelCaricoScaricoDaMagazzino();
 
     // --- invoices ---
+    class crvPanelFatture* m_panelFatture = nullptr;
+    class crvPanelOperazioniFatture* m_panelOperazioniFatture = nullptr;
+    void ApriPanelFattureDaPrincipale();
+    void ChiudiPanelFattureDaPrincipale();
+    void ApriPanelFattureDaClienti(wxString idCliente, wxString ragioneSociale);
+    void ChiudiPanelFattureDaClienti();
+    void ApriPanelOperazioniFattureDaFatture(int modo, wxString idFattura, bool clienteModificabile,
+                                             wxString idCliente, wxString nomeCliente,
+                                             wxString idAgente, wxString nomeAgente);
+    void ChiudiPanelOperazioniFattureDaFatture();
+    // Hooks for screens still to come: the agent chooser, the payment schedule of
+    // invoices and the delivery-note screen that builds an invoice. Until they exist
+    // their buttons show nothing.
+    void ApriPanelAgentiDaOperazioniFatture();
+    void ApriPanelScadenziarioDaFatture();
+    void ApriPanelDDTDaFatture();
 
     // --- FVS invoices ---
 

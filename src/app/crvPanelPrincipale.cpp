@@ -155,7 +155,7 @@ void crvPanelPrincipale::ApriClienti(wxCommandEvent&) {
     m_framePrincipale->ApriPanelClientiDaPrincipale();
 }
 void crvPanelPrincipale::ApriFatture(wxCommandEvent&) {
-    // Wired with the invoice list: m_framePrincipale->ApriPanelFattureDaPrincipale();
+    m_framePrincipale->ApriPanelFattureDaPrincipale();
 }
 void crvPanelPrincipale::ApriDDT(wxCommandEvent&) {
     // Wired with the delivery-note list: m_framePrincipale->ApriPanelDDTDaPrincipale();
