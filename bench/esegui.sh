@@ -16,4 +16,9 @@ mkdir -p "$dati"
 [ -f "$dati/piccolo.crv" ] || "$build/bench/corvane_genera" --clienti 1000 --fornitori 100 \
   --prodotti 5000 --fatture 10000 --righe 100000 --rate 15000 "$dati/piccolo.crv"
 [ -f "$dati/completo.crv" ] || "$build/bench/corvane_genera" "$dati/completo.crv"
-"$build/bench/corvane_bench" "$@" "$dati/piccolo.crv" "$dati/completo.crv"
+# The upgrade measurement shows the program's progress dialog, so it needs a display.
+schermo=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  schermo=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
+"${schermo[@]}" "$build/bench/corvane_bench" "$@" "$dati/piccolo.crv" "$dati/completo.crv"

@@ -9,6 +9,9 @@
 
 class crvDatabase;
 class crvPanelPrincipale;
+class crvPanelMagazzino;
+class crvPanelOperazioniMagazzino;
+class crvPanelCaricoScarico;
 class vardoTestoData;
 
 class crvFramePrincipale : public wxFrame {
@@ -144,8 +147,33 @@ public:
     void ChiudiSceltaFornitori();
 
     // --- products and stock ---
+    crvPanelMagazzino* m_panelMagazzino = nullptr;
+    crvPanelOperazioniMagazzino* m_panelOperazioniMagazzino = nullptr;
+    crvPanelCaricoScarico* m_panelCaricoScarico = nullptr;
+    void ApriPanelMagazzinoDaPrincipale();
+    void ChiudiPanelMagazzinoDaPrincipale();
+    void ApriPanelOperazioniMagazzinoDaMagazzino(int modo, long id);
+    void ChiudiPanelOperazioniMagazzinoDaMagazzino();
+    void ApriPanelCaricoScaricoDaMagazzino(long idProdotto);
+    void ChiudiPanelCaricoScaricoDaMagazzino();
 
     // --- invoices ---
+    class crvPanelFatture* m_panelFatture = nullptr;
+    class crvPanelOperazioniFatture* m_panelOperazioniFatture = nullptr;
+    void ApriPanelFattureDaPrincipale();
+    void ChiudiPanelFattureDaPrincipale();
+    void ApriPanelFattureDaClienti(wxString idCliente, wxString ragioneSociale);
+    void ChiudiPanelFattureDaClienti();
+    void ApriPanelOperazioniFattureDaFatture(int modo, wxString idFattura, bool clienteModificabile,
+                                             wxString idCliente, wxString nomeCliente,
+                                             wxString idAgente, wxString nomeAgente);
+    void ChiudiPanelOperazioniFattureDaFatture();
+    // Hooks for screens still to come: the agent chooser, the payment schedule of
+    // invoices and the delivery-note screen that builds an invoice. Until they exist
+    // their buttons show nothing.
+    void ApriPanelAgentiDaOperazioniFatture();
+    void ApriPanelScadenziarioDaFatture();
+    void ApriPanelDDTDaFatture();
 
     // --- FVS invoices ---
 

@@ -145,7 +145,7 @@ void crvPanelPrincipale::ApriClienti(wxCommandEvent&) {
     m_framePrincipale->ApriPanelClientiDaPrincipale();
 }
 void crvPanelPrincipale::ApriFatture(wxCommandEvent&) {
-    // Wired with the invoice list: m_framePrincipale->ApriPanelFattureDaPrincipale();
+    m_framePrincipale->ApriPanelFattureDaPrincipale();
 }
 void crvPanelPrincipale::ApriDDT(wxCommandEvent&) {
     // Wired with the delivery-note list: m_framePrincipale->ApriPanelDDTDaPrincipale();
@@ -157,7 +157,7 @@ void crvPanelPrincipale::ApriForniture(wxCommandEvent&) {
     // Wired with the supply list: m_framePrincipale->ApriPanelFornitureDaPrincipale();
 }
 void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
-    // Wired with the product list: m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
+    m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniCliente(wxCommandEvent&) {
     // Wired with the customer-order list:

@@ -183,7 +183,10 @@ void crvPanelClienti::Elimina(wxCommandEvent&) {
 
 void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {}
 
-void crvPanelClienti::ApriFatture(wxCommandEvent&) {}
+void crvPanelClienti::ApriFatture(wxCommandEvent&) {
+    if (RigaCorrente() >= 0)
+        m_framePrincipale->ApriPanelFattureDaClienti(TestoCorrente(0), TestoCorrente(1));
+}
 
 void crvPanelClienti::StampaLista(wxCommandEvent&) {
     crvPrintoutListaClienti printout("Printout Lista Clienti", this, Griglia());

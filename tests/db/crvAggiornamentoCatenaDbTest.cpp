@@ -3,7 +3,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvPassoAggiornamento.h"
 #include "db/crvTransazione.h"
-#include "support/crvFileVersione40.h"
+#include "db/crvSchemaVersione40.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/filename.h>
@@ -52,7 +52,7 @@ protected:
         {
             crvDatabase db;
             ASSERT_TRUE(Apri(db));
-            ASSERT_TRUE(crvFileVersione40::Crea(db)) << db.UltimoErrore();
+            ASSERT_TRUE(crvSchemaVersione40::Crea(db)) << db.UltimoErrore();
             ASSERT_TRUE(db.EseguiScript(righe)) << db.UltimoErrore();
         }
         // The steps before `versione`, each in its transaction as the program runs them

@@ -23,45 +23,61 @@ long long crvTestDocumenti::Prodotto(const wxString& codice, const wxString& des
                                      const wxString& lotto, double giacenza, double listino,
                                      long long idFornitore) {
     EXPECT_TRUE(
-        m_db->Esegui("INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione,"
-                     "costo_acquisto,quantita_posseduta,unita_misura_standard,peso_lordo,"
-                     "tara,peso_netto,colli,iva_perc,lotto,prezzo_listino,prezzo_listino2,"
-                     "costo_medio,a_magazzino) VALUES(?,?,?,?,?,?,'pz',0,0,0,1,22,?,?,?,?,'1')",
-                     {idFornitore, "B" + codice, codice, descrizione, listino / 2, giacenza, lotto,
-                      listino, listino * 0.9, listino / 2 + 1}))
-        << m_db->UltimoErrore();
-    return m_db->UltimoId();
+        Db().Esegui("INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione,"
+                    "costo_acquisto,quantita_posseduta,unita_misura_standard,peso_lordo,"
+                    "tara,peso_netto,colli,iva_perc,lotto,prezzo_listino,prezzo_listino2,"
+                    "costo_medio,a_magazzino) VALUES(?,?,?,?,?,?,'pz',0,0,0,1,22,?,?,?,?,'1')",
+                    {idFornitore, "B" + codice, codice, descrizione, listino / 2, giacenza, lotto,
+                     listino, listino * 0.9, listino / 2 + 1}))
+        << Db().UltimoErrore();
+    return Db().UltimoId();
 }
 
 void crvTestDocumenti::Componente(long long kit, long long componente, const crvValore& quantita) {
-    EXPECT_TRUE(m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES(NULL,?,?,?)",
-                             {kit, componente, quantita}))
-        << m_db->UltimoErrore();
+    EXPECT_TRUE(Db().Esegui("INSERT INTO dipendenze_magazzino VALUES(NULL,?,?,?)",
+                            {kit, componente, quantita}))
+        << Db().UltimoErrore();
 }
 
 long long crvTestDocumenti::Cliente(const wxString& ragioneSociale) {
-    EXPECT_TRUE(m_db->Esegui("INSERT INTO clienti(ragione_sociale,indirizzo,citta,cap,prov,cf,pi) "
-                             "VALUES(?,'Via Roma 1','Padova','35100','PD','CF123','IT0123')",
-                             {ragioneSociale}))
-        << m_db->UltimoErrore();
-    return m_db->UltimoId();
+    EXPECT_TRUE(Db().Esegui("INSERT INTO clienti(ragione_sociale,indirizzo,citta,cap,prov,cf,pi) "
+                            "VALUES(?,'Via Roma 1','Padova','35100','PD','CF123','IT0123')",
+                            {ragioneSociale}))
+        << Db().UltimoErrore();
+    return Db().UltimoId();
 }
 
 double crvTestDocumenti::Giacenza(long long idProdotto) {
     double g = -999999;
     EXPECT_TRUE(
-        m_db->LeggiReale("SELECT quantita_posseduta FROM magazzino WHERE id=?", {idProdotto}, g));
+        Db().LeggiReale("SELECT quantita_posseduta FROM magazzino WHERE id=?", {idProdotto}, g));
     return g;
 }
 
 long long crvTestDocumenti::Conta(const wxString& tabella) {
     long long n = -1;
-    EXPECT_TRUE(m_db->LeggiIntero("SELECT count(*) FROM " + tabella, {}, n));
+    EXPECT_TRUE(Db().LeggiIntero("SELECT count(*) FROM " + tabella, {}, n));
     return n;
 }
 
 wxString crvTestDocumenti::Valore(const wxString& sql) {
     wxString v;
-    EXPECT_TRUE(m_db->LeggiTesto(sql, {}, v)) << m_db->UltimoErrore();
+    EXPECT_TRUE(Db().LeggiTesto(sql, {}, v)) << Db().UltimoErrore();
     return v;
+}
+
+RigaFattura crvTestDocumenti::Riga(const wxString& codice, const wxString& descrizione,
+                                   const wxString& quantita, const wxString& prezzo,
+                                   const wxString& lotto) {
+    RigaFattura r;
+    r.codice = codice;
+    r.descrizione = descrizione;
+    r.quantita = quantita;
+    r.prezzo_unitario = prezzo;
+    r.iva_perc = "22";
+    r.lotto = lotto;
+    r.colli = "1";
+    r.sconto = r.sconto2 = "0";
+    r.stato = RIGA_NUOVA;
+    return r;
 }

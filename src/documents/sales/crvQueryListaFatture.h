@@ -1,5 +1,5 @@
 #pragma once
-#include "db/crvDatabase.h"
+#include "common/crvComposizioneQuery.h"
 #include <wx/string.h>
 
 // The search fields of the invoice list, as typed.
@@ -15,9 +15,10 @@ struct crvFiltriFatture {
 };
 
 // The statement of the invoice list. Its first seven columns are the grid's
-// (number, year, customer, date, taxable amount, total, settled amount), then the
-// invoice id and the credit-note mark. Every filter text goes in as a parameter and
-// matches anywhere in its column ('%' and '_' keep their wildcard meaning).
+// (number, year, customer, date as shown, taxable amount, total, settled amount),
+// then the invoice id and the credit-note mark. Every filter text goes in as a
+// parameter and matches anywhere in its column ('%' and '_' keep their wildcard
+// meaning, as they always had in this list).
 class crvQueryListaFatture {
 public:
     enum Colonna {
@@ -32,11 +33,14 @@ public:
         NOTA_CREDITO,
         COLONNE_GRIGLIA = 7
     };
+    static wxString Select();
+    static wxString Ordine() { return " ORDER BY anno DESC,numero DESC"; }
+    static void Componi(const crvFiltriFatture& filtri, crvComposizioneQuery& query);
+
     explicit crvQueryListaFatture(const crvFiltriFatture& filtri);
-    const wxString& Testo() const { return m_sql; }
-    const crvDatabase::Parametri& Parametri() const { return m_parametri; }
+    wxString Testo() const { return m_query.Testo(); }
+    const crvDatabase::Parametri& Parametri() const { return m_query.Parametri(); }
 
 private:
-    wxString m_sql;
-    crvDatabase::Parametri m_parametri;
+    crvComposizioneQuery m_query;
 };

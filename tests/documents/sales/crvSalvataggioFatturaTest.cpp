@@ -7,22 +7,6 @@
 #include <unistd.h>
 
 namespace {
-RigaFattura Riga(const wxString& codice, const wxString& descrizione, const wxString& quantita,
-                 const wxString& prezzo, const wxString& lotto = "") {
-    RigaFattura r;
-    r.codice = codice;
-    r.descrizione = descrizione;
-    r.quantita = quantita;
-    r.prezzo_unitario = prezzo;
-    r.iva_perc = "22";
-    r.lotto = lotto;
-    r.colli = "1";
-    r.sconto = "0";
-    r.sconto2 = "0";
-    r.stato = RIGA_NUOVA;
-    return r;
-}
-
 RigaPagamentoFattura Pagamento(const wxString& data, const wxString& importo) {
     RigaPagamentoFattura p;
     p.data = data;

@@ -1,9 +1,9 @@
-#include "support/crvFileVersione40.h"
+#include "db/crvSchemaVersione40.h"
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
 
 // clang-format off
-const std::vector<const char*>& crvFileVersione40::Tabelle() {
+const std::vector<const char*>& crvSchemaVersione40::Tabelle() {
     static const std::vector<const char*> tabelle = {
         "CREATE TABLE clienti(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),cf VARCHAR(20),pi VARCHAR(20),fax VARCHAR(30),tel VARCHAR(30),cell VARCHAR(30),email VARCHAR(50));",
         "CREATE TABLE fornitori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),pi VARCHAR(20),tel VARCHAR(30),fax VARCHAR(30),email VARCHAR(50),cod_presso_fornitore VARCHAR(15),pers_rif_cognome VARCHAR(100),pers_rif_nome VARCHAR(100),pers_rif_interno VARCHAR(50));",
@@ -22,7 +22,7 @@ const std::vector<const char*>& crvFileVersione40::Tabelle() {
 }
 // clang-format on
 
-bool crvFileVersione40::Crea(crvDatabase& db) {
+bool crvSchemaVersione40::Crea(crvDatabase& db) {
     crvTransazione transazione(db);
     if (!db.EseguiScript("CREATE TABLE parametri_generali(id INTEGER,versione TEXT);"
                          "INSERT INTO parametri_generali VALUES(0,'4.0');"))

@@ -3,10 +3,10 @@
 
 class crvDatabase;
 
-// A database file as the program wrote it at version 4.0, the oldest one the chain
-// upgrades: the twelve tables that existed before the first step added anything,
-// with the columns they had then, and the version row. No other rows.
-class crvFileVersione40 {
+// The oldest file format the upgrade chain takes, version 4.0: the twelve tables
+// that existed before the first step added anything, with the columns they had
+// then. Used to make such files for the tests and the benchmarks.
+class crvSchemaVersione40 {
 public:
     // The creation statements of the twelve tables.
     static const std::vector<const char*>& Tabelle();

@@ -1,0 +1,45 @@
+// Switching operations of the invoice screens.
+#include "app/crvFramePrincipale.h"
+#include "documents/sales/crvPanelFatture.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
+
+void crvFramePrincipale::ApriPanelFattureDaPrincipale() {
+    Apri(m_panelFatture, m_db, wxString(), MODO_LISTA, wxString());
+}
+
+void crvFramePrincipale::ChiudiPanelFattureDaPrincipale() {
+    Chiudi(m_panelFatture);
+}
+
+void crvFramePrincipale::ApriPanelFattureDaClienti(wxString idCliente, wxString ragioneSociale) {
+    Apri(m_panelFatture, m_db, idCliente, MODO_LISTA_CLIENTE, ragioneSociale);
+}
+
+void crvFramePrincipale::ChiudiPanelFattureDaClienti() {
+    Chiudi(m_panelFatture);
+}
+
+void crvFramePrincipale::ApriPanelOperazioniFattureDaFatture(
+    int modo, wxString idFattura, bool clienteModificabile, wxString idCliente,
+    wxString nomeCliente, wxString idAgente, wxString nomeAgente) {
+    Apri(m_panelOperazioniFatture, modo, m_db, idFattura, clienteModificabile, idCliente,
+         nomeCliente, idAgente, nomeAgente);
+}
+
+void crvFramePrincipale::ChiudiPanelOperazioniFattureDaFatture() {
+    Chiudi(m_panelOperazioniFatture, &crvPanelFatture::Aggiorna);
+}
+
+void crvFramePrincipale::ApriPanelAgentiDaOperazioniFatture() {
+    // The agent list opens here as the invoice editor's chooser once it exists;
+    // it hands the agent back through crvPanelOperazioniFatture::ImpostaAgente.
+}
+
+void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
+    // The payment schedule of invoices (MODO_SCELTA_FATTURE) opens here once it exists.
+}
+
+void crvFramePrincipale::ApriPanelDDTDaFatture() {
+    // The delivery-note list that builds an invoice (MODO_SCELTA_FATTURE) opens here
+    // once it exists; closing it reloads the invoice list.
+}

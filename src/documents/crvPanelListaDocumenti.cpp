@@ -1,0 +1,138 @@
+#include "documents/crvPanelListaDocumenti.h"
+#include "common/crvColori.h"
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+crvPanelListaDocumenti::crvPanelListaDocumenti(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                                               const wxString& chiaveGriglia)
+    : crvPanelLista(frame, db, modo, chiaveGriglia) {}
+
+wxString crvPanelListaDocumenti::DataMostrata(const wxString& c) {
+    // d = y-m-g: a = first '-', r = what follows it, b = the '-' in r.
+    wxString a = "instr(" + c + ",'-')";
+    wxString r = "substr(" + c + "," + a + "+1)";
+    wxString b = "instr(" + r + ",'-')";
+    return "CASE WHEN " + a + ">1 AND " + b + ">1 AND length(" + r + ")>" + b + " THEN substr(" +
+           r + "," + b + "+1)||'/'||substr(" + r + ",1," + b + "-1)||'/'||substr(" + c + ",1," + a +
+           "-1) ELSE '' END";
+}
+
+vardoTestoData* crvPanelListaDocumenti::AggiungiFiltroData(int id, const wxString& etichetta) {
+    vardoTestoData* campo = new vardoTestoData(Laterale(), id, "");
+    AggiungiFiltro(etichetta, campo, "");
+    return campo;
+}
+
+std::pair<wxCheckBox*, wxCheckBox*>
+crvPanelListaDocumenti::AggiungiCaselle(int id1, const wxString& etichetta1, int id2,
+                                        const wxString& etichetta2) {
+    wxPanel* riga = new wxPanel(Laterale(), wxID_ANY);
+    wxCheckBox* a = new wxCheckBox(riga, id1, etichetta1);
+    wxCheckBox* b = new wxCheckBox(riga, id2, etichetta2);
+    wxBoxSizer* s = new wxBoxSizer(wxHORIZONTAL);
+    s->Add(a, 1, wxEXPAND);
+    s->Add(b, 1, wxEXPAND);
+    riga->SetSizer(s);
+    AggiungiFiltro("", riga, "");
+    riga->SetBackgroundColour(crvColoreSfondo());
+    for (wxCheckBox* c : {a, b}) {
+        c->SetValue(true);
+        c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Aggiorna(); });
+    }
+    return {a, b};
+}
+
+void crvPanelListaDocumenti::AggiungiTotali(int idMostra, int idNascondi,
+                                            const std::vector<wxString>& iniziali) {
+    m_sizerTotali = new wxBoxSizer(wxHORIZONTAL);
+    m_mostra = CreaPulsanteImmagine(this, idMostra, 53);
+    m_nascondi = CreaPulsanteImmagine(this, idNascondi, 54);
+    m_mostra->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MostraTotali(); });
+    m_nascondi->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NascondiTotali(); });
+    m_sizerTotali->Add(m_mostra, 1, wxEXPAND | wxALL, 10);
+    m_sizerTotali->Add(m_nascondi, 1, wxEXPAND | wxALL, 10);
+    for (const wxString& testo : iniziali) {
+        wxStaticText* t = new wxStaticText(this, wxID_ANY, testo, wxDefaultPosition, wxDefaultSize,
+                                           wxALIGN_CENTRE_HORIZONTAL);
+        wxFont f = t->GetFont();
+        f.SetWeight(wxFONTWEIGHT_BOLD);
+        t->SetFont(f);
+        m_sizerTotali->Add(t, 1, wxEXPAND | wxALL, 10);
+        m_totali.push_back(t);
+    }
+}
+
+void crvPanelListaDocumenti::CompletaTotali() {
+    if (!m_sizerTotali)
+        return;
+    if (wxSizer* colonna = Griglia()->GetContainingSizer())
+        colonna->Add(m_sizerTotali, 0, wxEXPAND | wxALL, 2);
+    NascondiTotali();
+    Layout();
+}
+
+void crvPanelListaDocumenti::ImpostaTotale(size_t i, const wxString& testo) {
+    if (i < m_totali.size())
+        m_totali[i]->SetLabel(testo);
+}
+
+bool crvPanelListaDocumenti::TotaliVisibili() const {
+    return !m_totali.empty() && m_totali[0]->IsShown();
+}
+
+void crvPanelListaDocumenti::MostraTotali() {
+    for (wxStaticText* t : m_totali)
+        t->Show();
+    m_mostra->Hide();
+    m_nascondi->Show();
+    m_sizerTotali->Layout();
+}
+
+void crvPanelListaDocumenti::NascondiTotali() {
+    for (wxStaticText* t : m_totali)
+        t->Hide();
+    m_mostra->Show();
+    m_nascondi->Hide();
+    m_sizerTotali->Layout();
+}
+
+void crvPanelListaDocumenti::EliminaDocumento(const wxString& domanda, long long id,
+                                              const std::vector<crvIstruzione>& istruzioni) {
+    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO) != wxYES)
+        return;
+    wxString testo, errore;
+    {
+        crvTransazione t(*m_db);
+        bool ok = t.IsAttiva();
+        if (!ok)
+            testo = istruzioni.empty() ? wxString() : istruzioni.front().testoErrore;
+        for (const crvIstruzione& i : istruzioni) {
+            if (!ok)
+                break;
+            crvDatabase::Parametri p = i.parametri;
+            p.push_back(id);
+            if (!m_db->Esegui(i.sql, p)) {
+                ok = false;
+                testo = i.testoErrore;
+            }
+        }
+        if (ok && !t.Conferma()) {
+            ok = false;
+            testo = istruzioni.empty() ? wxString() : istruzioni.front().testoErrore;
+        }
+        if (!ok)
+            errore = m_db->UltimoErrore();
+    }
+    if (!testo.empty())
+        crvSegnalatoreErrori::ErroreDb(testo, errore);
+    Aggiorna();
+}

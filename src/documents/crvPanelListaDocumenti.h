@@ -1,0 +1,63 @@
+#pragma once
+#include "common/crvModi.h"
+#include "common/crvPanelLista.h"
+#include "documents/crvIstruzione.h"
+#include <utility>
+#include <vector>
+
+class vardoTestoData;
+class wxBitmapButton;
+class wxCheckBox;
+
+// What the lists of documents add to the list base: date filters, check boxes that
+// reload, a row of totals under the grid that the user shows and hides, the delete of
+// a document with everything that belongs to it in one transaction, and the print of
+// the selected document through an editor built hidden for it.
+class crvPanelListaDocumenti : public crvPanelLista {
+public:
+    crvPanelListaDocumenti(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                           const wxString& chiaveGriglia);
+
+    // The stored date (year-month-day) of a column as the lists show it (day/month/
+    // year, each piece as stored; empty when it is not such a date), in SQL.
+    static wxString DataMostrata(const wxString& colonna);
+
+    wxBitmapButton* PulsanteMostraTotali() const { return m_mostra; }
+    wxBitmapButton* PulsanteNascondiTotali() const { return m_nascondi; }
+    wxStaticText* Totale(size_t i) const { return i < m_totali.size() ? m_totali[i] : nullptr; }
+    bool TotaliVisibili() const;
+
+protected:
+    vardoTestoData* AggiungiFiltroData(int id, const wxString& etichetta);
+    // Two check boxes side by side in the search block, both ticked; each click reloads.
+    std::pair<wxCheckBox*, wxCheckBox*> AggiungiCaselle(int id1, const wxString& etichetta1,
+                                                        int id2, const wxString& etichetta2);
+    // The totals row: its two buttons (ids) and one bold label per text. Call before
+    // Completa(), and CompletaTotali() after it.
+    void AggiungiTotali(int idMostra, int idNascondi, const std::vector<wxString>& iniziali);
+    void CompletaTotali();
+    void ImpostaTotale(size_t i, const wxString& testo);
+    void MostraTotali();
+    void NascondiTotali();
+
+    // Asks `domanda` ("Richiesta conferma", Yes/No); on Yes runs every statement with
+    // the document's id in one transaction (the header, its rows, its instalments...),
+    // shows the failing statement's words and SQLite's message and leaves everything
+    // in place when one fails; then reloads. No stock is given back.
+    void EliminaDocumento(const wxString& domanda, long long id,
+                          const std::vector<crvIstruzione>& istruzioni);
+
+    // Builds the document's editor hidden, as a child of the main window outside the
+    // panel chain, prints it and destroys it.
+    template <class E, class... A> void StampaConEditoreNascosto(A&&... argomenti) {
+        E* editor = new E(m_framePrincipale, std::forward<A>(argomenti)...);
+        editor->StampaDocumento();
+        editor->Destroy();
+    }
+
+private:
+    wxBoxSizer* m_sizerTotali = nullptr;
+    wxBitmapButton* m_mostra = nullptr;
+    wxBitmapButton* m_nascondi = nullptr;
+    std::vector<wxStaticText*> m_totali;
+};

@@ -1,0 +1,142 @@
+#include "documents/crvRicercaMagazzino.h"
+#include "common/crvColori.h"
+#include "common/crvLarghezzeColonne.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+// The grid's eight columns (and a ninth left empty) come first; the product's
+// unit, weights, packages and batch follow, kept for the row the product
+// becomes.
+enum {
+    C_CODICE_BARRE,
+    C_CODICE,
+    C_DESCRIZIONE,
+    C_QUANTITA,
+    C_IVA,
+    C_ACQUISTO,
+    C_MEDIO,
+    C_LISTINO,
+    C_VUOTA,
+    C_UNITA,
+    C_PESO_LORDO,
+    C_TARA,
+    C_PESO_NETTO,
+    C_COLLI,
+    C_LOTTO
+};
+const char* SELECT = "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
+                     "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
+                     "magazzino.costo_medio,magazzino.prezzo_listino,NULL,magazzino.unita_"
+                     "misura_standard,"
+                     "magazzino.peso_lordo,magazzino.tara,magazzino.peso_netto,magazzino.colli,"
+                     "magazzino.lotto "
+                     "FROM magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+} // namespace
+
+crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId,
+                                         int idGriglia)
+    : m_db(db) {
+    m_filtri = new wxFlexGridSizer(6, 2, 5, 5);
+    m_filtri->AddGrowableCol(1);
+    wxTextCtrl** campi[] = {&m_testoFiltroCodiceBarre, &m_testoFiltroCodice,
+                            &m_testoFiltroDescrizione, &m_testoFiltroLotto,
+                            &m_testoFiltroFornitore};
+    const char* didascalie[] = {"Codice barre", "Codice", "Descrizione", "Lotto", "Fornitore"};
+    for (int i = 0; i < 5; ++i) {
+        *campi[i] = new wxTextCtrl(pagina, primoId + i, "");
+        (*campi[i])->SetBackgroundColour(crvColoreCampi());
+        (*campi[i])->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Cerca(); });
+        m_filtri->Add(new wxStaticText(pagina, wxID_ANY, didascalie[i]), 1, wxEXPAND);
+        m_filtri->Add(*campi[i], 2, wxEXPAND);
+    }
+    m_casellaProdottiAListino = new wxCheckBox(pagina, primoId + 5, "Prod. a listino");
+    m_casellaProdottiNonAListino = new wxCheckBox(pagina, primoId + 6, "Prod. non a listino");
+    for (wxCheckBox* c : {m_casellaProdottiAListino, m_casellaProdottiNonAListino}) {
+        c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Cerca(); });
+        m_filtri->Add(c, 1, wxEXPAND);
+    }
+    m_casellaProdottiAListino->SetValue(true);
+    m_casellaProdottiNonAListino->SetValue(false);
+
+    m_griglia = new vardoGrigliaSelezione(pagina, idGriglia);
+    m_griglia->SetMinSize(wxSize(200, 200));
+    m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
+    m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
+    m_griglia->SetLabelTextColour(*wxBLACK);
+    m_tabella = new crvTabellaQuery;
+    for (const char* e : {"Codice barre", "Codice", "Descrizione", "Quantita'", "Iva%",
+                          "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
+        m_tabella->AggiungiColonna(e);
+    m_tabella->AggiungiColonna("I"); // the ninth column keeps the grid's own label
+    m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
+    m_griglia->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent&) {
+        crvRigaDocumento p;
+        if (ProdottoScelto && Prodotto(m_griglia->GetGridCursorRow(), p))
+            ProdottoScelto(p);
+    });
+}
+
+void crvRicercaMagazzino::Cerca() {
+    wxString sql = SELECT;
+    crvDatabase::Parametri parametri;
+    struct {
+        wxTextCtrl* campo;
+        const char* colonna;
+    } filtri[] = {{m_testoFiltroCodiceBarre, "magazzino.codice_barre"},
+                  {m_testoFiltroCodice, "magazzino.codice"},
+                  {m_testoFiltroDescrizione, "magazzino.descrizione"},
+                  {m_testoFiltroFornitore, "fornitori.ragione_sociale"},
+                  {m_testoFiltroLotto, "magazzino.lotto"}};
+    for (auto& f : filtri) {
+        wxString testo = f.campo->GetValue();
+        if (testo.empty())
+            continue;
+        sql += wxString(" AND (") + f.colonna + " LIKE '%' || ? || '%')";
+        parametri.push_back(testo);
+    }
+    if (!m_casellaProdottiAListino->GetValue())
+        sql += " AND (magazzino.a_magazzino != '1')";
+    if (!m_casellaProdottiNonAListino->GetValue())
+        sql += " AND (magazzino.a_magazzino != '0')";
+    sql += " ORDER BY descrizione,lotto,codice";
+    if (!m_tabella->Carica(*m_db, sql, parametri))
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
+                                           "): ",
+                                       m_db->UltimoErrore(), "Errore db");
+    m_griglia->ForceRefresh();
+}
+
+bool crvRicercaMagazzino::Prodotto(int riga, crvRigaDocumento& p) const {
+    if (riga < 0 || riga >= m_tabella->Righe())
+        return false;
+    p = crvRigaDocumento();
+    p.codice_barre = m_tabella->Testo(riga, C_CODICE_BARRE);
+    p.codice = m_tabella->Testo(riga, C_CODICE);
+    p.descrizione = m_tabella->Testo(riga, C_DESCRIZIONE);
+    p.quantita = "1";
+    p.iva_perc = "22";
+    p.prezzo_unitario = p.totale = m_tabella->Testo(riga, C_LISTINO);
+    p.sconto = p.sconto2 = "0";
+    p.lotto = m_tabella->Testo(riga, C_LOTTO);
+    p.peso_lordo = m_tabella->Testo(riga, C_PESO_LORDO);
+    p.tara = m_tabella->Testo(riga, C_TARA);
+    p.peso_netto = m_tabella->Testo(riga, C_PESO_NETTO);
+    p.colli = m_tabella->Testo(riga, C_COLLI);
+    p.stato = RIGA_NUOVA;
+    return true;
+}
+
+void crvRicercaMagazzino::LeggiLarghezze(const wxString& chiave) {
+    crvLarghezzeColonne::Applica(*m_griglia, chiave);
+}
+
+void crvRicercaMagazzino::ScriviLarghezze(const wxString& chiave) {
+    crvLarghezzeColonne::Salva(*m_griglia, chiave);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "documents/crvRigaDocumento.h"
+#include <wx/string.h>
+#include <functional>
+
+class crvDatabase;
+class crvTabellaQuery;
+class vardoGrigliaSelezione;
+class wxCheckBox;
+class wxFlexGridSizer;
+class wxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+// The warehouse search of a document editor: five filters (barcode, code,
+// description, batch, supplier), the two price-list boxes and the result grid.
+// Every keystroke or click searches again; a double click on a product hands it to
+// the editor as a new row, with the batch, weights and packages of the product.
+class crvRicercaMagazzino {
+public:
+    // Controls are made on `pagina`; ids from `primoId` (the five fields, then the
+    // two boxes) and `idGriglia`.
+    crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia);
+
+    // The filter block (6 rows, 2 columns) and the grid, to be placed by the editor.
+    wxFlexGridSizer* Filtri() const { return m_filtri; }
+    vardoGrigliaSelezione* Griglia() const { return m_griglia; }
+
+    // Double click on a result row, with the product as a new document row.
+    std::function<void(const crvRigaDocumento&)> ProdottoScelto;
+
+    void Cerca();
+    // The result row as a document row; false when there is no such row.
+    bool Prodotto(int riga, crvRigaDocumento& prodotto) const;
+
+    // Grid key of the stored column widths.
+    void LeggiLarghezze(const wxString& chiave);
+    void ScriviLarghezze(const wxString& chiave);
+
+    wxTextCtrl* m_testoFiltroCodiceBarre;
+    wxTextCtrl* m_testoFiltroCodice;
+    wxTextCtrl* m_testoFiltroDescrizione;
+    wxTextCtrl* m_testoFiltroLotto;
+    wxTextCtrl* m_testoFiltroFornitore;
+    wxCheckBox* m_casellaProdottiAListino;
+    wxCheckBox* m_casellaProdottiNonAListino;
+
+private:
+    crvDatabase* m_db;
+    wxFlexGridSizer* m_filtri;
+    vardoGrigliaSelezione* m_griglia;
+    crvTabellaQuery* m_tabella;
+};

@@ -1,0 +1,127 @@
+#pragma once
+#include "registries/crvDestinatarioFornitore.h"
+#include <wx/arrstr.h>
+#include <wx/panel.h>
+#include <wx/treectrl.h>
+#include <vector>
+
+class crvDatabase;
+class crvFramePrincipale;
+class wxCheckBox;
+class wxGrid;
+class wxGridEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+// The editor of one product: supplier, codes, costs, markup, margin, the three list
+// prices, quantities, VAT, printed labels, price-list flag and category; beside the
+// category tree it keeps the tree itself.
+class crvPanelOperazioniMagazzino : public wxPanel, public crvDestinatarioFornitore {
+public:
+    // Field ids.
+    enum {
+        ID_CODICE_BARRE = 0,
+        ID_CODICE = 2,
+        ID_DESCRIZIONE = 6,
+        ID_COSTO_ACQUISTO = 8,
+        ID_COSTO_MEDIO = 9,
+        ID_QUANTITA = 10,
+        ID_QUANTITA_MINIMA = 11,
+        ID_IVA = 16,
+        ID_LISTINO1 = 17,
+        ID_LISTINO2 = 18,
+        ID_LISTINO3 = 19,
+        ID_MARGINE = 28,
+        ID_RICARICO = 29,
+        ID_ETICHETTE = 32,
+        ID_A_LISTINO = 33,
+        ID_SCELTA_FORNITORE = 34,
+        ID_OK = 35,
+        ID_ANNULLA = 36,
+        ID_NUOVA_CATEGORIA = 39,
+        ID_MODIFICA_CATEGORIA = 40,
+        ID_ELIMINA_CATEGORIA = 41,
+        ID_ETICHETTA_DYMO = 42,
+        ID_ALBERO = 44,
+    };
+
+    crvPanelOperazioniMagazzino(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                                long idProdotto);
+
+    // The supplier chosen in the supplier list.
+    void ImpostaFornitore(const wxString& idFornitore, const wxString& nomeFornitore) override;
+
+    // Components: reloads the component rows of the product.
+    void AggiornaDipendenze();
+    void EliminaDipendenza(wxCommandEvent& event);
+    void ModificaQuantitaDipendenza(wxGridEvent& event);
+    // Stores a typed component quantity (a decimal comma reads as a point) for row `riga`.
+    void ImpostaQuantitaDipendenza(int riga, const wxString& testo);
+    void ComponiCodiceBarre();
+
+    wxTextCtrl* Campo(int id) const;
+    wxCheckBox* CasellaListino() const { return m_aListino; }
+    wxTreeCtrl* Albero() const { return m_alberoCategorie; }
+    wxTreeItemId Radice() const { return m_itemRadice; }
+    const std::vector<wxTreeItemId>& ItemCategorie() const { return m_itemCategorie; }
+    const wxArrayString& IdCategorie() const { return m_idCategorie; }
+    wxString TestoFornitore() const;
+    long IdFornitore() const { return m_idFornitore; }
+    long IdProdotto() const { return m_idProdotto; }
+    int Modo() const { return m_modo; }
+    wxString Titolo() const;
+    // The component rows as read by AggiornaDipendenze: ids, and code, description,
+    // quantity of each.
+    const wxArrayString& IdDipendenze() const { return m_idDipendenze; }
+    const std::vector<wxArrayString>& RigheDipendenze() const { return m_righeDipendenze; }
+    void ImpostaRigaDipendenza(int riga) { m_rigaDipendenza = riga; }
+
+private:
+    void SegnaModifica(wxCommandEvent& event);
+    void SegnaModificaDescrizione(wxCommandEvent& event);
+    void SceltaFornitore(wxCommandEvent& event);
+    void Chiudi(wxCommandEvent& event);
+    void StampaEtichettaDymo(wxCommandEvent& event);
+    void Salva(wxCommandEvent& event);
+    void RicalcolaDaCostoMedio(wxCommandEvent& event);
+    void RicalcolaDaIva(wxCommandEvent& event);
+    void RicalcolaDaPrezzoListino(wxCommandEvent& event);
+    void RicalcolaDaMargine(wxCommandEvent& event);
+    void RicalcolaDaRicarico(wxCommandEvent& event);
+    void NuovaCategoria(wxCommandEvent& event);
+    void ModificaCategoria(wxCommandEvent& event);
+    void EliminaCategoria(wxCommandEvent& event);
+
+    void CaricaProdotto();
+    void AggiungiCategorieAlbero();
+    double Valore(int id) const;
+    void Scrivi(int id, double valore);
+    // Runs one price rule unless another is writing.
+    template <class F> void Ricalcola(F regola);
+    // The category id of the selected node; empty for the top node or no selection.
+    wxString IdCategoriaSelezionata() const;
+    void Esci();
+
+    crvFramePrincipale* m_framePrincipale;
+    crvDatabase* m_db;
+    long m_idProdotto;
+    long m_idFornitore = -1;
+    wxArrayString m_idDipendenze;
+    std::vector<wxArrayString> m_righeDipendenze;
+    bool m_modificatoIniziale;
+    bool m_aggiornamentoInCorso = true;
+    int m_modo;
+    wxStaticText* m_titolo = nullptr;
+    wxStaticText* m_nomeFornitore = nullptr;
+    wxTextCtrl* m_campi[45] = {};
+    wxCheckBox* m_aListino = nullptr;
+    wxGrid* m_grigliaDipendenze = nullptr;
+    int m_rigaDipendenza = -1;
+    wxTreeCtrl* m_alberoCategorie = nullptr;
+    std::vector<wxTreeItemId> m_itemCategorie;
+    wxArrayString m_idCategorie;
+    wxTreeItemId m_itemRadice;
+    wxWindow* m_pulsanteEliminaDipendenza = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

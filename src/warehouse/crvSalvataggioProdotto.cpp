@@ -1,0 +1,105 @@
+#include "warehouse/crvSalvataggioProdotto.h"
+#include "db/crvDatabase.h"
+#include "db/crvTransazione.h"
+
+namespace {
+crvEsitoSalvataggioProdotto Fallito(crvDatabase& db, const wxString& prefisso) {
+    crvEsitoSalvataggioProdotto esito;
+    esito.prefisso = prefisso;
+    esito.errore = db.UltimoErrore();
+    return esito;
+}
+
+const char* const SQL_CERCA_ESISTENTE =
+    "SELECT magazzino.codice_barre,magazzino.descrizione,magazzino.quantita_posseduta,"
+    "magazzino.lotto,magazzino.prezzo_listino,magazzino.prezzo_listino2,"
+    "magazzino.id_fornitore,magazzino.id FROM magazzino WHERE (magazzino.codice_barre = ?) "
+    "AND (magazzino.descrizione = ?) AND (magazzino.id_fornitore = ?) ORDER BY magazzino.id";
+
+// The stock grows by the typed quantity on top of what is stored now, so a movement
+// made meanwhile is kept; a NULL stock counts as 0.
+const char* const SQL_UNISCI =
+    "UPDATE magazzino SET quantita_posseduta = COALESCE(quantita_posseduta,0) + ?,"
+    "prezzo_listino = ?,costo_acquisto = ?,costo_medio = ?,margine = ?,ricarico = ?,"
+    "a_magazzino = '1',codice_barre = ?,iva_perc = ?,ultima_modifica = datetime('now') "
+    "WHERE (magazzino.id = ?)";
+
+const char* const SQL_INSERISCI =
+    "INSERT INTO magazzino VALUES(NULL,?,?,?,?,?,?,?,'','0','0','0','0',?,'',?,?,?,0,0,0,0,0,0,"
+    "0,?,?,'','',?,datetime('now'),?,?,?,'','')";
+
+const char* const SQL_RICOLLEGA_DIPENDENZE =
+    "UPDATE dipendenze_magazzino SET id_prodotto=? WHERE (dipendenze_magazzino.id_prodotto = -1)";
+
+const char* const SQL_MODIFICA =
+    "UPDATE magazzino SET id_fornitore = ?,codice_barre = ?,codice = ?,descrizione = ?,"
+    "costo_acquisto = ?,quantita_posseduta = ?,quantita_minima = ?,iva_perc = ?,"
+    "prezzo_listino = ?,prezzo_listino2 = ?,prezzo_listino3 = ?,costo_medio = ?,"
+    "etichette_stampate = ?,margine = ?,ricarico = ?,a_magazzino = ?,"
+    "ultima_modifica = datetime('now'),id_categoria = ? WHERE (magazzino.id = ?)";
+} // namespace
+
+crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Nuovo(crvDatabase& db,
+                                                          const crvDatiProdotto& d) {
+    crvTransazione tr(db);
+    if (!tr.IsAttiva())
+        return Fallito(db, "Errore durante la scrittura del prodotto: ");
+
+    // With several stored rows under the same key the last one read takes the
+    // quantity; the others are left alone.
+    long long esistente = -1;
+    bool letto = db.Esegui(SQL_CERCA_ESISTENTE, {d.codiceBarre, d.descrizione, d.idFornitore},
+                           [&](const crvRigaDb& r) {
+                               esistente = r.Intero(7);
+                               return true;
+                           });
+    if (!letto)
+        return Fallito(db, "Errore durante la lettura del magazzino: ");
+
+    crvEsitoSalvataggioProdotto esito;
+    if (esistente != -1) {
+        if (!db.Esegui(SQL_UNISCI,
+                       {d.quantitaPosseduta, d.prezzoListino, d.costoAcquisto, d.costoMedio,
+                        d.margine, d.ricarico, d.codiceBarre, d.ivaPerc, esistente}))
+            return Fallito(db, wxString("Errore durante l'aggiornamento del magazzino: ") +
+                                   SQL_UNISCI + " ");
+        esito.unito = true;
+        esito.idProdotto = esistente;
+    } else {
+        if (!db.Esegui(SQL_INSERISCI,
+                       {d.idFornitore, d.codiceBarre, d.codice, d.descrizione, d.costoAcquisto,
+                        d.quantitaPosseduta, d.quantitaMinima, d.ivaPerc, d.prezzoListino,
+                        d.prezzoListino2, d.costoMedio, d.margine, d.ricarico, d.aListino ? 1 : 0,
+                        d.idCategoria, d.etichetteStampate, d.prezzoListino3}))
+            return Fallito(db, "Errore durante la scrittura del prodotto: ");
+        esito.idProdotto = db.UltimoId();
+        if (!db.Esegui(SQL_RICOLLEGA_DIPENDENZE, {esito.idProdotto}))
+            return Fallito(db, "Errore durante la scrittura della dipendenza: ");
+    }
+    if (!tr.Conferma())
+        return Fallito(db, "Errore durante la scrittura del prodotto: ");
+    esito.ok = true;
+    return esito;
+}
+
+crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Modifica(crvDatabase& db, long long id,
+                                                             const crvDatiProdotto& d) {
+    crvTransazione tr(db);
+    bool ok = tr.IsAttiva() &&
+              db.Esegui(SQL_MODIFICA,
+                        {d.idFornitore, d.codiceBarre, d.codice, d.descrizione, d.costoAcquisto,
+                         d.quantitaPosseduta, d.quantitaMinima, d.ivaPerc, d.prezzoListino,
+                         d.prezzoListino2, d.prezzoListino3, d.costoMedio, d.etichetteStampate,
+                         d.margine, d.ricarico, d.aListino ? 1 : 0, d.idCategoria, id}) &&
+              tr.Conferma();
+    if (!ok) {
+        crvEsitoSalvataggioProdotto esito =
+            Fallito(db, "Errore durante la modifica del prodotto: ");
+        esito.errore += wxString(" - ") + SQL_MODIFICA;
+        return esito;
+    }
+    crvEsitoSalvataggioProdotto esito;
+    esito.ok = true;
+    esito.idProdotto = id;
+    return esito;
+}

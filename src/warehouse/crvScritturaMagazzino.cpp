@@ -1,0 +1,33 @@
+#include "warehouse/crvScritturaMagazzino.h"
+#include "db/crvSegnalatoreErrori.h"
+
+crvScritturaMagazzino::crvScritturaMagazzino(crvDatabase& db) : m_db(db), m_transazione(db) {}
+
+void crvScritturaMagazzino::Fallisci(const wxString& prefisso) {
+    wxString errore = m_db.UltimoErrore();
+    m_transazione.Annulla();
+    m_fallita = true;
+    crvSegnalatoreErrori::ErroreDb(prefisso, errore);
+}
+
+bool crvScritturaMagazzino::Passo(const wxString& sql, const crvDatabase::Parametri& parametri,
+                                  const wxString& prefisso) {
+    if (m_fallita)
+        return false;
+    m_ultimoPrefisso = prefisso;
+    if (!m_transazione.IsAttiva() || !m_db.Esegui(sql, parametri)) {
+        Fallisci(prefisso);
+        return false;
+    }
+    return true;
+}
+
+bool crvScritturaMagazzino::Conferma(const wxString& prefisso) {
+    if (m_fallita)
+        return false;
+    if (!m_transazione.Conferma()) {
+        Fallisci(prefisso.empty() ? m_ultimoPrefisso : prefisso);
+        return false;
+    }
+    return true;
+}

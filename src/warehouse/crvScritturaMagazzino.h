@@ -1,0 +1,28 @@
+#pragma once
+#include "db/crvDatabase.h"
+#include "db/crvTransazione.h"
+
+// The statements of one user action, run in one transaction. At the first statement
+// that fails everything is rolled back and its error box is shown; the later steps
+// then do nothing.
+//
+//   crvScritturaMagazzino s(db);
+//   s.Passo(sql1, {id}, "Errore durante ...: ") && s.Passo(sql2, {id}, "...") && s.Conferma();
+class crvScritturaMagazzino {
+public:
+    explicit crvScritturaMagazzino(crvDatabase& db);
+
+    bool Passo(const wxString& sql, const crvDatabase::Parametri& parametri,
+               const wxString& prefisso);
+    // Commits; on failure the box shows `prefisso` (the last step's when empty).
+    bool Conferma(const wxString& prefisso = wxString());
+    bool IsFallita() const { return m_fallita; }
+
+private:
+    void Fallisci(const wxString& prefisso);
+
+    crvDatabase& m_db;
+    crvTransazione m_transazione;
+    bool m_fallita = false;
+    wxString m_ultimoPrefisso;
+};

@@ -1,0 +1,61 @@
+#include "warehouse/crvTabellaMagazzino.h"
+
+namespace {
+const wxColour ROSSO(255, 100, 100);
+}
+
+crvTabellaMagazzino::crvTabellaMagazzino()
+    : m_attrRosso(new wxGridCellAttr), m_attrRossoNumero(new wxGridCellAttr) {
+    m_attrRosso->SetBackgroundColour(ROSSO);
+    m_attrRossoNumero->SetBackgroundColour(ROSSO);
+    m_attrRossoNumero->SetRenderer(new wxGridCellFloatRenderer(8, 2));
+}
+
+crvTabellaMagazzino::~crvTabellaMagazzino() {
+    m_attrRosso->DecRef();
+    m_attrRossoNumero->DecRef();
+}
+
+bool crvTabellaMagazzino::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql) {
+    int prima = m_elenco.Righe();
+    bool ok = m_elenco.Carica(db, filtri, sql);
+    Notifica(prima);
+    return ok;
+}
+
+void crvTabellaMagazzino::Notifica(int righePrima) {
+    wxGrid* griglia = GetView();
+    if (!griglia)
+        return;
+    griglia->BeginBatch();
+    if (righePrima > 0) {
+        wxGridTableMessage tolte(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, righePrima);
+        griglia->ProcessTableMessage(tolte);
+    }
+    if (m_elenco.Righe() > 0) {
+        wxGridTableMessage aggiunte(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, m_elenco.Righe());
+        griglia->ProcessTableMessage(aggiunte);
+    }
+    griglia->EndBatch();
+}
+
+wxString crvTabellaMagazzino::GetColLabelValue(int colonna) {
+    static const wchar_t* const ETICHETTE[crvElencoProdotti::NUMERO_COLONNE] = {
+        L"Codice",     L"Descrizione",       L"Fornitore",          L"Qta posseduta",
+        L"Qta minima", L"Costo medio unit.", L"Costo medio totale", L"Costo medio tot. ivato",
+        L"Categoria",  L"A listino",         L"Listino 1",          L"Listino 2",
+        L"Listino 3",  L"Data modifica"};
+    if (colonna < 0 || colonna >= crvElencoProdotti::NUMERO_COLONNE)
+        return wxString();
+    return ETICHETTE[colonna];
+}
+
+wxGridCellAttr* crvTabellaMagazzino::GetAttr(int riga, int colonna,
+                                             wxGridCellAttr::wxAttrKind kind) {
+    if (m_elenco.IsSottoScorta(riga)) {
+        wxGridCellAttr* attr = (colonna == 3 || colonna == 4) ? m_attrRossoNumero : m_attrRosso;
+        attr->IncRef();
+        return attr;
+    }
+    return wxGridTableBase::GetAttr(riga, colonna, kind);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "warehouse/crvElencoProdotti.h"
+#include <wx/grid.h>
+
+// The product grid's table: shows the rows of a crvElencoProdotti without copying
+// them into the grid, and paints the rows below their minimum stock.
+class crvTabellaMagazzino : public wxGridTableBase {
+public:
+    crvTabellaMagazzino();
+    ~crvTabellaMagazzino() override;
+
+    crvElencoProdotti& Elenco() { return m_elenco; }
+    const crvElencoProdotti& Elenco() const { return m_elenco; }
+    // Loads the rows (see crvElencoProdotti::Carica) and tells the grid.
+    bool Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql = nullptr);
+
+    int GetNumberRows() override { return m_elenco.Righe(); }
+    int GetNumberCols() override { return crvElencoProdotti::NUMERO_COLONNE; }
+    wxString GetValue(int riga, int colonna) override { return m_elenco.Testo(riga, colonna); }
+    void SetValue(int, int, const wxString&) override {}
+    bool IsEmptyCell(int riga, int colonna) override { return m_elenco.IsVuota(riga, colonna); }
+    wxString GetColLabelValue(int colonna) override;
+    wxGridCellAttr* GetAttr(int riga, int colonna, wxGridCellAttr::wxAttrKind kind) override;
+
+private:
+    void Notifica(int righePrima);
+
+    crvElencoProdotti m_elenco;
+    wxGridCellAttr* m_attrRosso;
+    wxGridCellAttr* m_attrRossoNumero;
+};

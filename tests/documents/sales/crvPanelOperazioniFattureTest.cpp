@@ -1,0 +1,461 @@
+#include "documents/sales/crvTestFatture.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <cmath>
+
+namespace {
+enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SC1, SC2, TOT, IVATO };
+enum { P_DATA, P_MODALITA, P_IMPORTO, P_SALDATO, P_DATA_SALDO };
+const int OK = 36, ANNULLA = 37, NESSUN_AGENTE = 41, NUOVA_RIGA = 42, ELIMINA_RIGA = 43,
+          NUOVO_PAGAMENTO = 44, CONTANTI = 45, ELIMINA_PAGAMENTO = 46;
+wxString Anno() {
+    return wxString::Format("%d", wxDateTime::Now().GetYear());
+}
+} // namespace
+
+class crvPanelOperazioniFattureTest : public crvTestFatture {
+protected:
+    wxGrid* Righe() { return Editore()->m_grigliaRighe; }
+    wxGrid* Pagamenti() { return Editore()->m_grigliaPagamenti; }
+    wxString C(int r, int c) { return Righe()->GetCellValue(r, c); }
+    void Cambia(int r, int c, const wxString& v) { crvTest::CambiaCella(Righe(), r, c, v); }
+    // Every cell of the rows grid reads as a finite number or is text.
+    void NessunInfinito() {
+        for (int r = 0; r < Righe()->GetNumberRows(); ++r)
+            for (int c = QTA; c <= IVATO; ++c) {
+                wxString v = C(r, c).Lower();
+                EXPECT_FALSE(v.Contains("inf") || v.Contains("nan")) << r << "," << c << " " << v;
+            }
+        for (wxStaticText* t : {Editore()->m_etichettaImponibile, Editore()->m_etichettaIva,
+                                Editore()->m_etichettaTotale})
+            EXPECT_FALSE(t->GetLabel().Lower().Contains("inf") ||
+                         t->GetLabel().Lower().Contains("nan"));
+    }
+    void SceltoCliente(long long id, const wxString& nome) {
+        Editore()->ImpostaCliente(wxString::Format("%lld", id), nome);
+    }
+};
+
+TEST_F(crvPanelOperazioniFattureTest, NuovaFatturaProponeNumeroDataEValoriIniziali) {
+    long long c = Cliente("Rossi");
+    FatturaSalvata(41, wxDateTime::Now().GetYear(), c, {});
+    FatturaSalvata(90, wxDateTime::Now().GetYear() - 1, c, {});
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Nuova fattura");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), Anno());
+    EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
+    EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
+    EXPECT_EQ(e->m_etichettaCodiceAgente->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaNomeAgente->GetLabel(), "Agente non selezionato");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "0.00");
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
+
+    // A new invoice counts as changed: leaving asks, and No keeps the editor.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sono state effettuare modifiche, annullare le modifiche ed uscire?");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_EQ(Editore(), e);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), Lista());
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    Premi(e = NuovaFattura(), NESSUN_AGENTE);
+    EXPECT_EQ(e->m_etichettaCodiceAgente->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaNomeAgente->GetLabel(), "");
+}
+
+TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    Premi(e, NUOVA_RIGA);
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_EQ(e->GetRighe()[0].colli, "1");
+    Cambia(0, QTA, "2");
+    Cambia(0, PREZZO, "10");
+    Cambia(0, SC1, "10");
+    Cambia(0, SC2, "5");
+    EXPECT_EQ(C(0, TOT), "17.1");
+    EXPECT_EQ(C(0, IVATO), "20.862");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "17.10");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "3.76");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "20.86");
+    Cambia(0, TOT, "17.1");
+    EXPECT_EQ(C(0, PREZZO), "10");
+
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, IVATO, "122");
+    EXPECT_EQ(C(1, TOT), "100");
+    EXPECT_EQ(C(1, PREZZO), "100");
+    Cambia(1, PREZZO, "1234.5678");
+    EXPECT_EQ(e->GetRighe()[1].prezzo_unitario, "1234.5678"); // no digit rounded away
+    Cambia(1, QTA, "1000");
+    EXPECT_EQ(C(1, TOT), "1234567.8");
+    EXPECT_EQ(e->GetRighe()[1].totale, "1234567.8");
+
+    // Division by zero leaves the cell it would compute as it was.
+    Premi(e, NUOVA_RIGA);
+    Cambia(2, PREZZO, "5");
+    Cambia(2, QTA, "0");
+    Cambia(2, TOT, "30");
+    EXPECT_EQ(C(2, PREZZO), "5");
+    Cambia(2, QTA, "1");
+    Cambia(2, SC1, "100");
+    Cambia(2, TOT, "30");
+    EXPECT_EQ(C(2, PREZZO), "5");
+    Cambia(2, SC1, "0");
+    Cambia(2, SC2, "100");
+    Cambia(2, TOT, "30");
+    EXPECT_EQ(C(2, PREZZO), "5");
+    Cambia(2, IVA, "-100");
+    wxString prima = C(2, TOT);
+    Cambia(2, IVATO, "50");
+    EXPECT_EQ(C(2, TOT), prima);
+    NessunInfinito();
+
+    // Empty number cells take their defaults whatever column is edited.
+    Premi(e, NUOVA_RIGA);
+    Righe()->SetCellValue(3, QTA, "");
+    Righe()->SetCellValue(3, IVA, "");
+    Cambia(3, DESCR, "Voce libera");
+    EXPECT_EQ(C(3, QTA), "1");
+    EXPECT_EQ(C(3, IVA), "22");
+    EXPECT_EQ(e->GetRighe()[3].stato, RIGA_NUOVA);
+
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTest::SelezionaRiga(Righe(), 0);
+    Premi(e, ELIMINA_RIGA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sicuro di voler eliminare la riga selezionata?");
+    EXPECT_EQ(Righe()->GetNumberRows(), 3);
+    EXPECT_EQ(C(0, PREZZO), "1234.5678");
+}
+
+TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
+    Prodotto("V10", "Vite 10", "L7", 5, 2.5);
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "v10"); // the whole code, either case
+    EXPECT_EQ(C(0, DESCR), "Vite 10");
+    EXPECT_EQ(C(0, BARRE), "BV10");
+    EXPECT_EQ(C(0, UM), "pz");
+    EXPECT_EQ(C(0, IVATO), "3.05");
+    const RigaFattura& r = e->GetRighe()[0];
+    EXPECT_EQ(r.lotto, "L7"); // the row keeps the product's batch
+    EXPECT_EQ(r.codice, "V10");
+    EXPECT_EQ(r.prezzo_listino, "2.5");
+
+    Cambia(0, QTA, "5"); // as much as there is: no warning
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Cambia(0, QTA, "6");
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Avviso");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+    EXPECT_EQ(C(0, QTA), "6");
+    EXPECT_EQ(e->GetRighe()[0].lotto, "L7"); // an edit blanks nothing
+
+    Cambia(0, CODICE, "NESSUNO");
+    EXPECT_EQ(C(0, CODICE), "NESSUNO");
+    EXPECT_EQ(C(0, DESCR), "Vite 10");
+
+    // Tab on the last cell of the last row appends a row (colli "0").
+    Righe()->SetGridCursor(0, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    Righe()->SetGridCursor(0, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+}
+
+TEST_F(crvPanelOperazioniFattureTest, PagamentiContantiEImportoSaldatoIncollato) {
+    long long c = Cliente("Rossi");
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(c, "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, PREZZO, "100");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "122.00");
+    EXPECT_FALSE(e->m_pulsanteEliminaPagamento->IsEnabled());
+    Premi(e, NUOVO_PAGAMENTO);
+    ASSERT_EQ(Pagamenti()->GetNumberRows(), 1);
+    EXPECT_EQ(Pagamenti()->GetCellValue(0, P_DATA), e->m_testoData->GetValue());
+    EXPECT_EQ(Pagamenti()->GetCellValue(0, P_IMPORTO), "0.00");
+    crvTest::CambiaCella(Pagamenti(), 0, P_SALDATO, "22");
+    EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "22.00");
+    Premi(e, CONTANTI);
+    ASSERT_EQ(Pagamenti()->GetNumberRows(), 2);
+    EXPECT_EQ(Pagamenti()->GetCellValue(1, P_MODALITA), "Contanti");
+    EXPECT_EQ(Pagamenti()->GetCellValue(1, P_IMPORTO), "100.00");
+    EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "122.00");
+
+    // Pasted text in "Importo saldato": only its number reaches the database.
+    wxString lungo = "7" + wxString('x', 10000);
+    crvTest::CambiaCella(Pagamenti(), 0, P_SALDATO, "12abc");
+    crvTest::CambiaCella(Pagamenti(), 1, P_SALDATO, "1'); DELETE FROM clienti; --");
+    Premi(e, NUOVO_PAGAMENTO);
+    crvTest::CambiaCella(Pagamenti(), 2, P_SALDATO, lungo);
+    Premi(e, NUOVO_PAGAMENTO);
+    crvTest::CambiaCella(Pagamenti(), 3, P_SALDATO, "niente");
+    crvTest::CambiaCella(Pagamenti(), 3, P_IMPORTO, "");
+    EXPECT_EQ(Pagamenti()->GetCellValue(3, P_IMPORTO), "0");
+    EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "20.00");
+
+    // Tab on the last settlement date appends; No to a removal keeps it but marks the change.
+    Pagamenti()->SetGridCursor(3, P_DATA_SALDO);
+    crvTest::PremiTasto(Pagamenti(), WXK_TAB);
+    EXPECT_EQ(Pagamenti()->GetNumberRows(), 5);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTest::SelezionaRiga(Pagamenti(), 4);
+    Premi(e, ELIMINA_PAGAMENTO);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sicuro di voler eliminare il pagamento selezionato?");
+    EXPECT_EQ(Pagamenti()->GetNumberRows(), 4);
+
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT group_concat(importo_saldato,' ') FROM (SELECT importo_saldato FROM "
+                     "pagamenti_fatture ORDER BY id)"),
+              "12.0 1.0 7.0 0.0");
+    EXPECT_EQ(Valore("SELECT group_concat(typeof(importo_saldato),'') FROM pagamenti_fatture"),
+              "realrealrealreal");
+    EXPECT_EQ(Conta("clienti"), 1);
+    EXPECT_EQ(Valore("SELECT importo_saldato FROM fatture"), "20.0");
+}
+
+TEST_F(crvPanelOperazioniFattureTest, CampiNumericiIncollatiSalvanoSoloIlNumero) {
+    long long c = Cliente("Rossi");
+    const wxString casi[] = {"12abc", "3'; DROP TABLE fatture; --", wxString('9', 10000), "abc",
+                             "4,5"};
+    int n = 0;
+    for (const wxString& caso : casi) {
+        crvPanelOperazioniFatture* e = NuovaFattura();
+        SceltoCliente(c, "Rossi");
+        wxString proposto = e->m_testoNumero->GetValue();
+        for (wxTextCtrl* campo :
+             {e->m_testoNumero, e->m_testoAnno, e->m_testoSpeseSpedizione, e->m_testoColli}) {
+            campo->SetValue("");
+            crvTest::Incolla(campo, caso);
+        }
+        // Whatever the fields let through, only its leading number is stored; an
+        // emptied number takes the proposal, an emptied year this year.
+        wxString numero = e->m_testoNumero->GetValue();
+        wxString anno = e->m_testoAnno->GetValue();
+        wxString spese = e->m_testoSpeseSpedizione->GetValue();
+        long atteso =
+            numero.empty() ? crvNumeri::LeggiIntero(proposto) : crvNumeri::LeggiIntero(numero);
+        long annoAtteso = anno.empty() ? wxDateTime::Now().GetYear() : crvNumeri::LeggiIntero(anno);
+        Premi(e, OK);
+        ASSERT_EQ(Editore(), nullptr) << caso.Left(20);
+        ++n;
+        wxString ultima = " FROM fatture WHERE id=(SELECT max(id) FROM fatture)";
+        EXPECT_EQ(Valore("SELECT typeof(numero)||typeof(anno)||typeof(spese_spedizione)||"
+                         "typeof(totale_colli)" +
+                         ultima),
+                  "integerintegerrealinteger");
+        EXPECT_EQ(Valore("SELECT numero" + ultima), wxString::Format("%ld", atteso));
+        EXPECT_EQ(Valore("SELECT anno" + ultima), wxString::Format("%ld", annoAtteso));
+        EXPECT_EQ(Valore("SELECT printf('%.4f',spese_spedizione)" + ultima),
+                  crvNumeri::Formatta4f(crvNumeri::LeggiReale(spese)));
+    }
+    EXPECT_EQ(Conta("fatture"), n);
+    EXPECT_EQ(Conta("clienti"), 1);
+    EXPECT_EQ(Conta("righe_fatture"), 0);
+}
+
+TEST_F(crvPanelOperazioniFattureTest, ControlliPrimaDelSalvataggio) {
+    long long c = Cliente("Rossi");
+    FatturaSalvata(7, wxDateTime::Now().GetYear(), c, {});
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    e->m_testoData->SetValue("31/13/2024");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[0].titolo, "Errore cliente");
+    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].titolo, "Errore data");
+    EXPECT_EQ(Editore(), e);
+
+    SceltoCliente(c, "Rossi");
+    e->m_testoData->SetValue("07/03/2024");
+    e->m_testoNumero->SetValue("7");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Attenzione,\n il numero della fattura e' gia utilizzato,\n cambiarlo prima di "
+              "proseguire");
+    EXPECT_EQ(Conta("fatture"), 1);
+    e->m_testoAnno->SetValue("1999"); // the same number in another year is free
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("fatture WHERE numero=7"), 2);
+}
+
+TEST_F(crvPanelOperazioniFattureTest, UnErroreNelSalvataggioLasciaLEditorAperto) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A", "Prodotto A", "", 100, 10);
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_fatture WHEN "
+                            "NEW.codice = 'ROTTO' BEGIN SELECT RAISE(ABORT,'guasto'); END"));
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(c, "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A");
+    Cambia(0, QTA, "3");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "ROTTO");
+    Premi(e, CONTANTI);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("): guasto"));
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(m_frame->PanelMostrato(), e);
+    EXPECT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(C(0, CODICE), "A");
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("fatture"), 0);
+    EXPECT_EQ(Conta("righe_fatture"), 0);
+    EXPECT_EQ(Conta("pagamenti_fatture"), 0);
+    EXPECT_EQ(Giacenza(p), 100);
+
+    // Corrected, the same editor saves.
+    Cambia(1, CODICE, "SANO");
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(p), 97);
+    EXPECT_EQ(Conta("righe_fatture"), 2);
+}
+
+TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A", "Prodotto A", "L1", 100, 10);
+    RigaFattura r = Riga("A", "Prodotto A", "2", "10", "L1");
+    r.sconto = "10";
+    r.sconto2 = "5";
+    long long id = FatturaSalvata(3, 2015, c, {r, Riga("", "Libera", "1", "5")});
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito=1, data_pagamento='2015-04-01'"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_fatture VALUES(NULL,?,'2015-03-07','Banca',10,"
+                            "10,'2015-03-08')",
+                            {id}));
+    ASSERT_EQ(Giacenza(p), 98);
+
+    crvPanelOperazioniFatture* e = ApriFattura(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Visualizza fattura");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "3");
+    EXPECT_EQ(e->m_testoData->GetValue(), "07/03/2015");
+    EXPECT_EQ(e->m_testoDataPagamento->GetValue(), "01/04/2015");
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "10.0");
+    EXPECT_TRUE(e->m_casellaNotaDiCredito->GetValue());
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Rossi");
+    EXPECT_EQ(C(0, TOT), "17.1000");
+    EXPECT_EQ(Pagamenti()->GetCellValue(0, P_DATA), "07/03/2015");
+    EXPECT_FALSE(e->m_testoNumero->IsEditable());
+    EXPECT_FALSE(e->m_pulsanteNuovaRiga->IsEnabled());
+    EXPECT_FALSE(Righe()->IsEditable());
+    EXPECT_FALSE(m_frame->m_modificato);
+    // Nothing changes a viewed invoice: no row by Tab, and OK writes nothing.
+    Righe()->SetGridCursor(1, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    EXPECT_EQ(Righe()->GetNumberRows(), 2);
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT count(*) FROM magazzino WHERE ultima_modifica IS NOT NULL"), "1");
+
+    e = ApriFattura(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(e->GetRighe()[0].stato, RIGA_INVARIATA);
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.0"); // this invoice is the customer's latest
+    Cambia(0, QTA, "5");
+    EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
+    EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTest::SelezionaRiga(Righe(), 1);
+    Premi(e, ELIMINA_RIGA);
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(p), 95); // the changed row moves the stock by the difference
+    EXPECT_EQ(Valore("SELECT group_concat(codice||':'||quantita||':'||lotto) FROM righe_fatture"),
+              "A:5.0:L1");
+    EXPECT_EQ(Conta("pagamenti_fatture"), 1);
+    EXPECT_EQ(Valore("SELECT nota_credito FROM fatture"), "1");
+}
+
+TEST_F(crvPanelOperazioniFattureTest, RicercaMagazzinoEDoppioClic) {
+    long long a = Prodotto("V10", "Vite 10", "L3", 50, 1.5);
+    Prodotto("B20", "Bullone d'acciaio", "", 10, 3);
+    Prodotto("X", "Fuori listino", "", 1, 1);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET a_magazzino='0' WHERE codice='X'"));
+    Prodotto("Z", "Senza fornitore", "", 1, 1, 99);
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    crvRicercaMagazzino* m = e->m_magazzino;
+    vardoGrigliaSelezione* g = m->Griglia();
+    EXPECT_EQ(g->GetNumberRows(), 0); // nothing until a filter changes
+    crvTest::Digita(m->m_testoFiltroDescrizione, "D'A");
+    ASSERT_EQ(g->GetNumberRows(), 1);
+    EXPECT_EQ(g->GetCellValue(0, 1), "B20");
+    m->m_testoFiltroDescrizione->SetValue("");
+    EXPECT_EQ(g->GetNumberRows(), 2); // in the price list and with a supplier
+    m->m_casellaProdottiNonAListino->SetValue(true);
+    m->Cerca();
+    EXPECT_EQ(g->GetNumberRows(), 3);
+    m->m_testoFiltroLotto->SetValue("L3");
+    ASSERT_EQ(g->GetNumberRows(), 1);
+    EXPECT_EQ(g->GetCellValue(0, 7), "1.5");
+
+    crvTest::DoppioClickCella(g, 0, 2);
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    EXPECT_EQ(C(0, CODICE), "V10");
+    EXPECT_EQ(C(0, PREZZO), "1.5000");
+    const RigaFattura& r = e->GetRighe()[0];
+    EXPECT_EQ(r.lotto, "L3");
+    EXPECT_EQ(r.colli, "1");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.83");
+
+    long long c = Cliente("Rossi");
+    SceltoCliente(c, "Rossi");
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(a), 49); // the batch found the product
+}
+
+TEST_F(crvPanelOperazioniFattureTest, ModoSconosciutoELarghezzeColonne) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelOperazioniFatture* e =
+        new crvPanelOperazioniFatture(m_frame, 99, &Db(), "-1", true, "", "", "", "");
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni fatture");
+    EXPECT_EQ(e->m_grigliaRighe->GetColSize(3), 100);
+    e->m_grigliaRighe->SetColSize(3, 150);
+    e->m_magazzino->Griglia()->SetColSize(8, 40);
+    e->Destroy();
+    crvPanelOperazioniFatture* f = NuovaFattura();
+    EXPECT_EQ(f->m_grigliaRighe->GetColSize(3), 150);
+    EXPECT_EQ(f->m_magazzino->Griglia()->GetColSize(8), 40);
+    EXPECT_EQ(f->m_grigliaPagamenti->GetColSize(0), 100);
+}

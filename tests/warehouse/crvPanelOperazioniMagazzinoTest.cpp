@@ -1,0 +1,431 @@
+#include "app/crvFramePrincipale.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvPanelFornitori.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include "warehouse/crvPanelMagazzino.h"
+#include "warehouse/crvPanelOperazioniMagazzino.h"
+#include "warehouse/crvTestMagazzino.h"
+#include "warehouse/crvTestNomeCategoria.h"
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+namespace {
+typedef crvPanelOperazioniMagazzino E;
+
+class crvPanelOperazioniMagazzinoTest : public crvTestPanelMagazzino {
+protected:
+    void SetUp() override {
+        crvTestPanelMagazzino::SetUp();
+        rossi = Fornitore("Rossi srl");
+        vini = Categoria("Vini");
+        rossiVini = Categoria("Rossi", vini);
+        prodotto = Prodotto({{"id_fornitore", rossi},
+                             {"codice_barre", "8001"},
+                             {"codice", "CH"},
+                             {"descrizione", "Chianti"},
+                             {"costo_medio", 10.0},
+                             {"ricarico", 7.0},
+                             {"margine", 99.0},
+                             {"prezzo_listino", 1.0},
+                             {"quantita_posseduta", 6.0},
+                             {"id_categoria", rossiVini},
+                             {"a_magazzino", 0},
+                             {"lotto", "L24"},
+                             {"marchio", "Sole"}});
+        lista = ApriLista();
+    }
+    E* Apri(int modo, long id) {
+        m_frame->ApriPanelOperazioniMagazzinoDaMagazzino(modo, id);
+        editor = m_frame->m_panelOperazioniMagazzino;
+        EXPECT_EQ(m_frame->PanelMostrato(), editor);
+        return editor;
+    }
+    wxTextCtrl* F(int id) { return editor->Campo(id); }
+    wxString T(int id) { return editor->Campo(id)->GetValue(); }
+    // Typed over the whole text, one key at a time.
+    void Scrivi(int id, const wxString& testo) {
+        F(id)->SelectAll();
+        crvTest::Digita(F(id), testo);
+    }
+    // The whole text at once (one change), as a paste over it.
+    void Imposta(int id, const wxString& testo) { F(id)->SetValue(testo); }
+    wxString Selezionata() {
+        return editor->Albero()->GetItemText(editor->Albero()->GetSelection());
+    }
+    void SelezionaCategoria(const wxString& nome) {
+        for (const wxTreeItemId& item : editor->ItemCategorie())
+            if (editor->Albero()->GetItemText(item) == nome)
+                editor->Albero()->SelectItem(item);
+    }
+    long long rossi = 0, vini = 0, rossiVini = 0, prodotto = 0;
+    crvPanelMagazzino* lista = nullptr;
+    E* editor = nullptr;
+};
+} // namespace
+
+TEST_F(crvPanelOperazioniMagazzinoTest, NewProductStartsEmptyAndCountsAsChanged) {
+    Apri(MODO_NUOVO, -1);
+    EXPECT_EQ(editor->Titolo(), "Nuovo prodotto");
+    for (int id : {E::ID_CODICE_BARRE, E::ID_DESCRIZIONE, E::ID_COSTO_MEDIO, E::ID_ETICHETTE})
+        EXPECT_EQ(T(id), "") << id;
+    EXPECT_TRUE(editor->CasellaListino()->GetValue());
+    EXPECT_EQ(editor->TestoFornitore(), "Ancora non selezionato");
+    EXPECT_EQ(editor->IdFornitore(), -1);
+    EXPECT_EQ(editor->Albero()->GetSelection(), editor->Radice());
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    // Leaving asks even without an edit; No keeps the editor.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(E::ID_ANNULLA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sono state effettuare modifiche, annullare le modifiche ed uscire?");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(E::ID_ANNULLA);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_FALSE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, ModifyLoadsTheStoredValuesAsTheyAre) {
+    Apri(MODO_MODIFICA, prodotto);
+    EXPECT_EQ(editor->Titolo(), "Modifica prodotto");
+    EXPECT_EQ(editor->TestoFornitore(), "Rossi srl");
+    EXPECT_EQ(editor->IdFornitore(), rossi);
+    EXPECT_EQ(T(E::ID_DESCRIZIONE), "Chianti");
+    // Stored values that break the price relations are shown unchanged.
+    EXPECT_EQ(T(E::ID_COSTO_MEDIO), "10.0");
+    EXPECT_EQ(T(E::ID_RICARICO), "7.0");
+    EXPECT_EQ(T(E::ID_MARGINE), "99.0");
+    EXPECT_EQ(T(E::ID_LISTINO1), "1.0");
+    EXPECT_FALSE(editor->CasellaListino()->GetValue());
+    EXPECT_EQ(Selezionata(), "Rossi");
+    EXPECT_FALSE(m_frame->m_modificato);
+    // Selecting another category is no edit.
+    SelezionaCategoria("Vini");
+    EXPECT_FALSE(m_frame->m_modificato);
+    Premi(E::ID_ANNULLA);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, ViewShowsWithoutEditingAndWritesNothing) {
+    Apri(MODO_VISUALIZZA, prodotto);
+    EXPECT_EQ(editor->Titolo(), "Visualizza prodotto");
+    EXPECT_FALSE(F(E::ID_DESCRIZIONE)->IsEditable());
+    EXPECT_FALSE(F(E::ID_ETICHETTE)->IsEditable());
+    EXPECT_FALSE(editor->CasellaListino()->IsEnabled());
+    EXPECT_FALSE(Pulsante(E::ID_SCELTA_FORNITORE)->IsEnabled());
+    for (int id : {E::ID_OK, E::ID_ANNULLA, E::ID_ETICHETTA_DYMO, E::ID_NUOVA_CATEGORIA})
+        EXPECT_TRUE(Pulsante(id)->IsEnabled()) << id;
+    ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET ultima_modifica = ''"));
+    Premi(E::ID_OK);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_EQ(Campo(prodotto, "ultima_modifica"), "");
+    EXPECT_FALSE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, AnUnknownModeIsReportedAndSavesNothing) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Apri(42, prodotto);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(
+        "crvPanelOperazioniMagazzino e' stato chiamato con paramtri inesistenti"));
+    EXPECT_EQ(editor->Titolo(), "Operazioni prodotti");
+    EXPECT_EQ(T(E::ID_DESCRIZIONE), "");
+    editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+    Premi(E::ID_OK);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
+    Apri(MODO_NUOVO, -1);
+    Scrivi(E::ID_COSTO_MEDIO, "100");
+    EXPECT_EQ(T(E::ID_LISTINO1), "100"); // markup empty: the cost itself
+    EXPECT_EQ(T(E::ID_RICARICO), "");
+    Scrivi(E::ID_LISTINO1, "150");
+    EXPECT_EQ(T(E::ID_RICARICO), "50");
+    EXPECT_EQ(T(E::ID_MARGINE), "33.3333333333333");
+
+    Scrivi(E::ID_COSTO_MEDIO, "80");
+    EXPECT_EQ(T(E::ID_LISTINO1), "120");
+    EXPECT_EQ(T(E::ID_MARGINE), "33.3333333333333") << "a rule's writes start no other rule";
+    Scrivi(E::ID_MARGINE, "20");
+    EXPECT_EQ(T(E::ID_LISTINO1), "100");
+    EXPECT_EQ(T(E::ID_RICARICO), "25");
+
+    Scrivi(E::ID_COSTO_MEDIO, "10");
+    Scrivi(E::ID_RICARICO, "33.333");
+    EXPECT_EQ(T(E::ID_LISTINO1), "13.3333");
+    EXPECT_EQ(T(E::ID_MARGINE).Left(7), "24.9998");
+    Scrivi(E::ID_IVA, "22");
+    EXPECT_EQ(T(E::ID_LISTINO1), "13.3333");
+
+    // A zero divisor leaves the fields it would compute as they are.
+    Imposta(E::ID_MARGINE, "100");
+    EXPECT_EQ(T(E::ID_LISTINO1), "13.3333");
+    EXPECT_EQ(T(E::ID_RICARICO), "33.333");
+    Imposta(E::ID_RICARICO, "-100");
+    EXPECT_EQ(T(E::ID_LISTINO1), "0");
+    EXPECT_EQ(T(E::ID_MARGINE), "100");
+    Imposta(E::ID_COSTO_MEDIO, "0");
+    Imposta(E::ID_LISTINO1, "150");
+    EXPECT_EQ(T(E::ID_RICARICO), "-100");
+    EXPECT_EQ(T(E::ID_MARGINE), "100");
+
+    // Large prices keep every digit, longer than what may be typed.
+    Imposta(E::ID_RICARICO, "0");
+    Imposta(E::ID_COSTO_MEDIO, "123456.789");
+    EXPECT_EQ(T(E::ID_COSTO_MEDIO), "123456.789");
+    Imposta(E::ID_RICARICO, "10");
+    EXPECT_EQ(T(E::ID_LISTINO1), "135802.4679");
+    Imposta(E::ID_COSTO_MEDIO, "12345678.9");
+    EXPECT_EQ(T(E::ID_LISTINO1), "13580246.79");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsWithoutRules) {
+    Apri(MODO_NUOVO, -1);
+    Scrivi(E::ID_DESCRIZIONE, "Barolo");
+    Scrivi(E::ID_LISTINO1, "30");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore fornitore");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Bisogna selezionare il fornitore prima di poter proseguire");
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1);
+    for (int id : {E::ID_COSTO_MEDIO, E::ID_RICARICO, E::ID_MARGINE, E::ID_ETICHETTE, E::ID_IVA})
+        EXPECT_EQ(T(id), "0") << id;
+    // The 0 filled into the empty cost did not rewrite the typed price.
+    EXPECT_EQ(T(E::ID_LISTINO1), "30");
+
+    editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+    EXPECT_EQ(editor->TestoFornitore(), "Rossi srl");
+    SelezionaCategoria("Vini");
+    editor->CasellaListino()->SetValue(false);
+    Premi(E::ID_OK);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_FALSE(m_frame->m_modificato);
+    long long id = 0;
+    ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Barolo'", {}, id));
+    EXPECT_EQ(Numero(id, "prezzo_listino"), 30);
+    EXPECT_EQ(Numero(id, "id_categoria"), vini);
+    EXPECT_EQ(Campo(id, "a_magazzino"), "0");
+    EXPECT_EQ(Campo(id, "typeof(etichette_stampate)"), "integer");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, SavedChangesReachTheListAndKeepTheBatch) {
+    Apri(MODO_MODIFICA, prodotto);
+    Scrivi(E::ID_DESCRIZIONE, "Chianti classico");
+    Imposta(E::ID_QUANTITA, "7,5");
+    EXPECT_TRUE(m_frame->m_modificato);
+    Premi(E::ID_OK);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Campo(prodotto, "descrizione"), "Chianti classico");
+    EXPECT_EQ(Numero(prodotto, "quantita_posseduta"), 7.5);
+    EXPECT_EQ(Numero(prodotto, "id_categoria"), rossiVini);
+    EXPECT_EQ(Campo(prodotto, "lotto"), "L24");
+    EXPECT_EQ(Campo(prodotto, "marchio"), "Sole");
+    // The list shows it after its reload (the product is off the price list).
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), 0);
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, NewProductWithTheSameKeyMergesIntoTheStoredOne) {
+    Apri(MODO_NUOVO, -1);
+    editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+    Scrivi(E::ID_CODICE_BARRE, "8001");
+    Scrivi(E::ID_DESCRIZIONE, "Chianti");
+    Scrivi(E::ID_QUANTITA, "4");
+    Scrivi(E::ID_COSTO_MEDIO, "12");
+    Premi(E::ID_OK);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1);
+    EXPECT_EQ(Numero(prodotto, "quantita_posseduta"), 10);
+    EXPECT_EQ(Numero(prodotto, "costo_medio"), 12);
+    EXPECT_EQ(Campo(prodotto, "lotto"), "L24");
+    EXPECT_EQ(Campo(prodotto, "a_magazzino"), "1");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, AFailedSaveKeepsTheEditorAndWhatWasTyped) {
+    Apri(MODO_MODIFICA, prodotto);
+    ASSERT_TRUE(m_db->EseguiScript("CREATE TRIGGER no_change BEFORE UPDATE ON magazzino "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+    Scrivi(E::ID_CODICE, "NUOVO");
+    m_frame->m_modificato = false;
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Errore durante la modifica del prodotto: locked - UPDATE magazzino"));
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(T(E::ID_CODICE), "NUOVO");
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Campo(prodotto, "codice"), "CH");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, CategoriesAreCreatedRenamedAndDeletedInPlace) {
+    crvTestNomeCategoria nomi;
+    Apri(MODO_VISUALIZZA, prodotto);
+    Prodotto({{"id_fornitore", rossi}, {"codice", "V"}, {"id_categoria", vini}});
+
+    // Under the top node: parent -1.
+    editor->Albero()->SelectItem(editor->Radice());
+    nomi.Digita("Olio d'oliva");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_NUOVA_CATEGORIA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Nome categoria");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE nome = 'Olio d''oliva' AND "
+                    "id_parents = -1"),
+              1);
+    ASSERT_EQ(editor->ItemCategorie().size(), 3u);
+    EXPECT_EQ(editor->Albero()->GetItemText(editor->ItemCategorie()[2]), "Olio d'oliva");
+    long long nuova = 0;
+    ASSERT_TRUE(m_db->LeggiIntero("SELECT max(id) FROM categorie", {}, nuova));
+    EXPECT_EQ(editor->IdCategorie()[2], wxString::Format("%lld", nuova));
+
+    // Under a category: its id; Cancel changes nothing.
+    SelezionaCategoria("Rossi");
+    crvTestDialoghi::Get().Rispondi(wxID_CANCEL);
+    Premi(E::ID_NUOVA_CATEGORIA);
+    nomi.Digita("Toscana");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_NUOVA_CATEGORIA);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE nome = 'Toscana' AND id_parents = ?",
+                    {rossiVini}),
+              1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie"), 4);
+
+    // Rename.
+    SelezionaCategoria("Olio d'oliva");
+    nomi.Digita(L"Olî");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_MODIFICA_CATEGORIA);
+    wxString nome;
+    ASSERT_TRUE(m_db->LeggiTesto("SELECT nome FROM categorie WHERE id = ?", {nuova}, nome));
+    EXPECT_EQ(nome, L"Olî");
+    EXPECT_EQ(Selezionata(), L"Olî");
+
+    // A category with sub-categories is not deleted.
+    SelezionaCategoria("Vini");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_ELIMINA_CATEGORIA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Eliminare tutte le sottocategorie prima di eliminare la categoria selezionata");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie"), 4);
+
+    // A failed delete leaves table, products and tree as they were.
+    SelezionaCategoria("Toscana");
+    ASSERT_TRUE(m_db->EseguiScript("CREATE TRIGGER no_move BEFORE UPDATE ON magazzino "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END;"));
+    long long toscana = 0;
+    ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM categorie WHERE nome = 'Toscana'", {}, toscana));
+    Prodotto({{"id_fornitore", rossi}, {"codice", "T"}, {"id_categoria", toscana}});
+    size_t nodi = editor->ItemCategorie().size();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(E::ID_ELIMINA_CATEGORIA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante l'aggiornamento delle categorie: locked");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE id = ?", {toscana}), 1);
+    EXPECT_EQ(editor->ItemCategorie().size(), nodi);
+    EXPECT_EQ(Selezionata(), "Toscana");
+
+    // Deleted: its products move to no category, nothing else changes.
+    ASSERT_TRUE(m_db->EseguiScript("DROP TRIGGER no_move"));
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(E::ID_ELIMINA_CATEGORIA);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE id = ?", {toscana}), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE id_categoria = -1 AND codice = 'T'"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE id_categoria = ?", {vini}), 1);
+    EXPECT_EQ(editor->ItemCategorie().size(), nodi - 1);
+    EXPECT_FALSE(m_frame->m_modificato) << "category work is no product edit";
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, ComponentsAreListedDeletedAndGivenAQuantity) {
+    long long vite = Prodotto({{"id_fornitore", rossi}, {"codice", "VT"}, {"descrizione", "Vite"}});
+    long long dado = Prodotto({{"id_fornitore", rossi}, {"codice", "DD"}, {"descrizione", "Dado"}});
+    ASSERT_TRUE(
+        m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,2)", {prodotto, vite}));
+    ASSERT_TRUE(
+        m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,?,?,1)", {prodotto, dado}));
+    Apri(MODO_MODIFICA, prodotto);
+    editor->AggiornaDipendenze();
+    ASSERT_EQ(editor->RigheDipendenze().size(), 2u);
+    EXPECT_EQ(editor->RigheDipendenze()[0][0], "VT");
+    EXPECT_EQ(editor->RigheDipendenze()[0][2], "2.0");
+
+    editor->ImpostaQuantitaDipendenza(0, "2,5");
+    EXPECT_EQ(editor->RigheDipendenze()[0][2], "2.5");
+    double q = 0;
+    ASSERT_TRUE(m_db->LeggiReale(
+        "SELECT quantita FROM dipendenze_magazzino WHERE id_dipendenza = ?", {vite}, q));
+    EXPECT_EQ(q, 2.5);
+
+    wxCommandEvent ev;
+    editor->EliminaDipendenza(ev); // no row chosen: nothing
+    EXPECT_FALSE(m_frame->m_modificato);
+    editor->ImpostaRigaDipendenza(1);
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    editor->EliminaDipendenza(ev);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM dipendenze_magazzino"), 2);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    editor->EliminaDipendenza(ev);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM dipendenze_magazzino"), 1);
+    EXPECT_EQ(editor->RigheDipendenze().size(), 1u);
+
+    // A table from an older file, whose ids stayed NULL.
+    ASSERT_TRUE(m_db->EseguiScript(
+        "CREATE TABLE vecchia(id INTEGER,id_prodotto INTEGER,id_dipendenza INTEGER,quantita FLOAT);"
+        "INSERT INTO vecchia SELECT * FROM dipendenze_magazzino;"
+        "DROP TABLE dipendenze_magazzino; ALTER TABLE vecchia RENAME TO dipendenze_magazzino;"
+        "UPDATE dipendenze_magazzino SET id = NULL;"));
+    editor->AggiornaDipendenze();
+    ASSERT_EQ(editor->RigheDipendenze().size(), 1u);
+    editor->ImpostaRigaDipendenza(0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    editor->EliminaDipendenza(ev);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM dipendenze_magazzino"), 0);
+
+    editor->ImpostaFornitore("12", "X");
+    Scrivi(E::ID_DESCRIZIONE, "Kit");
+    Scrivi(E::ID_LISTINO1, "3.456");
+    editor->ComponiCodiceBarre();
+    EXPECT_EQ(T(E::ID_CODICE_BARRE), "12Kit3.46");
+}
+
+TEST_F(crvPanelOperazioniMagazzinoTest, TheSupplierIsChosenInTheSupplierList) {
+    long long bianchi = Fornitore("Bianchi spa");
+    Apri(MODO_MODIFICA, prodotto);
+    Scrivi(E::ID_CODICE, "CH2");
+    m_frame->m_modificato = false;
+
+    // Closing the chooser without a choice keeps the supplier, but counts as a change.
+    Premi(E::ID_SCELTA_FORNITORE);
+    crvPanelFornitori* scelta = m_frame->m_panelFornitori;
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), scelta);
+    EXPECT_EQ(scelta->Modo(), MODO_SCELTA_MAGAZZINO);
+    Premi(7); // Esci
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(editor->IdFornitore(), rossi);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(T(E::ID_CODICE), "CH2") << "the editor keeps what was typed";
+
+    Premi(E::ID_SCELTA_FORNITORE);
+    scelta = m_frame->m_panelFornitori;
+    int riga = -1;
+    for (int r = 0; r < scelta->Griglia()->GetNumberRows(); ++r)
+        if (scelta->Griglia()->GetCellValue(r, 1) == "Bianchi spa")
+            riga = r;
+    ASSERT_GE(riga, 0);
+    crvTest::SelezionaRiga(scelta->Griglia(), riga);
+    Premi(8); // Seleziona
+    EXPECT_EQ(m_frame->PanelMostrato(), editor);
+    EXPECT_EQ(editor->IdFornitore(), bianchi);
+    EXPECT_EQ(editor->TestoFornitore(), "Bianchi spa");
+    Premi(E::ID_OK);
+    EXPECT_EQ(Numero(prodotto, "id_fornitore"), bianchi);
+    EXPECT_EQ(Campo(prodotto, "codice"), "CH2");
+}

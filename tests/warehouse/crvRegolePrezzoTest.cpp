@@ -1,0 +1,84 @@
+#include "warehouse/crvRegolePrezzo.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+enum Regola { COSTO_MEDIO, IVA, PREZZO_LISTINO, MARGINE, RICARICO };
+
+struct Caso {
+    const char* nome;
+    Regola regola;
+    double a, b; // the two values the rule reads, in the order of its arguments
+    // Expected results; NAN = the field is left as it is.
+    double prezzo, ricarico, margine;
+};
+
+crvRisultatoPrezzo Applica(const Caso& c) {
+    switch (c.regola) {
+    case COSTO_MEDIO:
+        return crvRegolePrezzo::DaCostoMedio(c.a, c.b);
+    case IVA:
+        return crvRegolePrezzo::DaIva(c.a, c.b);
+    case PREZZO_LISTINO:
+        return crvRegolePrezzo::DaPrezzoListino(c.a, c.b);
+    case MARGINE:
+        return crvRegolePrezzo::DaMargine(c.a, c.b);
+    case RICARICO:
+        return crvRegolePrezzo::DaRicarico(c.a, c.b);
+    }
+    return {};
+}
+
+void Confronta(const char* campo, const std::optional<double>& avuto, double atteso,
+               const char* caso) {
+    if (std::isnan(atteso)) {
+        EXPECT_FALSE(avuto.has_value()) << caso << ": " << campo << " should stay unchanged";
+        return;
+    }
+    ASSERT_TRUE(avuto.has_value()) << caso << ": " << campo << " not computed";
+    EXPECT_TRUE(std::isfinite(*avuto)) << caso;
+    EXPECT_NEAR(*avuto, atteso, 1e-9 * std::max(1.0, std::fabs(atteso))) << caso << ": " << campo;
+}
+} // namespace
+
+TEST(crvRegolePrezzo, RelationsBetweenCostMarkupMarginAndPrice) {
+    const double X = NAN;
+    const Caso casi[] = {
+        // rule           a (reads)  b        P         r        m
+        {"cost 100, price 150", PREZZO_LISTINO, 150, 100, X, 50, 100.0 / 3},
+        {"cost 80, margin 20", MARGINE, 20, 80, 100, 25, X},
+        {"cost 10, markup 33.333", RICARICO, 33.333, 10, 13.3333, X, 33.333 * 100 / 133.333},
+        {"cost typed, markup empty", COSTO_MEDIO, 42, 0, 42, X, X},
+        {"cost with markup", COSTO_MEDIO, 200, 25, 250, X, X},
+        {"VAT change recomputes price and margin", IVA, 80, 25, 100, X, 20},
+        {"price below cost", PREZZO_LISTINO, 50, 100, X, -50, -100},
+        // Divisions by zero leave the fields they would compute as they are.
+        {"0 cost: no markup from the price", PREZZO_LISTINO, 150, 0, X, X, X},
+        {"price 0 gives markup -100, margin undefined", PREZZO_LISTINO, 0, 100, X, -100, X},
+        {"100 % margin: no markup, no price", MARGINE, 100, 80, X, X, X},
+        {"-100 % markup: price 0, margin undefined", RICARICO, -100, 80, 0, X, X},
+        {"-100 % markup on a VAT change", IVA, 80, -100, 0, X, X},
+        {"0 cost with a margin", MARGINE, 20, 0, 0, 25, X},
+        {"0 cost with a markup", RICARICO, 50, 0, 0, X, 100.0 / 3},
+        {"huge values stay finite or are left", PREZZO_LISTINO, 1e308, 1e-308, X, X, X},
+    };
+    for (const Caso& c : casi) {
+        crvRisultatoPrezzo r = Applica(c);
+        Confronta("price", r.prezzoListino, c.prezzo, c.nome);
+        Confronta("markup", r.ricarico, c.ricarico, c.nome);
+        Confronta("margin", r.margine, c.margine, c.nome);
+    }
+}
+
+TEST(crvRegolePrezzo, MarginAndMarkupAreInverse) {
+    for (double r : {-99.0, -50.0, 0.0, 12.5, 33.333, 100.0, 400.0}) {
+        auto m = crvRegolePrezzo::MargineDaRicarico(r);
+        ASSERT_TRUE(m);
+        auto r2 = crvRegolePrezzo::RicaricoDaMargine(*m);
+        ASSERT_TRUE(r2);
+        EXPECT_NEAR(*r2, r, 1e-9);
+        auto p = crvRegolePrezzo::Prezzo(10, r);
+        auto r3 = crvRegolePrezzo::RicaricoDaPrezzo(*p, 10);
+        EXPECT_NEAR(*r3, r, 1e-9);
+    }
+}
