@@ -171,10 +171,15 @@ void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) {
             query.AggiungiContiene(f.colonna, TestoFiltro(f.id));
 }
 
-void crvPanelLista::Aggiorna() {
+crvComposizioneQuery crvPanelLista::Query() {
     crvComposizioneQuery query(m_select);
     ComponiFiltri(query);
     query.Ordina(m_ordine);
+    return query;
+}
+
+void crvPanelLista::Aggiorna() {
+    crvComposizioneQuery query = Query();
     bool ok = m_tabella->Carica(*m_db, query.Testo(), query.Parametri());
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +

@@ -30,7 +30,8 @@ class wxTextCtrl;
 //      row), AggiungiPulsanteScegli(id) in a chooser mode, AggiungiPulsanteEsci(id);
 //   6. Completa(): column widths, layout, first reload.
 // Its own buttons are handled by its event table. It overrides ComponiFiltri when
-// the clauses do not follow the order of the fields, IsModoScelta/ConsegnaScelta
+// the clauses do not follow the order of the fields (or Query for a statement of its
+// own), IsModoScelta/ConsegnaScelta
 // for the chooser, and Ritorna with the main window's closing operation of its mode.
 class crvPanelLista : public wxPanel {
 public:
@@ -74,6 +75,8 @@ protected:
     wxWindow* AggiungiPulsanteEsci(int id);
     void Completa();
 
+    // The statement of a reload: the select, ComponiFiltri's clauses, the order.
+    virtual crvComposizioneQuery Query();
     // The WHERE clauses: by default one "contains" clause per field with a column,
     // in the order the fields were added.
     virtual void ComponiFiltri(crvComposizioneQuery& query);

@@ -1,5 +1,39 @@
 #include "common/crvTabellaQuery.h"
 
+namespace {
+// Storage of the last table destroyed, handed to the next one built: reopening a
+// list then writes into memory already in use instead of fresh pages.
+struct crvScorta {
+    std::string byte;
+    std::vector<uint32_t> inizi;
+    bool piena = false;
+};
+crvScorta& Scorta() {
+    static crvScorta scorta;
+    return scorta;
+}
+} // namespace
+
+crvTabellaQuery::crvTabellaQuery() {
+    crvScorta& s = Scorta();
+    if (s.piena) {
+        m_byte.swap(s.byte);
+        m_inizi.swap(s.inizi);
+        s.piena = false;
+    }
+    m_byte.clear();
+    m_inizi.assign(1, 0);
+}
+
+crvTabellaQuery::~crvTabellaQuery() {
+    crvScorta& s = Scorta();
+    if (!s.piena || s.byte.capacity() < m_byte.capacity()) {
+        s.byte.swap(m_byte);
+        s.inizi.swap(m_inizi);
+        s.piena = true;
+    }
+}
+
 bool crvTabellaQuery::Carica(crvDatabase& db, const wxString& sql,
                              const crvDatabase::Parametri& parametri) {
     const int righePrima = m_righe;
@@ -15,7 +49,7 @@ bool crvTabellaQuery::Carica(crvDatabase& db, const wxString& sql,
             int n = 0;
             const char* b = r.Byte(c, n);
             m_byte.append(b, n);
-            m_inizi.push_back(m_byte.size());
+            m_inizi.push_back(static_cast<uint32_t>(m_byte.size()));
         }
         ++m_righe;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/crvDatabase.h"
 #include <wx/grid.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 //   t->Testo(r, 2);   // result columns past the shown ones are kept too
 class crvTabellaQuery : public wxGridTableBase {
 public:
-    crvTabellaQuery() = default;
+    crvTabellaQuery();
+    ~crvTabellaQuery() override;
 
     // The shown columns, left to right; they are the first columns of the query.
     void AggiungiColonna(const wxString& etichetta) { m_etichette.push_back(etichetta); }
@@ -43,9 +45,10 @@ private:
     void Notifica(int righePrima);
 
     std::vector<wxString> m_etichette;
+    // The cells' bytes one after the other, and where each cell starts, row by row,
+    // plus one final end.
     std::string m_byte;
-    // Start of each cell in m_byte, row by row, plus one final end.
-    std::vector<size_t> m_inizi;
+    std::vector<uint32_t> m_inizi;
     int m_righe = 0;
     int m_colonneDati = 0;
 };

@@ -7,6 +7,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPrintoutListaClienti.h"
 #include "registries/crvPrintoutStampaEtichette.h"
+#include "registries/crvQueryClienti.h"
 
 namespace {
 enum {
@@ -28,22 +29,11 @@ enum {
     ID_STAMPA_LISTA = 21,
     ID_ESTRATTO_CONTO = 22,
 };
-// Result columns past the six shown ones.
-const int COLONNA_TESTO2 = 7;
-const int COLONNA_TESTO3 = 8;
+const int COLONNA_TESTO2 = crvQueryClienti::COLONNA_TESTO2;
+const int COLONNA_TESTO3 = crvQueryClienti::COLONNA_TESTO3;
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista) EVT_BUTTON(ID_NUOVO, crvPanelClienti::ApriNuovo)
-    EVT_BUTTON(ID_MODIFICA, crvPanelClienti::ApriModifica)
-        EVT_BUTTON(ID_ELIMINA, crvPanelClienti::Elimina)
-            EVT_BUTTON(ID_VISUALIZZA, crvPanelClienti::ApriVisualizza)
-                EVT_BUTTON(ID_ESTRATTO_CONTO, crvPanelClienti::ApriEstrattoConto)
-                    EVT_BUTTON(ID_FATTURE, crvPanelClienti::ApriFatture)
-                        EVT_BUTTON(ID_ETICHETTE, crvPanelClienti::StampaEtichette)
-                            EVT_BUTTON(ID_STAMPA_LISTA, crvPanelClienti::StampaLista)
-                                wxEND_EVENT_TABLE()
-
-                                    bool crvPanelClienti::IsModoSceltaCliente(int modo) {
+bool crvPanelClienti::IsModoSceltaCliente(int modo) {
     switch (modo) {
     case MODO_SCELTA_FATTURE:
     case MODO_SCELTA_NOTE_VENDITA:
@@ -61,10 +51,7 @@ wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista) EVT_BUTTON(ID_NUOVO, crvPane
 crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int modo,
                                  crvDestinatarioCliente* destinatario)
     : crvPanelLista(frame, db, modo, "clienti"), m_destinatario(destinatario) {
-    ImpostaQuery("SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
-                 "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
-                 "campo_aggiuntivo_data1,email FROM clienti",
-                 " ORDER BY ragione_sociale,id", "clienti");
+    ImpostaQuery(crvQueryClienti::SELECT, crvQueryClienti::ORDINE, "clienti");
     AggiungiColonna("Cod.", true);
     AggiungiColonna("Rag. sociale");
     AggiungiColonna("Indirizzo");
@@ -104,14 +91,11 @@ crvPanelClienti::crvPanelClienti(crvFramePrincipale* frame, crvDatabase* db, int
     Completa();
 }
 
-void crvPanelClienti::ComponiFiltri(crvComposizioneQuery& query) {
-    // Categoria comes before C.F. in the statement, unlike on screen.
-    query.AggiungiContiene("clienti.id", TestoFiltro(ID_CODICE));
-    query.AggiungiContiene("clienti.ragione_sociale", TestoFiltro(ID_RAGIONE_SOCIALE));
-    query.AggiungiContiene("clienti.citta", TestoFiltro(ID_CITTA));
-    query.AggiungiContiene("clienti.pi", TestoFiltro(ID_PI));
-    query.AggiungiContiene("clienti.categoria", TestoFiltro(ID_CATEGORIA));
-    query.AggiungiContiene("clienti.cf", TestoFiltro(ID_CF));
+crvComposizioneQuery crvPanelClienti::Query() {
+    const wxString filtri[6] = {TestoFiltro(ID_CODICE), TestoFiltro(ID_RAGIONE_SOCIALE),
+                                TestoFiltro(ID_CITTA),  TestoFiltro(ID_PI),
+                                TestoFiltro(ID_CF),     TestoFiltro(ID_CATEGORIA)};
+    return crvQueryClienti::Componi(filtri);
 }
 
 wxString crvPanelClienti::CampoAggiuntivoTesto2(int riga) const {
@@ -197,3 +181,15 @@ void crvPanelClienti::StampaEtichette(wxCommandEvent&) {
     crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, Griglia());
     crvStampante::Stampa(this, printout);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelClienti, crvPanelLista)
+    EVT_BUTTON(ID_NUOVO, crvPanelClienti::ApriNuovo)
+    EVT_BUTTON(ID_MODIFICA, crvPanelClienti::ApriModifica)
+    EVT_BUTTON(ID_ELIMINA, crvPanelClienti::Elimina)
+    EVT_BUTTON(ID_VISUALIZZA, crvPanelClienti::ApriVisualizza)
+    EVT_BUTTON(ID_ESTRATTO_CONTO, crvPanelClienti::ApriEstrattoConto)
+    EVT_BUTTON(ID_FATTURE, crvPanelClienti::ApriFatture)
+    EVT_BUTTON(ID_ETICHETTE, crvPanelClienti::StampaEtichette)
+    EVT_BUTTON(ID_STAMPA_LISTA, crvPanelClienti::StampaLista)
+wxEND_EVENT_TABLE()

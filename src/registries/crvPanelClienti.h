@@ -17,7 +17,7 @@ public:
     static bool IsModoSceltaCliente(int modo);
 
 protected:
-    void ComponiFiltri(crvComposizioneQuery& query) override;
+    crvComposizioneQuery Query() override;
     bool IsModoScelta() const override { return IsModoSceltaCliente(m_modo); }
     void ConsegnaScelta(const wxString& id, const wxString& nome) override;
     void Ritorna() override;

@@ -17,13 +17,7 @@ enum {
 };
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelFornitori, crvPanelLista)
-    EVT_BUTTON(ID_NUOVO, crvPanelFornitori::ApriNuovo)
-        EVT_BUTTON(ID_MODIFICA, crvPanelFornitori::ApriModifica)
-            EVT_BUTTON(ID_ELIMINA, crvPanelFornitori::Elimina)
-                EVT_BUTTON(ID_VISUALIZZA, crvPanelFornitori::ApriVisualizza) wxEND_EVENT_TABLE()
-
-                    bool crvPanelFornitori::IsModoSceltaFornitore(int modo) {
+bool crvPanelFornitori::IsModoSceltaFornitore(int modo) {
     switch (modo) {
     case MODO_SCELTA_MAGAZZINO:
     case MODO_SCELTA_FORNITURE:
@@ -116,3 +110,11 @@ void crvPanelFornitori::Elimina(wxCommandEvent&) {
                     "DELETE FROM fornitori WHERE (fornitori.id =?);",
                     "Errore durante l'eliminazione del fornitore: ");
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelFornitori, crvPanelLista)
+    EVT_BUTTON(ID_NUOVO, crvPanelFornitori::ApriNuovo)
+    EVT_BUTTON(ID_MODIFICA, crvPanelFornitori::ApriModifica)
+    EVT_BUTTON(ID_ELIMINA, crvPanelFornitori::Elimina)
+    EVT_BUTTON(ID_VISUALIZZA, crvPanelFornitori::ApriVisualizza)
+wxEND_EVENT_TABLE()

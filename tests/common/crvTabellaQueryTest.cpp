@@ -51,3 +51,18 @@ TEST_F(crvTabellaQueryTest, KeepsEveryResultColumnAndShowsTheFirstOnes) {
     EXPECT_EQ(griglia->GetNumberRows(), 0);
     frame->Destroy();
 }
+
+// A table built after another one was destroyed starts empty.
+TEST_F(crvTabellaQueryTest, NewTableStartsEmpty) {
+    {
+        crvTabellaQuery prima;
+        ASSERT_TRUE(prima.Carica(db, "SELECT id,nome FROM t ORDER BY id", {}));
+        EXPECT_EQ(prima.Righe(), 4);
+    }
+    crvTabellaQuery seconda;
+    EXPECT_EQ(seconda.Righe(), 0);
+    EXPECT_EQ(seconda.Testo(0, 0), "");
+    ASSERT_TRUE(seconda.Carica(db, "SELECT nome FROM t WHERE id = 3", {}));
+    EXPECT_EQ(seconda.Righe(), 1);
+    EXPECT_EQ(seconda.Testo(0, 0), "tre");
+}
