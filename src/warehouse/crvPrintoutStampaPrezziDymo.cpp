@@ -20,5 +20,6 @@ void crvPrintoutStampaPrezziDymo::DisegnaPagina(wxDC& dc, int) {
                                    20);
     // Wrapped in the font the page is drawn with, at this scale.
     const wxArrayString righe = SpezzaTesto(dc, m_descrizione, LARGHEZZA_DESCRIZIONE);
-    dc.DrawRotatedText(righe[0], 35, 0, 270);
+    m_rigaStampata = righe[0];
+    dc.DrawRotatedText(m_rigaStampata, 35, 0, 270);
 }

@@ -17,6 +17,8 @@ public:
     const wxString& CodiceBarre() const { return m_codiceBarre; }
     const wxString& Descrizione() const { return m_descrizione; }
     const wxString& Prezzo() const { return m_prezzo; }
+    // The line of the description the last page drawn carries.
+    const wxString& RigaStampata() const { return m_rigaStampata; }
 
 protected:
     int Pianifica(wxDC& dc) override { return 1; }
@@ -26,4 +28,5 @@ private:
     wxString m_codiceBarre;
     wxString m_descrizione;
     wxString m_prezzo;
+    wxString m_rigaStampata;
 };

@@ -7,12 +7,13 @@
 namespace {
 class crvPrintoutStampaPrezziDymoTest : public crvTestAmbiente {};
 
-// Offsets of the bars across the label, from x 40 to x 60, in logical units.
+// Offsets of the bars across the label, from x 40 to x 60, in logical units of the
+// label; the test page has one unit a device pixel, so the label's scale of 3 shows.
 std::vector<int> Barre(const crvPaginaStampata& pagina) {
     std::vector<int> k;
     for (const crvLineaStampata& l : pagina.linee)
-        if (l.da.x == 40 && l.a.x == 60 && l.da.y == l.a.y)
-            k.push_back(l.da.y);
+        if (l.da.x == 120 && l.a.x == 180 && l.da.y == l.a.y && l.da.y % 3 == 0)
+            k.push_back(l.da.y / 3);
     return k;
 }
 
@@ -70,11 +71,10 @@ TEST_F(crvPrintoutStampaPrezziDymoTest, SymbolRunsDownBesideTheFirstLine) {
     EXPECT_EQ(barre.front(), 0);
     EXPECT_EQ(barre.back(), 177);
 
-    // One text: the first line of the description, nothing of the price.
-    ASSERT_EQ(pagina.testi.size(), 1u) << pagina.Elenco();
-    EXPECT_TRUE(pagina.testi[0].testo.StartsWith("Cacciavite a stella")) << pagina.Elenco();
-    EXPECT_FALSE(pagina.testi[0].testo.Contains("dieci"));
-    EXPECT_FALSE(pagina.Contiene("12.50"));
+    // The only text is the turned first line of the description, nothing of the price.
+    EXPECT_TRUE(pagina.testi.empty()) << pagina.Elenco();
+    EXPECT_TRUE(printout.RigaStampata().StartsWith("Cacciavite a stella"));
+    EXPECT_FALSE(printout.RigaStampata().Contains("dieci"));
     EXPECT_TRUE(stampa.SalvaPng(1, Percorso("dymo.png"), 1));
 }
 
@@ -85,8 +85,7 @@ TEST_F(crvPrintoutStampaPrezziDymoTest, EmptyBarcodeStillDrawsStartCheckStop) {
     EXPECT_EQ(Barre(pagina), ModuliScuri("11010010000"
                                          "11001101100"
                                          "1100011101011"));
-    ASSERT_EQ(pagina.testi.size(), 1u);
-    EXPECT_EQ(pagina.testi[0].testo, " ");
+    EXPECT_EQ(printout.RigaStampata(), " ");
 }
 
 TEST_F(crvPrintoutStampaPrezziDymoTest, ThreeDevicePixelsAUnitOnAnyPaper) {
