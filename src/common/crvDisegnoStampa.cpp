@@ -1,7 +1,7 @@
 #include "common/crvDisegnoStampa.h"
 #include "common/crvPianoLista.h"
+#include "controls/crvNumeri.h"
 #include <wx/dc.h>
-#include <cstdlib>
 
 void crvDisegnoStampa::Font(wxDC& dc, double punti, bool grassetto, bool corsivo) {
     wxFont font = dc.GetFont();
@@ -81,35 +81,7 @@ void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, const wx
 }
 
 double crvDisegnoStampa::Numero(const wxString& testo) {
-    std::string s = testo.ToStdString();
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    // Only the leading decimal number: sign, digits, one point, digits (no exponent,
-    // no hexadecimal, no "inf" or "nan").
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    std::string numero;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        numero += s[i++];
-    bool cifre = false, punto = false;
-    for (; i < s.size(); ++i) {
-        if (s[i] >= '0' && s[i] <= '9') {
-            numero += s[i];
-            cifre = true;
-        } else if (s[i] == '.' && !punto) {
-            numero += s[i];
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!cifre)
-        return 0;
-    double valore = 0;
-    wxString(numero).ToCDouble(&valore);
-    return valore;
+    return crvNumeri::LeggiReale(testo);
 }
 
 wxString crvDisegnoStampa::Importo(const wxString& testo, const wxString& formato) {

@@ -39,8 +39,8 @@ public:
     static void RiquadroPagina(wxDC& dc, int pagina, int pagine,
                                const wxPoint& riquadro = wxPoint(490, 770));
 
-    // The leading decimal number of a text (point as separator; a comma counts as a
-    // point); no number reads as 0.
+    // The leading decimal number of a text, read as every field is (crvNumeri):
+    // a comma counts as a point; no number reads as 0.
     static double Numero(const wxString& testo);
     // Numero(testo) written with a printf format such as "%.2f" or L"€ %.4f".
     static wxString Importo(const wxString& testo, const wxString& formato);

@@ -7,7 +7,7 @@
 #include <wx/log.h>
 #include <algorithm>
 
-const wxRect crvIntestazione::RIQUADRO_LOGO(25, 17, 113, 42);
+const wxRect crvIntestazione::RIQUADRO_LOGO(25, 14, 108, 40);
 
 crvIntestazione crvIntestazione::DallaConfigurazione() {
     return crvIntestazione(wxGetApp().GetConfig());

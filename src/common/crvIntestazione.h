@@ -25,7 +25,8 @@ public:
     const wxImage& Logo() const { return m_logo; }
     bool LogoPredefinito() const { return m_logoPredefinito; }
 
-    // Where the logo lands on the 570 x 850 page: left of line 1 and above lines 2-5.
+    // Where the logo lands on the 570 x 850 page, whatever the printer's resolution:
+    // left of line 1 and above lines 2 to 5, in the proportions of 270 x 100.
     static const wxRect RIQUADRO_LOGO;
 
     // Logo, then line 1 at (143, 35) in roman 12 pt bold, lines 2 to 5 at x 25 and y 55,

@@ -1,7 +1,8 @@
 #pragma once
 #include <wx/image.h>
 
-// The neutral picture printed where the company has set no logo of its own.
+// The neutral picture printed where the company has set no logo of its own
+// (res/immagini/logo_predefinito.png, drawn by tools/immagini/crvDisegnoLogo.cpp).
 class crvLogoPredefinito {
 public:
     static constexpr int LARGHEZZA = 457;

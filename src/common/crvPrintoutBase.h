@@ -22,7 +22,8 @@
 //   - uses Intestazione() for the letterhead: its five lines and its logo are read
 //     once per job.
 // The printer asks HasPage/GetPageInfo, which answer from the plan. Print through
-// crvStampante::Stampa.
+// crvStampante::Stampa; in the tests, crvTestStampa (tests/support) draws the pages
+// on a real context and lists the texts, boxes and pictures of each page.
 //
 //     class crvPrintoutListaX : public crvPrintoutBase {
 //         int Pianifica(wxDC& dc) override {

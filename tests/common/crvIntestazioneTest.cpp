@@ -2,6 +2,7 @@
 #include "common/crvIntestazione.h"
 #include "common/crvLogoPredefinito.h"
 #include "common/crvPrintoutBase.h"
+#include "controls/crvRisorse.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestStampa.h"
 #include <wx/config.h>
@@ -106,6 +107,11 @@ TEST_F(crvIntestazioneTest, LogoFromFileIsDecodedOncePerJob) {
 }
 
 TEST_F(crvIntestazioneTest, MissingOrUnreadableLogoFallsBackToTheNeutralPicture) {
+    // The neutral picture is the one built into the program.
+    const wxImage incorporato = crvRisorse::Png("logo_predefinito");
+    ASSERT_TRUE(incorporato.IsOk());
+    EXPECT_EQ(incorporato.GetWidth(), crvLogoPredefinito::LARGHEZZA);
+    EXPECT_EQ(incorporato.GetHeight(), crvLogoPredefinito::ALTEZZA);
     const wxColour neutro = [] {
         wxImage i = crvLogoPredefinito::Immagine();
         return wxColour(i.GetRed(i.GetWidth() / 2, i.GetHeight() / 2),
@@ -127,6 +133,7 @@ TEST_F(crvIntestazioneTest, MissingOrUnreadableLogoFallsBackToTheNeutralPicture)
         EXPECT_TRUE(intestazione.LogoPredefinito());
         ASSERT_TRUE(intestazione.Logo().IsOk());
         EXPECT_EQ(intestazione.Logo().GetWidth(), crvLogoPredefinito::LARGHEZZA);
+        EXPECT_EQ(intestazione.Logo().GetHeight(), crvLogoPredefinito::ALTEZZA);
 
         crvPrintoutConIntestazione printout;
         crvTestStampa stampa(printout);

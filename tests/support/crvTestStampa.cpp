@@ -1,191 +1,141 @@
 #include "support/crvTestStampa.h"
 #include "common/crvPrintoutBase.h"
-#include <wx/dcmemory.h>
-#include <wx/dcsvg.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 #include <wx/print.h>
-#include <cstdlib>
-#include <regex>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Keeps where each picture went and its centre colour; writes nothing to the file.
-class crvRegistroImmagini : public wxSVGBitmapHandler {
+// The device context of the tests: the toolkit's graphics-context DC drawing into a
+// picture, which notes every text, box, line and picture it is asked to draw, in units
+// of the page (device pixels divided by the picture's enlargement).
+class crvImplProva : public wxGCDCImpl {
 public:
-    explicit crvRegistroImmagini(std::vector<crvImmagineStampata>* immagini)
-        : m_immagini(immagini) {}
-    bool ProcessBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y,
-                       wxOutputStream&) const override {
-        crvImmagineStampata immagine;
-        immagine.riquadro = wxRect(x, y, bitmap.GetWidth(), bitmap.GetHeight());
+    crvImplProva(wxDC* proprietario, wxGraphicsContext* contesto, int fattore,
+                 crvPaginaStampata* pagina)
+        : wxGCDCImpl(proprietario, contesto), m_fattore(fattore), m_pagina(pagina) {}
+
+    void SetFont(const wxFont& font) override {
+        wxGCDCImpl::SetFont(font);
+        ApplicaFont();
+    }
+    void SetTextForeground(const wxColour& colore) override {
+        wxGCDCImpl::SetTextForeground(colore);
+        ApplicaFont();
+    }
+
+    void DoGetTextExtent(const wxString& testo, wxCoord* x, wxCoord* y, wxCoord* discesa,
+                         wxCoord* interlinea, const wxFont* font) const override {
+        if (!font || !font->IsOk()) {
+            wxGCDCImpl::DoGetTextExtent(testo, x, y, discesa, interlinea, nullptr);
+            return;
+        }
+        auto* io = const_cast<crvImplProva*>(this);
+        const wxFont prima = m_font;
+        io->SetFont(*font);
+        wxGCDCImpl::DoGetTextExtent(testo, x, y, discesa, interlinea, nullptr);
+        io->SetFont(prima);
+    }
+
+    void DoDrawText(const wxString& testo, wxCoord x, wxCoord y) override {
+        wxGCDCImpl::DoDrawText(testo, x, y);
+        if (testo.empty())
+            return; // draws nothing
+        crvTestoStampato t;
+        t.testo = testo;
+        t.x = PaginaX(x);
+        t.y = PaginaY(y);
+        wxCoord w = 0, h = 0;
+        wxGCDCImpl::DoGetTextExtent(testo, &w, &h, nullptr, nullptr, nullptr);
+        t.larghezza = PaginaL(w);
+        if (m_font.IsOk()) {
+            t.punti = m_font.GetFractionalPointSize();
+            t.grassetto = m_font.GetNumericWeight() >= wxFONTWEIGHT_SEMIBOLD;
+            t.corsivo = m_font.GetStyle() == wxFONTSTYLE_ITALIC;
+            t.famiglia = m_font.GetFaceName();
+        }
+        t.colore = m_textForegroundColour;
+        m_pagina->testi.push_back(t);
+    }
+
+    void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override {
+        NotaRettangolo(x, y, w, h, 0);
+        wxGCDCImpl::DoDrawRectangle(x, y, w, h);
+    }
+    void DoDrawRoundedRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h,
+                                double raggio) override {
+        NotaRettangolo(x, y, w, h, raggio);
+        wxGCDCImpl::DoDrawRoundedRectangle(x, y, w, h, raggio);
+    }
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
+        crvLineaStampata l;
+        l.da = wxPoint(PaginaX(x1), PaginaY(y1));
+        l.a = wxPoint(PaginaX(x2), PaginaY(y2));
+        l.colore =
+            Colore(m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT, m_pen.GetColour());
+        m_pagina->linee.push_back(l);
+        wxGCDCImpl::DoDrawLine(x1, y1, x2, y2);
+    }
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool maschera) override {
+        crvImmagineStampata i;
+        i.riquadro =
+            wxRect(PaginaX(x), PaginaY(y), PaginaL(bitmap.GetWidth()), PaginaA(bitmap.GetHeight()));
         wxImage copia = bitmap.ConvertToImage();
         if (copia.IsOk() && copia.GetWidth() > 0 && copia.GetHeight() > 0) {
-            int cx = copia.GetWidth() / 2, cy = copia.GetHeight() / 2;
-            immagine.colore =
+            const int cx = copia.GetWidth() / 2, cy = copia.GetHeight() / 2;
+            i.colore =
                 wxColour(copia.GetRed(cx, cy), copia.GetGreen(cx, cy), copia.GetBlue(cx, cy));
         }
-        m_immagini->push_back(immagine);
-        return true;
+        m_pagina->immagini.push_back(i);
+        wxGCDCImpl::DoDrawBitmap(bitmap, x, y, maschera);
     }
 
 private:
-    std::vector<crvImmagineStampata>* m_immagini;
+    // The picture's graphics context renders fonts at the screen's resolution; the
+    // font it gets is made smaller by that ratio so that a point is one unit.
+    void ApplicaFont() {
+        wxGraphicsContext* contesto = GetGraphicsContext();
+        if (!contesto || !m_font.IsOk())
+            return;
+        double dpiX = 72, dpiY = 72;
+        contesto->GetDPI(&dpiX, &dpiY);
+        wxFont ridotto = m_font;
+        ridotto.SetFractionalPointSize(m_font.GetFractionalPointSize() * 72.0 / dpiY);
+        contesto->SetFont(ridotto, m_textForegroundColour);
+    }
+
+    static wxColour Colore(bool visibile, const wxColour& colore) {
+        return visibile ? colore : wxColour();
+    }
+    void NotaRettangolo(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double raggio) {
+        crvRettangoloStampato r;
+        r.riquadro = wxRect(PaginaX(x), PaginaY(y), PaginaL(w), PaginaA(h));
+        r.raggio = raggio;
+        r.bordo =
+            Colore(m_pen.IsOk() && m_pen.GetStyle() != wxPENSTYLE_TRANSPARENT, m_pen.GetColour());
+        r.riempimento = Colore(m_brush.IsOk() && m_brush.GetStyle() != wxBRUSHSTYLE_TRANSPARENT,
+                               m_brush.GetColour());
+        m_pagina->rettangoli.push_back(r);
+    }
+    int Pagina(double dispositivo) const { return int(std::lround(dispositivo / m_fattore)); }
+    int PaginaX(wxCoord x) const { return Pagina(LogicalToDeviceX(x)); }
+    int PaginaY(wxCoord y) const { return Pagina(LogicalToDeviceY(y)); }
+    int PaginaL(wxCoord w) const { return Pagina(LogicalToDeviceXRel(w)); }
+    int PaginaA(wxCoord h) const { return Pagina(LogicalToDeviceYRel(h)); }
+
+    int m_fattore;
+    crvPaginaStampata* m_pagina;
 };
 
-std::string Attributo(const std::string& elemento, const std::string& nome) {
-    const std::string chiave = " " + nome + "=\"";
-    size_t inizio = elemento.find(chiave);
-    if (inizio == std::string::npos)
-        return std::string();
-    inizio += chiave.size();
-    return elemento.substr(inizio, elemento.find('"', inizio) - inizio);
-}
-
-std::string Stile(const std::string& stile, const std::string& voce) {
-    // Entries "name:value" separated by ";".
-    size_t pos = 0;
-    while (pos < stile.size()) {
-        size_t fine = stile.find(';', pos);
-        if (fine == std::string::npos)
-            fine = stile.size();
-        std::string voceStile = stile.substr(pos, fine - pos);
-        size_t dueP = voceStile.find(':');
-        if (dueP != std::string::npos) {
-            std::string n = voceStile.substr(0, dueP);
-            n.erase(0, n.find_first_not_of(' '));
-            if (n == voce) {
-                std::string v = voceStile.substr(dueP + 1);
-                v.erase(0, v.find_first_not_of(' '));
-                while (!v.empty() && v.back() == ' ')
-                    v.pop_back();
-                return v;
-            }
-        }
-        pos = fine + 1;
-    }
-    return std::string();
-}
-
-double Numero(const std::string& s) {
-    return s.empty() ? 0 : std::strtod(s.c_str(), nullptr);
-}
-int Intero(const std::string& s) {
-    return int(std::lround(Numero(s)));
-}
-
-wxColour Colore(const std::string& s) {
-    if (s.empty() || s == "none")
-        return wxColour();
-    return wxColour(wxString::FromUTF8(s.c_str()));
-}
-
-wxString Testo(const std::string& xml) {
-    std::string s;
-    for (size_t i = 0; i < xml.size(); ++i) {
-        if (xml[i] != '&') {
-            s += xml[i];
-            continue;
-        }
-        size_t fine = xml.find(';', i);
-        if (fine == std::string::npos) {
-            s += xml[i];
-            continue;
-        }
-        std::string entita = xml.substr(i + 1, fine - i - 1);
-        wxString carattere;
-        if (entita == "lt")
-            carattere = "<";
-        else if (entita == "gt")
-            carattere = ">";
-        else if (entita == "amp")
-            carattere = "&";
-        else if (entita == "quot")
-            carattere = "\"";
-        else if (entita == "apos")
-            carattere = "'";
-        else if (!entita.empty() && entita[0] == '#')
-            carattere = wxUniChar(entita.size() > 1 && entita[1] == 'x'
-                                      ? std::strtol(entita.c_str() + 2, nullptr, 16)
-                                      : std::strtol(entita.c_str() + 1, nullptr, 10));
-        else
-            carattere = wxString::FromUTF8(("&" + entita + ";").c_str());
-        s += carattere.utf8_string();
-        i = fine;
-    }
-    return wxString::FromUTF8(s.c_str());
-}
-
-// Reads the SVG the context wrote: texts (baseline moved back to the top, measured on
-// the same kind of context with the same font), rectangles, lines.
-void LeggiSvg(const wxString& percorso, wxDC& misura, crvPaginaStampata& pagina) {
-    wxFFile file(percorso, "rb");
-    wxString contenuto;
-    if (!file.IsOpened() || !file.ReadAll(&contenuto, wxConvUTF8))
-        return;
-    const std::string svg = contenuto.utf8_string();
-
-    static const std::regex elemento("<(g|text|rect|path)\\b([^>]*)>(([^<]*)</text>)?");
-    std::string stileGruppo;
-    for (std::sregex_iterator it(svg.begin(), svg.end(), elemento), fine; it != fine; ++it) {
-        const std::string tipo = (*it)[1].str();
-        const std::string attributi = " " + (*it)[2].str();
-        if (tipo == "g") {
-            stileGruppo = Attributo(attributi, "style");
-        } else if (tipo == "rect") {
-            crvRettangoloStampato r;
-            r.riquadro = wxRect(
-                Intero(Attributo(attributi, "x")), Intero(Attributo(attributi, "y")),
-                Intero(Attributo(attributi, "width")), Intero(Attributo(attributi, "height")));
-            r.raggio = Numero(Attributo(attributi, "rx"));
-            r.bordo = Colore(Stile(stileGruppo, "stroke"));
-            r.riempimento = Colore(Stile(stileGruppo, "fill"));
-            if (Numero(Stile(stileGruppo, "fill-opacity")) == 0 &&
-                !Stile(stileGruppo, "fill-opacity").empty())
-                r.riempimento = wxColour();
-            pagina.rettangoli.push_back(r);
-        } else if (tipo == "path") {
-            std::smatch m;
-            const std::string d = Attributo(attributi, "d");
-            static const std::regex linea(
-                "M\\s*(-?[0-9.]+)[ ,](-?[0-9.]+)\\s*L\\s*(-?[0-9.]+)[ ,](-?[0-9.]+)");
-            if (std::regex_search(d, m, linea)) {
-                crvLineaStampata l;
-                l.da = wxPoint(Intero(m[1]), Intero(m[2]));
-                l.a = wxPoint(Intero(m[3]), Intero(m[4]));
-                l.colore = Colore(Stile(stileGruppo, "stroke"));
-                pagina.linee.push_back(l);
-            }
-        } else if (tipo == "text") {
-            const std::string stile = Attributo(attributi, "style");
-            crvTestoStampato t;
-            t.testo = Testo((*it)[4].str());
-            t.x = Intero(Attributo(attributi, "x"));
-            t.larghezza = Intero(Attributo(attributi, "textLength"));
-            t.famiglia = wxString::FromUTF8(Stile(stile, "font-family").c_str());
-            t.punti = Numero(Stile(stile, "font-size"));
-            t.grassetto = Intero(Stile(stile, "font-weight")) >= 600;
-            t.corsivo = Stile(stile, "font-style") == "italic";
-            t.colore = Colore(Stile(stile, "fill"));
-            wxFont font(wxFontInfo(t.punti > 0 ? t.punti : 10)
-                            .FaceName(t.famiglia)
-                            .Bold(t.grassetto)
-                            .Italic(t.corsivo));
-            wxCoord w = 0, h = 0, discesa = 0;
-            misura.GetTextExtent(t.testo.empty() ? wxString(" ") : t.testo, &w, &h, &discesa,
-                                 nullptr, &font);
-            t.y = Intero(Attributo(attributi, "y")) - (h - discesa);
-            pagina.testi.push_back(t);
-        }
-    }
-}
-
-wxString FileTemporaneo() {
-    wxString nome = wxFileName::CreateTempFileName("crvstampa");
-    return nome;
-}
-
 } // namespace
+
+class crvDCProva : public wxDC {
+public:
+    crvDCProva(wxImage& immagine, int fattore, crvPaginaStampata* pagina)
+        : wxDC(new crvImplProva(this, wxGraphicsContext::Create(immagine), fattore, pagina)) {}
+};
 
 const crvTestoStampato* crvPaginaStampata::Trova(const wxString& testo) const {
     for (const auto& t : testi)
@@ -234,9 +184,8 @@ crvTestStampa::crvTestStampa(wxPrintout& printout, const wxSize& pagina)
         auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout);
         m_pagina = nostro ? nostro->PaginaLogica() : crvPrintoutBase::PAGINA_STANDARD;
     }
-    m_fileMisura = FileTemporaneo();
-    m_dcMisura.reset(new wxSVGFileDC(m_fileMisura, m_pagina.x, m_pagina.y, 72));
-    m_dcMisura->SetBitmapHandler(new crvRegistroImmagini(&m_immaginiMisura));
+    m_immagineMisura.reset(new wxImage(m_pagina.x, m_pagina.y));
+    m_dcMisura.reset(new crvDCProva(*m_immagineMisura, 1, &m_paginaMisura));
 
     // The toolkit's printer: context and page metrics, preparation, page range, begin.
     m_printout.SetDC(m_dcMisura.get());
@@ -259,29 +208,31 @@ crvTestStampa::~crvTestStampa() {
     m_printout.OnEndDocument();
     m_printout.OnEndPrinting();
     m_printout.SetDC(nullptr);
-    m_dcMisura.reset();
-    wxRemoveFile(m_fileMisura);
 }
 
 bool crvTestStampa::HaPagina(int numero) const {
     return m_printout.HasPage(numero);
 }
 
-crvPaginaStampata crvTestStampa::Pagina(int numero) {
+crvPaginaStampata crvTestStampa::Disegna(int numero, int fattore, wxImage* immagine) {
     crvPaginaStampata pagina;
-    const wxString file = FileTemporaneo();
+    wxImage foglio(m_pagina.x * fattore, m_pagina.y * fattore);
+    foglio.SetRGB(wxRect(0, 0, foglio.GetWidth(), foglio.GetHeight()), 255, 255, 255);
     {
-        wxSVGFileDC dc(file, m_pagina.x, m_pagina.y, 72);
-        dc.SetBitmapHandler(new crvRegistroImmagini(&pagina.immagini));
+        crvDCProva dc(foglio, fattore, &pagina);
         m_printout.SetDC(&dc);
         dc.StartPage();
         pagina.riuscita = m_printout.OnPrintPage(numero);
         dc.EndPage();
         m_printout.SetDC(m_dcMisura.get());
     }
-    LeggiSvg(file, *m_dcMisura, pagina);
-    wxRemoveFile(file);
+    if (immagine)
+        *immagine = foglio;
     return pagina;
+}
+
+crvPaginaStampata crvTestStampa::Pagina(int numero) {
+    return Disegna(numero, 1, nullptr);
 }
 
 std::vector<crvPaginaStampata> crvTestStampa::Tutte() {
@@ -295,18 +246,10 @@ std::vector<crvPaginaStampata> crvTestStampa::Tutte() {
 }
 
 bool crvTestStampa::SalvaPng(int numero, const wxString& percorso, int fattore) {
-    wxBitmap foglio(m_pagina.x * fattore, m_pagina.y * fattore, 24);
-    bool riuscita = false;
-    {
-        wxMemoryDC dc(foglio);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        m_printout.SetDC(&dc);
-        riuscita = m_printout.OnPrintPage(numero);
-        m_printout.SetDC(m_dcMisura.get());
-        dc.SelectObject(wxNullBitmap);
-    }
+    wxImage immagine;
+    if (!Disegna(numero, std::max(1, fattore), &immagine).riuscita)
+        return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    return riuscita && foglio.SaveFile(percorso, wxBITMAP_TYPE_PNG);
+    return immagine.SaveFile(percorso, wxBITMAP_TYPE_PNG);
 }

@@ -6,11 +6,14 @@
 #include <vector>
 
 class wxPrintout;
-class wxSVGFileDC;
+class wxImage;
 
-// What a printout drew on one page, read back from a real device context (an SVG
-// file context of the logical page, one logical unit to one device unit). Positions
-// are logical units of the page; a text's position is its top-left corner.
+// What a printout drew on one page. The page is drawn on a real device context (the
+// toolkit's graphics-context DC over a picture of the logical page, one logical unit
+// to one pixel) that also records what it is asked to draw. Fonts are rendered and
+// measured at 72 dots per inch, so a point is one unit of the 570-unit page, as on
+// paper. Positions are logical units of the page; a text's position is its top-left
+// corner. Empty texts draw nothing and are not listed.
 struct crvTestoStampato {
     wxString testo;
     int x = 0;
@@ -40,6 +43,8 @@ struct crvImmagineStampata {
     wxRect riquadro;
     wxColour colore; // the colour of the picture's centre pixel
 };
+
+class crvDCProva;
 
 struct crvPaginaStampata {
     bool riuscita = false;               // what OnPrintPage answered
@@ -87,9 +92,11 @@ public:
 private:
     wxPrintout& m_printout;
     wxSize m_pagina;
-    wxString m_fileMisura;
-    std::vector<crvImmagineStampata> m_immaginiMisura;
-    std::unique_ptr<wxSVGFileDC> m_dcMisura;
+    crvPaginaStampata Disegna(int numero, int fattore, wxImage* immagine);
+
+    std::unique_ptr<wxImage> m_immagineMisura;
+    crvPaginaStampata m_paginaMisura;
+    std::unique_ptr<crvDCProva> m_dcMisura;
     int m_prima = 1;
     int m_ultima = 0;
 };
