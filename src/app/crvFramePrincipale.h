@@ -198,6 +198,9 @@ public:
     // --- agents, collaborators, operators, commissions ---
 
     // --- warehouse tools ---
+    class crvPanelStampaEtichette* m_panelStampaEtichette = nullptr;
+    void ApriPanelStampaEtichetteDaPrincipale();
+    void ChiudiPanelStampaEtichetteDaPrincipale();
 
     // --- statements, payment schedule, appointments ---
 

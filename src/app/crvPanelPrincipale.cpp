@@ -187,7 +187,7 @@ void crvPanelPrincipale::ApriScontrini(wxCommandEvent&) {
     // Wired with the receipt list: m_framePrincipale->ApriPanelScontriniDaPrincipale();
 }
 void crvPanelPrincipale::ApriStampaEtichette(wxCommandEvent&) {
-    // Wired with the label panel: m_framePrincipale->ApriPanelStampaEtichetteDaPrincipale();
+    m_framePrincipale->ApriPanelStampaEtichetteDaPrincipale();
 }
 void crvPanelPrincipale::ApriVendite(wxCommandEvent&) {
     // Wired with the pro-forma sale list: m_framePrincipale->ApriPanelVenditeDaPrincipale();

@@ -1,0 +1,25 @@
+#include "warehouse/crvPrintoutStampaPrezziDymo.h"
+#include "warehouse/crvDisegnoCodiceBarre.h"
+#include <wx/dc.h>
+
+crvPrintoutStampaPrezziDymo::crvPrintoutStampaPrezziDymo(const wxString& titolo,
+                                                         const wxString& codiceBarre,
+                                                         const wxString& descrizione,
+                                                         const wxString& prezzo)
+    : crvPrintoutBase(titolo), m_codiceBarre(codiceBarre), m_descrizione(descrizione),
+      m_prezzo(prezzo) {}
+
+void crvPrintoutStampaPrezziDymo::DisegnaPagina(wxDC& dc, int) {
+    // Not fitted to the paper: the label keeps its size on any printer of the same
+    // resolution.
+    dc.SetDeviceOrigin(0, 0);
+    dc.SetLogicalOrigin(0, 0);
+    dc.SetUserScale(SCALA, SCALA);
+    // An empty barcode still gives start, check and stop.
+    crvDisegnoCodiceBarre::Disegna(dc, 40, 0, m_codiceBarre, crvDisegnoCodiceBarre::VERSO_IL_BASSO,
+                                   20);
+    // Wrapped in the font the page is drawn with, at this scale.
+    const wxArrayString righe = SpezzaTesto(dc, m_descrizione, LARGHEZZA_DESCRIZIONE);
+    m_rigaStampata = righe[0];
+    dc.DrawRotatedText(m_rigaStampata, 35, 0, 270);
+}

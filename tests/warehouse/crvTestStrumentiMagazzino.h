@@ -1,0 +1,36 @@
+#pragma once
+#include "app/crvFramePrincipale.h"
+#include "db/crvDatabase.h"
+#include "support/crvTestAmbiente.h"
+#include <vector>
+
+// A product as the warehouse tools' tests put it in the table.
+struct crvProdottoProva {
+    wxString codiceBarre;
+    wxString codice;
+    wxString descrizione;
+    double quantita = 0;
+    long etichette = 0;
+    double prezzo1 = 0;
+    double prezzo2 = 0;
+    long idFornitore = 1;
+    wxString aMagazzino = "1";
+    long idCategoria = -1;
+    wxString lotto;
+};
+
+// A shown main window on a new database at the program's own schema, with supplier 1.
+class crvTestStrumentiMagazzino : public crvTestAmbiente {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    crvDatabase& Db() { return *m_frame->m_db; }
+    long InserisciProdotto(const crvProdottoProva& p);
+    long InserisciCategoria(long id, long padre, const wxString& nome);
+    long long Intero(const wxString& sql, const crvDatabase::Parametri& p = {});
+    // Every row of a query, columns joined by '|'.
+    std::vector<wxString> Righe(const wxString& sql, const crvDatabase::Parametri& p = {});
+
+    crvFramePrincipale* m_frame = nullptr;
+};
