@@ -1,75 +1,43 @@
 #include "app/crvPanelPrincipale.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
-#include <wx/button.h>
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/crvRisorse.h"
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <algorithm>
 
+namespace {
+struct crvPulsanteHome {
+    int id;
+    int tipo; // the caption is part of the kind's picture
+};
+
+// Column order; the kind picks the button's picture.
 // clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelPrincipale, wxPanel)
-    EVT_BUTTON(ID_CLIENTI, crvPanelPrincipale::ApriClienti)
-    EVT_BUTTON(ID_FATTURE, crvPanelPrincipale::ApriFatture)
-    EVT_BUTTON(ID_PREVENTIVI, crvPanelPrincipale::ApriPreventivi)
-    EVT_BUTTON(ID_DDT, crvPanelPrincipale::ApriDDT)
-    EVT_BUTTON(ID_VENDITE, crvPanelPrincipale::ApriVendite)
-    EVT_BUTTON(ID_USCITE, crvPanelPrincipale::ApriUscite)
-    EVT_BUTTON(ID_FORNITORI, crvPanelPrincipale::ApriFornitori)
-    EVT_BUTTON(ID_FORNITURE, crvPanelPrincipale::ApriForniture)
-    EVT_BUTTON(ID_STAMPA_ETICHETTE, crvPanelPrincipale::ApriStampaEtichette)
-    EVT_BUTTON(ID_MAGAZZINO, crvPanelPrincipale::ApriMagazzino)
-    EVT_BUTTON(ID_ORDINI_CLIENTE, crvPanelPrincipale::ApriOrdiniCliente)
-    EVT_BUTTON(ID_ORDINI_FORNITORI, crvPanelPrincipale::ApriOrdiniFornitori)
-    EVT_BUTTON(ID_ALTRE_VENDITE, crvPanelPrincipale::AltreVendite)
-    EVT_BUTTON(ID_AGENTI, crvPanelPrincipale::ApriAgenti)
-    EVT_BUTTON(ID_SCONTRINI, crvPanelPrincipale::ApriScontrini)
-    EVT_BUTTON(ID_COLLABORATORI, crvPanelPrincipale::ApriCollaboratori)
-    EVT_BUTTON(ID_APPUNTAMENTI, crvPanelPrincipale::ApriAppuntamenti)
-    EVT_BUTTON(ID_ESCI, crvPanelPrincipale::Esci)
-    EVT_SIZE(crvPanelPrincipale::Ridimensiona)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    namespace {
-    struct crvPulsanteHome {
-        int id;
-        int tipo;
-        const char* didascalia;
-    };
-
-    // Column order; the kind picks the button's picture.
-    const crvPulsanteHome PULSANTI[] = {
-        {crvPanelPrincipale::ID_CLIENTI, 0, "Clienti"},
-        {crvPanelPrincipale::ID_ORDINI_CLIENTE, 30, "Ordini cliente"},
-        {crvPanelPrincipale::ID_ORDINI_FORNITORI, 35, "Ordini fornitore"},
-        {crvPanelPrincipale::ID_VENDITE, 64, "Prefattura"},
-        {crvPanelPrincipale::ID_USCITE, 55, "Uscite"},
-        {crvPanelPrincipale::ID_FATTURE, 1, "Fatture"},
-        {crvPanelPrincipale::ID_ALTRE_VENDITE, 49, "Altre vendite"},
-        {crvPanelPrincipale::ID_SCONTRINI, 51, "Scontrini"},
-        {crvPanelPrincipale::ID_PREVENTIVI, 37, "Preventivi"},
-        {crvPanelPrincipale::ID_DDT, 29, "DDT"},
-        {crvPanelPrincipale::ID_FORNITORI, 3, "Fornitori"},
-        {crvPanelPrincipale::ID_FORNITURE, 4, "Forniture"},
-        {crvPanelPrincipale::ID_MAGAZZINO, 5, "Magazzino"},
-        {crvPanelPrincipale::ID_AGENTI, 40, "Agenti"},
-        {crvPanelPrincipale::ID_STAMPA_ETICHETTE, 36, "Stampa etichette"},
-        {crvPanelPrincipale::ID_COLLABORATORI, 72, "Collaboratori"},
-        {crvPanelPrincipale::ID_APPUNTAMENTI, 73, "Appuntamenti"},
-        {crvPanelPrincipale::ID_ESCI, 6, "Esci"},
-    };
-
-    wxImage ImmagineHome() {
-        wxImage img(762, 352);
-        img.SetRGB(wxRect(0, 0, 762, 352), 153, 187, 215);
-        return img;
-    }
-
-    wxWindow* CreaPulsante(wxWindow * parent, const crvPulsanteHome& p) {
-        return new wxButton(parent, p.id, p.didascalia, wxDefaultPosition, wxSize(176, 35));
-    }
+const crvPulsanteHome PULSANTI[] = {
+    {crvPanelPrincipale::ID_CLIENTI, 0},
+    {crvPanelPrincipale::ID_ORDINI_CLIENTE, 30},
+    {crvPanelPrincipale::ID_ORDINI_FORNITORI, 35},
+    {crvPanelPrincipale::ID_VENDITE, 64},
+    {crvPanelPrincipale::ID_USCITE, 55},
+    {crvPanelPrincipale::ID_FATTURE, 1},
+    {crvPanelPrincipale::ID_ALTRE_VENDITE, 49},
+    {crvPanelPrincipale::ID_SCONTRINI, 51},
+    {crvPanelPrincipale::ID_PREVENTIVI, 37},
+    {crvPanelPrincipale::ID_DDT, 29},
+    {crvPanelPrincipale::ID_FORNITORI, 3},
+    {crvPanelPrincipale::ID_FORNITURE, 4},
+    {crvPanelPrincipale::ID_MAGAZZINO, 5},
+    {crvPanelPrincipale::ID_AGENTI, 40},
+    {crvPanelPrincipale::ID_STAMPA_ETICHETTE, 36},
+    {crvPanelPrincipale::ID_COLLABORATORI, 72},
+    {crvPanelPrincipale::ID_APPUNTAMENTI, 73},
+    {crvPanelPrincipale::ID_ESCI, 6},
+};
+// clang-format on
 } // namespace
 
 crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
@@ -87,7 +55,8 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
     m_titolo->SetFont(font);
     sinistra->Add(m_titolo, 1, wxEXPAND, 0);
 
-    m_immagineOriginale = ImmagineHome();
+    crvRisorse::RegistraPng();
+    m_immagineOriginale = crvRisorse::Png("principale");
     m_bitmapImmagine = wxBitmap(m_immagineOriginale);
     m_controlloImmagine =
         new wxStaticBitmap(this, wxID_ANY, m_bitmapImmagine, wxDefaultPosition, wxDefaultSize, 0);
@@ -103,7 +72,7 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
     m_colonna->SetScrollRate(0, 5);
     wxBoxSizer* pulsanti = new wxBoxSizer(wxVERTICAL);
     for (const crvPulsanteHome& p : PULSANTI)
-        pulsanti->Add(CreaPulsante(m_colonna, p), 0, wxALL, 10);
+        pulsanti->Add(CreaPulsanteImmagine(m_colonna, p.id, p.tipo), 0, wxALL, 10);
     m_colonna->SetSizer(pulsanti);
     // Leave room for the vertical scroll bar: the column never scrolls sideways.
     m_colonna->SetMinSize(
@@ -112,6 +81,27 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
 
     SetSizer(principale);
     SetAutoLayout(true);
+
+    // Each button's event ends in its handler and does not travel on to the window.
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriClienti, this, ID_CLIENTI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriFatture, this, ID_FATTURE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriPreventivi, this, ID_PREVENTIVI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriDDT, this, ID_DDT);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriVendite, this, ID_VENDITE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriUscite, this, ID_USCITE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriFornitori, this, ID_FORNITORI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriForniture, this, ID_FORNITURE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriStampaEtichette, this, ID_STAMPA_ETICHETTE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriMagazzino, this, ID_MAGAZZINO);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriOrdiniCliente, this, ID_ORDINI_CLIENTE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriOrdiniFornitori, this, ID_ORDINI_FORNITORI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::AltreVendite, this, ID_ALTRE_VENDITE);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriAgenti, this, ID_AGENTI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriScontrini, this, ID_SCONTRINI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriCollaboratori, this, ID_COLLABORATORI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::ApriAppuntamenti, this, ID_APPUNTAMENTI);
+    Bind(wxEVT_BUTTON, &crvPanelPrincipale::Esci, this, ID_ESCI);
+    Bind(wxEVT_SIZE, &crvPanelPrincipale::Ridimensiona, this);
 }
 
 wxSize crvPanelPrincipale::DimensioneAdattata(const wxSize& immagine, const wxSize& box) {

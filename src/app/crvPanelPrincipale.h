@@ -81,6 +81,4 @@ private:
     wxBitmap m_bitmapImmagine;
     wxBoxSizer* m_sizerImmagine = nullptr;
     wxScrolledWindow* m_colonna = nullptr;
-
-    wxDECLARE_EVENT_TABLE();
 };

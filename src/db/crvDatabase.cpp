@@ -159,43 +159,35 @@ bool crvDatabase::EseguiScript(const wxString& sql) {
     return true;
 }
 
-bool crvDatabase::LeggiTesto(const wxString& sql, const Parametri& parametri, wxString& valore,
-                             bool* trovato) {
+bool crvDatabase::LeggiPrimo(const wxString& sql, const Parametri& parametri,
+                             const std::function<void(const crvRigaDb&)>& prendi, bool* trovato) {
     bool preso = false;
     bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
-        valore = r.Testo(0);
+        prendi(r);
         preso = true;
         return false;
     });
     if (trovato)
         *trovato = preso;
     return ok;
+}
+
+bool crvDatabase::LeggiTesto(const wxString& sql, const Parametri& parametri, wxString& valore,
+                             bool* trovato) {
+    return LeggiPrimo(
+        sql, parametri, [&](const crvRigaDb& r) { valore = r.Testo(0); }, trovato);
 }
 
 bool crvDatabase::LeggiIntero(const wxString& sql, const Parametri& parametri, long long& valore,
                               bool* trovato) {
-    bool preso = false;
-    bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
-        valore = r.Intero(0);
-        preso = true;
-        return false;
-    });
-    if (trovato)
-        *trovato = preso;
-    return ok;
+    return LeggiPrimo(
+        sql, parametri, [&](const crvRigaDb& r) { valore = r.Intero(0); }, trovato);
 }
 
 bool crvDatabase::LeggiReale(const wxString& sql, const Parametri& parametri, double& valore,
                              bool* trovato) {
-    bool preso = false;
-    bool ok = Esegui(sql, parametri, [&](const crvRigaDb& r) {
-        valore = r.Reale(0);
-        preso = true;
-        return false;
-    });
-    if (trovato)
-        *trovato = preso;
-    return ok;
+    return LeggiPrimo(
+        sql, parametri, [&](const crvRigaDb& r) { valore = r.Reale(0); }, trovato);
 }
 
 bool crvDatabase::EsisteTabella(const wxString& nome) {

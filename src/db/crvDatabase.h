@@ -56,6 +56,8 @@ public:
     int ProfonditaTransazione() const { return m_profondita; }
 
 private:
+    bool LeggiPrimo(const wxString& sql, const Parametri& parametri,
+                    const std::function<void(const crvRigaDb&)>& prendi, bool* trovato);
     sqlite3_stmt* Prepara(const std::string& sql);
     bool Lega(sqlite3_stmt* stmt, const Parametri& parametri);
     void SvuotaCache();

@@ -3,7 +3,7 @@
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
-#include <wx/button.h>
+#include <wx/bmpbuttn.h>
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
 #include <wx/weakref.h>
@@ -48,7 +48,7 @@ TEST_F(crvPanelPrincipaleTest, EighteenButtonsInTheirOrder) {
     size_t i = 0;
     for (wxWindow* w : figli) {
         EXPECT_EQ(w->GetId(), attesi[i++]);
-        EXPECT_NE(dynamic_cast<wxAnyButton*>(w), nullptr);
+        EXPECT_NE(dynamic_cast<wxBitmapButton*>(w), nullptr);
     }
     EXPECT_EQ(home->GetBackgroundColour(), wxColour(153, 187, 215));
     EXPECT_EQ(home->ColonnaPulsanti()->GetBackgroundColour(), wxColour(153, 187, 215));
@@ -103,6 +103,7 @@ TEST_F(crvPanelPrincipaleTest, ThePictureFollowsTheWindow) {
     RidimensionaFinestra(700, 550);
     EXPECT_LT(home->ControlloImmagine()->GetBitmap().GetSize().x, grande.x);
     EXPECT_EQ(home->ImmagineOriginale().GetSize(), wxSize(762, 352));
+    EXPECT_FALSE(home->ImmagineOriginale().HasAlpha());
 
     // a window with no room keeps the last picture instead of an empty one
     RidimensionaFinestra(60, 60);
