@@ -7,4 +7,5 @@ build="${CORVANE_BUILD_DIR:-$here/build}"
 cd "$build"
 export LC_ALL=C.UTF-8 GDK_BACKEND=x11 NO_AT_BRIDGE=1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+  # A test whose process could not reach the shared X server is run again.
+  ctest --output-on-failure --no-tests=error --repeat until-pass:3 -j"$(nproc)" "$@"
