@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need, when missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsqlite3-dev
-      sqlite3 libgtest-dev googletest xvfb xauth fonts-dejavu-core python3)
+      sqlite3 libgtest-dev googletest xvfb xauth fonts-dejavu-core python3
+      python3-pyftpdlib)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

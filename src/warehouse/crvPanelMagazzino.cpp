@@ -12,6 +12,7 @@
 #include "warehouse/crvCategorieAlbero.h"
 #include "warehouse/crvScritturaMagazzino.h"
 #include "warehouse/crvTabellaMagazzino.h"
+#include "warehouse/crvPubblicatoreSito.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -59,6 +60,7 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
                                             EVT_BUTTON(P::ID_CARICO_SCARICO,
                                                        crvPanelMagazzino::ApriCaricoScarico)
                                                 EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
+    EVT_BUTTON(P::ID_CREA_SITO, crvPanelMagazzino::CreaSitoWeb)
                                                     wxEND_EVENT_TABLE()
 
                                                         crvPanelMagazzino::crvPanelMagazzino(
@@ -331,4 +333,10 @@ void crvPanelMagazzino::Elimina(wxCommandEvent&) {
 void crvPanelMagazzino::Chiudi(wxCommandEvent&) {
     if (m_modo == MODO_LISTA)
         m_framePrincipale->ChiudiPanelMagazzinoDaPrincipale();
+}
+
+void crvPanelMagazzino::CreaSitoWeb(wxCommandEvent&) {
+    crvPubblicatoreSito::Pubblica(
+        *m_db, crvPubblicatoreSito::CategorieDaAlbero(m_alberoCategorie, m_itemRadice,
+                                                      m_itemCategorie, m_idCategorie));
 }

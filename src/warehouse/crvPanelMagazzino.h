@@ -84,6 +84,8 @@ private:
     void ApriCaricoScarico(wxCommandEvent& event);
     void Elimina(wxCommandEvent& event);
     void Chiudi(wxCommandEvent& event);
+    // Button 29: the web catalogue from the products and the category tree.
+    void CreaSitoWeb(wxCommandEvent& event);
 
     // The product of the grid's cursor row; false when the cursor is on no row.
     bool ProdottoCorrente(long& id) const;

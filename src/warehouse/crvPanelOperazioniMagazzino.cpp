@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
+#include "common/crvStampante.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -10,6 +11,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCategorieAlbero.h"
 #include "warehouse/crvLimiteDigitazione.h"
+#include "warehouse/crvPrintoutStampaPrezziDymo.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include "warehouse/crvSalvataggioProdotto.h"
 #include "warehouse/crvScritturaMagazzino.h"
@@ -107,7 +109,8 @@ wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
                                                     EVT_BUTTON(P::ID_ELIMINA_CATEGORIA,
                                                                crvPanelOperazioniMagazzino::
                                                                    EliminaCategoria)
-                                                        wxEND_EVENT_TABLE()
+    EVT_BUTTON(P::ID_ETICHETTA_DYMO, crvPanelOperazioniMagazzino::StampaEtichettaDymo)
+        wxEND_EVENT_TABLE()
 
                                                             crvPanelOperazioniMagazzino::
                                                                 crvPanelOperazioniMagazzino(
@@ -600,4 +603,12 @@ void crvPanelOperazioniMagazzino::ComponiCodiceBarre() {
     m_campi[ID_CODICE_BARRE]->SetValue(wxString::Format("%ld", m_idFornitore) +
                                        m_campi[ID_DESCRIZIONE]->GetValue() +
                                        crvNumeri::Formatta2f(Valore(ID_LISTINO1)));
+}
+
+void crvPanelOperazioniMagazzino::StampaEtichettaDymo(wxCommandEvent&) {
+    // The fields as they stand, unsaved edits included.
+    crvPrintoutStampaPrezziDymo printout("Printout Dymo", m_campi[ID_CODICE_BARRE]->GetValue(),
+                                         m_campi[ID_DESCRIZIONE]->GetValue(),
+                                         m_campi[ID_LISTINO1]->GetValue());
+    crvStampante::Stampa(this, printout, crvStampante::CON_APOSTROFO);
 }

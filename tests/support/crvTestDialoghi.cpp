@@ -5,6 +5,16 @@
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
 
+namespace {
+// GTK's folder chooser keeps the chosen folder only when the user accepts it; the
+// path the answer gives goes where GetPath reads it.
+struct crvPercorsoCartella : wxDirDialogBase {
+    static void Imposta(wxDirDialogBase* dialogo, const wxString& percorso) {
+        dialogo->*(&crvPercorsoCartella::m_path) = percorso;
+    }
+};
+} // namespace
+
 crvTestDialoghi& crvTestDialoghi::Get() {
     static crvTestDialoghi hook;
     return hook;
@@ -49,8 +59,10 @@ int crvTestDialoghi::Enter(wxDialog* dialog) {
             while (file->GetPath() != r.percorso && sw.Time() < 3000)
                 wxYield();
         }
-        else if (auto* dir = dynamic_cast<wxDirDialogBase*>(dialog))
+        else if (auto* dir = dynamic_cast<wxDirDialogBase*>(dialog)) {
             dir->SetPath(r.percorso);
+            crvPercorsoCartella::Imposta(dir, r.percorso);
+        }
     }
     return r.id;
 }

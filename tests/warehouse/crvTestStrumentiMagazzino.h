@@ -6,16 +6,25 @@
 
 // A product as the warehouse tools' tests put it in the table.
 struct crvProdottoProva {
+    crvProdottoProva(const wxString& codiceBarre = wxString(), const wxString& codice = wxString(),
+                     const wxString& descrizione = wxString(), double quantita = 0,
+                     long etichette = 0, double prezzo1 = 0, double prezzo2 = 0,
+                     long idFornitore = 1, const wxString& aMagazzino = "1", long idCategoria = -1,
+                     const wxString& lotto = wxString())
+        : codiceBarre(codiceBarre), codice(codice), descrizione(descrizione), quantita(quantita),
+          etichette(etichette), prezzo1(prezzo1), prezzo2(prezzo2), idFornitore(idFornitore),
+          aMagazzino(aMagazzino), idCategoria(idCategoria), lotto(lotto) {}
+
     wxString codiceBarre;
     wxString codice;
     wxString descrizione;
-    double quantita = 0;
-    long etichette = 0;
-    double prezzo1 = 0;
-    double prezzo2 = 0;
-    long idFornitore = 1;
-    wxString aMagazzino = "1";
-    long idCategoria = -1;
+    double quantita;
+    long etichette;
+    double prezzo1;
+    double prezzo2;
+    long idFornitore;
+    wxString aMagazzino;
+    long idCategoria;
     wxString lotto;
 };
 

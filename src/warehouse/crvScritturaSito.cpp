@@ -1,0 +1,90 @@
+#include "warehouse/crvScritturaSito.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include <wx/file.h>
+#include <wx/filename.h>
+
+const char* const crvScritturaSito::SQL_PRODOTTI =
+    "SELECT magazzino.codice,magazzino.descrizione,magazzino.quantita_posseduta,"
+    "magazzino.prezzo_listino,magazzino.prezzo_listino2 FROM magazzino WHERE "
+    "(magazzino.id_categoria = ?) AND (magazzino.a_magazzino = '1') ORDER BY descrizione";
+
+crvScritturaSito::crvScritturaSito(crvDatabase& db, const std::vector<crvCategoriaSito>& categorie,
+                                   Avviso avviso)
+    : m_db(db), m_categorie(categorie), m_avviso(std::move(avviso)) {}
+
+wxString crvScritturaSito::PercorsoPagina(const wxString& cartella, const wxString& nome) {
+    if (nome.empty() || nome.find_first_of("/\\") != wxString::npos || nome == "." || nome == "..")
+        return wxString();
+    wxFileName dentro = wxFileName::DirName(cartella);
+    dentro.MakeAbsolute();
+    wxFileName file(dentro.GetPath(), nome);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    // Only a plain name directly in the folder.
+    if (file.GetPath() != dentro.GetPath())
+        return wxString();
+    return file.GetFullPath();
+}
+
+int crvScritturaSito::Scrivi(const wxString& cartella, crvPagineSito::Variante variante) {
+    int scritte = 0;
+    if (ScriviPagina(cartella, crvPagineSito::NOME_INDICE,
+                     [&] { return crvPagineSito::Indice(variante, m_categorie); }))
+        ++scritte;
+    // The products without a category first, then every category in the tree's order.
+    std::vector<crvCategoriaSito> pagine = {{"-1", "Nessuna categoria", 0}};
+    pagine.insert(pagine.end(), m_categorie.begin(), m_categorie.end());
+    for (const crvCategoriaSito& c : pagine) {
+        if (ScriviPagina(cartella, crvPagineSito::NomeFileCategoria(c.id), [&] {
+                return crvPagineSito::Categoria(variante, m_categorie, c.nome, Prodotti(c.id));
+            }))
+            ++scritte;
+    }
+    return scritte;
+}
+
+bool crvScritturaSito::ScriviPagina(const wxString& cartella, const wxString& nome,
+                                    const std::function<wxString()>& testo) {
+    const wxString percorso = PercorsoPagina(cartella, nome);
+    wxFile file;
+    // The toolkit's own failure message would reach the log; the box says it all.
+    bool aperto = false;
+    if (!percorso.empty()) {
+        wxLogNull silenzio;
+        aperto = file.Create(percorso, true);
+    }
+    if (!aperto) {
+        wxFileName mostrato(cartella, nome);
+        m_avviso("Errore durante l'apertura del file:" + mostrato.GetFullPath());
+        return false;
+    }
+    const wxString pagina = testo();
+    const wxScopedCharBuffer utf8 = pagina.utf8_str();
+    bool scritto = false;
+    {
+        wxLogNull silenzio;
+        scritto = file.Write(utf8.data(), utf8.length()) == utf8.length();
+        scritto = file.Close() && scritto;
+    }
+    if (!scritto) {
+        m_avviso("Errore durante la scrittura del file:" + percorso);
+        return false;
+    }
+    return true;
+}
+
+std::vector<crvProdottoSito> crvScritturaSito::Prodotti(const wxString& idCategoria) {
+    std::vector<crvProdottoSito> prodotti;
+    const bool ok =
+        m_db.Esegui(SQL_PRODOTTI, {crvNumeri::LeggiIntero(idCategoria)}, [&](const crvRigaDb& r) {
+            prodotti.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Testo(4)});
+            return true;
+        });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(wxString("Errore durante la lettura della tabella "
+                                                "magazzino (") +
+                                           SQL_PRODOTTI + "): ",
+                                       m_db.UltimoErrore(), "Errore db");
+    return prodotti;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "warehouse/crvPagineSito.h"
+#include <wx/string.h>
+#include <functional>
+#include <vector>
+
+class crvDatabase;
+
+// Writes one site of the catalogue into a folder: index.php, categoria-1.php for the
+// products without a category ("Nessuna categoria") and one page per category, each
+// listing the category's products that are in the price list, by description.
+// Existing pages are overwritten, none is deleted. Pages are UTF-8 without a mark and
+// with bare line feeds. Each page that cannot be written is reported through `avviso`
+// and skipped; a failed product query shows its database box and the page is written
+// with the rows read before the failure.
+class crvScritturaSito {
+public:
+    using Avviso = std::function<void(const wxString& testo)>;
+
+    static const char* const SQL_PRODOTTI;
+
+    crvScritturaSito(crvDatabase& db, const std::vector<crvCategoriaSito>& categorie,
+                     Avviso avviso);
+
+    // The number of pages written.
+    int Scrivi(const wxString& cartella, crvPagineSito::Variante variante);
+
+    // The page's full path inside the folder; empty when the name would lead outside it.
+    static wxString PercorsoPagina(const wxString& cartella, const wxString& nome);
+
+private:
+    bool ScriviPagina(const wxString& cartella, const wxString& nome,
+                      const std::function<wxString()>& testo);
+    std::vector<crvProdottoSito> Prodotti(const wxString& idCategoria);
+
+    crvDatabase& m_db;
+    const std::vector<crvCategoriaSito>& m_categorie;
+    Avviso m_avviso;
+};

@@ -1,0 +1,102 @@
+#include "warehouse/crvPagineSito.h"
+#include <gtest/gtest.h>
+
+namespace {
+using S = crvPagineSito;
+
+const std::vector<crvCategoriaSito> CATEGORIE = {
+    {"4", "Birre", 0}, {"1", "Vini", 0}, {"2", "Rossi", 1}, {"3", "Toscani", 2}};
+
+const char* const TESTA = "<html>\n<body>\n<table width=\"100%\" border=\"0\">\n<tr>\n"
+                          "<td width=\"150\" valign=\"top\">\n"
+                          "<h4>Benvenuto sul sito<br> VARDO</h4>\n";
+const char* const MENU =
+    "<h4>Categorie</h4>\n"
+    "<a href=\"categoria4.php\">Birre</a><br>\n"
+    "<a href=\"categoria1.php\">Vini</a><br>\n"
+    "&nbsp;&nbsp;&nbsp;<a href=\"categoria2.php\">Rossi</a><br>\n"
+    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<a href=\"categoria3.php\">Toscani</a>"
+    "<br>\n";
+const char* const CODA = "</td>\n</tr>\n</table>\n</body>\n</html>\n";
+const char* const INCLUDE = "<?php include(\"password_protect.php\"); ?>";
+} // namespace
+
+TEST(crvPagineSito, IndexPagesOfBothSites) {
+    EXPECT_EQ(S::Indice(S::PUBBLICO, CATEGORIE), wxString(TESTA) + MENU + CODA);
+    // The include runs straight into the page, the log-out link into the menu.
+    EXPECT_EQ(S::Indice(S::INGROSSO, CATEGORIE),
+              wxString(INCLUDE) + TESTA +
+                  "<a href=\"<?php echo htmlspecialchars($_SERVER['PHP_SELF'], ENT_QUOTES, "
+                  "'UTF-8') ?>?logout=1\">Log Out</a>" +
+                  MENU + CODA);
+    // No categories: the menu is its heading alone.
+    EXPECT_EQ(S::Indice(S::PUBBLICO, {}), wxString(TESTA) + "<h4>Categorie</h4>\n" + CODA);
+}
+
+TEST(crvPagineSito, CategoryPagesListTheirProducts) {
+    const std::vector<crvProdottoSito> prodotti = {{"CH", "Chianti", "6.0", "7.5", "10.0"},
+                                                   {"BR", "Brunello", "", "20", "31.25"}};
+    const wxString corpo = "</td>\n<td valign=\"top\">\n<h2>Toscani</h2>\n"
+                           "<table width=\"100%\" border=\"2\">\n<tr>\n";
+    const wxString pubblico =
+        wxString(TESTA) + MENU + corpo +
+        "<td align=\"center\">\n<b>Codice</b>\n</td>\n"
+        "<td align=\"center\">\n<b>Descrizione</b>\n</td>\n"
+        "<td align=\"center\">\n<b>Prezzo pubblico</b>\n</td>\n"
+        "</tr>\n"
+        "<tr>\n<td>\nCH\n</td>\n<td>\nChianti\n</td>\n<td align=\"right\">\n10.0\n</td>\n</tr>\n"
+        "<tr>\n<td>\nBR\n</td>\n<td>\nBrunello\n</td>\n<td align=\"right\">\n31.25\n</td>\n"
+        "</tr>\n"
+        "</table>\n" +
+        CODA;
+    EXPECT_EQ(S::Categoria(S::PUBBLICO, CATEGORIE, "Toscani", prodotti), pubblico);
+
+    const wxString ingrosso = S::Categoria(S::INGROSSO, CATEGORIE, "Toscani", prodotti);
+    // The include, but no log-out link.
+    EXPECT_TRUE(ingrosso.StartsWith(wxString(INCLUDE) + TESTA + MENU + corpo));
+    EXPECT_FALSE(ingrosso.Contains("Log Out"));
+    EXPECT_TRUE(ingrosso.Contains("<td align=\"center\">\n<b>Descrizione</b>\n</td>\n"
+                                  "<td align=\"center\">\n<b>Disponibilita'</b>\n</td>\n"
+                                  "<td align=\"center\">\n<b>Prezzo rivenditori</b>\n</td>\n"
+                                  "<td align=\"center\">\n<b>Prezzo pubblico</b>\n</td>\n</tr>\n"));
+    EXPECT_TRUE(ingrosso.Contains("<tr>\n<td>\nBR\n</td>\n<td>\nBrunello\n</td>\n"
+                                  "<td align=\"right\">\n\n</td>\n"
+                                  "<td align=\"right\">\n20\n</td>\n"
+                                  "<td align=\"right\">\n31.25\n</td>\n</tr>\n"));
+    EXPECT_TRUE(ingrosso.EndsWith(wxString("</tr>\n</table>\n") + CODA));
+
+    // A category without products keeps its heading row.
+    EXPECT_TRUE(S::Categoria(S::PUBBLICO, {}, "Vuota", {})
+                    .EndsWith("<b>Prezzo pubblico</b>\n</td>\n</tr>\n</table>\n" + wxString(CODA)));
+}
+
+TEST(crvPagineSito, NamesAndValuesCannotOpenMarkupOrCode) {
+    const std::vector<crvCategoriaSito> categorie = {{"7", "Vini & <b>liquori</b>", 0}};
+    const std::vector<crvProdottoSito> prodotti = {{"<?php system('rm -rf /'); ?>",
+                                                    "Dado \"M8\" <script>alert(1)</script>", "1",
+                                                    "2", "3 & 4"}};
+    const wxString pagina = S::Categoria(S::INGROSSO, categorie, "Vini & <b>liquori</b>", prodotti);
+    EXPECT_TRUE(pagina.Contains(">Vini &amp; &lt;b&gt;liquori&lt;/b&gt;</a>"));
+    EXPECT_TRUE(pagina.Contains("<h2>Vini &amp; &lt;b&gt;liquori&lt;/b&gt;</h2>"));
+    EXPECT_TRUE(pagina.Contains("<td>\n&lt;?php system('rm -rf /'); ?&gt;\n</td>"));
+    EXPECT_TRUE(pagina.Contains("Dado \"M8\" &lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_TRUE(pagina.Contains("\n3 &amp; 4\n"));
+    // The only PHP is the program's own.
+    EXPECT_EQ(pagina.Find("<?php"), 0);
+    wxString copia = pagina;
+    EXPECT_EQ(copia.Replace("<?php", ""), 1u);
+
+    EXPECT_EQ(S::ProteggiAttributo("a\"b'c<&>"), "a&quot;b&#39;c&lt;&amp;&gt;");
+    EXPECT_EQ(S::ProteggiTesto(wxString::FromUTF8("Qualit\xc3\xa0 \"s\"")),
+              wxString::FromUTF8("Qualit\xc3\xa0 \"s\""));
+}
+
+TEST(crvPagineSito, PageNamesStayPlainFileNames) {
+    EXPECT_EQ(S::NomeFileCategoria("-1"), "categoria-1.php");
+    EXPECT_EQ(S::NomeFileCategoria("12"), "categoria12.php");
+    EXPECT_EQ(S::NomeFileCategoria("../../etc/x"), "categoria______etc_x.php");
+    EXPECT_EQ(S::NomeFileCategoria("a\\b c\"d"), "categoriaa_b_c_d.php");
+    // The menu links to the same name.
+    EXPECT_TRUE(
+        S::Indice(S::PUBBLICO, {{"../x", "X", 0}}).Contains("<a href=\"categoria___x.php\">X</a>"));
+}

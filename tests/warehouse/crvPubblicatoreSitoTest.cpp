@@ -1,0 +1,303 @@
+#include "app/crvApp.h"
+#include "support/crvTestDialoghi.h"
+#include "warehouse/crvImpostazioniFtp.h"
+#include "warehouse/crvPassoFtp.h"
+#include "warehouse/crvPubblicatoreSito.h"
+#include "warehouse/crvScritturaSito.h"
+#include "warehouse/crvServerFtpProva.h"
+#include "warehouse/crvTestStrumentiMagazzino.h"
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <sys/stat.h>
+
+namespace {
+class crvPubblicatoreSitoTest : public crvTestStrumentiMagazzino {
+protected:
+    void SetUp() override {
+        crvTestStrumentiMagazzino::SetUp();
+        crvImpostazioniFtp::ImpostaFilePassword(Percorso("password_ftp"));
+        InserisciCategoria(1, -1, "Vini");
+        InserisciCategoria(2, 1, "Rossi");
+        InserisciCategoria(3, 2, "Toscani");
+        InserisciCategoria(4, -1, "Birre");
+        categorie = {{"4", "Birre", 0}, {"1", "Vini", 0}, {"2", "Rossi", 1}, {"3", "Toscani", 2}};
+        crvProdottoProva p;
+        p.codice = "CH";
+        p.descrizione = "Chianti";
+        p.quantita = 6;
+        p.prezzo1 = 7.5;
+        p.prezzo2 = 10;
+        p.idCategoria = 3;
+        InserisciProdotto(p);
+        p.codice = "BR";
+        p.descrizione = "Brunello <riserva> & co";
+        p.prezzo2 = 31.25;
+        InserisciProdotto(p);
+        p.codice = "NL";
+        p.descrizione = "Fuori listino";
+        p.aMagazzino = "0";
+        InserisciProdotto(p);
+        p.codice = "SC";
+        p.descrizione = "Senza categoria";
+        p.aMagazzino = "1";
+        p.idCategoria = -1;
+        InserisciProdotto(p);
+    }
+    void TearDown() override {
+        crvImpostazioniFtp::ImpostaFilePassword(wxString());
+        crvTestStrumentiMagazzino::TearDown();
+    }
+    wxString Cartella(const wxString& nome) {
+        const wxString c = Percorso(nome);
+        wxFileName::Mkdir(c, 0700, wxPATH_MKDIR_FULL);
+        return c;
+    }
+    static wxString Leggi(const wxString& cartella, const wxString& nome) {
+        wxFFile f(wxFileName(cartella, nome).GetFullPath(), "rb");
+        wxString testo;
+        if (!f.IsOpened() || !f.ReadAll(&testo, wxConvUTF8))
+            return "(missing)";
+        return testo;
+    }
+    static std::vector<wxString> File(const wxString& cartella) {
+        wxArrayString nomi;
+        wxDir::GetAllFiles(cartella, &nomi, wxEmptyString, wxDIR_FILES);
+        std::vector<wxString> r;
+        for (const wxString& n : nomi)
+            r.push_back(wxFileName(n).GetFullName());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    void ImpostaFtp(unsigned short porta, const wxString& utente = "vardo") {
+        wxConfigBase* config = wxGetApp().GetConfig();
+        config->Write("server_ftp_sito", "127.0.0.1");
+        config->Write("utente_ftp_sito", utente);
+        config->Write("porta_ftp_sito", long(porta));
+        ASSERT_TRUE(crvImpostazioniFtp::SalvaPassword("s3gr3t0!"));
+    }
+    std::vector<wxString> Mostrati() const {
+        std::vector<wxString> r;
+        for (const crvBoxMostrato& b : crvTestDialoghi::Get().Mostrati())
+            r.push_back(b.testo);
+        return r;
+    }
+
+    std::vector<crvCategoriaSito> categorie;
+};
+const std::vector<wxString> PAGINE = {"categoria-1.php", "categoria1.php", "categoria2.php",
+                                      "categoria3.php",  "categoria4.php", "index.php"};
+} // namespace
+
+TEST_F(crvPubblicatoreSitoTest, WritesEveryPageOfASiteFromTheTable) {
+    const wxString cartella = Cartella("pubblico");
+    crvScritturaSito scrittura(Db(), categorie, [](const wxString& t) { ADD_FAILURE() << t; });
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+    EXPECT_EQ(File(cartella), PAGINE);
+
+    const wxString toscani = Leggi(cartella, "categoria3.php");
+    EXPECT_EQ(toscani,
+              crvPagineSito::Categoria(crvPagineSito::INGROSSO, categorie, "Toscani",
+                                       {{"BR", "Brunello <riserva> & co", "6.0", "7.5", "31.25"},
+                                        {"CH", "Chianti", "6.0", "7.5", "10.0"}}));
+    // By description in byte order, only products in the price list, values as stored.
+    EXPECT_LT(toscani.Find("Brunello &lt;riserva&gt; &amp; co"), toscani.Find("Chianti"));
+    EXPECT_FALSE(toscani.Contains("Fuori listino"));
+    EXPECT_TRUE(toscani.Contains("<td align=\"right\">\n31.25\n</td>\n"));
+    EXPECT_TRUE(toscani.Contains("<td align=\"right\">\n6.0\n</td>\n"));
+    // The products without a category have their own page, which no menu names.
+    EXPECT_TRUE(Leggi(cartella, "categoria-1.php").Contains("<h2>Nessuna categoria</h2>"));
+    EXPECT_TRUE(Leggi(cartella, "categoria-1.php").Contains("Senza categoria"));
+    EXPECT_FALSE(Leggi(cartella, "index.php").Contains("categoria-1.php"));
+    EXPECT_FALSE(Leggi(cartella, "categoria4.php").Contains("<tr>\n<td>\n"));
+    for (const wxString& nome : PAGINE) {
+        EXPECT_FALSE(Leggi(cartella, nome).Contains("\r")) << nome;
+        EXPECT_FALSE(Leggi(cartella, nome).StartsWith(wxString(wxUniChar(0xFEFF)))) << nome;
+    }
+
+    // Publishing again overwrites; a page of a category gone since stays.
+    ASSERT_TRUE(Db().Esegui("DELETE FROM categorie WHERE id = 4"));
+    categorie.erase(categorie.begin());
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET descrizione = 'Chianti classico' "
+                            "WHERE codice = 'CH'"));
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 5);
+    EXPECT_EQ(File(cartella), PAGINE);
+    EXPECT_TRUE(Leggi(cartella, "categoria3.php").Contains("Chianti classico"));
+    EXPECT_FALSE(Leggi(cartella, "index.php").Contains("Birre"));
+}
+
+TEST_F(crvPubblicatoreSitoTest, PagesThatCannotBeWrittenAreReportedOneByOne) {
+    std::vector<wxString> avvisi;
+    crvScritturaSito scrittura(Db(), categorie, [&](const wxString& t) { avvisi.push_back(t); });
+    const wxString manca = Percorso("non_esiste");
+    EXPECT_EQ(scrittura.Scrivi(manca, crvPagineSito::PUBBLICO), 0);
+    ASSERT_EQ(avvisi.size(), 6u);
+    EXPECT_EQ(avvisi[0],
+              "Errore durante l'apertura del file:" + wxFileName(manca, "index.php").GetFullPath());
+    EXPECT_EQ(avvisi[1], "Errore durante l'apertura del file:" +
+                             wxFileName(manca, "categoria-1.php").GetFullPath());
+
+    // A failed product query: its box, and the page all the same.
+    avvisi.clear();
+    const wxString cartella = Cartella("errore");
+    ASSERT_TRUE(Db().Esegui("ALTER TABLE magazzino RENAME TO magazzino_vecchio"));
+    for (int i = 0; i < 5; ++i)
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::PUBBLICO), 6);
+    EXPECT_TRUE(avvisi.empty());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 5u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString("Errore durante la lettura della tabella magazzino (") +
+                  crvScritturaSito::SQL_PRODOTTI + "): no such table: magazzino");
+    EXPECT_TRUE(Leggi(cartella, "categoria3.php")
+                    .EndsWith("</tr>\n</table>\n</td>\n</tr>\n"
+                              "</table>\n</body>\n</html>\n"));
+}
+
+TEST_F(crvPubblicatoreSitoTest, PagePathsStayInsideTheFolder) {
+    const wxString cartella = Cartella("sito");
+    EXPECT_EQ(crvScritturaSito::PercorsoPagina(cartella, "index.php"),
+              wxFileName(cartella, "index.php").GetFullPath());
+    for (const char* nome : {"../fuori.php", "a/b.php", "..", ".", "", "..\\x.php"})
+        EXPECT_EQ(crvScritturaSito::PercorsoPagina(cartella, nome), "") << nome;
+    // A category id with a path in it still lands in the folder.
+    std::vector<crvCategoriaSito> strane = {{"../../fuori", "Strana", 0}};
+    crvScritturaSito scrittura(Db(), strane, [](const wxString& t) { ADD_FAILURE() << t; });
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::PUBBLICO), 3);
+    EXPECT_EQ(File(cartella),
+              std::vector<wxString>({"categoria-1.php", "categoria______fuori.php", "index.php"}));
+    EXPECT_FALSE(wxFileName::FileExists(Percorso("fuori.php")));
+}
+
+TEST_F(crvPubblicatoreSitoTest, ThePasswordIsKeptOutOfTheConfiguration) {
+    ImpostaFtp(21);
+    wxGetApp().GetConfig()->Flush();
+    EXPECT_EQ(crvImpostazioniFtp::LeggiPassword(), "s3gr3t0!");
+    struct stat info;
+    ASSERT_EQ(stat(crvImpostazioniFtp::FilePassword().fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    wxFFile config(PercorsoConfig(), "rb");
+    wxString testo;
+    ASSERT_TRUE(config.ReadAll(&testo));
+    EXPECT_FALSE(testo.Contains("s3gr3t0!"));
+    EXPECT_TRUE(testo.Contains("utente_ftp_sito=vardo"));
+
+    // Written by hand with an editor's line end; a file open to others is closed again.
+    chmod(crvImpostazioniFtp::FilePassword().fn_str(), 0644);
+    {
+        wxFFile f(crvImpostazioniFtp::FilePassword(), "wb");
+        f.Write(wxString::FromUTF8("pa\xc3\xa8ss\n"), wxConvUTF8);
+    }
+    const crvImpostazioniFtp letti = crvImpostazioniFtp::Leggi(wxGetApp().GetConfig());
+    EXPECT_EQ(letti.password, wxString::FromUTF8("pa\xc3\xa8ss"));
+    EXPECT_EQ(letti.server, "127.0.0.1");
+    EXPECT_EQ(letti.porta, 21);
+    ASSERT_TRUE(crvImpostazioniFtp::SalvaPassword("altra"));
+    ASSERT_EQ(stat(crvImpostazioniFtp::FilePassword().fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
+    const wxString radice = Cartella("ftp");
+    ASSERT_TRUE(wxFileName::Mkdir(radice + "/ingrosso", 0700));
+    {
+        wxFFile vecchio(wxFileName(radice + "/ingrosso", "index2.php").GetFullPath(), "wb");
+        vecchio.Write(wxString("contenuto vecchio"));
+    }
+    crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
+    ASSERT_TRUE(server.Avviato());
+    ImpostaFtp(server.Porta());
+    const wxString pubblico = Cartella("pubblico"), ingrosso = Cartella("ingrosso");
+
+    crvTestDialoghi::Get().RispondiPercorso(pubblico);
+    crvTestDialoghi::Get().RispondiPercorso(ingrosso);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPubblicatoreSito::Pubblica(Db(), categorie);
+
+    EXPECT_EQ(Mostrati(),
+              std::vector<wxString>({"Directory sito pubblico", "Directory sito ingrosso",
+                                     "Creazione sito terminata"}));
+    // The server keeps an empty index2.php in /ingrosso, and nothing else was sent.
+    const wxString index2 = wxFileName(radice + "/ingrosso", "index2.php").GetFullPath();
+    ASSERT_TRUE(wxFileName::FileExists(index2));
+    EXPECT_EQ(wxFileName::GetSize(index2), 0u);
+    EXPECT_EQ(File(radice + "/ingrosso"), std::vector<wxString>({"index2.php"}));
+    EXPECT_TRUE(File(radice).empty());
+
+    EXPECT_EQ(File(pubblico), PAGINE);
+    EXPECT_EQ(File(ingrosso), PAGINE);
+    EXPECT_EQ(Leggi(pubblico, "index.php"),
+              crvPagineSito::Indice(crvPagineSito::PUBBLICO, categorie));
+    EXPECT_TRUE(Leggi(ingrosso, "categoria3.php").StartsWith("<?php include"));
+    EXPECT_FALSE(Leggi(pubblico, "categoria3.php").Contains("Prezzo rivenditori"));
+    wxString chiave;
+    EXPECT_TRUE(wxGetApp().GetConfig()->Read("path_ultimo_sito_pubblico", &chiave));
+    EXPECT_EQ(chiave, pubblico);
+    EXPECT_TRUE(wxGetApp().GetConfig()->Read("path_ultimo_sito_ingrosso", &chiave));
+    EXPECT_EQ(chiave, ingrosso);
+}
+
+TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
+    const wxString radice = Cartella("ftp");
+    const wxString pubblico = Cartella("pubblico");
+    const struct {
+        const char* caso;
+        const char* permessi;
+        const char* utente;
+        const char* messaggio;
+    } casi[] = {
+        {"wrong password", "elradfmw", "altro",
+         "Errore di connessione per l'aggiornamento del sito"},
+        {"upload refused", "elr", "vardo", "Errore durante la creazione del file index.php"},
+    };
+    for (const auto& c : casi) {
+        crvTestDialoghi::Get().Azzera();
+        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi);
+        ASSERT_TRUE(server.Avviato());
+        ImpostaFtp(server.Porta(), c.utente);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestDialoghi::Get().RispondiPercorso(pubblico);
+        crvTestDialoghi::Get().AnnullaPercorso();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvPubblicatoreSito::Pubblica(Db(), categorie);
+        EXPECT_EQ(Mostrati(),
+                  std::vector<wxString>({c.messaggio, "Directory sito pubblico",
+                                         "Directory sito ingrosso", "Creazione sito terminata"}))
+            << c.caso;
+        EXPECT_EQ(File(pubblico), PAGINE) << c.caso;
+        // The password shows in no box.
+        for (const wxString& t : Mostrati())
+            EXPECT_FALSE(t.Contains("s3gr3t0!"));
+        EXPECT_TRUE(File(radice).empty()) << c.caso;
+    }
+
+    // Nobody listening, and no server set at all.
+    crvTestDialoghi::Get().Azzera();
+    ImpostaFtp(crvServerFtpProva::PortaChiusa());
+    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())),
+              crvPassoFtp::CONNESSIONE_FALLITA);
+    wxGetApp().GetConfig()->DeleteEntry("server_ftp_sito");
+    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())),
+              crvPassoFtp::CONNESSIONE_FALLITA);
+}
+
+TEST_F(crvPubblicatoreSitoTest, CancellingBothChoosersWritesNothing) {
+    wxGetApp().GetConfig()->Write("path_ultimo_sito_pubblico", Percorso("prima"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK); // no FTP server set
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPubblicatoreSito::Pubblica(Db(), categorie);
+    EXPECT_EQ(Mostrati(),
+              std::vector<wxString>({"Errore di connessione per l'aggiornamento del sito",
+                                     "Directory sito pubblico", "Directory sito ingrosso",
+                                     "Creazione sito terminata"}));
+    // The keys stay as they were.
+    wxString chiave;
+    wxGetApp().GetConfig()->Read("path_ultimo_sito_pubblico", &chiave);
+    EXPECT_EQ(chiave, Percorso("prima"));
+    EXPECT_FALSE(wxGetApp().GetConfig()->HasEntry("path_ultimo_sito_ingrosso"));
+    EXPECT_FALSE(wxFileName::FileExists(Percorso("index.php")));
+}

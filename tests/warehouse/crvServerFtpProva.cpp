@@ -1,0 +1,87 @@
+#include "warehouse/crvServerFtpProva.h"
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/process.h>
+#include <wx/socket.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace {
+// Binds port 0, writes the port it got once it listens, serves until killed.
+const char* const SCRIPT = R"(
+import logging, os, sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+radice, file_porta, utente, password, permessi = sys.argv[1:6]
+logging.getLogger('pyftpdlib').addHandler(logging.NullHandler())
+logging.getLogger('pyftpdlib').propagate = False
+autorizzazioni = DummyAuthorizer()
+autorizzazioni.add_user(utente, password, radice, perm=permessi)
+FTPHandler.authorizer = autorizzazioni
+FTPHandler.auth_failed_timeout = 0.05
+server = FTPServer(('127.0.0.1', 0), FTPHandler)
+with open(file_porta + '.tmp', 'w') as f:
+    f.write(str(server.address[1]))
+os.rename(file_porta + '.tmp', file_porta)
+server.serve_forever()
+)";
+} // namespace
+
+crvServerFtpProva::crvServerFtpProva(const wxString& radice, const wxString& utente,
+                                     const wxString& password, const wxString& permessi) {
+    const wxString filePorta = wxFileName(radice, ".porta").GetFullPath();
+    if (wxFileName::FileExists(filePorta))
+        wxRemoveFile(filePorta);
+    const wxString python = "/usr/bin/python3";
+    if (!wxFileName::FileExists(python)) {
+        ADD_FAILURE() << "no /usr/bin/python3 (tools/setup-debian.sh installs it)";
+        return;
+    }
+    const wxString argomenti[] = {python,    "-c",   SCRIPT,   radice,
+                                  filePorta, utente, password, permessi};
+    const wxChar* argv[std::size(argomenti) + 1];
+    for (size_t i = 0; i < std::size(argomenti); ++i)
+        argv[i] = argomenti[i].wc_str();
+    argv[std::size(argomenti)] = nullptr;
+    m_pid = wxExecute(argv, wxEXEC_ASYNC);
+    if (m_pid <= 0) {
+        ADD_FAILURE() << "cannot start the FTP server";
+        m_pid = 0;
+        return;
+    }
+    wxStopWatch attesa;
+    while (!wxFileName::FileExists(filePorta) && attesa.Time() < 10000)
+        wxMilliSleep(20);
+    wxFFile file(filePorta, "r");
+    wxString testo;
+    unsigned long porta = 0;
+    if (!file.IsOpened() || !file.ReadAll(&testo) || !testo.ToULong(&porta) || porta > 65535) {
+        ADD_FAILURE() << "the FTP server did not start: is python3-pyftpdlib installed? "
+                         "(tools/setup-debian.sh installs it)";
+        return;
+    }
+    m_porta = static_cast<unsigned short>(porta);
+    wxRemoveFile(filePorta);
+}
+
+crvServerFtpProva::~crvServerFtpProva() {
+    if (m_pid > 0)
+        wxProcess::Kill(int(m_pid), wxSIGTERM);
+}
+
+unsigned short crvServerFtpProva::PortaChiusa() {
+    // A port the system hands out and that is closed again at once.
+    wxIPV4address indirizzo;
+    indirizzo.Hostname("127.0.0.1");
+    indirizzo.Service(0);
+    unsigned short porta = 0;
+    {
+        wxSocketServer server(indirizzo, wxSOCKET_REUSEADDR);
+        wxIPV4address locale;
+        if (server.IsOk() && server.GetLocal(locale))
+            porta = locale.Service();
+    }
+    return porta;
+}
