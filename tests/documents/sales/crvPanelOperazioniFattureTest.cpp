@@ -459,3 +459,38 @@ TEST_F(crvPanelOperazioniFattureTest, ModoSconosciutoELarghezzeColonne) {
     EXPECT_EQ(f->m_magazzino->Griglia()->GetColSize(8), 40);
     EXPECT_EQ(f->m_grigliaPagamenti->GetColSize(0), 100);
 }
+
+TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
+    long long rossi = Cliente("Rossi");
+    long long bianchi = Cliente("Bianchi");
+    Prodotto("A", "Prodotto A", "", 10, 8);
+    Prodotto("B", "Prodotto B", "", 10, 4);
+    long long vecchia = FatturaSalvata(1, 2020, rossi, {Riga("A", "Prodotto A", "1", "6.5")});
+    FatturaSalvata(2, 2021, rossi, {Riga("A", "Prodotto A", "1", "7.25")});
+    FatturaSalvata(3, 2022, bianchi, {Riga("A", "Prodotto A", "1", "9")});
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET data='2019-01-01' WHERE id=?", {vecchia}));
+
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "B");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "0"); // no customer yet
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "8.0");
+    EXPECT_EQ(e->GetRighe()[1].prezzo_listino, "4.0");
+
+    // Choosing the customer recomputes every row: the latest invoice's price counts.
+    SceltoCliente(rossi, "Rossi");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "7.25");
+    EXPECT_EQ(e->GetRighe()[1].prezzo_ultimo, "0");
+    SceltoCliente(bianchi, "Bianchi");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.0");
+
+    crvTest::ClickCella(Righe(), 0, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.0");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
+    EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "4.0");
+    crvTest::ClickCella(Righe(), 1, DESCR);
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
+}
