@@ -1,4 +1,7 @@
 #include "crvMisura.h"
+#include "db/crvDatabase.h"
+#include <map>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,4 +17,24 @@ crvRegistraMisura::crvRegistraMisura(crvMisura misura) {
 void crvFallisciMisura(const wxString& messaggio) {
     std::fprintf(stderr, "%s\n", messaggio.utf8_str().data());
     std::exit(1);
+}
+
+crvDatabase& crvConnessioneMisura(const wxString& file) {
+    static std::map<wxString, std::unique_ptr<crvDatabase>> aperte;
+    std::unique_ptr<crvDatabase>& db = aperte[file];
+    if (!db) {
+        db = std::make_unique<crvDatabase>();
+        if (!db->Apri(file, SQLITE_OPEN_READWRITE))
+            crvFallisciMisura("cannot open " + file);
+    }
+    return *db;
+}
+
+sqlite3* crvConnessioneNudaMisura(const wxString& file) {
+    static std::map<wxString, sqlite3*> aperte;
+    sqlite3*& db = aperte[file];
+    if (!db &&
+        sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        crvFallisciMisura("cannot open " + file + " (bare)");
+    return db;
 }

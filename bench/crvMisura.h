@@ -1,5 +1,6 @@
 #pragma once
 #include <wx/string.h>
+#include <sqlite3.h>
 #include <functional>
 #include <vector>
 
@@ -26,3 +27,8 @@ std::vector<crvMisura>& crvMisureRegistrate();
 
 // Ends the run with a message: a measurement that cannot do its work has no figure.
 [[noreturn]] void crvFallisciMisura(const wxString& messaggio);
+
+class crvDatabase;
+// One open connection per file, kept for the whole run as the program keeps its one.
+crvDatabase& crvConnessioneMisura(const wxString& file);
+sqlite3* crvConnessioneNudaMisura(const wxString& file);

@@ -14,37 +14,18 @@ namespace {
 const wxString NESSUN_FILTRO[6];
 const wxString UN_TASTO[6] = {"", "1", "", "", "", ""};
 
-crvDatabase& Connessione(const wxString& file) {
-    static std::map<wxString, std::unique_ptr<crvDatabase>> aperte;
-    std::unique_ptr<crvDatabase>& db = aperte[file];
-    if (!db) {
-        db = std::make_unique<crvDatabase>();
-        if (!db->Apri(file, SQLITE_OPEN_READWRITE))
-            crvFallisciMisura("lista clienti: cannot open " + file);
-    }
-    return *db;
-}
-
-sqlite3* ConnessioneNuda(const wxString& file) {
-    static std::map<wxString, sqlite3*> aperte;
-    sqlite3*& db = aperte[file];
-    if (!db &&
-        sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        crvFallisciMisura("lista clienti (nudo): cannot open " + file);
-    return db;
-}
-
 void Programma(const wxString& file, const wxString (&filtri)[6]) {
     crvTabellaQuery tabella;
     for (const char* c : {"Cod.", "Rag. sociale", "Indirizzo", "Citta'", "C.A.P.", "Prov."})
         tabella.AggiungiColonna(c);
     crvComposizioneQuery q = crvQueryClienti::Componi(filtri);
-    if (!tabella.Carica(Connessione(file), q.Testo(), q.Parametri()) || tabella.Righe() == 0)
+    if (!tabella.Carica(crvConnessioneMisura(file), q.Testo(), q.Parametri()) ||
+        tabella.Righe() == 0)
         crvFallisciMisura("lista clienti: no customers in " + file);
 }
 
 void Nudo(const wxString& file, const char* sql, const char* valore) {
-    sqlite3* db = ConnessioneNuda(file);
+    sqlite3* db = crvConnessioneNudaMisura(file);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
         crvFallisciMisura(wxString("lista clienti (nudo): ") + sqlite3_errmsg(db));

@@ -42,29 +42,8 @@ wxString ConCategorie(const wxString& file) {
     return copie[file] = copia;
 }
 
-// One open connection per file, as the panel keeps one.
-crvDatabase& Connessione(const wxString& file) {
-    static std::map<wxString, std::unique_ptr<crvDatabase>> aperte;
-    std::unique_ptr<crvDatabase>& db = aperte[file];
-    if (!db) {
-        db.reset(new crvDatabase);
-        if (!db->Apri(file, SQLITE_OPEN_READWRITE))
-            crvFallisciMisura("magazzino: cannot open " + file);
-    }
-    return *db;
-}
-
-sqlite3* ConnessioneNuda(const wxString& file) {
-    static std::map<wxString, sqlite3*> aperte;
-    sqlite3*& db = aperte[file];
-    if (!db &&
-        sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        crvFallisciMisura("magazzino (nudo): cannot open " + file);
-    return db;
-}
-
 void ConIlProgramma(const wxString& file, const crvFiltriMagazzino& filtri) {
-    crvDatabase& db = Connessione(file);
+    crvDatabase& db = crvConnessioneMisura(file);
     // The panel reads the tree once, when it is built; a reload does not.
     static std::map<wxString, std::unique_ptr<crvElencoProdotti>> elenchi;
     std::unique_ptr<crvElencoProdotti>& elenco = elenchi[file];
@@ -84,7 +63,7 @@ void Nudo(const wxString& file, const crvFiltriMagazzino& filtri) {
     wxString sql;
     crvDatabase::Parametri parametri;
     crvElencoProdotti::ComponiQuery(filtri, sql, parametri);
-    sqlite3* db = ConnessioneNuda(file);
+    sqlite3* db = crvConnessioneNudaMisura(file);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.utf8_str().data(), -1, &st, nullptr) != SQLITE_OK)
         crvFallisciMisura(wxString("magazzino (nudo): ") + sqlite3_errmsg(db));
