@@ -1,4 +1,5 @@
 #include "common/crvTabellaQuery.h"
+#include "common/crvRicaricaGriglia.h"
 
 namespace {
 // Storage of the last table destroyed, handed to the next one built: reopening a
@@ -67,19 +68,7 @@ void crvTabellaQuery::Svuota() {
 }
 
 void crvTabellaQuery::Notifica(int righePrima) {
-    wxGrid* griglia = GetView();
-    if (!griglia)
-        return;
-    griglia->BeginBatch();
-    if (righePrima > 0) {
-        wxGridTableMessage tolte(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, righePrima);
-        griglia->ProcessTableMessage(tolte);
-    }
-    if (m_righe > 0) {
-        wxGridTableMessage aggiunte(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, m_righe);
-        griglia->ProcessTableMessage(aggiunte);
-    }
-    griglia->EndBatch();
+    crvNotificaRicarica(this, righePrima, m_righe);
 }
 
 wxString crvTabellaQuery::Testo(int riga, int colonna) const {

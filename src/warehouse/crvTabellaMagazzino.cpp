@@ -1,4 +1,5 @@
 #include "warehouse/crvTabellaMagazzino.h"
+#include "common/crvRicaricaGriglia.h"
 
 namespace {
 const wxColour ROSSO(255, 100, 100);
@@ -24,19 +25,7 @@ bool crvTabellaMagazzino::Carica(crvDatabase& db, const crvFiltriMagazzino& filt
 }
 
 void crvTabellaMagazzino::Notifica(int righePrima) {
-    wxGrid* griglia = GetView();
-    if (!griglia)
-        return;
-    griglia->BeginBatch();
-    if (righePrima > 0) {
-        wxGridTableMessage tolte(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, righePrima);
-        griglia->ProcessTableMessage(tolte);
-    }
-    if (m_elenco.Righe() > 0) {
-        wxGridTableMessage aggiunte(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, m_elenco.Righe());
-        griglia->ProcessTableMessage(aggiunte);
-    }
-    griglia->EndBatch();
+    crvNotificaRicarica(this, righePrima, m_elenco.Righe());
 }
 
 wxString crvTabellaMagazzino::GetColLabelValue(int colonna) {
