@@ -182,8 +182,24 @@ public:
     // --- pro-forma sales ---
 
     // --- sales notes ---
+    class crvPanelNoteVendita* m_panelNoteVendita = nullptr;
+    class crvPanelOperazioniNoteVendita* m_panelOperazioniNoteVendita = nullptr;
+    void ApriPanelNoteVenditaDaPrincipale();
+    void ChiudiPanelNoteVenditaDaPrincipale();
+    void ApriPanelNoteVenditaDaClienti(wxString idCliente, wxString ragioneSociale);
+    void ChiudiPanelNoteVenditaDaClienti();
+    void ApriPanelOperazioniNoteVenditaDaNoteVendita(int modo, wxString idNota,
+                                                     bool clienteModificabile, wxString idCliente,
+                                                     wxString nomeCliente);
+    void ChiudiPanelOperazioniNoteVenditaDaNoteVendita();
 
     // --- receipts ---
+    class crvPanelScontrini* m_panelScontrini = nullptr;
+    class crvPanelOperazioniScontrini* m_panelOperazioniScontrini = nullptr;
+    void ApriPanelScontriniDaPrincipale();
+    void ChiudiPanelScontriniDaPrincipale();
+    void ApriPanelOperazioniScontriniDaScontrini(int modo, wxString idScontrino);
+    void ChiudiPanelOperazioniScontriniDaScontrini(int modo);
 
     // --- quotes ---
 

@@ -174,7 +174,7 @@ void crvPanelPrincipale::ApriAgenti(wxCommandEvent&) {
     // Wired with the agent list: m_framePrincipale->ApriPanelAgentiDaPrincipale();
 }
 void crvPanelPrincipale::ApriScontrini(wxCommandEvent&) {
-    // Wired with the receipt list: m_framePrincipale->ApriPanelScontriniDaPrincipale();
+    m_framePrincipale->ApriPanelScontriniDaPrincipale();
 }
 void crvPanelPrincipale::ApriStampaEtichette(wxCommandEvent&) {
     m_framePrincipale->ApriPanelStampaEtichetteDaPrincipale();
@@ -197,7 +197,7 @@ void crvPanelPrincipale::ApriOperatori(wxCommandEvent&) {
     // Wired with the operator list: m_framePrincipale->ApriPanelOperatoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriNoteVendita(wxCommandEvent&) {
-    // Wired with the sales-note list: m_framePrincipale->ApriPanelNoteVenditaDaPrincipale();
+    m_framePrincipale->ApriPanelNoteVenditaDaPrincipale();
 }
 void crvPanelPrincipale::ApriFVS(wxCommandEvent&) {
     // Wired with the FVS list: m_framePrincipale->ApriPanelFVSDaPrincipale();

@@ -1,0 +1,801 @@
+#include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvLarghezzeColonne.h"
+#include "common/crvModi.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "controls/vardoTestoNumericoVirgola.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "documents/sales/crvCassa.h"
+#include "documents/sales/crvComandiCassa.h"
+#include "documents/sales/crvDialogQuantitaRiga.h"
+#include "documents/sales/crvRigheScontrino.h"
+#include "documents/sales/crvSalvataggioScontrino.h"
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+const char* CHIAVE_RIGHE = "operazioni_scontrini";
+const char* CHIAVE_MAGAZZINO = "operazioni_scontrini_tab_magazzino";
+enum { C_CODICE_BARRE, C_CODICE, C_DESCRIZIONE, C_UNITA, C_QUANTITA, C_PREZZO, C_SCONTO, C_TOTALE };
+const int COLONNE = 8;
+
+const char* SELECT_MAGAZZINO =
+    "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
+    "magazzino.unita_misura_standard,magazzino.quantita_posseduta,magazzino.costo_acquisto,"
+    "magazzino.costo_medio,magazzino.prezzo_listino FROM magazzino,fornitori WHERE "
+    "(fornitori.id = magazzino.id_fornitore)";
+
+// The price of a product on a receipt: its list price with VAT.
+double PrezzoAlPubblico(const wxString& listino) {
+    return crvNumeri::LeggiReale(listino) * 1.22;
+}
+
+wxString Breve(double valore) {
+    return crvNumeri::FormattaG(valore);
+}
+
+wxString Breve(const wxString& testo) {
+    return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
+}
+
+void AvvisoPorta() {
+    wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+}
+
+void ColoraGriglia(wxGrid* g) {
+    g->SetDefaultCellBackgroundColour(crvColoreCampi());
+    g->SetLabelBackgroundColour(crvColoreSfondo());
+    g->SetLabelTextColour(*wxBLACK);
+    g->SetMinSize(wxSize(200, 200));
+}
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelOperazioniScontrini, wxPanel)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_NUMERO, crvPanelOperazioniScontrini::SegnaModifica)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_DATA, crvPanelOperazioniScontrini::ControllaData)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_IMPORTO_PAGATO, crvPanelOperazioniScontrini::AggiornaTotali)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_CODICE_BARRE, crvPanelOperazioniScontrini::Cerca)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_CODICE, crvPanelOperazioniScontrini::Cerca)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_DESCRIZIONE, crvPanelOperazioniScontrini::Cerca)
+    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_FORNITORE, crvPanelOperazioniScontrini::Cerca)
+    EVT_CHECKBOX(crvPanelOperazioniScontrini::ID_A_LISTINO, crvPanelOperazioniScontrini::Cerca)
+    EVT_CHECKBOX(crvPanelOperazioniScontrini::ID_NON_A_LISTINO, crvPanelOperazioniScontrini::Cerca)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(crvPanelOperazioniScontrini::ID_GRIGLIA_MAGAZZINO, crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino)
+    EVT_GRID_CMD_CELL_CHANGED(crvPanelOperazioniScontrini::ID_GRIGLIA_RIGHE, crvPanelOperazioniScontrini::AggiornaRigaDaCella)
+    EVT_BUTTON(crvPanelOperazioniScontrini::ID_OK, crvPanelOperazioniScontrini::SalvaDocumento)
+    EVT_BUTTON(crvPanelOperazioniScontrini::ID_ANNULLA, crvPanelOperazioniScontrini::AnnullaModifiche)
+    EVT_BUTTON(crvPanelOperazioniScontrini::ID_STAMPA_SCONTRINO, crvPanelOperazioniScontrini::ChiudiScontrino)
+    EVT_BUTTON(crvPanelOperazioniScontrini::ID_NUOVA_RIGA, crvPanelOperazioniScontrini::NuovaRiga)
+    EVT_BUTTON(crvPanelOperazioniScontrini::ID_ELIMINA_RIGA, crvPanelOperazioniScontrini::EliminaRiga)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    crvPanelOperazioniScontrini::crvPanelOperazioniScontrini(crvFramePrincipale* frame, int modo,
+                                                             crvDatabase* db, const wxString& id,
+                                                             bool ristampa)
+    : m_frame(frame), m_db(db), m_id(id), m_modo(modo), m_ristampa(ristampa),
+      m_modificatoAllApertura(frame->m_modificato) {
+    // An editor built only to send a receipt again is never shown.
+    if (ristampa)
+        Hide();
+    Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    // The register's opening command; a receipt only viewed sends nothing.
+    if (!Visualizza())
+        crvCassa::Trasmetti({crvComandiCassa::Apertura()}, AvvisoPorta);
+
+    SetBackgroundColour(crvColoreSfondo());
+    Costruisci();
+
+    if (modo == MODO_NUOVO) {
+        m_campoData->SetValue(wxDateTime::Now().Format("%d/%m/%Y"));
+        ProponiNumero();
+        AggiungiRiga();
+    } else if (modo == MODO_MODIFICA || modo == MODO_VISUALIZZA) {
+        Carica();
+        m_frame->m_modificato = m_modificatoAllApertura;
+    } else {
+        wxMessageBox("ERRORE INTERNO\ncrvPanelOperazioniScontrini e' stato chiamato con "
+                     "parametri inesistenti.\nContattare il fornitore per risolvere il problema",
+                     "Errore interno", wxOK | wxICON_EXCLAMATION);
+        // Nothing can be saved or sent from a panel in a mode it does not know.
+        m_bottoneOk->Disable();
+        m_bottoneStampaScontrino->Disable();
+    }
+    AggiornaGrigliaRighe();
+    CalcolaTotali();
+
+    m_frame->m_modificato = m_modificatoAllApertura;
+    if (modo == MODO_NUOVO) {
+        m_frame->m_modificato = true;
+    } else if (modo == MODO_VISUALIZZA) {
+        m_campoNumero->SetEditable(false);
+        m_campoData->SetEditable(false);
+        m_bottoneNuovaRiga->Disable();
+        m_bottoneEliminaRiga->Disable();
+        m_grigliaRighe->EnableEditing(false);
+    }
+
+    m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniScontrini::GestisciTastoRighe, this);
+    m_campoImportoPagato->Bind(wxEVT_KEY_DOWN,
+                               &crvPanelOperazioniScontrini::GestisciTastoImportoPagato, this);
+    Layout();
+}
+
+crvPanelOperazioniScontrini::~crvPanelOperazioniScontrini() {
+    crvLarghezzeColonne::Salva(*m_grigliaRighe, CHIAVE_RIGHE);
+    crvLarghezzeColonne::Salva(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
+}
+
+bool crvPanelOperazioniScontrini::Visualizza() const {
+    return m_modo == MODO_VISUALIZZA && !m_ristampa;
+}
+
+void crvPanelOperazioniScontrini::Segna() const {
+    m_frame->m_modificato = true;
+}
+
+void crvPanelOperazioniScontrini::Costruisci() {
+    wxFont grande = GetFont();
+    grande.SetWeight(wxFONTWEIGHT_BOLD);
+    grande.SetPointSize(32);
+    auto Campo = [](wxTextCtrl* c, unsigned long lunghezza) {
+        c->SetBackgroundColour(crvColoreCampi());
+        if (lunghezza)
+            c->SetMaxLength(lunghezza);
+        return c;
+    };
+
+    wxBoxSizer* principale = new wxBoxSizer(wxVERTICAL);
+    wxNotebook* schede = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
+    wxPanel* pagina = new wxPanel(schede, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxNO_BORDER);
+    pagina->SetBackgroundColour(crvColoreSfondo());
+    wxBoxSizer* dettaglio = new wxBoxSizer(wxVERTICAL);
+
+    // Totals row: the total, the amount paid and the change in large characters.
+    m_etichettaTotale = new wxStaticText(pagina, wxID_ANY, "Totale", wxDefaultPosition,
+                                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_etichettaTotale->SetFont(grande);
+    wxStaticText* pagato = new wxStaticText(pagina, wxID_ANY, "Importo pagato");
+    pagato->SetFont(grande);
+    m_campoImportoPagato = Campo(new vardoTestoNumericoVirgola(pagina, ID_IMPORTO_PAGATO, ""), 15);
+    m_campoImportoPagato->SetFont(grande);
+    m_etichettaResto = new wxStaticText(pagina, wxID_ANY, "Resto", wxDefaultPosition, wxDefaultSize,
+                                        wxALIGN_CENTRE_HORIZONTAL);
+    m_etichettaResto->SetFont(grande);
+    wxBoxSizer* totali = new wxBoxSizer(wxHORIZONTAL);
+    totali->Add(m_etichettaTotale, 1, wxEXPAND | wxALL, 7);
+    wxBoxSizer* colonnaPagato = new wxBoxSizer(wxVERTICAL);
+    colonnaPagato->Add(pagato, 0, wxALL, 2);
+    colonnaPagato->Add(m_campoImportoPagato, 0, wxEXPAND | wxALL, 2);
+    totali->Add(colonnaPagato, 1, wxEXPAND | wxALL, 7);
+    totali->Add(m_etichettaResto, 1, wxEXPAND | wxALL, 7);
+    dettaglio->Add(totali, 0, wxEXPAND | wxALL, 7);
+
+    m_campoNumero = Campo(new vardoTestoNumericoIntero(pagina, ID_NUMERO, ""), 10);
+    wxBoxSizer* numero = new wxBoxSizer(wxHORIZONTAL);
+    numero->Add(new wxStaticText(pagina, wxID_ANY, "Scontrino numero"), 0, wxALL, 2);
+    numero->Add(m_campoNumero, 0, wxALL, 2);
+    dettaglio->Add(numero, 0, wxALL, 2);
+    m_campoData = static_cast<vardoTestoData*>(Campo(new vardoTestoData(pagina, ID_DATA, ""), 10));
+    wxBoxSizer* data = new wxBoxSizer(wxHORIZONTAL);
+    data->Add(new wxStaticText(pagina, wxID_ANY, "Data"), 0, wxALL, 2);
+    data->Add(m_campoData, 0, wxALL, 2);
+    dettaglio->Add(data, 0, wxALL, 2);
+
+    m_grigliaRighe =
+        new wxGrid(pagina, ID_GRIGLIA_RIGHE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    ColoraGriglia(m_grigliaRighe);
+    m_grigliaRighe->CreateGrid(0, COLONNE, wxGrid::wxGridSelectCells);
+    const char* etichette[COLONNE] = {"Codice barre",  "Codice",    "Descrizione",
+                                      "Unita' misura", "Quantita'", "Prezzo unitario",
+                                      "Sconto",        "Totale"};
+    for (int c = 0; c < COLONNE; ++c)
+        m_grigliaRighe->SetColLabelValue(c, etichette[c]);
+    for (int c = C_QUANTITA; c <= C_TOTALE; ++c)
+        m_grigliaRighe->SetColFormatFloat(c, -1, 2);
+    crvLarghezzeColonne::Applica(*m_grigliaRighe, CHIAVE_RIGHE);
+    m_bottoneNuovaRiga = CreaPulsanteImmagine(pagina, ID_NUOVA_RIGA, 24);
+    m_bottoneEliminaRiga = CreaPulsanteImmagine(pagina, ID_ELIMINA_RIGA, 26);
+    wxBoxSizer* pulsantiRighe = new wxBoxSizer(wxVERTICAL);
+    pulsantiRighe->Add(m_bottoneNuovaRiga, 0, wxEXPAND | wxALL, 7);
+    pulsantiRighe->Add(m_bottoneEliminaRiga, 0, wxEXPAND | wxALL, 7);
+    wxBoxSizer* righe = new wxBoxSizer(wxHORIZONTAL);
+    righe->Add(m_grigliaRighe, 1, wxEXPAND | wxALL, 2);
+    righe->Add(pulsantiRighe, 0, wxALL, 2);
+    dettaglio->Add(righe, 1, wxEXPAND | wxALL, 2);
+
+    wxStaticText* magazzino = new wxStaticText(pagina, wxID_ANY, "Magazzino", wxDefaultPosition,
+                                               wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    wxFont titolo = magazzino->GetFont();
+    titolo.SetWeight(wxFONTWEIGHT_BOLD);
+    titolo.SetPointSize(15);
+    magazzino->SetFont(titolo);
+    dettaglio->Add(magazzino, 0, wxEXPAND | wxALL, 7);
+
+    wxFlexGridSizer* filtri = new wxFlexGridSizer(5, 2, 5, 5);
+    filtri->AddGrowableCol(1);
+    wxTextCtrl** campi[] = {&m_filtroCodiceBarre, &m_filtroCodice, &m_filtroDescrizione,
+                            &m_filtroFornitore};
+    const char* didascalie[] = {"Codice barre", "Codice", "Descrizione", "Fornitore"};
+    for (int i = 0; i < 4; ++i) {
+        *campi[i] = Campo(new wxTextCtrl(pagina, ID_FILTRO_CODICE_BARRE + i, ""), 0);
+        filtri->Add(new wxStaticText(pagina, wxID_ANY, didascalie[i]), 1, wxEXPAND);
+        filtri->Add(*campi[i], 2, wxEXPAND);
+    }
+    m_prodottiAListino = new wxCheckBox(pagina, ID_A_LISTINO, "Prod. a listino");
+    m_prodottiNonAListino = new wxCheckBox(pagina, ID_NON_A_LISTINO, "Prod. non a listino");
+    m_prodottiAListino->SetValue(true);
+    filtri->Add(m_prodottiAListino, 1, wxEXPAND);
+    filtri->Add(m_prodottiNonAListino, 1, wxEXPAND);
+
+    m_grigliaMagazzino = new vardoGrigliaSelezione(pagina, ID_GRIGLIA_MAGAZZINO);
+    ColoraGriglia(m_grigliaMagazzino);
+    m_tabellaMagazzino = new crvTabellaQuery;
+    for (const char* e : {"Codice barre", "Codice", "Descrizione", "Unita' misura", "Quantita'",
+                          "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
+        m_tabellaMagazzino->AggiungiColonna(e);
+    m_grigliaMagazzino->SetTable(m_tabellaMagazzino, true, wxGrid::wxGridSelectCells);
+    crvLarghezzeColonne::Applica(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
+    wxBoxSizer* areaMagazzino = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* rigaFiltri = new wxBoxSizer(wxHORIZONTAL);
+    rigaFiltri->Add(filtri, 0, wxEXPAND);
+    areaMagazzino->Add(rigaFiltri, 1, wxEXPAND);
+    areaMagazzino->Add(m_grigliaMagazzino, 1, wxEXPAND | wxALL, 5);
+    dettaglio->Add(areaMagazzino, 1, wxEXPAND | wxALL, 2);
+    pagina->SetSizer(dettaglio);
+    schede->AddPage(pagina, "Dettaglio", true);
+    principale->Add(schede, 1, wxEXPAND | wxALL, 5);
+
+    m_valoreTotale = new wxStaticText(this, wxID_ANY, "0.00");
+    wxFont grassetto = m_valoreTotale->GetFont();
+    grassetto.SetWeight(wxFONTWEIGHT_BOLD);
+    m_valoreTotale->SetFont(grassetto);
+    wxBoxSizer* piede = new wxBoxSizer(wxHORIZONTAL);
+    piede->Add(new wxStaticText(this, wxID_ANY, "Totale  "), 0, wxALL, 2);
+    piede->Add(m_valoreTotale, 1, wxALL, 2);
+    principale->Add(piede, 0, wxEXPAND | wxALL, 2);
+
+    m_bottoneStampaScontrino = CreaPulsanteImmagine(this, ID_STAMPA_SCONTRINO, 74);
+    m_bottoneOk = CreaPulsanteImmagine(this, ID_OK, 7);
+    m_bottoneAnnulla = CreaPulsanteImmagine(this, ID_ANNULLA, 8);
+    wxBoxSizer* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* w : {m_bottoneStampaScontrino, m_bottoneOk, m_bottoneAnnulla}) {
+        pulsanti->AddStretchSpacer(1);
+        pulsanti->Add(w, 0, wxALL, 2);
+    }
+    pulsanti->AddStretchSpacer(1);
+    principale->Add(pulsanti, 0, wxEXPAND | wxALL, 2);
+    SetSizer(principale);
+}
+
+void crvPanelOperazioniScontrini::ProponiNumero() {
+    long numero = 0;
+    if (crvSalvataggioScontrino::ProssimoNumero(*m_db, m_campoData->LeggiDataIso(), numero)) {
+        m_numeroProposto = wxString::Format("%ld", numero);
+        m_campoNumero->SetValue(m_numeroProposto);
+    } else {
+        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prossimo numero scontrino: ",
+                                       m_db->UltimoErrore());
+    }
+}
+
+void crvPanelOperazioniScontrini::Carica() {
+    long long id = crvNumeri::LeggiIntero(m_id);
+    bool ok = m_db->Esegui("SELECT scontrini.numero,scontrini.data FROM scontrini WHERE "
+                           "(scontrini.id = ?);",
+                           {id}, [this](const crvRigaDb& r) {
+                               m_campoNumero->SetValue(r.Testo(0));
+                               m_numeroCaricato = r.Testo(0);
+                               m_campoData->SetValue(ConvertiDataDaIso(r.Testo(1)));
+                               return true;
+                           });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella scontrini: ",
+                                       m_db->UltimoErrore());
+    ok = m_db->Esegui(
+        "SELECT id,id_scontrino,codice,descrizione,quantita,prezzo_unitario,iva_perc,unita_misura,"
+        "codice_barre,sconto1,sconto2,sconto3 FROM righe_scontrini WHERE "
+        "(righe_scontrini.id_scontrino = ?) ORDER BY id;",
+        {id}, [this](const crvRigaDb& r) {
+            RigaScontrino riga;
+            riga.id = r.Testo(0);
+            riga.codice = r.Testo(2);
+            riga.descrizione = r.Testo(3);
+            riga.quantita = r.Testo(4);
+            riga.prezzo_unitario = r.Testo(5);
+            riga.iva_perc = r.Testo(6);
+            riga.unita_misura = r.Testo(7);
+            riga.codice_barre = r.Testo(8);
+            riga.sconto1 = r.Testo(9);
+            riga.sconto2 = r.Testo(10);
+            riga.sconto3 = r.Testo(11);
+            riga.totale = crvNumeri::Formatta2f(
+                crvRigheScontrino::Totale(riga.quantita, riga.prezzo_unitario, riga.sconto1));
+            riga.stato = RIGA_INVARIATA;
+            riga.compilata = false;
+            m_righe.Add(riga);
+            return true;
+        });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella righe_scontrini: ",
+                                       m_db->UltimoErrore());
+}
+
+void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
+    m_aggiornamentoGriglia = true;
+    if (m_grigliaRighe->GetNumberRows() > 0)
+        m_grigliaRighe->DeleteRows(0, m_grigliaRighe->GetNumberRows());
+    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        const RigaScontrino& r = m_righe[i];
+        int g = static_cast<int>(i);
+        m_grigliaRighe->AppendRows(1);
+        m_grigliaRighe->SetCellValue(g, C_CODICE_BARRE, r.codice_barre);
+        m_grigliaRighe->SetCellValue(g, C_CODICE, r.codice);
+        m_grigliaRighe->SetCellValue(g, C_DESCRIZIONE, r.descrizione);
+        m_grigliaRighe->SetCellValue(g, C_UNITA, r.unita_misura);
+        m_grigliaRighe->SetCellValue(g, C_QUANTITA, r.quantita);
+        m_grigliaRighe->SetCellValue(
+            g, C_PREZZO, crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario)));
+        m_grigliaRighe->SetCellValue(g, C_SCONTO,
+                                     crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.sconto1)));
+        m_grigliaRighe->SetCellValue(g, C_TOTALE,
+                                     crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale)));
+    }
+    m_bottoneEliminaRiga->Enable(!m_righe.IsEmpty() && !Visualizza());
+    m_aggiornamentoGriglia = false;
+}
+
+void crvPanelOperazioniScontrini::AccodaRigaVuota() {
+    Segna();
+    m_righe.Add(crvRigheScontrino::Vuota(m_quantitaProssimaRiga));
+    AggiornaGrigliaRighe();
+    int ultima = m_grigliaRighe->GetNumberRows() - 1;
+    m_grigliaRighe->SetGridCursor(ultima, 0);
+    m_grigliaRighe->MakeCellVisible(ultima, 0);
+    m_quantitaProssimaRiga.clear();
+}
+
+void crvPanelOperazioniScontrini::AggiungiRiga() {
+    if (Visualizza())
+        return;
+    AccodaRigaVuota();
+    m_grigliaRighe->SetFocus();
+}
+
+void crvPanelOperazioniScontrini::SostituisciRiga(unsigned indice, const RigaScontrino& riga) {
+    m_righe.Sostituisci(indice, riga);
+}
+
+void crvPanelOperazioniScontrini::EliminaRigheVuote() {
+    crvRigheScontrino::EliminaVuote(m_righe);
+}
+
+void crvPanelOperazioniScontrini::CalcolaTotali() {
+    double pagato = crvNumeri::LeggiReale(m_campoImportoPagato->GetValue());
+    double totale = 0;
+    for (const RigaScontrino& r : m_righe.Righe())
+        totale += crvNumeri::LeggiReale(r.totale);
+    m_valoreTotale->SetLabel(crvNumeri::Formatta2f(totale));
+    m_etichettaTotale->SetLabel(wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
+    double resto = pagato != 0 ? pagato - totale : 0;
+    m_etichettaResto->SetLabel(wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
+}
+
+void crvPanelOperazioniScontrini::RigaDaGriglia(int r, RigaScontrino& riga) const {
+    // The grid's cells go back into the row; what the grid does not show (VAT, the
+    // other discounts, the id) stays as the row had it.
+    riga.codice_barre = m_grigliaRighe->GetCellValue(r, C_CODICE_BARRE);
+    riga.codice = m_grigliaRighe->GetCellValue(r, C_CODICE);
+    riga.descrizione = m_grigliaRighe->GetCellValue(r, C_DESCRIZIONE);
+    riga.unita_misura = m_grigliaRighe->GetCellValue(r, C_UNITA);
+    riga.quantita = Breve(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
+    riga.prezzo_unitario = Breve(m_grigliaRighe->GetCellValue(r, C_PREZZO));
+    riga.sconto1 = Breve(m_grigliaRighe->GetCellValue(r, C_SCONTO));
+    riga.totale = Breve(m_grigliaRighe->GetCellValue(r, C_TOTALE));
+    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+    riga.compilata = true;
+}
+
+void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testoErrore,
+                                                    bool conIstruzione) {
+    if (!m_righe.IsIndice(r))
+        return;
+    const wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE "
+                         "(magazzino.codice = ?) AND (magazzino.descrizione = ?);";
+    bool trovata = false;
+    double giacenza = 0;
+    bool ok =
+        m_db->Esegui(sql, {m_righe[r].codice, m_righe[r].descrizione}, [&](const crvRigaDb& riga) {
+            giacenza = crvNumeri::LeggiReale(riga.Testo(0));
+            trovata = true;
+            return true;
+        });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(testoErrore + (conIstruzione ? sql + " - " : wxString()),
+                                       m_db->UltimoErrore());
+    if (trovata && crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA)) > giacenza)
+        wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
+                     wxOK);
+}
+
+void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
+    const int r = event.GetRow();
+    const int c = event.GetCol();
+    if (!m_righe.IsIndice(r))
+        return;
+    Segna();
+    if (m_grigliaRighe->GetCellValue(r, C_QUANTITA).empty())
+        m_grigliaRighe->SetCellValue(r, C_QUANTITA, "1");
+    for (int v : {C_PREZZO, C_SCONTO, C_TOTALE})
+        if (m_grigliaRighe->GetCellValue(r, v).empty())
+            m_grigliaRighe->SetCellValue(r, v, "0");
+    const double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
+    const double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
+    const double s = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_SCONTO));
+    const double t = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_TOTALE));
+    auto ScriviTotale = [&] {
+        m_grigliaRighe->SetCellValue(r, C_TOTALE,
+                                     Breve(ArrotondaDueDecimali(q * p - q * p / 100 * s)));
+    };
+    m_rigaSuccessivaPresente =
+        m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
+
+    switch (c) {
+    case C_CODICE_BARRE:
+    case C_CODICE: {
+        m_rigaRicerca = r;
+        const wxString sql =
+            wxString("SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino "
+                     "FROM magazzino WHERE (magazzino.") +
+            (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " LIKE ?)";
+        bool ok =
+            m_db->Esegui(sql, {m_grigliaRighe->GetCellValue(r, c)}, [&](const crvRigaDb& prodotto) {
+                CaricaProdottoInRiga(prodotto);
+                return true;
+            });
+        if (!ok)
+            crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
+                                           m_db->UltimoErrore());
+        break;
+    }
+    case C_QUANTITA:
+        ScriviTotale();
+        if (!m_giacenzaVerificata) {
+            // The stock is compared with what the row names now.
+            RigaScontrino riga = m_righe[r];
+            RigaDaGriglia(r, riga);
+            m_righe.Sostituisci(r, riga);
+            ControllaGiacenza(r, "Errore durante la lettura del magazzino: ", true);
+        }
+        break;
+    case C_PREZZO:
+        if (!m_guardiaRicalcolo) {
+            m_guardiaRicalcolo = true;
+            ScriviTotale();
+            m_guardiaRicalcolo = false;
+        }
+        break;
+    case C_SCONTO:
+        ScriviTotale();
+        break;
+    case C_TOTALE:
+        // The total typed gives the price back; a quantity of 0 leaves the price alone.
+        if (q != 0)
+            m_grigliaRighe->SetCellValue(r, C_PREZZO,
+                                         Breve(ArrotondaDueDecimali(t / q * 100 / 100)));
+        break;
+    default:
+        break;
+    }
+    if (m_righe.IsIndice(r)) {
+        RigaScontrino riga = m_righe[r];
+        RigaDaGriglia(r, riga);
+        m_righe.Sostituisci(r, riga);
+    }
+    CalcolaTotali();
+    if (c == C_DESCRIZIONE && !m_guardiaCursore) {
+        m_guardiaCursore = true;
+        m_grigliaRighe->SetGridCursor(r, C_PREZZO);
+        m_guardiaCursore = false;
+    }
+}
+
+void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto) {
+    if (m_aggiornamentoGriglia)
+        return;
+    const int r = m_rigaRicerca;
+    if (!m_righe.IsIndice(r))
+        return;
+    m_grigliaRighe->SetCellValue(r, C_CODICE_BARRE, prodotto.Testo(0));
+    m_grigliaRighe->SetCellValue(r, C_CODICE, prodotto.Testo(1));
+    m_grigliaRighe->SetCellValue(r, C_DESCRIZIONE, prodotto.Testo(2));
+    m_grigliaRighe->SetCellValue(
+        r, C_QUANTITA, m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga);
+    m_grigliaRighe->SetCellValue(r, C_UNITA, prodotto.Testo(3));
+    m_grigliaRighe->SetCellValue(r, C_PREZZO, Breve(PrezzoAlPubblico(prodotto.Testo(4))));
+    double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
+    double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
+    m_grigliaRighe->SetCellValue(r, C_TOTALE, Breve(ArrotondaDueDecimali(q * p)));
+    RigaScontrino riga = m_righe[r];
+    RigaDaGriglia(r, riga);
+    riga.sconto1 = "0";
+    riga.iva_perc = "0";
+    riga.sconto2.clear();
+    riga.sconto3.clear();
+    m_righe.Sostituisci(r, riga);
+    CalcolaTotali();
+    if (!m_rigaSuccessivaPresente) {
+        AggiungiRiga();
+        m_rigaSuccessivaPresente = true;
+    }
+}
+
+void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
+    for (int c : {C_CODICE_BARRE, C_CODICE, C_DESCRIZIONE})
+        m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
+    m_grigliaRighe->SetCellValue(r, C_QUANTITA,
+                                 m_quantitaProssimaRiga.empty()
+                                     ? m_grigliaRighe->GetCellValue(r - 1, C_QUANTITA)
+                                     : m_quantitaProssimaRiga);
+    for (int c : {C_UNITA, C_PREZZO, C_SCONTO, C_TOTALE})
+        m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
+    m_quantitaProssimaRiga.clear();
+    RigaScontrino riga = m_righe[r];
+    RigaDaGriglia(r, riga);
+    riga.sconto2.clear();
+    riga.sconto3.clear();
+    m_righe.Sostituisci(r, riga);
+    CalcolaTotali();
+    AggiungiRiga();
+}
+
+void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
+    m_giacenzaVerificata = false;
+    const int riga = m_grigliaRighe->GetGridCursorRow();
+    const int colonna = m_grigliaRighe->GetGridCursorCol();
+    const int ultima = m_grigliaRighe->GetNumberRows() - 1;
+    switch (event.GetKeyCode()) {
+    case WXK_TAB:
+        if (colonna == C_TOTALE && riga == ultima) {
+            // Viewing a receipt adds no row.
+            if (!Visualizza())
+                AccodaRigaVuota();
+            return;
+        }
+        if (colonna == C_TOTALE && riga >= 0) {
+            m_grigliaRighe->SetGridCursor(riga + 1, 0);
+            m_grigliaRighe->MakeCellVisible(riga + 1, 0);
+            return;
+        }
+        if (colonna == C_QUANTITA) {
+            ControllaGiacenza(riga, "Errore durante la lettura del magazzino: ", false);
+            m_giacenzaVerificata = true;
+        }
+        event.Skip();
+        return;
+    case WXK_F1: {
+        crvDialogQuantitaRiga* dialogo = new crvDialogQuantitaRiga(nullptr, m_db, this);
+        dialogo->ShowModal();
+        dialogo->Destroy();
+        return;
+    }
+    case WXK_F2:
+        if (riga > 0 && m_righe.IsIndice(riga)) {
+            if (!Visualizza())
+                CopiaRigaPrecedente(riga);
+            return;
+        }
+        event.Skip();
+        return;
+    case WXK_F3:
+        if (ultima < 0 || colonna == C_PREZZO)
+            return;
+        {
+            int verso = colonna == C_DESCRIZIONE ? C_PREZZO : C_DESCRIZIONE;
+            m_grigliaRighe->SetGridCursor(ultima, verso);
+            m_grigliaRighe->MakeCellVisible(ultima, verso);
+        }
+        return;
+    case WXK_F4:
+        m_campoImportoPagato->SetFocus();
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+void crvPanelOperazioniScontrini::GestisciTastoImportoPagato(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_F4) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent vuoto;
+    ChiudiScontrino(vuoto);
+}
+
+void crvPanelOperazioniScontrini::NuovaRiga(wxCommandEvent&) {
+    AggiungiRiga();
+}
+
+void crvPanelOperazioniScontrini::EliminaRiga(wxCommandEvent&) {
+    Segna();
+    if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
+                     wxYES_NO) != wxYES)
+        return;
+    if (!m_righe.Elimina(m_grigliaRighe->GetGridCursorRow()))
+        return;
+    AggiornaGrigliaRighe();
+    CalcolaTotali();
+}
+
+void crvPanelOperazioniScontrini::CercaMagazzino() {
+    wxString sql = SELECT_MAGAZZINO;
+    crvDatabase::Parametri parametri;
+    struct {
+        wxTextCtrl* campo;
+        const char* colonna;
+    } filtri[] = {{m_filtroCodiceBarre, "magazzino.codice_barre"},
+                  {m_filtroCodice, "magazzino.codice"},
+                  {m_filtroDescrizione, "magazzino.descrizione"},
+                  {m_filtroFornitore, "fornitori.ragione_sociale"}};
+    bool filtrato = false;
+    for (auto& f : filtri) {
+        wxString testo = f.campo->GetValue();
+        if (testo.empty())
+            continue;
+        filtrato = true;
+        sql += wxString(" AND (") + f.colonna + " LIKE '%' || ? || '%')";
+        parametri.push_back(testo);
+    }
+    // Without any filter text every product is listed, whatever the boxes say.
+    if (filtrato && !m_prodottiAListino->GetValue())
+        sql += " AND (magazzino.a_magazzino != '1')";
+    if (filtrato && !m_prodottiNonAListino->GetValue())
+        sql += " AND (magazzino.a_magazzino != '0')";
+    sql += " ORDER BY descrizione,lotto,codice";
+    if (!m_tabellaMagazzino->Carica(*m_db, sql, parametri))
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
+                                           "): ",
+                                       m_db->UltimoErrore(), "Errore db");
+    m_grigliaMagazzino->ForceRefresh();
+}
+
+void crvPanelOperazioniScontrini::Cerca(wxCommandEvent&) {
+    CercaMagazzino();
+}
+
+void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event) {
+    const int r = event.GetRow();
+    if (Visualizza() || r < 0 || r >= m_tabellaMagazzino->Righe())
+        return;
+    Segna();
+    RigaScontrino riga;
+    riga.codice_barre = m_tabellaMagazzino->Testo(r, 0);
+    riga.codice = m_tabellaMagazzino->Testo(r, 1);
+    riga.descrizione = m_tabellaMagazzino->Testo(r, 2);
+    riga.unita_misura = m_tabellaMagazzino->Testo(r, 3);
+    riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
+    double prezzo = crvNumeri::LeggiReale(Breve(PrezzoAlPubblico(m_tabellaMagazzino->Testo(r, 7))));
+    riga.prezzo_unitario = Breve(prezzo);
+    riga.totale = Breve(crvNumeri::LeggiReale(riga.quantita) * prezzo);
+    riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = "0";
+    riga.stato = RIGA_NUOVA;
+    riga.compilata = true;
+    m_righe.Add(riga);
+    AggiornaGrigliaRighe();
+    CalcolaTotali();
+    m_quantitaProssimaRiga.clear();
+}
+
+void crvPanelOperazioniScontrini::SegnaModifica(wxCommandEvent&) {
+    Segna();
+}
+
+void crvPanelOperazioniScontrini::ControllaData(wxCommandEvent&) {
+    Segna();
+    m_campoData->ControllaDigitazione();
+}
+
+void crvPanelOperazioniScontrini::AggiornaTotali(wxCommandEvent&) {
+    CalcolaTotali();
+}
+
+void crvPanelOperazioniScontrini::AnnullaModifiche(wxCommandEvent&) {
+    if (m_frame->m_modificato) {
+        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                         "Richiesta conferma", wxYES_NO) != wxYES)
+            return;
+        m_frame->m_modificato = m_modificatoAllApertura;
+    }
+    m_frame->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
+}
+
+void crvPanelOperazioniScontrini::StampaScontrino() {
+    // A receipt only viewed sends nothing; the list's re-send does.
+    if (Visualizza())
+        return;
+    crvCassa::Trasmetti(crvComandiCassa::Righe(m_righe.Righe()), AvvisoPorta);
+}
+
+void crvPanelOperazioniScontrini::ChiudiScontrino(wxCommandEvent& event) {
+    EliminaRigheVuote();
+    StampaScontrino();
+    SalvaDocumento(event);
+}
+
+bool crvPanelOperazioniScontrini::VerificaNumero() {
+    wxString numero = m_campoNumero->GetValue();
+    if (numero.empty() || numero == m_numeroCaricato)
+        return true;
+    wxString data = m_campoData->VerificaData() ? m_campoData->LeggiDataIso()
+                                                : wxDateTime::Now().Format("%Y-%m-%d");
+    bool usato = false;
+    if (!crvSalvataggioScontrino::IsNumeroUsato(*m_db, crvNumeri::LeggiIntero(numero), data,
+                                                usato)) {
+        // A number that could not be checked is never taken as free.
+        crvSegnalatoreErrori::ErroreDb("Errore durante la verifica del numero scontrino: ",
+                                       m_db->UltimoErrore());
+        return false;
+    }
+    if (usato) {
+        wxMessageBox("Attenzione,\n il numero dello scontrino e' gia utilizzato,\n cambiarlo prima "
+                     "di proseguire",
+                     "Errore numero", wxOK | wxCENTRE);
+        return false;
+    }
+    return true;
+}
+
+void crvPanelOperazioniScontrini::SalvaDocumento(wxCommandEvent&) {
+    EliminaRigheVuote();
+    if (m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA) {
+        // The grid shows the rows again as they are now, empty ones gone, for a save
+        // that stops here.
+        AggiornaGrigliaRighe();
+        bool dataValida = m_campoData->VerificaData();
+        if (!dataValida)
+            wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
+                         wxOK | wxCENTRE);
+        if (!VerificaNumero() || !dataValida)
+            return;
+        crvTestataScontrino t;
+        t.numero = m_campoNumero->GetValue();
+        t.dataIso = m_campoData->LeggiDataIso();
+        t.totale = m_valoreTotale->GetLabel();
+        if (t.numero.empty()) {
+            if (m_modo == MODO_MODIFICA) {
+                // A stored receipt cannot lose its number: nothing is written.
+                crvSegnalatoreErrori::ErroreDb(
+                    crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
+                                            crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
+                    "numero mancante");
+                return;
+            }
+            t.numero = m_numeroProposto;
+        }
+        // All or nothing: on a failure the box has been shown and the editor stays
+        // open with what was typed, still marked as changed.
+        if (!crvSalvataggioScontrino::Salva(*m_db, t, m_id, m_righe)) {
+            m_frame->m_modificato = true;
+            return;
+        }
+    }
+    m_frame->m_modificato = m_modificatoAllApertura;
+    m_frame->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
+}

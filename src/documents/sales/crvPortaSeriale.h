@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+// The serial ports of the machine by index 0..15 (COM1..COM16 on the cash desk's
+// original platform; here /dev/ttyS0../dev/ttyS15 unless a device is named for an
+// index). Each routine is a thin layer over the POSIX terminal interface; the
+// checks, the line-settings text and the messages on standard output are the
+// module's own. Failures are reported by the result and by one line on stdout.
+class crvPortaSeriale {
+public:
+    static constexpr int NUMERO_PORTE = 16;
+
+    // 0 when the port is open and configured, 1 on any error. `modo` is three
+    // characters: data bits 5-8, parity N/E/O (either case), stop bits 1-2.
+    static int ApriPortaSeriale(int porta, int baud, const char* modo);
+    // Sends the bytes of `testo` up to its terminating zero, one write per byte.
+    static void ScriviStringaSeriale(int porta, const char* testo);
+    // One blocking write of one byte; a failure is not reported. Always 0.
+    static int ScriviByteSeriale(int porta, unsigned char byte);
+    // -1 when the write fails or the port is not open.
+    static int ScriviBufferSeriale(int porta, const unsigned char* buf, int n);
+    // What has already arrived, at most n bytes; 0 when nothing has.
+    static int LeggiPortaSeriale(int porta, unsigned char* buf, int n);
+    static int ChiudiPortaSeriale(int porta);
+    static bool IsAperta(int porta);
+
+    // The line-settings text ("baud=2400 data=7 parity=e stop=1 dtr=on rts=on");
+    // false with the message that ApriPortaSeriale prints when a value is refused.
+    static bool TestoImpostazioni(int porta, int baud, const char* modo, std::string& testo,
+                                  std::string& errore);
+
+    // The device behind an index; an empty name gives the default one back.
+    static void ImpostaDispositivo(int porta, const std::string& percorso);
+    static std::string Dispositivo(int porta);
+};

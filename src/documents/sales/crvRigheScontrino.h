@@ -1,0 +1,16 @@
+#pragma once
+#include "documents/sales/RigaScontrino.h"
+
+// Row arithmetic and row rules of the receipts.
+class crvRigheScontrino {
+public:
+    // q x p less the first discount per cent of it; the other discounts never apply.
+    static double Totale(const wxString& quantita, const wxString& prezzo, const wxString& sconto1);
+    // No code, no description and a price of exactly "0": the empty row the editor
+    // keeps waiting at the end.
+    static bool IsVuota(const RigaScontrino& riga);
+    // A new empty row: quantity `quantita` ("1" when empty), zero price and discount.
+    static RigaScontrino Vuota(const wxString& quantita);
+    // Moves every empty row to the removed rows, keeping the order of the others.
+    static void EliminaVuote(arrayRigheScontrini& righe);
+};

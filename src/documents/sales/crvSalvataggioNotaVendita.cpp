@@ -1,0 +1,119 @@
+#include "documents/sales/crvSalvataggioNotaVendita.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "documents/crvRigheSalvate.h"
+#include "documents/crvSalvataggioDocumento.h"
+
+namespace {
+double Reale(const wxString& t) {
+    return crvNumeri::LeggiReale(t);
+}
+long Intero(const wxString& t) {
+    return crvNumeri::LeggiIntero(t);
+}
+
+crvDatabase::Parametri ValoriTestata(const crvTestataNotaVendita& t) {
+    return {Intero(t.numero),  Intero(t.anno),           Intero(t.idCliente), t.data,
+            t.testoAggiuntivo, Reale(t.speseSpedizione), Reale(t.totale),     t.modalitaPagamento};
+}
+} // namespace
+
+crvPoliticaMagazzino crvSalvataggioNotaVendita::Politica() {
+    crvPoliticaMagazzino p;
+    p.segno = -1;
+    p.componenti = false;
+    p.lotto = false;
+    return p;
+}
+
+crvIstruzione crvSalvataggioNotaVendita::InserisciTestata(const crvTestataNotaVendita& t) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO note_vendita VALUES(NULL,?,?,?,?,?,?,?,?);";
+    i.parametri = ValoriTestata(t);
+    i.testoErrore =
+        crvIstruzione::ConTesto("Errore durante il salvataggio della nota di vendita ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioNotaVendita::AggiornaTestata(const crvTestataNotaVendita& t,
+                                                         long long id) {
+    crvIstruzione i;
+    i.sql = "UPDATE note_vendita SET numero=?,anno=?,id_cliente=?,data=?,testo_aggiuntivo=?,"
+            "spese_spedizione=?,totale_ie=?,modalita_pagamento=? WHERE (note_vendita.id = ?);";
+    i.parametri = ValoriTestata(t);
+    i.parametri.push_back(id);
+    i.testoErrore =
+        crvIstruzione::ConTesto("Errore durante l'aggiornamento della nota di vendita ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioNotaVendita::InserisciRiga(const RigaNotaVendita& r, long long idNota,
+                                                       bool nuovaNota) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO righe_note_vendita(id,id_nota,codice,descrizione,quantita,"
+            "prezzo_unitario,seriale_inizio,seriale_fine) VALUES(NULL,?,?,?,?,?,?,?);";
+    double prezzo = Reale(r.prezzo_unitario);
+    if (nuovaNota)
+        prezzo = ArrotondaDueDecimali(prezzo);
+    i.parametri = {idNota, r.codice,         r.descrizione, Reale(r.quantita),
+                   prezzo, r.seriale_inizio, r.seriale_fine};
+    i.testoErrore = crvIstruzione::ConTesto(
+        nuovaNota ? "Errore durante il salvataggio della riga nota di vendita "
+                  : "Errore durante il salvataggio delal riga nota di vendita ",
+        i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioNotaVendita::AggiornaRiga(const RigaNotaVendita& r, long long idNota) {
+    crvIstruzione i;
+    i.sql = "UPDATE righe_note_vendita SET id_nota=?,codice=?,descrizione=?,quantita=?,"
+            "prezzo_unitario=?,seriale_inizio=?,seriale_fine=? WHERE (righe_note_vendita.id = ?);";
+    i.parametri = {idNota,
+                   r.codice,
+                   r.descrizione,
+                   Reale(r.quantita),
+                   Reale(r.prezzo_unitario),
+                   r.seriale_inizio,
+                   r.seriale_fine,
+                   static_cast<long long>(Intero(r.id))};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioNotaVendita::EliminaRiga(const RigaNotaVendita& r) {
+    return crvIstruzione::EliminaPerId("righe_note_vendita", r.id,
+                                       "Errore durante l'eliminazione della riga ");
+}
+
+bool crvSalvataggioNotaVendita::Salva(crvDatabase& db, const crvTestataNotaVendita& testata,
+                                      wxString& idNota, const arrayRigheNoteVendita& righe,
+                                      bool mostraErrore, wxString* errore) {
+    const bool nuova = idNota.empty() || idNota == "-1";
+    crvSalvataggioDocumento s(db, Politica());
+    long long id = nuova ? 0 : Intero(idNota);
+    crvRigheSalvate salvate;
+    if (nuova) {
+        s.Esegui(InserisciTestata(testata));
+        id = s.UltimoId();
+    } else {
+        s.Esegui(AggiornaTestata(testata, id));
+        salvate.Leggi(s, {"SELECT id,codice,descrizione,'',quantita FROM righe_note_vendita "
+                          "WHERE (righe_note_vendita.id_nota = ?);",
+                          {id},
+                          "Errore durante la lettura delle righe della nota di vendita: "});
+    }
+    s.SalvaRighe<RigaNotaVendita>(
+        righe, nuova, [&](const RigaNotaVendita& r) { return InserisciRiga(r, id, nuova); },
+        [&](const RigaNotaVendita& r) { return AggiornaRiga(r, id); },
+        [](const RigaNotaVendita& r) { return EliminaRiga(r); });
+    for (const RigaNotaVendita& r : righe.Righe())
+        salvate.Annota(s.Magazzino(), nuova, r.stato, r.id, r.codice, r.descrizione, "",
+                       Reale(r.quantita));
+    bool ok = s.Concludi(mostraErrore);
+    if (errore)
+        *errore = s.Errore();
+    if (ok && nuova)
+        idNota = wxString::Format("%lld", id);
+    return ok;
+}

@@ -1,0 +1,245 @@
+#include "app/crvPanelPrincipale.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvNumerazione.h"
+#include "documents/sales/crvPanelNoteVendita.h"
+#include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "documents/sales/crvTestFatture.h"
+#include "registries/crvPanelClienti.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+class crvPanelNoteVenditaTest : public crvTestFatture {
+protected:
+    crvPanelNoteVendita* Note() { return m_frame->m_panelNoteVendita; }
+    crvPanelOperazioniNoteVendita* Nota() { return m_frame->m_panelOperazioniNoteVendita; }
+    long long NotaSalvata(long numero, long anno, long long cliente, const wxString& data,
+                          const std::vector<std::vector<wxString>>& righe = {}) {
+        EXPECT_TRUE(
+            Db().Esegui("INSERT INTO note_vendita VALUES(NULL,?,?,?,?,'Testo',5,0,'Contanti')",
+                        {numero, anno, cliente, data}));
+        long long id = Db().UltimoId();
+        for (const auto& r : righe)
+            EXPECT_TRUE(Db().Esegui(
+                "INSERT INTO righe_note_vendita(id_nota,codice,descrizione,"
+                "quantita,prezzo_unitario,seriale_inizio,seriale_fine) "
+                "VALUES(?,?,?,?,?,'S1','S2')",
+                {id, r[0], r[1], crvNumeri::LeggiReale(r[2]), crvNumeri::LeggiReale(r[3])}));
+        return id;
+    }
+    wxString Numeri() {
+        wxString n;
+        for (int r = 0; r < Note()->Griglia()->GetNumberRows(); ++r)
+            n += (r ? "," : "") + Note()->Tabella()->Testo(r, 0) + "/" +
+                 Note()->Tabella()->Testo(r, 1);
+        return n;
+    }
+    void Filtro(int id, const wxString& testo) {
+        Note()->CampoFiltro(id)->SetValue(testo);
+        crvTest::SvuotaEventi();
+    }
+    crvPanelOperazioniNoteVendita* Apri(long long id, int modo) {
+        wxString testo = wxString::Format("%lld", id);
+        for (int r = 0; r < Note()->Griglia()->GetNumberRows(); ++r) {
+            crvTest::SelezionaRiga(Note()->Griglia(), r);
+            if (Note()->IdSelezionato() == testo) {
+                Premi(Note(), modo == MODO_MODIFICA ? crvPanelNoteVendita::ID_MODIFICA
+                                                    : crvPanelNoteVendita::ID_VISUALIZZA);
+                return Nota();
+            }
+        }
+        ADD_FAILURE() << "note " << id << " not listed";
+        return nullptr;
+    }
+};
+
+TEST_F(crvPanelNoteVenditaTest, ListaFiltriOrdineEModoCliente) {
+    long long rossi = Cliente("Rossi & figli");
+    long long verdi = Cliente("Verdi l'ottico");
+    NotaSalvata(1, 2023, rossi, "01/02/2023");
+    NotaSalvata(10, 2024, verdi, "05/03/2024");
+    NotaSalvata(2, 2024, rossi, "06/03/2024");
+    NotaSalvata(21, 2024, 999, "07/03/2024"); // customer gone: not listed
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    ASSERT_TRUE(Note());
+    EXPECT_EQ(Note()->Titolo(), "Note vendita\n");
+    EXPECT_EQ(Numeri(), "10/2024,2/2024,1/2023");
+    EXPECT_EQ(Note()->Tabella()->Testo(0, 3), "05/03/2024");
+    Filtro(crvPanelNoteVendita::ID_NUMERO, "1");
+    EXPECT_EQ(Numeri(), "10/2024,1/2023");
+    Filtro(crvPanelNoteVendita::ID_NUMERO, "");
+    Filtro(crvPanelNoteVendita::ID_CLIENTE, "l'ottico");
+    EXPECT_EQ(Numeri(), "10/2024");
+    Filtro(crvPanelNoteVendita::ID_CLIENTE, "");
+    Filtro(crvPanelNoteVendita::ID_DATA, "/03/");
+    EXPECT_EQ(Numeri(), "10/2024,2/2024");
+    Filtro(crvPanelNoteVendita::ID_ANNO, "2023");
+    EXPECT_EQ(Numeri(), "");
+    for (int id : {crvPanelNoteVendita::ID_MODIFICA, crvPanelNoteVendita::ID_ELIMINA,
+                   crvPanelNoteVendita::ID_VISUALIZZA})
+        EXPECT_FALSE(Note()->FindWindow(id)->IsEnabled());
+    EXPECT_TRUE(Note()->FindWindow(crvPanelNoteVendita::ID_NUOVO)->IsEnabled());
+    Premi(Note(), crvPanelNoteVendita::ID_ESCI);
+    EXPECT_FALSE(Note());
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelPrincipale));
+
+    // One customer's notes: the id filters, the name field is read-only and unused.
+    m_frame->ApriPanelNoteVenditaDaClienti(wxString::Format("%lld", rossi), "Rossi & figli");
+    EXPECT_EQ(Note()->Titolo(), "Note vendita\nRossi & figli");
+    EXPECT_EQ(Numeri(), "2/2024,1/2023");
+    EXPECT_FALSE(Note()->CampoFiltro(crvPanelNoteVendita::ID_CLIENTE)->IsEditable());
+    // A new note there is for that customer, who cannot be changed.
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->GetIdCliente(), wxString::Format("%lld", rossi));
+    EXPECT_FALSE(Nota()->m_pulsanteSceltaCliente->IsEnabled());
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_EQ(m_frame->PanelMostrato(), Note());
+}
+
+TEST_F(crvPanelNoteVenditaTest, EliminaNotaERighe) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("P1", "Penna", "", 10);
+    NotaSalvata(1, 2024, c, "05/03/2024", {{"P1", "Penna", "3", "1"}});
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Note(), crvPanelNoteVendita::ID_ELIMINA);
+    EXPECT_EQ(Conta("note_vendita"), 1);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Note(), crvPanelNoteVendita::ID_ELIMINA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sei sicuro di voler eliminare la nota di vendita selezionata?");
+    EXPECT_EQ(Conta("note_vendita"), 0);
+    EXPECT_EQ(Conta("righe_note_vendita"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+    EXPECT_EQ(Note()->Griglia()->GetNumberRows(), 0);
+}
+
+TEST_F(crvPanelNoteVenditaTest, NuovaNotaControlliESalvataggio) {
+    long anno = crvNumerazione::AnnoCorrente();
+    long long c = Cliente("Rossi");
+    NotaSalvata(6, anno, c, "01/01/2024");
+    NotaSalvata(9, anno - 1, c, "01/01/2023");
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->m_titolo->GetLabel(), "Nuova nota di vendita");
+    EXPECT_EQ(Nota()->m_testoNumero->GetValue(), "7");
+    EXPECT_EQ(Nota()->m_testoAnno->GetValue(), wxString::Format("%ld", anno));
+    EXPECT_EQ(Nota()->GetData(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(Nota()->GetSpeseSpedizione(), "0.00");
+    EXPECT_EQ(Nota()->GetTotale(), "0.00");
+    EXPECT_EQ(Nota()->GetIdCliente(), "-1");
+    EXPECT_EQ(Nota()->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
+    EXPECT_FALSE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    // No customer and no date: both boxes, nothing written.
+    Nota()->m_testoData->SetValue("");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[0].titolo, "Errore cliente");
+    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].titolo, "Errore data");
+    EXPECT_EQ(Conta("note_vendita"), 2);
+
+    // The chooser hands the customer over; the flag stays as it was.
+    Premi(Nota()->m_pulsanteSceltaCliente);
+    ASSERT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelClienti));
+    EXPECT_FALSE(m_frame->m_modificato);
+    crvPanelOperazioniNoteVendita* nota = Nota();
+    nota->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    m_frame->ChiudiPanelClientiDaOperazioniNoteVendita();
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(m_frame->PanelMostrato(), Nota());
+
+    // A number taken this year is refused; the same number of last year is not.
+    Nota()->m_testoData->SetValue("05/03/2024");
+    Nota()->m_testoNumero->SetValue("6");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Nota()->m_pulsanteOK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    ASSERT_TRUE(Nota());
+
+    RigaNotaVendita r;
+    r.codice = "P1";
+    r.descrizione = "Penna";
+    r.quantita = "2";
+    r.prezzo_unitario = "3.5";
+    r.totale = "7";
+    r.stato = RIGA_NUOVA;
+    Nota()->InserisciRiga(r);
+    Nota()->m_testoSpeseSpedizione->SetValue("");
+    EXPECT_EQ(Nota()->GetTotale(), "7.00");
+    Nota()->m_testoNumero->SetValue("");
+    Nota()->m_testoAggiuntivo->SetValue("Consegna all'ingresso");
+    Premi(Nota()->m_pulsanteOK);
+    EXPECT_FALSE(Nota());
+    // An empty number takes the one proposed; empty shipping is stored as 0.
+    EXPECT_EQ(Valore("SELECT numero||'|'||data||'|'||spese_spedizione||'|'||totale_ie||'|'||"
+                     "testo_aggiuntivo FROM note_vendita WHERE numero=7"),
+              "7|05/03/2024|0.0|7.0|Consegna all'ingresso");
+    EXPECT_EQ(Conta("righe_note_vendita"), 1);
+    EXPECT_EQ(m_frame->PanelMostrato(), Note());
+    EXPECT_EQ(Note()->Griglia()->GetNumberRows(), 3);
+}
+
+TEST_F(crvPanelNoteVenditaTest, ModificaVisualizzaERighe) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("P1", "Penna", "", 10);
+    long long id = NotaSalvata(3, 2024, c, "05/03/2024",
+                               {{"P1", "Penna", "2", "3.5"}, {"Q1", "Quaderno", "1", "10"}});
+    NotaSalvata(4, 2025, c, "05/03/2025");
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Apri(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->m_titolo->GetLabel(), "Visualizza nota di vendita");
+    EXPECT_FALSE(Nota()->m_testoNumero->IsEditable());
+    EXPECT_FALSE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_FALSE(Nota()->m_pulsanteSceltaCliente->IsEnabled());
+    EXPECT_TRUE(Nota()->m_pulsanteStampa->IsEnabled());
+    Premi(Nota()->m_pulsanteOK);
+    EXPECT_FALSE(Nota());
+
+    Apri(id, MODO_MODIFICA);
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->GetData(), "05/03/2024");
+    EXPECT_EQ(Nota()->m_griglia->GetCellValue(0, 4), "7.00");
+    EXPECT_EQ(Nota()->m_griglia->GetCellValue(1, 4), "10.00");
+    EXPECT_EQ(Nota()->GetTotale(), "22.00");
+    EXPECT_EQ(Nota()->GetImponibile(), "17.00");
+    Nota()->m_griglia->SetGridCursor(1, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Nota()->m_pulsanteEliminaRiga);
+    EXPECT_EQ(Nota()->GetRighe().GetCount(), 2u);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Nota()->m_pulsanteEliminaRiga);
+    EXPECT_EQ(Nota()->GetTotale(), "12.00");
+    RigaNotaVendita r = Nota()->GetRighe()[0];
+    r.quantita = "5";
+    r.totale = "17.5";
+    r.stato = RIGA_MODIFICATA;
+    Nota()->SostituisciRiga(0, r);
+    // The number of another year is taken there: refused.
+    Nota()->m_testoNumero->SetValue("4");
+    Nota()->m_testoAnno->SetValue("2025");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Nota()->m_pulsanteOK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    Nota()->m_testoNumero->SetValue("3");
+    Nota()->m_testoAnno->SetValue("2024");
+    Premi(Nota()->m_pulsanteOK);
+    EXPECT_FALSE(Nota());
+    EXPECT_EQ(Conta("righe_note_vendita"), 1);
+    // Stored 2, now 5: three more leave the stock; the removed row gives nothing back.
+    EXPECT_DOUBLE_EQ(Giacenza(p), 7);
+    EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita WHERE id=" + wxString::Format("%lld", id)),
+              "22.5");
+}

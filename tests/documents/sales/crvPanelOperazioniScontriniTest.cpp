@@ -1,0 +1,318 @@
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/sales/crvDialogQuantitaRiga.h"
+#include "documents/sales/crvPortaSeriale.h"
+#include "documents/sales/crvTestScontrini.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+class crvPanelOperazioniScontriniTest : public crvTestScontrini {
+protected:
+    wxGrid* Righe() { return Cassa()->m_grigliaRighe; }
+    wxString Cella(int r, int c) { return Righe()->GetCellValue(r, c); }
+};
+
+TEST_F(crvPanelOperazioniScontriniTest, NuovoScontrinoApreLaCassaEProponeIlNumeroDelGiorno) {
+    for (long n : {1, 2, 7})
+        ScontrinoSalvato(n, Oggi(), {});
+    ScontrinoSalvato(9, wxDateTime::Now().Subtract(wxDateSpan::Day()).Format("%Y-%m-%d"), {});
+    ApriListaScontrini();
+    EXPECT_EQ(Inviati(), "");
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(Inviati(), "KXCL\n");
+    EXPECT_EQ(m_pause, std::vector<int>{1000});
+    EXPECT_EQ(Cassa()->m_campoNumero->GetValue(), "8");
+    EXPECT_EQ(Cassa()->m_campoData->GetValue(), Oggi("%d/%m/%Y"));
+    EXPECT_TRUE(m_frame->m_modificato);
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 0);
+    EXPECT_EQ(Cella(0, 4), "1");
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "0.00");
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 0, "bp1"));
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cella(0, 1), "P1");
+    EXPECT_EQ(Cella(0, 2), "Penna");
+    EXPECT_EQ(Cella(0, 3), "pz");
+    EXPECT_EQ(crvNumeri::LeggiReale(Cella(0, 5)), 12.2); // list price with VAT
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "12.2");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "12.2");
+    EXPECT_TRUE(Cassa()->GetRighe()[0].compilata);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+    EXPECT_EQ(Cassa()->m_etichettaTotale->GetLabel(), wxString::FromUTF8("Totale\n€ 12.20"));
+
+    // On a row that is not the last the product fills it and no row is added.
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    EXPECT_EQ(Righe()->GetNumberRows(), 2);
+    // A code that finds nothing leaves the row as it is.
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 1, 1, "NESSUNO"));
+    EXPECT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cella(1, 2), "");
+
+    // Quantity above the stock only warns; discount 10 gives 2 x 12.2 less 10%.
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "20"));
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Avviso");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "2"));
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 6, "10"));
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "21.96");
+    // Typing the total gives the price back, the discount not taken out.
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 7, "30"));
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "15");
+    // The change follows the amount paid.
+    Cassa()->m_campoImportoPagato->SetValue("40");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Cassa()->m_etichettaResto->GetLabel(), wxString::FromUTF8("Resto\n€ 10.00"));
+    Cassa()->m_campoImportoPagato->SetValue("10");
+    EXPECT_EQ(Cassa()->m_etichettaResto->GetLabel(), wxString::FromUTF8("Resto\n€ -20.00"));
+    Cassa()->m_campoImportoPagato->SetValue("");
+    EXPECT_EQ(Cassa()->m_etichettaResto->GetLabel(), wxString::FromUTF8("Resto\n€ 0.00"));
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
+    long long p = Prodotto("P1", "Penna a sfera blu", "", 10, 10);
+    long long k = Prodotto("K", "Kit", "", 4, 1);
+    long long a = Prodotto("A", "Ricarica", "", 5, 1);
+    Componente(k, a, 2);
+    NuovoScontrino();
+    Inviati();
+    m_pause.clear();
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 0, "BP1"));
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "3"));
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 1, 1, "K"));
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    // The empty row at the end is neither sent nor stored.
+    EXPECT_EQ(Inviati(), "KR3*\r\nKR1220R1Penna a sfera b\r\nKR122R1Kit\r\n");
+    EXPECT_EQ(m_pause, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(Conta("righe_scontrini"), 2);
+    EXPECT_EQ(Valore("SELECT numero||'|'||data||'|'||totale FROM scontrini"),
+              "1|" + Oggi() + "|37.82");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 7);
+    EXPECT_DOUBLE_EQ(Giacenza(k), 4);
+    EXPECT_DOUBLE_EQ(Giacenza(a), 3);
+    EXPECT_FALSE(m_frame->m_modificato);
+    // The list is shown again, reloaded, the new receipt at the top.
+    ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    EXPECT_EQ(ListaScontrini()->Somma(), 37.82);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaAvvisaESalvaLoStesso) {
+    crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
+    ApriListaScontrini();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Can not open comport");
+    Prodotto("P1", "Penna", "", 10, 10);
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    // F4 in the amount paid closes the receipt as the button does.
+    crvTest::PremiTasto(Cassa()->m_campoImportoPagato, WXK_F4);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Can not open comport");
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Conta("righe_scontrini"), 1);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, VisualizzaNonCambiaNullaENonInvia) {
+    long long p = Prodotto("P1", "Penna", "", 10, 10);
+    long long id = ScontrinoSalvato(4, "2024-03-05", {{"P1", "Penna", "2", "10"}});
+    Db().Esegui("UPDATE righe_scontrini SET sconto1=10");
+    ApriScontrino(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(Inviati(), "");
+    EXPECT_EQ(Cassa()->m_campoNumero->GetValue(), "4");
+    EXPECT_EQ(Cassa()->m_campoData->GetValue(), "05/03/2024");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "18.00");
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_FALSE(Cassa()->m_campoNumero->IsEditable());
+    EXPECT_FALSE(Righe()->IsEditable());
+    EXPECT_FALSE(Cassa()->m_bottoneNuovaRiga->IsEnabled());
+    EXPECT_FALSE(Cassa()->m_bottoneEliminaRiga->IsEnabled());
+    // The warehouse search works but puts nothing on a viewed receipt.
+    Cassa()->m_filtroCodice->SetValue("P");
+    ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
+    EXPECT_EQ(Cassa()->GetRighe().GetCount(), 1u);
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Inviati(), "");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, ModificaMuoveLaDifferenza) {
+    long long p = Prodotto("P1", "Penna", "", 10, 10);
+    long long id = ScontrinoSalvato(4, Oggi(), {{"P1", "Penna", "2", "10"}});
+    ScontrinoSalvato(5, Oggi(), {});
+    ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(Cassa());
+    EXPECT_FALSE(m_frame->m_modificato);
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "5"));
+    EXPECT_TRUE(m_frame->m_modificato);
+    // Another receipt of the day has number 5: refused, nothing written.
+    Cassa()->m_campoNumero->SetValue("5");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    // An incomplete date is refused too.
+    Cassa()->m_campoNumero->SetValue("4");
+    Cassa()->m_campoData->SetValue("05/03/");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+    Cassa()->m_campoData->SetValue(Oggi("%d/%m/%Y"));
+    Premi(Cassa()->m_bottoneOk);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Inviati(), "KXCL\n");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 7);
+    EXPECT_EQ(Valore("SELECT quantita FROM righe_scontrini"), "5.0");
+    EXPECT_FALSE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, AnnullaChiedeSoloConModifiche) {
+    NuovoScontrino();
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Cassa()->m_bottoneAnnulla);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_TRUE(m_frame->m_modificato);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneAnnulla);
+    EXPECT_FALSE(Cassa());
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("scontrini"), 0);
+
+    long long id = ScontrinoSalvato(1, Oggi(), {});
+    ApriScontrino(id, MODO_MODIFICA);
+    Premi(Cassa()->m_bottoneAnnulla); // nothing changed: no question
+    EXPECT_FALSE(Cassa());
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    // F1 opens the quantity dialog.
+    crvTestDialoghi::Get().Rispondi(wxID_CANCEL);
+    crvTest::PremiTasto(Righe(), WXK_F1);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Quantita prossima riga");
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
+    // Enter in its field hands the quantity over.
+    {
+        crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+        EXPECT_EQ(dialogo.m_campoQuantita->GetValue(), "1");
+        dialogo.m_campoQuantita->SetValue("3");
+        wxCommandEvent invio(wxEVT_TEXT_ENTER, dialogo.m_campoQuantita->GetId());
+        dialogo.m_campoQuantita->GetEventHandler()->ProcessEvent(invio);
+    }
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "3");
+    // A product found on the last row takes it, and so does the row appended.
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    EXPECT_EQ(Cassa()->GetRighe()[0].quantita, "3");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "3");
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
+
+    // F2 copies the row above and appends an empty one.
+    Righe()->SetGridCursor(1, 0);
+    crvTest::PremiTasto(Righe(), WXK_F2);
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    EXPECT_EQ(Cassa()->GetRighe()[1].codice, "P1");
+    EXPECT_TRUE(Cassa()->GetRighe()[1].compilata);
+    EXPECT_EQ(Cassa()->GetRighe()[2].quantita, "1");
+    // F3 to the description of the last row, again to its price; at the price nothing.
+    Righe()->SetGridCursor(0, 0);
+    crvTest::PremiTasto(Righe(), WXK_F3);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 2);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 2);
+    crvTest::PremiTasto(Righe(), WXK_F3);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 5);
+    crvTest::PremiTasto(Righe(), WXK_F3);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 5);
+    // Tab on the total: of another row to the next row, of the last row a new row.
+    Righe()->SetGridCursor(0, 7);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+    Righe()->SetGridCursor(2, 7);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    EXPECT_EQ(Righe()->GetNumberRows(), 4);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 3);
+    EXPECT_FALSE(Cassa()->GetRighe()[3].compilata);
+    // Deleting a row asks; No keeps it.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Cassa()->m_bottoneEliminaRiga);
+    EXPECT_EQ(Righe()->GetNumberRows(), 4);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneEliminaRiga);
+    EXPECT_EQ(Righe()->GetNumberRows(), 3);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, RicercaMagazzinoEDoppioClick) {
+    Prodotto("A12", "Alfa", "", 5, 10);
+    Prodotto("B12", "Beta", "", 5, 20);
+    Prodotto("C3", "Gamma l'altra", "", 5, 30);
+    long long fuori = Prodotto("F12", "Fuori listino", "", 5, 40);
+    Db().Esegui("UPDATE magazzino SET a_magazzino='0' WHERE id=?", {fuori});
+    Prodotto("S12", "Senza fornitore", "", 5, 40, 99);
+    NuovoScontrino();
+    EXPECT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 0);
+    Cassa()->m_filtroCodice->SetValue("12");
+    EXPECT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 2);
+    Cassa()->m_prodottiNonAListino->SetValue(true);
+    Cassa()->CercaMagazzino();
+    EXPECT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 3);
+    Cassa()->m_filtroCodice->SetValue("");
+    Cassa()->m_filtroDescrizione->SetValue("l'altra");
+    ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 1);
+    Cassa()->m_filtroDescrizione->SetValue("");
+    // No filter: every product with a supplier, by description.
+    ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 4);
+    EXPECT_EQ(Cassa()->m_grigliaMagazzino->GetCellValue(0, 2), "Alfa");
+
+    Cassa()->ImpostaQuantitaProssimaRiga("2");
+    crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
+    ASSERT_EQ(Cassa()->GetRighe().GetCount(), 2u);
+    const RigaScontrino& r = Cassa()->GetRighe()[1];
+    EXPECT_EQ(r.codice, "A12");
+    EXPECT_EQ(r.quantita, "2");
+    EXPECT_EQ(r.prezzo_unitario, "12.2");
+    EXPECT_EQ(r.totale, "24.4");
+    EXPECT_TRUE(r.compilata);
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, ModoSconosciutoNonSalva) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    m_frame->ApriPanelOperazioniScontriniDaScontrini(99, "-1");
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "ERRORE INTERNO\ncrvPanelOperazioniScontrini e' stato chiamato"));
+    EXPECT_EQ(Righe()->GetNumberRows(), 0);
+    EXPECT_FALSE(Cassa()->m_bottoneOk->IsEnabled());
+    EXPECT_FALSE(Cassa()->m_bottoneStampaScontrino->IsEnabled());
+    Premi(Cassa()->m_bottoneAnnulla);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Conta("scontrini"), 0);
+}

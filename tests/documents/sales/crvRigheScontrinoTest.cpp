@@ -1,0 +1,55 @@
+#include "documents/sales/crvRigheScontrino.h"
+#include <gtest/gtest.h>
+
+namespace {
+RigaScontrino Riga(const wxString& codice, const wxString& descrizione, const wxString& prezzo) {
+    RigaScontrino r = crvRigheScontrino::Vuota("");
+    r.codice = codice;
+    r.descrizione = descrizione;
+    r.prezzo_unitario = prezzo;
+    return r;
+}
+} // namespace
+
+TEST(crvRigheScontrinoTest, TotaleSoloColPrimoSconto) {
+    EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("2", "10", "10"), 18);
+    EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("abc", "10", "10"), 0);
+    EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("3", "2.5", ""), 7.5);
+}
+
+TEST(crvRigheScontrinoTest, RigheVuoteTolteInOrdine) {
+    arrayRigheScontrini righe;
+    RigaScontrino v1 = Riga("", "", "0"), v2 = Riga("", "", "0"), v3 = Riga("", "", "0");
+    v1.quantita = "1";
+    v2.quantita = "2";
+    v3.quantita = "3";
+    for (const RigaScontrino& r : {v1, v2, v3, Riga("P1", "Penna", "2"), Riga("", "", "0.00"),
+                                   Riga("", "", ""), Riga("", "", "0")})
+        righe.Add(r);
+    crvRigheScontrino::EliminaVuote(righe);
+    ASSERT_EQ(righe.GetCount(), 3u);
+    EXPECT_EQ(righe[0].codice, "P1");
+    // A price of "0.00" or "" is not the empty row's.
+    EXPECT_EQ(righe[1].prezzo_unitario, "0.00");
+    EXPECT_EQ(righe[2].prezzo_unitario, "");
+    ASSERT_EQ(righe.Eliminate().size(), 4u);
+    EXPECT_EQ(righe.Eliminate()[0].quantita, "1");
+    EXPECT_EQ(righe.Eliminate()[1].quantita, "2");
+    EXPECT_EQ(righe.Eliminate()[2].quantita, "3");
+
+    arrayRigheScontrini vuoto;
+    crvRigheScontrino::EliminaVuote(vuoto);
+    EXPECT_TRUE(vuoto.IsEmpty());
+    EXPECT_TRUE(vuoto.Eliminate().empty());
+}
+
+TEST(crvRigheScontrinoTest, RigaVuotaPrendeLaQuantitaInAttesa) {
+    RigaScontrino r = crvRigheScontrino::Vuota("3");
+    EXPECT_EQ(r.quantita, "3");
+    EXPECT_EQ(crvRigheScontrino::Vuota("").quantita, "1");
+    EXPECT_EQ(r.prezzo_unitario, "0");
+    EXPECT_TRUE(r.sconto2.empty());
+    EXPECT_EQ(r.stato, RIGA_NUOVA);
+    EXPECT_FALSE(r.compilata);
+    EXPECT_TRUE(crvRigheScontrino::IsVuota(r));
+}

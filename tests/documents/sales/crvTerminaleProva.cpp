@@ -1,0 +1,37 @@
+#include "documents/sales/crvTerminaleProva.h"
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+crvTerminaleProva::crvTerminaleProva() {
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0)
+        return;
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0 || !ptsname(m_master)) {
+        close(m_master);
+        m_master = -1;
+        return;
+    }
+    m_percorso = ptsname(m_master);
+    m_slave = open(m_percorso.c_str(), O_RDWR | O_NOCTTY);
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+}
+
+crvTerminaleProva::~crvTerminaleProva() {
+    if (m_slave >= 0)
+        close(m_slave);
+    if (m_master >= 0)
+        close(m_master);
+}
+
+std::string crvTerminaleProva::Leggi() {
+    std::string letti;
+    char buf[256];
+    for (;;) {
+        ssize_t n = read(m_master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        letti.append(buf, static_cast<size_t>(n));
+    }
+    return letti;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// A pseudo-terminal standing in for the cash register's serial line: the program
+// opens its slave side as the register's port, the test reads from the master side
+// exactly the bytes that were sent. The test keeps the slave open too, so the line
+// never hangs up between the program's transmissions.
+class crvTerminaleProva {
+public:
+    crvTerminaleProva();
+    ~crvTerminaleProva();
+    bool IsPronto() const { return m_master >= 0; }
+    const std::string& Percorso() const { return m_percorso; }
+    // Every byte sent since the last call.
+    std::string Leggi();
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_percorso;
+};
