@@ -144,3 +144,26 @@ TEST_F(crvPanelPreventiviTest, StradaDalMenuAllaListaConClienteScelto) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
     EXPECT_EQ(m_frame->PanelMostrato(), ListaPreventivi());
 }
+
+TEST_F(crvPanelPreventiviTest, ListaDiUnClienteConClienteFisso) {
+    long long rossi = Cliente("Rossi");
+    long long verdi = Cliente("Verdi");
+    PreventivoSalvato(1, 2024, rossi, {});
+    PreventivoSalvato(2, 2024, verdi, {});
+    ApriListaPreventivi();
+    // The list of one customer, as the class serves it on top of the main list.
+    crvPanelPreventivi* l =
+        m_frame->Apri(m_frame->m_panelPreventivi, &Db(), wxString::Format("%lld", verdi),
+                      MODO_LISTA_CLIENTE, wxString("Verdi"));
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(l->Titolo(), "Preventivi\nVerdi");
+    EXPECT_EQ(Numeri(), "2/2024");
+    EXPECT_FALSE(l->CampoFiltro(ID_CLIENTE)->IsEditable());
+    Filtro(ID_CLIENTE, "Rossi");
+    EXPECT_EQ(Numeri(), "2/2024");
+    Premi(l, NUOVO);
+    ASSERT_TRUE(Preventivo());
+    EXPECT_EQ(Preventivo()->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", verdi));
+    EXPECT_EQ(Preventivo()->m_etichettaNomeCliente->GetLabel(), "Verdi");
+    EXPECT_FALSE(Preventivo()->m_pulsanteSceltaCliente->IsEnabled());
+}
