@@ -127,10 +127,12 @@ TEST_F(crvPanelPreventiviTest, StradaDalMenuAllaListaConClienteScelto) {
     Premi(e->m_pulsanteSceltaCliente);
     ASSERT_NE(m_frame->m_panelClienti, nullptr);
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelClienti));
-    m_frame->ChiudiPanelClientiDaOperazioniPreventivi();
-    crvTest::SvuotaEventi();
+    // "Seleziona" hands the customer to the waiting editor and shows it again.
+    crvTest::SelezionaRiga(m_frame->m_panelClienti->Griglia(), 0);
+    Premi(m_frame->m_panelClienti, 17);
     EXPECT_EQ(m_frame->PanelMostrato(), Preventivo());
-    e->ImpostaCliente(wxString::Format("%lld", c), "Verdi & Figli");
+    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", c));
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Verdi & Figli");
     Premi(e->m_pulsanteSalva);
     EXPECT_EQ(Preventivo(), nullptr);
     ASSERT_EQ(ListaPreventivi()->Griglia()->GetNumberRows(), 1);
