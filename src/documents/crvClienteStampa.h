@@ -3,11 +3,11 @@
 
 class crvDatabase;
 
-// The customer's registry values a document printout shows, by position: id,
-// ragione_sociale, indirizzo, citta, cap, prov, cf, pi. Empty when the customer is
-// missing; a failed read shows its box ("Errore db") and gives them empty too.
+// The customer's registry data as the document printouts show it.
 class crvClienteStampa {
 public:
-    enum { ID, RAGIONE_SOCIALE, INDIRIZZO, CITTA, CAP, PROV, CF, PI, NUMERO_VALORI };
+    // id, ragione_sociale, indirizzo, citta, cap, prov, cf, pi of the customer, as
+    // texts; empty when there is no such customer. A failing query shows its
+    // "Errore db" box and gives nothing.
     static wxArrayString Leggi(crvDatabase& db, const wxString& idCliente);
 };

@@ -1,11 +1,11 @@
 #include "documents/sales/crvPrintoutFattura.h"
 #include "common/crvDisegnoStampa.h"
+#include "documents/crvClienteStampa.h"
 #include "common/crvMisuratoreDC.h"
 #include "common/crvTestoACapo.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "documents/crvClienteStampa.h"
 #include <wx/dc.h>
 
 namespace {
