@@ -56,6 +56,14 @@ void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
 
+// The stored widths; one stored as 0 would hide its column for good.
+void LeggiLarghezze(wxGrid& g, const char* chiave) {
+    crvLarghezzeColonne::Applica(g, chiave);
+    for (int c = 0; c < g.GetNumberCols(); ++c)
+        if (g.GetColSize(c) <= 0)
+            g.SetColSize(c, crvLarghezzeColonne::PREDEFINITA);
+}
+
 void ColoraGriglia(wxGrid* g) {
     g->SetDefaultCellBackgroundColour(crvColoreCampi());
     g->SetLabelBackgroundColour(crvColoreSfondo());
@@ -209,7 +217,7 @@ void crvPanelOperazioniScontrini::Costruisci() {
         m_grigliaRighe->SetColLabelValue(c, etichette[c]);
     for (int c = C_QUANTITA; c <= C_TOTALE; ++c)
         m_grigliaRighe->SetColFormatFloat(c, -1, 2);
-    crvLarghezzeColonne::Applica(*m_grigliaRighe, CHIAVE_RIGHE);
+    LeggiLarghezze(*m_grigliaRighe, CHIAVE_RIGHE);
     m_bottoneNuovaRiga = CreaPulsanteImmagine(pagina, ID_NUOVA_RIGA, 24);
     m_bottoneEliminaRiga = CreaPulsanteImmagine(pagina, ID_ELIMINA_RIGA, 26);
     wxBoxSizer* pulsantiRighe = new wxBoxSizer(wxVERTICAL);
@@ -251,7 +259,7 @@ void crvPanelOperazioniScontrini::Costruisci() {
                           "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
         m_tabellaMagazzino->AggiungiColonna(e);
     m_grigliaMagazzino->SetTable(m_tabellaMagazzino, true, wxGrid::wxGridSelectCells);
-    crvLarghezzeColonne::Applica(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
+    LeggiLarghezze(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
     wxBoxSizer* areaMagazzino = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* rigaFiltri = new wxBoxSizer(wxHORIZONTAL);
     rigaFiltri->Add(filtri, 0, wxEXPAND);

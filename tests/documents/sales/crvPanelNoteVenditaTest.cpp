@@ -243,3 +243,18 @@ TEST_F(crvPanelNoteVenditaTest, ModificaVisualizzaERighe) {
     EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita WHERE id=" + wxString::Format("%lld", id)),
               "22.5");
 }
+
+TEST_F(crvPanelNoteVenditaTest, ModoSconosciutoNonSalva) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    m_frame->ApriPanelOperazioniNoteVenditaDaNoteVendita(99, "-1", true, "", "");
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniNoteVendita e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    EXPECT_EQ(Nota()->m_titolo->GetLabel(), "Operazioni note vendita");
+    EXPECT_FALSE(Nota()->m_pulsanteOK->IsEnabled());
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_FALSE(Nota());
+    EXPECT_EQ(Conta("note_vendita"), 0);
+}

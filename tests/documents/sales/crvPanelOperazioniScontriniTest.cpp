@@ -1,3 +1,4 @@
+#include "common/crvLarghezzeColonne.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -315,4 +316,20 @@ TEST_F(crvPanelOperazioniScontriniTest, ModoSconosciutoNonSalva) {
     Premi(Cassa()->m_bottoneAnnulla);
     EXPECT_FALSE(Cassa());
     EXPECT_EQ(Conta("scontrini"), 0);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, LarghezzeDelleColonneTornano) {
+    crvLarghezzeColonne::Scrivi("operazioni_scontrini", 2, 0);
+    crvLarghezzeColonne::Scrivi("operazioni_scontrini_tab_magazzino", 1, 77);
+    NuovoScontrino();
+    EXPECT_EQ(Righe()->GetColSize(2), 100);
+    EXPECT_EQ(Righe()->GetColSize(0), 100);
+    EXPECT_EQ(Cassa()->m_grigliaMagazzino->GetColSize(1), 77);
+    Righe()->SetColSize(2, 240);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneAnnulla);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_scontrini", 2), 240);
+    NuovoScontrino();
+    EXPECT_EQ(Righe()->GetColSize(2), 240);
 }
