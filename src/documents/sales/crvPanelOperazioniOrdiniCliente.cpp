@@ -87,16 +87,19 @@ crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     m_magazzino->Griglia()->HideCol(7);
     m_magazzino->Griglia()->HideCol(8);
     m_magazzino->Cerca();
-    m_grigliaRighe->GetGridWindow()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        if (!m_inChiusura)
-            AzzeraFiltriMagazzino();
-        event.Skip();
-    });
+    m_grigliaRighe->GetGridWindow()->Bind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
 }
 
 crvPanelOperazioniOrdiniCliente::~crvPanelOperazioniOrdiniCliente() {
-    // The grid loses the focus while the panel is taken apart.
-    m_inChiusura = true;
+    // The grid may lose the focus while the panel is taken apart.
+    m_grigliaRighe->GetGridWindow()->Unbind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
+}
+
+void crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe(wxFocusEvent& event) {
+    AzzeraFiltriMagazzino();
+    event.Skip();
 }
 
 void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
