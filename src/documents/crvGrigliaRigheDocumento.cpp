@@ -35,7 +35,9 @@ void crvGrigliaRigheDocumento::CreaColonne() {
     m_griglia->CreateGrid(0, static_cast<int>(m_colonne.size()), wxGrid::wxGridSelectCells);
     for (size_t c = 0; c < m_colonne.size(); ++c) {
         int col = static_cast<int>(c);
-        m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
+        // A column without a label keeps the grid's own.
+        if (!m_colonne[c].etichetta.empty())
+            m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
         switch (m_colonne[c].campo) {
         case CAMPO_QUANTITA:
             m_griglia->SetColFormatFloat(col, -1, 2);
@@ -135,7 +137,9 @@ void crvGrigliaRigheDocumento::NuovaRiga() {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    Accoda(RigaVuota("1"));
+    crvRigaDocumento r = RigaVuota("1");
+    r.iva_perc = ivaPredefinita;
+    Accoda(r);
     VaiA(m_griglia->GetNumberRows() - 1);
     m_griglia->SetFocus();
 }
@@ -168,8 +172,9 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
 void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
-                   "lotto,peso_lordo,tara,peso_netto,colli FROM magazzino WHERE ";
-    sql += perCodiceBarre ? "(magazzino.codice_barre LIKE ?)" : "(magazzino.codice LIKE ?)";
+                   "lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
+    const char* confronto = codiceEsatto ? " = ?)" : " LIKE ?)";
+    sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
@@ -178,12 +183,14 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
         ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
         ImpostaCella(riga, CAMPO_UNITA_MISURA, r.Testo(3));
         ImpostaCella(riga, CAMPO_QUANTITA, "1");
-        ImpostaCella(riga, CAMPO_IVA, "22");
+        wxString iva = ivaDalProdotto ? r.Testo(10) : wxString("22");
+        ImpostaCella(riga, CAMPO_IVA, iva);
         ImpostaCella(riga, CAMPO_PREZZO, r.Testo(4));
         ImpostaCella(riga, CAMPO_SCONTO, "0");
         ImpostaCella(riga, CAMPO_SCONTO2, "0");
         ImpostaCella(riga, CAMPO_TOTALE, r.Testo(4));
-        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)), 22);
+        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)),
+                                                     crvNumeri::LeggiReale(iva));
         ImpostaCella(riga, CAMPO_TOTALE_IVATO, crvNumeri::FormattaG(ivato ? *ivato : 0));
         m_prodottoTrovato = true;
         m_prodotto.lotto = r.Testo(5);
@@ -229,7 +236,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         SegnaModifica();
     for (const Predefinito& d : PREDEFINITI)
         if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
-            ImpostaCella(riga, d.campo, d.valore);
+            ImpostaCella(riga, d.campo, d.campo == CAMPO_IVA ? ivaPredefinita : wxString(d.valore));
 
     double q = Numero(riga, CAMPO_QUANTITA), v = Numero(riga, CAMPO_IVA);
     double p = Numero(riga, CAMPO_PREZZO), s1 = Numero(riga, CAMPO_SCONTO);
@@ -262,7 +269,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     case CAMPO_QUANTITA:
         TotaleDaPrezzo();
         Ivato();
-        if (!m_tabInCorso)
+        if (!m_tabInCorso && verificaGiacenza)
             VerificaGiacenza(riga, true);
         break;
     case CAMPO_IVA:
@@ -337,12 +344,14 @@ bool crvGrigliaRigheDocumento::Tasto(int codice) {
                 return true;
             if (SegnaModifica)
                 SegnaModifica();
-            Accoda(RigaVuota("0"));
+            crvRigaDocumento r = RigaVuota("0");
+            r.iva_perc = ivaPredefinita;
+            Accoda(r);
         }
         VaiA(riga + 1);
         return true;
     }
-    if (colonna == m_indice[CAMPO_QUANTITA]) {
+    if (colonna == m_indice[CAMPO_QUANTITA] && verificaGiacenza) {
         VerificaGiacenza(riga, false);
         m_tabInCorso = true;
     }

@@ -20,6 +20,8 @@ enum crvCampoRiga {
     CAMPO_SCONTO2,
     CAMPO_TOTALE,
     CAMPO_TOTALE_IVATO,
+    // A column the document shows but neither fills nor reads.
+    CAMPO_NESSUNO,
 };
 
 struct crvColonnaRiga {
@@ -48,6 +50,13 @@ public:
     std::function<void()> TotaliCambiati;
     // Tells whether the grid may change the rows (false in view mode).
     bool modificabile = true;
+    // What differs between document kinds: the VAT rate of a new or defaulted row,
+    // whether a looked-up product brings its own VAT rate, whether a code must match
+    // in full (no pattern), and whether a quantity is checked against the stock.
+    wxString ivaPredefinita = "22";
+    bool ivaDalProdotto = false;
+    bool codiceEsatto = false;
+    bool verificaGiacenza = true;
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();
@@ -84,7 +93,7 @@ private:
     crvDatabase* m_db;
     crvModelloRighe& m_righe;
     std::vector<crvColonnaRiga> m_colonne;
-    int m_indice[CAMPO_TOTALE_IVATO + 1];
+    int m_indice[CAMPO_NESSUNO + 1];
     // The Tab key in the quantity column has just checked the stock of the row.
     bool m_tabInCorso = false;
     // What the last product lookup found beyond the cells (batch, weights, packages).
