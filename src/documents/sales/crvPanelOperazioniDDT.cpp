@@ -331,9 +331,10 @@ void crvPanelOperazioniDDT::CostruisciDettaglio(wxWindow* pagina) {
     m_righeGriglia.reset(
         new crvGrigliaRigheDocumento(m_grigliaRighe, m_db, m_modelloRighe, ColonneRighe()));
     m_righeGriglia->ivaPredefinita = "20";
+    m_righeGriglia->ivaNuovaRiga = "20";
     m_righeGriglia->ivaDalProdotto = true;
     m_righeGriglia->codiceEsatto = true;
-    m_righeGriglia->verificaGiacenza = false;
+    m_righeGriglia->controllaGiacenza = false;
     m_righeGriglia->CreaColonne();
     m_grigliaRighe->SetColFormatNumber(COLONNA_SCONTO);
     crvLarghezzeColonne::Applica(*m_grigliaRighe, CHIAVE_RIGHE);
