@@ -36,9 +36,7 @@ void crvGrigliaRigheDocumento::CreaColonne() {
     m_griglia->CreateGrid(0, static_cast<int>(m_colonne.size()), wxGrid::wxGridSelectCells);
     for (size_t c = 0; c < m_colonne.size(); ++c) {
         int col = static_cast<int>(c);
-        // A column without a label keeps the grid's own.
-        if (!m_colonne[c].etichetta.empty())
-            m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
+        m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
         switch (m_colonne[c].campo) {
         case CAMPO_QUANTITA:
             m_griglia->SetColFormatFloat(col, -1, 2);

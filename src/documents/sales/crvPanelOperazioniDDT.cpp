@@ -59,8 +59,8 @@ const char* CHIAVE_RIGHE = "operazioni_ddt";
 const char* CHIAVE_MAGAZZINO = "operazioni_ddt_tab_magazzino";
 const int COLONNA_IVA_MAGAZZINO = 4;
 
-// A delivery note has no discount: its "Sconto" column and the one after it are
-// shown and never filled or read.
+// A delivery note has no discount: its "Sconto" column and the one after it (which
+// keeps the grid's own label) are shown and never filled or read.
 std::vector<crvColonnaRiga> ColonneRighe() {
     return {{CAMPO_CODICE_BARRE, "Codice barre"},
             {CAMPO_CODICE, "Codice"},
