@@ -235,9 +235,13 @@ wxEND_EVENT_TABLE()
 }
 
 crvPanelOperazioniDDT::~crvPanelOperazioniDDT() {
+    // The grid can still lose the focus while its children go; the search is gone by then.
+    m_grigliaRighe->GetGridWindow()->Unbind(wxEVT_KILL_FOCUS,
+                                            &crvPanelOperazioniDDT::PerditaFuocoRighe, this);
     crvLarghezzeColonne::Salva(*m_grigliaRighe, CHIAVE_RIGHE);
     m_magazzino->ScriviLarghezze(CHIAVE_MAGAZZINO);
     delete m_magazzino;
+    m_magazzino = nullptr;
 }
 
 void crvPanelOperazioniDDT::CostruisciGenerale(wxWindow* pagina, bool clienteModificabile) {
@@ -496,6 +500,8 @@ void crvPanelOperazioniDDT::CalcolaTotali() {
 }
 
 void crvPanelOperazioniDDT::AzzeraFiltriMagazzino() {
+    if (!m_magazzino || IsBeingDeleted())
+        return;
     bool pieni = false;
     for (wxTextCtrl* t : {m_magazzino->m_testoFiltroCodiceBarre, m_magazzino->m_testoFiltroCodice,
                           m_magazzino->m_testoFiltroDescrizione, m_magazzino->m_testoFiltroLotto,
