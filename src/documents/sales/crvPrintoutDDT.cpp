@@ -2,9 +2,7 @@
 #include "app/crvApp.h"
 #include "common/crvDisegnoStampa.h"
 #include "common/crvIntestazione.h"
-#include "controls/crvNumeri.h"
-#include "db/crvDatabase.h"
-#include "db/crvSegnalatoreErrori.h"
+#include "documents/crvClienteStampa.h"
 #include <wx/config.h>
 #include <wx/dc.h>
 
@@ -48,18 +46,7 @@ void crvPrintoutDDT::CaricaCliente() {
     if (m_clienteLetto)
         return;
     m_clienteLetto = true;
-    m_datiCliente.clear();
-    bool ok = m_db->Esegui(
-        "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti WHERE (clienti.id "
-        "= ?);",
-        {crvNumeri::LeggiIntero(m_dati.idCliente)}, [&](const crvRigaDb& r) {
-            for (int i = 0; i < 8; ++i)
-                m_datiCliente.Add(r.Testo(i));
-            return false;
-        });
-    if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante il caricamento dei dati del cliente",
-                                       m_db->UltimoErrore(), "Errore db");
+    m_datiCliente = crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
 int crvPrintoutDDT::Pianifica(wxDC& dc) {
