@@ -1,4 +1,5 @@
 // Switching operations of the invoice screens.
+#include "accounts/crvPanelScadenziario.h"
 #include "app/crvFramePrincipale.h"
 #include "documents/sales/crvPanelFatture.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
@@ -36,7 +37,7 @@ void crvFramePrincipale::ApriPanelAgentiDaOperazioniFatture() {
 }
 
 void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
-    // The payment schedule of invoices (MODO_SCELTA_FATTURE) opens here once it exists.
+    Apri(m_panelScadenziario, m_db, static_cast<int>(MODO_SCELTA_FATTURE));
 }
 
 void crvFramePrincipale::ApriPanelDDTDaFatture() {

@@ -190,8 +190,7 @@ void crvPanelPrincipale::ApriCollaboratori(wxCommandEvent&) {
     // m_framePrincipale->ApriPanelCollaboratoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriAppuntamenti(wxCommandEvent&) {
-    // Wired with the appointments panel:
-    // m_framePrincipale->ApriPanelAppuntamentiDaPrincipale();
+    m_framePrincipale->ApriPanelAppuntamentiDaPrincipale();
 }
 void crvPanelPrincipale::ApriOperatori(wxCommandEvent&) {
     // Wired with the operator list: m_framePrincipale->ApriPanelOperatoriDaPrincipale();
