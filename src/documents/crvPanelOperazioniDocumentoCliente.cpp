@@ -83,9 +83,9 @@ void crvPanelOperazioniDocumentoCliente::Costruisci(crvModelloRighe& righe,
     generale->SetBackgroundColour(crvColoreSfondo());
     m_titolo = Grassetto(generale, d.titolo, 30);
     m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
-    m_pulsanteSalva = CreaPulsanteImmagine(this, d.idOK, 7);
-    m_pulsanteAnnulla = CreaPulsanteImmagine(this, d.idAnnulla, 8);
-    m_pulsanteStampa = CreaPulsanteImmagine(this, d.idStampa, 22);
+    m_pulsanteSalva = CreaPulsanteImmagine(this, d.id.ok, 7);
+    m_pulsanteAnnulla = CreaPulsanteImmagine(this, d.id.annulla, 8);
+    m_pulsanteStampa = CreaPulsanteImmagine(this, d.id.stampa, 22);
 
     const bool modoValido =
         m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA;
@@ -104,15 +104,15 @@ void crvPanelOperazioniDocumentoCliente::Costruisci(crvModelloRighe& righe,
     // Page 1: the header.
     wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
     s->Add(m_titolo, 0, wxEXPAND | wxALL, 7);
-    m_testoNumero = new vardoTestoNumericoIntero(generale, d.idNumero, "");
+    m_testoNumero = new vardoTestoNumericoIntero(generale, d.id.numero, "");
     ColoraCampo(m_testoNumero, 10);
-    m_testoAnno = new vardoTestoNumericoIntero(generale, d.idAnno, "");
+    m_testoAnno = new vardoTestoNumericoIntero(generale, d.id.anno, "");
     ColoraCampo(m_testoAnno, 4);
     s->Add(Riga({Didascalia(generale, d.didascaliaNumero), m_testoNumero, Didascalia(generale, "/"),
                  m_testoAnno}),
            0, wxALL, 2);
     m_etichettaIdCliente = Grassetto(generale, "");
-    m_pulsanteSceltaCliente = CreaPulsanteImmagine(generale, d.idSceltaCliente, 23);
+    m_pulsanteSceltaCliente = CreaPulsanteImmagine(generale, d.id.sceltaCliente, 23);
     if (!clienteModificabile)
         m_pulsanteSceltaCliente->Disable();
     s->Add(
@@ -121,15 +121,15 @@ void crvPanelOperazioniDocumentoCliente::Costruisci(crvModelloRighe& righe,
     m_etichettaNomeCliente = Grassetto(generale, "");
     s->Add(Riga({Didascalia(generale, "Rag. sociale / Nome"), m_etichettaNomeCliente}), 0, wxALL,
            2);
-    m_testoData = new vardoTestoData(generale, d.idData, "");
+    m_testoData = new vardoTestoData(generale, d.id.data, "");
     ColoraCampo(m_testoData, 10);
     s->Add(Riga({Didascalia(generale, "Data"), m_testoData}), 0, wxALL, 2);
-    m_testoAggiuntivo = new wxTextCtrl(generale, d.idTestoAggiuntivo, "");
+    m_testoAggiuntivo = new wxTextCtrl(generale, d.id.testoAggiuntivo, "");
     ColoraCampo(m_testoAggiuntivo, d.lunghezzaTestoAggiuntivo);
     s->Add(Riga({Didascalia(generale, "Testo aggiuntivo"), m_testoAggiuntivo}), 0, wxALL, 2);
-    m_testoSpeseSpedizione = new vardoTestoNumericoVirgola(generale, d.idSpese, "");
+    m_testoSpeseSpedizione = new vardoTestoNumericoVirgola(generale, d.id.spese, "");
     ColoraCampo(m_testoSpeseSpedizione, 10);
-    m_testoModalitaPagamento = new wxTextCtrl(generale, d.idModalita, "");
+    m_testoModalitaPagamento = new wxTextCtrl(generale, d.id.modalita, "");
     ColoraCampo(m_testoModalitaPagamento, 200);
     CostruisciGenerale(generale, s);
     generale->SetSizer(s);
@@ -206,7 +206,7 @@ void crvPanelOperazioniDocumentoCliente::CostruisciDettaglio(wxWindow* pagina) {
     const crvDescrizioneDocumentoCliente& d = m_descrizione;
     wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
     m_grigliaRighe =
-        new wxGrid(pagina, d.idGrigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+        new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     m_grigliaRighe->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_grigliaRighe->SetLabelBackgroundColour(crvColoreSfondo());
@@ -223,8 +223,8 @@ void crvPanelOperazioniDocumentoCliente::CostruisciDettaglio(wxWindow* pagina) {
     m_righeGriglia->RigaCambiata = [this](size_t) { CalcolaTotali(); };
     m_righeGriglia->TotaliCambiati = [this] { CalcolaTotali(); };
 
-    m_pulsanteNuovaRiga = CreaPulsanteImmagine(pagina, d.idNuovaRiga, 24);
-    m_pulsanteEliminaRiga = CreaPulsanteImmagine(pagina, d.idEliminaRiga, 26);
+    m_pulsanteNuovaRiga = CreaPulsanteImmagine(pagina, d.id.nuovaRiga, 24);
+    m_pulsanteEliminaRiga = CreaPulsanteImmagine(pagina, d.id.eliminaRiga, 26);
     wxBoxSizer* righe = new wxBoxSizer(wxHORIZONTAL);
     righe->Add(m_grigliaRighe, 1, wxEXPAND | wxALL, 2);
     wxBoxSizer* comandi = new wxBoxSizer(wxVERTICAL);
@@ -236,7 +236,7 @@ void crvPanelOperazioniDocumentoCliente::CostruisciDettaglio(wxWindow* pagina) {
     wxStaticText* titolo = Grassetto(pagina, "Magazzino", 15);
     titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
-    m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.idFiltri, d.idGrigliaMagazzino);
+    m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino);
     m_magazzino->ivaDalProdotto = true;
     m_magazzino->LeggiLarghezze(d.chiaveMagazzino);
     m_magazzino->ProdottoScelto = [this](const crvRigaDocumento& p) {

@@ -40,9 +40,11 @@ struct crvDescrizioneDocumentoCliente {
     wxString erroreVerificaNumero;
     wxString numeroUsato; // "Attenzione,\n il numero del preventivo e' gia utilizzato,..."
     // Control ids.
-    int idNumero, idAnno, idData, idTestoAggiuntivo, idSpese, idModalita;
-    int idFiltri, idGrigliaMagazzino, idGrigliaRighe;
-    int idOK, idAnnulla, idStampa, idSceltaCliente, idNuovaRiga, idEliminaRiga;
+    struct Identificativi {
+        int numero, anno, data, testoAggiuntivo, spese, modalita;
+        int filtri, grigliaMagazzino, grigliaRighe;
+        int ok, annulla, stampa, sceltaCliente, nuovaRiga, eliminaRiga;
+    } id;
 };
 
 // The editor shared by the quote and the customer order: number and year, the

@@ -1,5 +1,6 @@
 #include "documents/crvPrintoutDocumentoCliente.h"
 #include "common/crvDisegnoStampa.h"
+#include "documents/crvClienteStampa.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -24,18 +25,7 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
     if (m_clienteLetto)
         return;
     m_clienteLetto = true;
-    m_datiCliente.clear();
-    bool ok = m_db->Esegui(
-        "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti WHERE (clienti.id "
-        "= ?);",
-        {crvNumeri::LeggiIntero(m_dati.idCliente)}, [&](const crvRigaDb& r) {
-            for (int i = 0; i < 8; ++i)
-                m_datiCliente.Add(r.Testo(i));
-            return false;
-        });
-    if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante il caricamento dei dati del cliente",
-                                       m_db->UltimoErrore(), "Errore db");
+    m_datiCliente = crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
 int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
@@ -193,7 +183,11 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, 7, true);
+    bool ultima = m_piano.UltimaPagina(pagina);
+    if (m_stile.piedeComeTotali)
+        crvDisegnoStampa::Font(dc, ultima ? m_stile.puntiValori : PUNTI_RIGHE, ultima);
+    else
+        crvDisegnoStampa::Font(dc, 7, true);
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, wxRect(38, 665, 125, 10),
                                         "Modalita' di pagamento", wxPoint(45, 663));
     crvDisegnoStampa::FontGrassetto(dc, false);

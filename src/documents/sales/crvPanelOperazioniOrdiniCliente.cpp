@@ -4,6 +4,7 @@
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -65,21 +66,10 @@ crvDescrizioneDocumentoCliente Descrizione() {
     d.erroreVerificaNumero = "Errore durante la verifica del numero ordine: ";
     d.numeroUsato = "Attenzione,\n il numero dell'ordine e' gia utilizzato,\n cambiarlo prima di "
                     "proseguire";
-    d.idNumero = ID_NUMERO;
-    d.idAnno = ID_ANNO;
-    d.idData = ID_DATA;
-    d.idTestoAggiuntivo = ID_TESTO_AGGIUNTIVO;
-    d.idSpese = ID_SPESE;
-    d.idModalita = ID_MODALITA;
-    d.idFiltri = ID_FILTRI;
-    d.idGrigliaMagazzino = ID_GRIGLIA_MAGAZZINO;
-    d.idGrigliaRighe = ID_GRIGLIA_RIGHE;
-    d.idOK = ID_OK;
-    d.idAnnulla = ID_ANNULLA;
-    d.idStampa = ID_STAMPA;
-    d.idSceltaCliente = ID_SCELTA_CLIENTE;
-    d.idNuovaRiga = ID_NUOVA_RIGA;
-    d.idEliminaRiga = ID_ELIMINA_RIGA;
+    d.id = {ID_NUMERO,         ID_ANNO,       ID_DATA,        ID_TESTO_AGGIUNTIVO,
+            ID_SPESE,          ID_MODALITA,   ID_FILTRI,      ID_GRIGLIA_MAGAZZINO,
+            ID_GRIGLIA_RIGHE,  ID_OK,         ID_ANNULLA,     ID_STAMPA,
+            ID_SCELTA_CLIENTE, ID_NUOVA_RIGA, ID_ELIMINA_RIGA};
     return d;
 }
 } // namespace
@@ -92,18 +82,24 @@ crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
         m_comboStatoOrdine->SetValue(TestoStatoOrdine(ORDINE_DA_EVADERE));
-    // The warehouse grid lists every product from the start.
+    // The warehouse grid lists every product from the start; an order shows no list
+    // price there (a product it takes is priced at its purchase cost).
+    m_magazzino->Griglia()->HideCol(7);
+    m_magazzino->Griglia()->HideCol(8);
     m_magazzino->Cerca();
-    m_grigliaRighe->GetGridWindow()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        if (!m_inChiusura)
-            AzzeraFiltriMagazzino();
-        event.Skip();
-    });
+    m_grigliaRighe->GetGridWindow()->Bind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
 }
 
 crvPanelOperazioniOrdiniCliente::~crvPanelOperazioniOrdiniCliente() {
-    // The grid loses the focus while the panel is taken apart.
-    m_inChiusura = true;
+    // The grid may lose the focus while the panel is taken apart.
+    m_grigliaRighe->GetGridWindow()->Unbind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
+}
+
+void crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe(wxFocusEvent& event) {
+    AzzeraFiltriMagazzino();
+    event.Skip();
 }
 
 void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

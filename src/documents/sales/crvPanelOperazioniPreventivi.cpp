@@ -63,21 +63,10 @@ crvDescrizioneDocumentoCliente Descrizione() {
     d.erroreVerificaNumero = "Errore durante la verifica del numero preventivo: ";
     d.numeroUsato = "Attenzione,\n il numero del preventivo e' gia utilizzato,\n cambiarlo prima "
                     "di proseguire";
-    d.idNumero = ID_NUMERO;
-    d.idAnno = ID_ANNO;
-    d.idData = ID_DATA;
-    d.idTestoAggiuntivo = ID_TESTO_AGGIUNTIVO;
-    d.idSpese = ID_SPESE;
-    d.idModalita = ID_MODALITA;
-    d.idFiltri = ID_FILTRI;
-    d.idGrigliaMagazzino = ID_GRIGLIA_MAGAZZINO;
-    d.idGrigliaRighe = ID_GRIGLIA_RIGHE;
-    d.idOK = ID_OK;
-    d.idAnnulla = ID_ANNULLA;
-    d.idStampa = ID_STAMPA;
-    d.idSceltaCliente = ID_SCELTA_CLIENTE;
-    d.idNuovaRiga = ID_NUOVA_RIGA;
-    d.idEliminaRiga = ID_ELIMINA_RIGA;
+    d.id = {ID_NUMERO,         ID_ANNO,       ID_DATA,        ID_TESTO_AGGIUNTIVO,
+            ID_SPESE,          ID_MODALITA,   ID_FILTRI,      ID_GRIGLIA_MAGAZZINO,
+            ID_GRIGLIA_RIGHE,  ID_OK,         ID_ANNULLA,     ID_STAMPA,
+            ID_SCELTA_CLIENTE, ID_NUOVA_RIGA, ID_ELIMINA_RIGA};
     return d;
 }
 } // namespace

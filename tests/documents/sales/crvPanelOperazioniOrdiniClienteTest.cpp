@@ -41,6 +41,8 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     EXPECT_EQ(Righe()->GetColLabelValue(CONSEGNA), "Data consegna");
     // The warehouse grid lists every product from the start.
     EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    EXPECT_EQ(e->m_magazzino->Griglia()->GetColLabelValue(6), "Costo medio");
+    EXPECT_FALSE(e->m_magazzino->Griglia()->IsColShown(7));
 
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "20");
@@ -67,6 +69,11 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     EXPECT_EQ(C(1, PREZZO), "2.5");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
     Cella(1, QTA, "50");
+    // Leaving the rows grid empties the warehouse filters again.
+    wxFocusEvent uscita(wxEVT_KILL_FOCUS);
+    Righe()->GetGridWindow()->GetEventHandler()->ProcessEvent(uscita);
+    EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
+    EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     // Tab in the delivery date of the last row appends a row.
     Righe()->SetGridCursor(1, CONSEGNA);
     crvTest::PremiTasto(Righe(), WXK_TAB);
@@ -161,4 +168,19 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NumeroGiaUsatoERigaEliminata) {
     Premi(e->m_pulsanteSalva);
     EXPECT_EQ(Ordine(), nullptr);
     EXPECT_EQ(Valore("SELECT group_concat(codice) FROM righe_ordini_cliente"), "B");
+}
+
+TEST_F(crvPanelOperazioniOrdiniClienteTest, ModoSconosciutoNonSalvaNulla) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelOperazioniOrdiniCliente* e =
+        new crvPanelOperazioniOrdiniCliente(m_frame, 4, &Db(), "-1", true, "", "", false);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniOrdiniCliente e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni ordine");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "");
+    EXPECT_FALSE(e->m_pulsanteNuovaRiga->IsEnabled());
+    e->Destroy();
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Conta("ordini_cliente"), 0);
 }

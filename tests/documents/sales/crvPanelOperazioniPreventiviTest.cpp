@@ -1,3 +1,4 @@
+#include "app/crvApp.h"
 #include "common/crvLarghezzeColonne.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -6,6 +7,7 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
+#include <wx/config.h>
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
@@ -261,5 +263,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, ModoSconosciutoELarghezzeColonne) {
     e->Destroy();
     crvTest::SvuotaEventi();
     EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_preventivi", 3), 140);
-    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_preventivi_tab_magazzino", 8), 100);
+    // Every column of both grids is written back.
+    EXPECT_TRUE(wxGetApp().GetConfig()->HasEntry("dimensioni_colonne/operazioni_preventivi/10"));
+    EXPECT_TRUE(wxGetApp().GetConfig()->HasEntry(
+        "dimensioni_colonne/operazioni_preventivi_tab_magazzino/8"));
 }

@@ -127,10 +127,12 @@ TEST_F(crvPanelPreventiviTest, StradaDalMenuAllaListaConClienteScelto) {
     Premi(e->m_pulsanteSceltaCliente);
     ASSERT_NE(m_frame->m_panelClienti, nullptr);
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelClienti));
-    m_frame->ChiudiPanelClientiDaOperazioniPreventivi();
-    crvTest::SvuotaEventi();
+    // "Seleziona" hands the customer to the waiting editor and shows it again.
+    crvTest::SelezionaRiga(m_frame->m_panelClienti->Griglia(), 0);
+    Premi(m_frame->m_panelClienti, 17);
     EXPECT_EQ(m_frame->PanelMostrato(), Preventivo());
-    e->ImpostaCliente(wxString::Format("%lld", c), "Verdi & Figli");
+    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", c));
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Verdi & Figli");
     Premi(e->m_pulsanteSalva);
     EXPECT_EQ(Preventivo(), nullptr);
     ASSERT_EQ(ListaPreventivi()->Griglia()->GetNumberRows(), 1);
@@ -143,4 +145,27 @@ TEST_F(crvPanelPreventiviTest, StradaDalMenuAllaListaConClienteScelto) {
     Premi(ListaPreventivi(), STAMPA);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
     EXPECT_EQ(m_frame->PanelMostrato(), ListaPreventivi());
+}
+
+TEST_F(crvPanelPreventiviTest, ListaDiUnClienteConClienteFisso) {
+    long long rossi = Cliente("Rossi");
+    long long verdi = Cliente("Verdi");
+    PreventivoSalvato(1, 2024, rossi, {});
+    PreventivoSalvato(2, 2024, verdi, {});
+    ApriListaPreventivi();
+    // The list of one customer, as the class serves it on top of the main list.
+    crvPanelPreventivi* l =
+        m_frame->Apri(m_frame->m_panelPreventivi, &Db(), wxString::Format("%lld", verdi),
+                      MODO_LISTA_CLIENTE, wxString("Verdi"));
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(l->Titolo(), "Preventivi\nVerdi");
+    EXPECT_EQ(Numeri(), "2/2024");
+    EXPECT_FALSE(l->CampoFiltro(ID_CLIENTE)->IsEditable());
+    Filtro(ID_CLIENTE, "Rossi");
+    EXPECT_EQ(Numeri(), "2/2024");
+    Premi(l, NUOVO);
+    ASSERT_TRUE(Preventivo());
+    EXPECT_EQ(Preventivo()->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", verdi));
+    EXPECT_EQ(Preventivo()->m_etichettaNomeCliente->GetLabel(), "Verdi");
+    EXPECT_FALSE(Preventivo()->m_pulsanteSceltaCliente->IsEnabled());
 }
