@@ -1,6 +1,7 @@
 // Switching operations of the invoice screens.
 #include "accounts/crvPanelScadenziario.h"
 #include "app/crvFramePrincipale.h"
+#include "documents/sales/crvPanelDDT.h"
 #include "documents/sales/crvPanelFatture.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
 
@@ -41,6 +42,6 @@ void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
 }
 
 void crvFramePrincipale::ApriPanelDDTDaFatture() {
-    // The delivery-note list that builds an invoice (MODO_SCELTA_FATTURE) opens here
-    // once it exists; closing it reloads the invoice list.
+    // Closing it (ChiudiPanelDDTDaFatture) reloads the invoice list.
+    Apri(m_panelDDT, m_db, wxString(), MODO_SCELTA_FATTURE, wxString());
 }
