@@ -40,7 +40,7 @@ const char* const CHIAVE = "provvigioni_agenti";
 // Only the first seven columns keep their width.
 const int COLONNE_CON_LARGHEZZA = 7;
 const int COLONNA_DATA = 1;
-const wxColour ROSSO(255, 100, 100);
+wxColour Rosso() { return wxColour(255, 100, 100); }
 
 wxString Intestazione(int c) {
     static const char* const etichette[] = {
@@ -197,7 +197,7 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
         m_griglia->SetReadOnly(r, 0);
         if (id > m_ultimoId)
             for (int c = 0; c < NUMERO_COLONNE; ++c)
-                m_griglia->SetCellBackgroundColour(r, c, ROSSO);
+                m_griglia->SetCellBackgroundColour(r, c, Rosso());
     }
     m_griglia->EndBatch();
     m_pulsanteElimina->Enable(m_griglia->GetNumberRows() > 0);

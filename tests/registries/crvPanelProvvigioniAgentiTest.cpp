@@ -9,7 +9,7 @@
 namespace {
 enum { AGGIORNA = 0, STAMPA = 1, OK = 2, ANNULLA = 3, ELIMINA = 4, NUOVA = 5 };
 enum { CODICE = 7, DESCRIZIONE = 8, CLIENTE = 9, DATA_INIZIO = 10, DATA_FINE = 11 };
-const wxColour ROSSO(255, 100, 100);
+wxColour Rosso() { return wxColour(255, 100, 100); }
 } // namespace
 
 class crvPanelProvvigioniAgentiTest : public crvTestAgenti {
@@ -69,9 +69,9 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
                             "01/02/2026|D'Amico|Fattura 12/2026|1234.5|0.0|0.0|1234.5|10.0|123.45",
                         }));
     // The rows of this opening are red, the older one is not.
-    EXPECT_NE(G()->GetCellBackgroundColour(0, 3), ROSSO);
+    EXPECT_NE(G()->GetCellBackgroundColour(0, 3), Rosso());
     for (int c = 0; c < 10; ++c)
-        EXPECT_EQ(G()->GetCellBackgroundColour(1, c), ROSSO);
+        EXPECT_EQ(G()->GetCellBackgroundColour(1, c), Rosso());
     EXPECT_EQ(p->Totale(), "Totale    200130.50");
     EXPECT_TRUE(G()->IsReadOnly(0, 0));
     EXPECT_FALSE(m_frame->m_modificato);
@@ -165,7 +165,7 @@ TEST_F(crvPanelProvvigioniAgentiTest, NewRowsAndDeletionsGoStraightToTheFile) {
     Premi(p, NUOVA);
     ASSERT_EQ(G()->GetNumberRows(), 1);
     EXPECT_EQ(G()->GetCellValue(0, 1), wxDateTime::Now().Format("%d/%m/%Y"));
-    EXPECT_EQ(G()->GetCellBackgroundColour(0, 0), ROSSO);
+    EXPECT_EQ(G()->GetCellBackgroundColour(0, 0), Rosso());
     EXPECT_EQ(Righe("SELECT cliente,provvigioni,id_agente,id_fattura FROM provvigioni_agenti"),
               std::vector<wxString>{"|0.0|5|-1"});
     EXPECT_TRUE(Abilitato(p, ELIMINA));
