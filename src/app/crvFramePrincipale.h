@@ -186,8 +186,26 @@ public:
     // --- receipts ---
 
     // --- quotes ---
+    class crvPanelPreventivi* m_panelPreventivi = nullptr;
+    class crvPanelOperazioniPreventivi* m_panelOperazioniPreventivi = nullptr;
+    void ApriPanelPreventiviDaPrincipale();
+    void ChiudiPanelPreventiviDaPrincipale();
+    void ApriPanelOperazioniPreventiviDaPreventivi(int modo, const wxString& idPreventivo,
+                                                   bool clienteModificabile,
+                                                   const wxString& idCliente,
+                                                   const wxString& nomeCliente);
+    void ChiudiPanelOperazioniPreventiviDaPreventivi();
 
     // --- customer orders ---
+    class crvPanelOrdiniCliente* m_panelOrdiniCliente = nullptr;
+    class crvPanelOperazioniOrdiniCliente* m_panelOperazioniOrdiniCliente = nullptr;
+    void ApriPanelOrdiniClienteDaPrincipale();
+    void ChiudiPanelOrdiniClienteDaPrincipale();
+    void ApriPanelOperazioniOrdiniClienteDaOrdiniCliente(int modo, const wxString& idOrdine,
+                                                         bool clienteModificabile,
+                                                         const wxString& idCliente,
+                                                         const wxString& nomeCliente);
+    void ChiudiPanelOperazioniOrdiniClienteDaOrdiniCliente();
 
     // --- supplies ---
 

@@ -160,15 +160,14 @@ void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
     m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniCliente(wxCommandEvent&) {
-    // Wired with the customer-order list:
-    // m_framePrincipale->ApriPanelOrdiniClienteDaPrincipale();
+    m_framePrincipale->ApriPanelOrdiniClienteDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniFornitori(wxCommandEvent&) {
     // Wired with the supplier-order list:
     // m_framePrincipale->ApriPanelOrdiniFornitoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriPreventivi(wxCommandEvent&) {
-    // Wired with the quote list: m_framePrincipale->ApriPanelPreventiviDaPrincipale();
+    m_framePrincipale->ApriPanelPreventiviDaPrincipale();
 }
 void crvPanelPrincipale::ApriAgenti(wxCommandEvent&) {
     m_framePrincipale->ApriPanelAgentiDaPrincipale();

@@ -12,9 +12,9 @@ struct Predefinito {
     crvCampoRiga campo;
     const char* valore;
 };
-const Predefinito PREDEFINITI[] = {
-    {CAMPO_QUANTITA, "1"},     {CAMPO_IVA, "22"},   {CAMPO_PREZZO, "0"}, {CAMPO_TOTALE, "0"},
-    {CAMPO_TOTALE_IVATO, "0"}, {CAMPO_SCONTO, "0"}, {CAMPO_SCONTO2, "0"}};
+const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, "1"}, {CAMPO_PREZZO, "0"},
+                                   {CAMPO_TOTALE, "0"},   {CAMPO_TOTALE_IVATO, "0"},
+                                   {CAMPO_SCONTO, "0"},   {CAMPO_SCONTO2, "0"}};
 } // namespace
 
 crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
@@ -24,7 +24,8 @@ crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase*
     for (int& i : m_indice)
         i = -1;
     for (size_t c = 0; c < m_colonne.size(); ++c)
-        m_indice[m_colonne[c].campo] = static_cast<int>(c);
+        if (m_colonne[c].campo != CAMPO_NESSUNO)
+            m_indice[m_colonne[c].campo] = static_cast<int>(c);
 }
 
 int crvGrigliaRigheDocumento::Colonna(crvCampoRiga campo) const {
@@ -75,10 +76,10 @@ void crvGrigliaRigheDocumento::Scrivi(int riga, crvCampoRiga campo, double valor
     ImpostaCella(riga, campo, crvNumeri::FormattaG(valore));
 }
 
-crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli) {
+crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli, const wxString& iva) {
     crvRigaDocumento r;
     r.quantita = "1";
-    r.iva_perc = "22";
+    r.iva_perc = iva;
     r.peso_lordo = r.tara = r.peso_netto = "0";
     r.colli = colli;
     r.prezzo_unitario = r.totale = "0";
@@ -106,6 +107,7 @@ void crvGrigliaRigheDocumento::Aggiorna() {
         ImpostaCella(g, CAMPO_IVA, r.iva_perc);
         ImpostaCella(g, CAMPO_SCONTO, r.sconto);
         ImpostaCella(g, CAMPO_SCONTO2, r.sconto2);
+        ImpostaCella(g, CAMPO_DATA_CONSEGNA, r.data_consegna);
         ImpostaCella(g, CAMPO_PREZZO,
                      crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario)));
         ImpostaCella(g, CAMPO_TOTALE, crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)));
@@ -135,7 +137,7 @@ void crvGrigliaRigheDocumento::NuovaRiga() {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    Accoda(RigaVuota("1"));
+    Accoda(RigaVuota("1", ivaNuovaRiga));
     VaiA(m_griglia->GetNumberRows() - 1);
     m_griglia->SetFocus();
 }
@@ -168,7 +170,7 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
 void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
-                   "lotto,peso_lordo,tara,peso_netto,colli FROM magazzino WHERE ";
+                   "lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
     sql += perCodiceBarre ? "(magazzino.codice_barre LIKE ?)" : "(magazzino.codice LIKE ?)";
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
@@ -178,12 +180,14 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
         ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
         ImpostaCella(riga, CAMPO_UNITA_MISURA, r.Testo(3));
         ImpostaCella(riga, CAMPO_QUANTITA, "1");
-        ImpostaCella(riga, CAMPO_IVA, "22");
+        wxString iva = ivaDalProdotto ? r.Testo(10) : wxString("22");
+        ImpostaCella(riga, CAMPO_IVA, iva);
         ImpostaCella(riga, CAMPO_PREZZO, r.Testo(4));
         ImpostaCella(riga, CAMPO_SCONTO, "0");
         ImpostaCella(riga, CAMPO_SCONTO2, "0");
         ImpostaCella(riga, CAMPO_TOTALE, r.Testo(4));
-        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)), 22);
+        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)),
+                                                     crvNumeri::LeggiReale(iva));
         ImpostaCella(riga, CAMPO_TOTALE_IVATO, crvNumeri::FormattaG(ivato ? *ivato : 0));
         m_prodottoTrovato = true;
         m_prodotto.lotto = r.Testo(5);
@@ -230,6 +234,8 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     for (const Predefinito& d : PREDEFINITI)
         if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
             ImpostaCella(riga, d.campo, d.valore);
+    if (m_indice[CAMPO_IVA] >= 0 && Cella(riga, CAMPO_IVA).empty())
+        ImpostaCella(riga, CAMPO_IVA, ivaPredefinita);
 
     double q = Numero(riga, CAMPO_QUANTITA), v = Numero(riga, CAMPO_IVA);
     double p = Numero(riga, CAMPO_PREZZO), s1 = Numero(riga, CAMPO_SCONTO);
@@ -262,7 +268,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     case CAMPO_QUANTITA:
         TotaleDaPrezzo();
         Ivato();
-        if (!m_tabInCorso)
+        if (!m_tabInCorso && controllaGiacenza)
             VerificaGiacenza(riga, true);
         break;
     case CAMPO_IVA:
@@ -304,6 +310,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     Testo(CAMPO_CODICE_BARRE, r.codice_barre);
     Testo(CAMPO_DESCRIZIONE, r.descrizione);
     Testo(CAMPO_UNITA_MISURA, r.unita_misura);
+    Testo(CAMPO_DATA_CONSEGNA, r.data_consegna);
     Valore(CAMPO_QUANTITA, r.quantita);
     Valore(CAMPO_IVA, r.iva_perc);
     Valore(CAMPO_PREZZO, r.prezzo_unitario);
@@ -337,12 +344,12 @@ bool crvGrigliaRigheDocumento::Tasto(int codice) {
                 return true;
             if (SegnaModifica)
                 SegnaModifica();
-            Accoda(RigaVuota("0"));
+            Accoda(RigaVuota("0", ivaNuovaRiga));
         }
         VaiA(riga + 1);
         return true;
     }
-    if (colonna == m_indice[CAMPO_QUANTITA]) {
+    if (colonna == m_indice[CAMPO_QUANTITA] && controllaGiacenza) {
         VerificaGiacenza(riga, false);
         m_tabInCorso = true;
     }

@@ -20,6 +20,10 @@ enum crvCampoRiga {
     CAMPO_SCONTO2,
     CAMPO_TOTALE,
     CAMPO_TOTALE_IVATO,
+    CAMPO_DATA_CONSEGNA,
+    // A column that shows no field and is never written.
+    CAMPO_NESSUNO,
+    CAMPI_RIGA
 };
 
 struct crvColonnaRiga {
@@ -48,6 +52,15 @@ public:
     std::function<void()> TotaliCambiati;
     // Tells whether the grid may change the rows (false in view mode).
     bool modificabile = true;
+    // What an emptied VAT cell becomes and the VAT of a row the new-row button or the
+    // Tab key makes.
+    wxString ivaPredefinita = "22";
+    wxString ivaNuovaRiga = "22";
+    // A product found by code or barcode brings its own VAT rate (else the new-row
+    // rate of the invoices, 22).
+    bool ivaDalProdotto = false;
+    // Whether a typed quantity is compared with the product's stock.
+    bool controllaGiacenza = true;
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();
@@ -67,7 +80,7 @@ public:
     void EliminaRigaCorrente();
 
     // A row as a new-row button makes it; colli "1", or "0" for the Tab key's row.
-    static crvRigaDocumento RigaVuota(const wxString& colli);
+    static crvRigaDocumento RigaVuota(const wxString& colli, const wxString& iva = "22");
 
 private:
     wxString Cella(int riga, crvCampoRiga campo) const;
@@ -84,7 +97,7 @@ private:
     crvDatabase* m_db;
     crvModelloRighe& m_righe;
     std::vector<crvColonnaRiga> m_colonne;
-    int m_indice[CAMPO_TOTALE_IVATO + 1];
+    int m_indice[CAMPI_RIGA];
     // The Tab key in the quantity column has just checked the stock of the row.
     bool m_tabInCorso = false;
     // What the last product lookup found beyond the cells (batch, weights, packages).

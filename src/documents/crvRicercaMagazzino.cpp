@@ -121,8 +121,11 @@ bool crvRicercaMagazzino::Prodotto(int riga, crvRigaDocumento& p) const {
     p.codice = m_tabella->Testo(riga, C_CODICE);
     p.descrizione = m_tabella->Testo(riga, C_DESCRIZIONE);
     p.quantita = "1";
-    p.iva_perc = "22";
+    p.iva_perc = ivaDalProdotto ? m_tabella->Testo(riga, C_IVA) : wxString("22");
     p.prezzo_unitario = p.totale = m_tabella->Testo(riga, C_LISTINO);
+    p.prezzo_listino = m_tabella->Testo(riga, C_LISTINO);
+    p.costo_acquisto = m_tabella->Testo(riga, C_ACQUISTO);
+    p.costo_medio = m_tabella->Testo(riga, C_MEDIO);
     p.sconto = p.sconto2 = "0";
     p.lotto = m_tabella->Testo(riga, C_LOTTO);
     p.peso_lordo = m_tabella->Testo(riga, C_PESO_LORDO);

@@ -28,9 +28,12 @@ public:
 
     // Double click on a result row, with the product as a new document row.
     std::function<void(const crvRigaDocumento&)> ProdottoScelto;
+    // The chosen product's row takes the product's VAT rate (else 22).
+    bool ivaDalProdotto = false;
 
     void Cerca();
-    // The result row as a document row; false when there is no such row.
+    // The result row as a document row, with the product's list price, purchase and
+    // average cost in its price fields; false when there is no such row.
     bool Prodotto(int riga, crvRigaDocumento& prodotto) const;
 
     // Grid key of the stored column widths.

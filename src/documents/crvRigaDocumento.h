@@ -25,6 +25,8 @@ struct crvRigaDocumento {
     int stato = RIGA_NUOVA;
     wxString seriale_inizio;
     wxString seriale_fine;
+    // Delivery date of an ordered row, free text as typed.
+    wxString data_consegna;
     // Price information, recomputed from the database, never saved.
     wxString prezzo_ultimo;
     wxString prezzo_listino;

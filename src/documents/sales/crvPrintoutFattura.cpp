@@ -1,5 +1,6 @@
 #include "documents/sales/crvPrintoutFattura.h"
 #include "common/crvDisegnoStampa.h"
+#include "documents/crvClienteStampa.h"
 #include "common/crvMisuratoreDC.h"
 #include "common/crvTestoACapo.h"
 #include "controls/crvNumeri.h"
@@ -37,18 +38,7 @@ void crvPrintoutFattura::CaricaCliente() {
     if (m_clienteLetto)
         return;
     m_clienteLetto = true;
-    m_datiCliente.clear();
-    bool ok = m_db->Esegui(
-        "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti WHERE (clienti.id "
-        "= ?);",
-        {crvNumeri::LeggiIntero(m_dati.idCliente)}, [&](const crvRigaDb& r) {
-            for (int i = 0; i < 8; ++i)
-                m_datiCliente.Add(r.Testo(i));
-            return false;
-        });
-    if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante il caricamento dei dati del cliente",
-                                       m_db->UltimoErrore(), "Errore db");
+    m_datiCliente = crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
 int crvPrintoutFattura::Pianifica(wxDC& dc) {

@@ -1,0 +1,13 @@
+#pragma once
+#include <wx/arrstr.h>
+
+class crvDatabase;
+
+// The customer's registry data as the document printouts show it.
+class crvClienteStampa {
+public:
+    // id, ragione_sociale, indirizzo, citta, cap, prov, cf, pi of the customer, as
+    // texts; empty when there is no such customer. A failing query shows its
+    // "Errore db" box and gives nothing.
+    static wxArrayString Leggi(crvDatabase& db, const wxString& idCliente);
+};

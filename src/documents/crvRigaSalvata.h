@@ -1,0 +1,15 @@
+#pragma once
+#include "documents/crvRigaDocumento.h"
+
+class crvRigaDb;
+
+// The rows tables of invoices, quotes and the other sales documents begin with the
+// same seventeen columns: id, the document's id, codice, descrizione, quantita,
+// prezzo_unitario, iva_perc, seriale_inizio, seriale_fine, unita_misura, peso_lordo,
+// tara, peso_netto, colli, lotto, sconto, sconto2.
+class crvRigaSalvata {
+public:
+    // Those columns of a `SELECT *` row into the record, as texts; the record's
+    // state becomes RIGA_INVARIATA. Other fields are left alone.
+    static void Leggi(const crvRigaDb& valori, crvRigaDocumento& riga);
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include "documents/crvModelloRighe.h"
+#include "documents/crvPanelOperazioniDocumentoCliente.h"
+#include "documents/sales/RigaOrdineCliente.h"
+
+class wxComboBox;
+
+// The editor of one customer order: the shared customer-document editor with the
+// fulfilment status and date (set by hand, still changeable when the order is only
+// viewed), rows found by code or barcode with a delivery date, and the totals row
+// under the pages. An order moves no stock; its shipping cost is not stored.
+class crvPanelOperazioniOrdiniCliente : public crvPanelOperazioniDocumentoCliente {
+public:
+    crvPanelOperazioniOrdiniCliente(crvFramePrincipale* frame, int modo, crvDatabase* db,
+                                    const wxString& idOrdine, bool clienteModificabile,
+                                    const wxString& idCliente, const wxString& nomeCliente,
+                                    bool visibile = true);
+    ~crvPanelOperazioniOrdiniCliente() override;
+
+    void StampaDocumento() override;
+
+    const arrayRigheOrdiniCliente& GetRighe() const { return m_righe; }
+
+    wxComboBox* m_comboStatoOrdine = nullptr;
+    vardoTestoData* m_testoDataEvasione = nullptr;
+
+protected:
+    void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
+    void CostruisciPiede(wxBoxSizer* sizer) override;
+    void CaricaDocumento() override;
+    void DopoCella(int riga, int colonna) override;
+    void PreparaProdotto(crvRigaDocumento& prodotto) override;
+    bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void Chiudi() override;
+    void ApriSceltaCliente() override;
+    std::vector<crvRigaDocumento> RigheStampa() const override;
+
+private:
+    // Leaving the rows grid empties the warehouse filters.
+    void AzzeraFiltriMagazzino();
+
+    bool m_inChiusura = false;
+    arrayRigheOrdiniCliente m_righe;
+    crvModelloInsiemeRighe<RigaOrdineCliente> m_modelloRighe;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include "documents/crvModelloRighe.h"
+#include "documents/crvPanelOperazioniDocumentoCliente.h"
+#include "documents/sales/RigaPreventivo.h"
+
+// The editor of one quote: the shared customer-document editor with the packages
+// ("Colli", the rows' sum after every recalculation), the reference, rows with two
+// cascaded discounts and a warning when a quantity exceeds the stock. A quote moves
+// no stock.
+class crvPanelOperazioniPreventivi : public crvPanelOperazioniDocumentoCliente {
+public:
+    crvPanelOperazioniPreventivi(crvFramePrincipale* frame, int modo, crvDatabase* db,
+                                 const wxString& idPreventivo, bool clienteModificabile,
+                                 const wxString& idCliente, const wxString& nomeCliente,
+                                 bool visibile = true);
+
+    void StampaDocumento() override;
+
+    const arrayRighePreventivi& GetRighe() const { return m_righe; }
+    wxString GetColli() const;
+    wxString GetRiferimento() const;
+
+    wxTextCtrl* m_testoColli = nullptr;
+    wxTextCtrl* m_testoRiferimento = nullptr;
+
+protected:
+    void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
+    void CaricaDocumento() override;
+    void SolaLetturaDocumento() override;
+    void DopoTotali() override;
+    bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void Chiudi() override;
+    void ApriSceltaCliente() override;
+    std::vector<crvRigaDocumento> RigheStampa() const override;
+    wxString RiferimentoStampa() const override { return GetRiferimento(); }
+
+private:
+    arrayRighePreventivi m_righe;
+    crvModelloInsiemeRighe<RigaPreventivo> m_modelloRighe;
+};

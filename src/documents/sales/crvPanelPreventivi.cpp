@@ -1,0 +1,197 @@
+#include "documents/sales/crvPanelPreventivi.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/sales/crvPanelOperazioniPreventivi.h"
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+enum {
+    ID_NUMERO = 0,
+    ID_ANNO = 1,
+    ID_CLIENTE = 2,
+    ID_DATA_INIZIO = 3,
+    ID_DATA_FINE = 4,
+    ID_CODICE_PRODOTTO = 7,
+    ID_DESCRIZIONE_PRODOTTO = 8,
+    ID_NUOVO = 9,
+    ID_MODIFICA = 10,
+    ID_ELIMINA = 11,
+    ID_VISUALIZZA = 12,
+    ID_AGGIORNA = 13,
+    ID_STAMPA = 14,
+    ID_STAMPA_LISTA = 15,
+    ID_ESCI = 16,
+};
+// Columns of the statement: the five shown, then the quote's id.
+enum { C_TOTALE = 4, C_ID = 5 };
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelPreventivi, crvPanelListaDocumenti)
+    EVT_BUTTON(ID_NUOVO, crvPanelPreventivi::NuovoDocumento)
+    EVT_BUTTON(ID_MODIFICA, crvPanelPreventivi::ModificaDocumento)
+    EVT_BUTTON(ID_ELIMINA, crvPanelPreventivi::EliminaDocumento)
+    EVT_BUTTON(ID_STAMPA, crvPanelPreventivi::StampaDocumentoSelezionato)
+    EVT_BUTTON(ID_VISUALIZZA, crvPanelPreventivi::VisualizzaDocumento)
+    EVT_BUTTON(ID_STAMPA_LISTA, crvPanelPreventivi::StampaLista)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    crvPanelPreventivi::crvPanelPreventivi(crvFramePrincipale* frame, crvDatabase* db,
+                                           const wxString& idCliente, int modo,
+                                           const wxString& nomeCliente)
+    : crvPanelListaDocumenti(frame, db, modo, "Preventivi"), m_idCliente(idCliente),
+      m_nomeCliente(nomeCliente) {
+    ImpostaQuery("SELECT preventivi.numero,preventivi.anno,clienti.ragione_sociale," +
+                     DataMostrata("preventivi.data") +
+                     ",preventivi.totale_ic,preventivi.id FROM preventivi,clienti",
+                 " ORDER BY anno DESC,numero DESC", "preventivi");
+    AggiungiColonna("Numero", true);
+    AggiungiColonna("Anno", true);
+    AggiungiColonna("Cliente");
+    AggiungiColonna("Data");
+    AggiungiColonna("Totale euro");
+    ImpostaTitolo("Preventivi\n" + m_nomeCliente);
+
+    AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
+    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
+    wxTextCtrl* cliente = AggiungiFiltroTesto(ID_CLIENTE, "Cliente", "");
+    m_testoDataInizio = AggiungiFiltroData(ID_DATA_INIZIO, "Data inizio");
+    m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
+    AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
+    AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
+    AggiungiPulsanteAggiorna(ID_AGGIORNA);
+
+    AggiungiPulsante(ID_NUOVO, 17, false);
+    AggiungiPulsante(ID_MODIFICA, 11, true);
+    AggiungiPulsante(ID_ELIMINA, 12, true);
+    AggiungiPulsante(ID_STAMPA, 22, true);
+    AggiungiPulsante(ID_VISUALIZZA, 13, true);
+    AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
+    AggiungiPulsanteEsci(ID_ESCI);
+    Completa();
+    Griglia()->SetColFormatFloat(C_TOTALE, 8, 2);
+
+    m_testoTotale = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                     wxALIGN_CENTRE_HORIZONTAL);
+    wxFont f = m_testoTotale->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    m_testoTotale->SetFont(f);
+    if (wxSizer* colonna = Griglia()->GetContainingSizer())
+        colonna->Add(m_testoTotale, 0, wxEXPAND | wxALL, 10);
+    m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    if (modo == MODO_LISTA_CLIENTE) {
+        cliente->SetEditable(false);
+        cliente->SetBackgroundColour(crvColoreSfondo());
+    }
+    Layout();
+}
+
+void crvPanelPreventivi::ComponiFiltri(crvComposizioneQuery& q) {
+    q.AggiungiClausola(" (clienti.id = preventivi.id_cliente)");
+    auto Contiene = [&q](const char* colonna, const wxString& valore) {
+        if (!valore.empty())
+            q.AggiungiClausola(wxString(" (") + colonna + " LIKE '%' || ? || '%')", {valore});
+    };
+    Contiene("preventivi.numero", TestoFiltro(ID_NUMERO));
+    Contiene("preventivi.anno", TestoFiltro(ID_ANNO));
+    if (m_modo != MODO_LISTA_CLIENTE)
+        Contiene("clienti.ragione_sociale", TestoFiltro(ID_CLIENTE));
+    // Only a complete date bounds the list.
+    wxString inizio = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
+    wxString fine = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
+    if (!inizio.empty())
+        q.AggiungiClausola(" (preventivi.data >= ?)", {inizio});
+    if (!fine.empty())
+        q.AggiungiClausola(" (preventivi.data <= ?)", {fine});
+    // A quote with several matching rows is listed once.
+    wxString codice = TestoFiltro(ID_CODICE_PRODOTTO);
+    wxString descrizione = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
+    if (!codice.empty() || !descrizione.empty()) {
+        wxString righe = " EXISTS (SELECT 1 FROM righe_preventivi WHERE "
+                         "(righe_preventivi.id_preventivo = preventivi.id)";
+        crvDatabase::Parametri p;
+        if (!codice.empty()) {
+            righe += " AND (righe_preventivi.codice LIKE '%' || ? || '%')";
+            p.push_back(codice);
+        }
+        if (!descrizione.empty()) {
+            righe += " AND (righe_preventivi.descrizione LIKE '%' || ? || '%')";
+            p.push_back(descrizione);
+        }
+        q.AggiungiClausola(righe + ")", p);
+    }
+    if (m_modo == MODO_LISTA_CLIENTE)
+        q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(m_idCliente)});
+}
+
+void crvPanelPreventivi::Aggiorna() {
+    crvPanelListaDocumenti::Aggiorna();
+    m_totale = 0;
+    const crvTabellaQuery* t = Tabella();
+    for (int r = 0; r < t->Righe(); ++r)
+        m_totale += crvNumeri::LeggiReale(t->Testo(r, C_TOTALE));
+    if (m_testoTotale)
+        m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+}
+
+wxString crvPanelPreventivi::IdSelezionato() const {
+    int r = RigaCorrente();
+    return r < 0 ? wxString() : Tabella()->Testo(r, C_ID);
+}
+
+void crvPanelPreventivi::NuovoDocumento(wxCommandEvent&) {
+    bool perCliente = m_modo == MODO_LISTA_CLIENTE;
+    m_framePrincipale->ApriPanelOperazioniPreventiviDaPreventivi(
+        MODO_NUOVO, "-1", !perCliente, perCliente ? m_idCliente : wxString(),
+        perCliente ? m_nomeCliente : wxString());
+}
+
+void crvPanelPreventivi::ModificaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (id.empty())
+        return;
+    bool perCliente = m_modo == MODO_LISTA_CLIENTE;
+    m_framePrincipale->ApriPanelOperazioniPreventiviDaPreventivi(
+        MODO_MODIFICA, id, !perCliente, perCliente ? m_idCliente : wxString(),
+        perCliente ? m_nomeCliente : wxString());
+}
+
+void crvPanelPreventivi::VisualizzaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        m_framePrincipale->ApriPanelOperazioniPreventiviDaPreventivi(MODO_VISUALIZZA, id, false, "",
+                                                                     "");
+}
+
+void crvPanelPreventivi::EliminaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (id.empty())
+        return;
+    crvPanelListaDocumenti::EliminaDocumento(
+        "Sei sicuro di voler eliminare il preventivo selezionato?", crvNumeri::LeggiIntero(id),
+        {{"DELETE FROM preventivi WHERE (preventivi.id = ?);",
+          {},
+          "Errore durante l'eliminazione del preventivo: "},
+         {"DELETE FROM righe_preventivi WHERE (righe_preventivi.id_preventivo = ?);",
+          {},
+          "Errore durante l'eliminazione delle righe del preventivo: "}});
+}
+
+void crvPanelPreventivi::StampaDocumentoSelezionato(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        StampaConEditoreNascosto<crvPanelOperazioniPreventivi>(MODO_VISUALIZZA, m_db, id, false,
+                                                               wxString(), wxString(), false);
+}
+
+void crvPanelPreventivi::Ritorna() {
+    if (m_modo == MODO_LISTA)
+        m_framePrincipale->ChiudiPanelPreventiviDaPrincipale();
+}

@@ -1,0 +1,87 @@
+#include "documents/sales/crvSalvataggioOrdineCliente.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "documents/crvSalvataggioSemplice.h"
+
+namespace {
+double Reale(const wxString& t) {
+    return crvNumeri::LeggiReale(t);
+}
+long Intero(const wxString& t) {
+    return crvNumeri::LeggiIntero(t);
+}
+} // namespace
+
+crvIstruzione crvSalvataggioOrdineCliente::InserisciTestata(const crvTestataOrdineCliente& t) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO ordini_cliente VALUES(NULL,?,?,?,?,?,?,?,?);";
+    i.parametri = {Intero(t.numero),  Intero(t.anno),      Intero(t.idCliente), t.dataIso,
+                   t.testoAggiuntivo, t.modalitaPagamento, t.statoEvasione,     t.dataEvasioneIso};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'ordine ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioOrdineCliente::AggiornaTestata(const crvTestataOrdineCliente& t,
+                                                           long long id) {
+    crvIstruzione i;
+    i.sql = "UPDATE ordini_cliente SET numero=?,anno=?,id_cliente=?,data=?,testo_aggiuntivo=?,"
+            "modalita_pagamento=?,stato_evasione=?";
+    i.parametri = {Intero(t.numero),  Intero(t.anno),      Intero(t.idCliente), t.dataIso,
+                   t.testoAggiuntivo, t.modalitaPagamento, t.statoEvasione};
+    if (!t.dataEvasioneIso.empty()) {
+        i.sql += ",data_evasione=?";
+        i.parametri.push_back(t.dataEvasioneIso);
+    }
+    i.sql += " WHERE (ordini_cliente.id = ?);";
+    i.parametri.push_back(id);
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'ordine ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente& r,
+                                                         long long idOrdine, bool nuovo) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO righe_ordini_cliente VALUES(NULL,?,?,?,?,?,?,?,?);";
+    i.parametri = {idOrdine,          r.codice,        r.descrizione,
+                   Reale(r.quantita), r.data_consegna, Reale(r.prezzo_unitario),
+                   Reale(r.iva_perc), r.codice_barre};
+    i.testoErrore =
+        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga ordine "
+                                      : "Errore durante il salvataggio della riga ordine ",
+                                i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente& r,
+                                                        long long idOrdine) {
+    crvIstruzione i;
+    i.sql = "UPDATE righe_ordini_cliente SET id_ordine=?,codice=?,descrizione=?,quantita=?,"
+            "prezzo_unitario=?,iva_perc=?,data_consegna=?,codice_barre=? WHERE "
+            "(righe_ordini_cliente.id = ?);";
+    i.parametri = {idOrdine,
+                   r.codice,
+                   r.descrizione,
+                   Reale(r.quantita),
+                   Reale(r.prezzo_unitario),
+                   Reale(r.iva_perc),
+                   r.data_consegna,
+                   r.codice_barre,
+                   Intero(r.id)};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioOrdineCliente::EliminaRiga(const RigaOrdineCliente& r) {
+    return crvIstruzione::EliminaPerId("righe_ordini_cliente", r.id,
+                                       "Errore durante l'eliminazione della riga ");
+}
+
+bool crvSalvataggioOrdineCliente::Salva(crvDatabase& db, const crvTestataOrdineCliente& testata,
+                                        wxString& idOrdine, const arrayRigheOrdiniCliente& righe) {
+    const bool nuovo = idOrdine.empty() || idOrdine == "-1";
+    return crvSalvaDocumentoSemplice<RigaOrdineCliente>(
+        db, idOrdine, [&] { return InserisciTestata(testata); },
+        [&](long long id) { return AggiornaTestata(testata, id); }, righe,
+        [nuovo](const RigaOrdineCliente& r, long long id) { return InserisciRiga(r, id, nuovo); },
+        &AggiornaRiga, &EliminaRiga);
+}
