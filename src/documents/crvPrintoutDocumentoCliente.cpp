@@ -183,7 +183,11 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, 7, true);
+    bool ultima = m_piano.UltimaPagina(pagina);
+    if (m_stile.piedeComeTotali)
+        crvDisegnoStampa::Font(dc, ultima ? m_stile.puntiValori : PUNTI_RIGHE, ultima);
+    else
+        crvDisegnoStampa::Font(dc, 7, true);
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, wxRect(38, 665, 125, 10),
                                         "Modalita' di pagamento", wxPoint(45, 663));
     crvDisegnoStampa::FontGrassetto(dc, false);

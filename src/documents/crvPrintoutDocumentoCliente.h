@@ -35,6 +35,10 @@ struct crvStileStampaDocumentoCliente {
     bool totaliOgniPagina = true;
     // Whether the reference box holds the document's reference.
     bool riferimento = true;
+    // The payment-terms box in the values' font on the last page (8 pt, caption bold)
+    // and in the rows' font on the others (7 pt, caption regular); else 7 pt, caption
+    // bold, on every page.
+    bool piedeComeTotali = false;
 };
 
 // The printout of a customer document: letterhead with the document's number and red

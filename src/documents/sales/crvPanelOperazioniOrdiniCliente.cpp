@@ -4,6 +4,7 @@
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -81,18 +82,24 @@ crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
         m_comboStatoOrdine->SetValue(TestoStatoOrdine(ORDINE_DA_EVADERE));
-    // The warehouse grid lists every product from the start.
+    // The warehouse grid lists every product from the start; an order shows no list
+    // price there (a product it takes is priced at its purchase cost).
+    m_magazzino->Griglia()->HideCol(7);
+    m_magazzino->Griglia()->HideCol(8);
     m_magazzino->Cerca();
-    m_grigliaRighe->GetGridWindow()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        if (!m_inChiusura)
-            AzzeraFiltriMagazzino();
-        event.Skip();
-    });
+    m_grigliaRighe->GetGridWindow()->Bind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
 }
 
 crvPanelOperazioniOrdiniCliente::~crvPanelOperazioniOrdiniCliente() {
-    // The grid loses the focus while the panel is taken apart.
-    m_inChiusura = true;
+    // The grid may lose the focus while the panel is taken apart.
+    m_grigliaRighe->GetGridWindow()->Unbind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
+}
+
+void crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe(wxFocusEvent& event) {
+    AzzeraFiltriMagazzino();
+    event.Skip();
 }
 
 void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

@@ -37,9 +37,9 @@ protected:
 
 private:
     // Leaving the rows grid empties the warehouse filters.
+    void PerditaFuocoRighe(wxFocusEvent& event);
     void AzzeraFiltriMagazzino();
 
-    bool m_inChiusura = false;
     arrayRigheOrdiniCliente m_righe;
     crvModelloInsiemeRighe<RigaOrdineCliente> m_modelloRighe;
 };

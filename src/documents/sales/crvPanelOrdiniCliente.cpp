@@ -3,8 +3,10 @@
 #include "common/crvColori.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoTestoNumericoIntero.h"
 #include "documents/sales/crvPanelOperazioniOrdiniCliente.h"
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -61,7 +63,15 @@ wxEND_EVENT_TABLE()
     ImpostaTitolo("Ordini cliente \n" + m_nomeCliente);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "")->SetMaxLength(20);
-    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
+    // Held in a panel of its own: a plain text field would reload at every keystroke.
+    wxPanel* anno = new wxPanel(Laterale(), wxID_ANY);
+    m_testoAnno = new vardoTestoNumericoIntero(anno, ID_ANNO, "");
+    m_testoAnno->SetBackgroundColour(crvColoreCampi());
+    wxBoxSizer* sizerAnno = new wxBoxSizer(wxHORIZONTAL);
+    sizerAnno->Add(m_testoAnno, 1, wxEXPAND);
+    anno->SetSizer(sizerAnno);
+    AggiungiFiltro("Anno", anno, "");
+    anno->SetBackgroundColour(crvColoreSfondo());
     wxTextCtrl* cliente = AggiungiFiltroTesto(ID_CLIENTE, "Cliente", "");
     AggiungiFiltroTesto(ID_DATA, "Data", "");
     AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
@@ -95,7 +105,7 @@ void crvPanelOrdiniCliente::ComponiFiltri(crvComposizioneQuery& q) {
             q.AggiungiClausola(wxString(" (") + colonna + " LIKE '%' || ? || '%')", {valore});
     };
     Contiene("ordini_cliente.numero", TestoFiltro(ID_NUMERO));
-    Contiene("ordini_cliente.anno", TestoFiltro(ID_ANNO));
+    Contiene("ordini_cliente.anno", m_testoAnno ? m_testoAnno->GetValue() : wxString());
     if (m_modo != MODO_LISTA_CLIENTE)
         Contiene("clienti.ragione_sociale", TestoFiltro(ID_CLIENTE));
     // The date as stored, year-month-day.

@@ -3,6 +3,7 @@
 #include "documents/sales/crvStatoOrdine.h"
 
 class wxCheckBox;
+class wxTextCtrl;
 
 // The customer-order list: every order (MODO_LISTA) or those of one customer
 // (MODO_LISTA_CLIENTE), newest first, filtered at every keystroke and by the
@@ -17,6 +18,8 @@ public:
     wxString IdSelezionato() const;
 
     wxCheckBox* m_caselleStato[STATI_ORDINE] = {};
+    // The year filter reloads nothing by itself: it applies at the next reload.
+    wxTextCtrl* m_testoAnno = nullptr;
 
 protected:
     void ComponiFiltri(crvComposizioneQuery& query) override;

@@ -29,6 +29,7 @@ crvStileStampaDocumentoCliente crvPrintoutOrdiniCliente::Stile() {
     s.puntiValori = 8;
     s.totaliOgniPagina = false;
     s.riferimento = false;
+    s.piedeComeTotali = true;
     return s;
 }
 

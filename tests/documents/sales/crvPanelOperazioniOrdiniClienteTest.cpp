@@ -41,6 +41,8 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     EXPECT_EQ(Righe()->GetColLabelValue(CONSEGNA), "Data consegna");
     // The warehouse grid lists every product from the start.
     EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    EXPECT_EQ(e->m_magazzino->Griglia()->GetColLabelValue(6), "Costo medio");
+    EXPECT_FALSE(e->m_magazzino->Griglia()->IsColShown(7));
 
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "20");

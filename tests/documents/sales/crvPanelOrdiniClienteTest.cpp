@@ -58,6 +58,16 @@ TEST_F(crvPanelOrdiniClienteTest, FiltriPerStatoEPerCampo) {
     EXPECT_FALSE(l->FindWindow(STAMPA)->IsEnabled() && Numeri().empty());
 
     Stati(true, true, true, true);
+    // The year applies at the next reload, not while it is typed.
+    OrdineSalvato(6, 2023, rossi, "Evaso", {}, "2023-05-01");
+    l->Aggiorna();
+    l->m_testoAnno->SetValue("2023");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Numeri(), "4 3 2 1 6");
+    l->Aggiorna();
+    EXPECT_EQ(Numeri(), "6");
+    l->m_testoAnno->SetValue("");
+    l->Aggiorna();
     struct {
         int id;
         const char* testo;

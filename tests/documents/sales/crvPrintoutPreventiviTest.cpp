@@ -123,6 +123,16 @@ TEST_F(crvPrintoutPreventiviTest, OrdineTotaliSoloSullUltimaPaginaESenzaSconti) 
     EXPECT_TRUE(p2.TrovaInizio("Validita'"));
     EXPECT_EQ(p2.Trova("208.62")->Destra(), 551);
     EXPECT_EQ(p2.Trova("100.0000")->Destra(), 465);
+    // The payment terms: 7 pt, caption regular, on the first page; 8 pt, caption
+    // bold, on the last.
+    const crvTestoStampato* m1 = p1.Trova("Modalita' di pagamento");
+    const crvTestoStampato* m2 = p2.Trova("Modalita' di pagamento");
+    ASSERT_TRUE(m1 && m2);
+    EXPECT_EQ(m1->punti, 7);
+    EXPECT_FALSE(m1->grassetto);
+    EXPECT_EQ(m2->punti, 8);
+    EXPECT_TRUE(m2->grassetto);
+    EXPECT_EQ(p2.TrovaInizio("Bonifico")->punti, 8);
     EXPECT_TRUE(stampa.SalvaPng(2, Percorso("ordine.png")));
 }
 
