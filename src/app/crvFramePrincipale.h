@@ -178,6 +178,18 @@ public:
     // --- FVS invoices ---
 
     // --- delivery notes ---
+    class crvPanelDDT* m_panelDDT = nullptr;
+    class crvPanelOperazioniDDT* m_panelOperazioniDDT = nullptr;
+    void ApriPanelDDTDaPrincipale();
+    void ChiudiPanelDDTDaPrincipale();
+    // ApriPanelDDTDaFatture is declared with the invoices; both open the list that
+    // builds an invoice, and closing it reloads the list beneath.
+    void ChiudiPanelDDTDaFatture();
+    void ApriPanelDDTDaFVS();
+    void ChiudiPanelDDTDaFVS();
+    void ApriPanelOperazioniDDTDaDDT(int modo, wxString idDDT, bool clienteModificabile,
+                                     wxString idCliente, wxString nomeCliente);
+    void ChiudiPanelOperazioniDDTDaDDT();
 
     // --- pro-forma sales ---
 

@@ -1,5 +1,6 @@
 // Switching operations of the invoice screens.
 #include "app/crvFramePrincipale.h"
+#include "documents/sales/crvPanelDDT.h"
 #include "documents/sales/crvPanelFatture.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
 #include "registries/crvPanelAgenti.h"
@@ -40,6 +41,6 @@ void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
 }
 
 void crvFramePrincipale::ApriPanelDDTDaFatture() {
-    // The delivery-note list that builds an invoice (MODO_SCELTA_FATTURE) opens here
-    // once it exists; closing it reloads the invoice list.
+    // Closing it (ChiudiPanelDDTDaFatture) reloads the invoice list.
+    Apri(m_panelDDT, m_db, wxString(), MODO_SCELTA_FATTURE, wxString());
 }

@@ -148,7 +148,7 @@ void crvPanelPrincipale::ApriFatture(wxCommandEvent&) {
     m_framePrincipale->ApriPanelFattureDaPrincipale();
 }
 void crvPanelPrincipale::ApriDDT(wxCommandEvent&) {
-    // Wired with the delivery-note list: m_framePrincipale->ApriPanelDDTDaPrincipale();
+    m_framePrincipale->ApriPanelDDTDaPrincipale();
 }
 void crvPanelPrincipale::ApriFornitori(wxCommandEvent&) {
     m_framePrincipale->ApriPanelFornitoriDaPrincipale();

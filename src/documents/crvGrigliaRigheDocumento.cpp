@@ -171,7 +171,8 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
                    "lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
-    sql += perCodiceBarre ? "(magazzino.codice_barre LIKE ?)" : "(magazzino.codice LIKE ?)";
+    const char* confronto = codiceEsatto ? " = ?)" : " LIKE ?)";
+    sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {

@@ -61,6 +61,8 @@ public:
     bool ivaDalProdotto = false;
     // Whether a typed quantity is compared with the product's stock.
     bool controllaGiacenza = true;
+    // A typed code or barcode must match in full, with no pattern characters.
+    bool codiceEsatto = false;
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();

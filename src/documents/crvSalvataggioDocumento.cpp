@@ -19,6 +19,14 @@ void crvSalvataggioDocumento::Fallisci(const wxString& testo) {
     m_erroreSqlite = m_db.UltimoErrore();
 }
 
+void crvSalvataggioDocumento::Interrompi(const wxString& testo, const wxString& messaggio) {
+    if (m_fallito)
+        return;
+    m_fallito = true;
+    m_testoErrore = testo;
+    m_erroreSqlite = messaggio;
+}
+
 bool crvSalvataggioDocumento::Esegui(const crvIstruzione& istruzione) {
     if (m_fallito)
         return false;
@@ -38,6 +46,13 @@ bool crvSalvataggioDocumento::Leggi(const crvIstruzione& istruzione,
         return false;
     }
     return true;
+}
+
+bool crvSalvataggioDocumento::LeggiRigheSalvate(const crvIstruzione& istruzione) {
+    return Leggi(istruzione, [this](const crvRigaDb& r) {
+        m_salvate[r.Testo(0)] = {r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4)};
+        return true;
+    });
 }
 
 long long crvSalvataggioDocumento::UltimoId() const {

@@ -1,8 +1,10 @@
 #pragma once
 #include "documents/crvInsiemeRighe.h"
 #include "documents/crvIstruzione.h"
+#include "controls/crvNumeri.h"
 #include "documents/crvMovimentiMagazzino.h"
 #include <functional>
+#include <map>
 #include <memory>
 
 class crvTransazione;
@@ -30,6 +32,9 @@ public:
     bool Leggi(const crvIstruzione& istruzione, const crvDatabase::Callback& callback);
     long long UltimoId() const;
     bool IsFallito() const { return m_fallito; }
+    // Fails the save at a step that is not a statement (a query that found nothing,
+    // a computation that went wrong): the step's words and the message to show.
+    void Interrompi(const wxString& testo, const wxString& messaggio);
 
     crvMovimentiMagazzino& Magazzino() { return m_magazzino; }
 
@@ -58,6 +63,29 @@ public:
         return !m_fallito;
     }
 
+    // Reads what the document's stored rows were before this save, once for all of
+    // them: the query returns id, code, description, batch and quantity, in that order.
+    bool LeggiRigheSalvate(const crvIstruzione& istruzione);
+    // Notes the stock movement of every new and changed row: a row of a new document
+    // or a new row moves its product by its quantity; a changed row moves from what
+    // it was stored as (LeggiRigheSalvate) to what it is now, or counts as new when
+    // its stored row was not found. Unchanged and removed rows move nothing.
+    template <class R> void MuoviRighe(const crvInsiemeRighe<R>& righe, bool documentoNuovo) {
+        for (const R& r : righe.Righe()) {
+            double q = crvNumeri::LeggiReale(r.quantita);
+            auto prima = m_salvate.end();
+            if (!documentoNuovo && r.stato == RIGA_MODIFICATA)
+                prima = m_salvate.find(wxString::Format("%ld", crvNumeri::LeggiIntero(r.id)));
+            if (documentoNuovo || r.stato == RIGA_NUOVA ||
+                (r.stato == RIGA_MODIFICATA && prima == m_salvate.end()))
+                m_magazzino.RigaNuova(r.codice, r.descrizione, r.lotto, q);
+            else if (r.stato == RIGA_MODIFICATA)
+                m_magazzino.RigaModificata(prima->second.codice, prima->second.descrizione,
+                                           prima->second.lotto, prima->second.quantita, r.codice,
+                                           r.descrizione, r.lotto, q);
+        }
+    }
+
     // Applies the stock and commits. False when anything failed: the transaction
     // is rolled back and the box shown (unless `mostraErrore` is false).
     bool Concludi(bool mostraErrore = true);
@@ -70,6 +98,11 @@ private:
     crvDatabase& m_db;
     std::unique_ptr<crvTransazione> m_transazione;
     crvMovimentiMagazzino m_magazzino;
+    struct RigaSalvata {
+        wxString codice, descrizione, lotto;
+        double quantita;
+    };
+    std::map<wxString, RigaSalvata> m_salvate;
     bool m_fallito = false;
     wxString m_testoErrore;
     wxString m_erroreSqlite;

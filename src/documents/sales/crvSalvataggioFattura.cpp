@@ -3,7 +3,6 @@
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include <map>
 
 namespace {
 double Reale(const wxString& t) {
@@ -16,11 +15,6 @@ long Intero(const wxString& t) {
 double RealeOZero(const wxString& t) {
     return t.empty() ? 0.0 : Reale(t);
 }
-
-struct RigaSalvata {
-    wxString codice, descrizione, lotto;
-    double quantita;
-};
 } // namespace
 
 crvPoliticaMagazzino crvSalvataggioFattura::Politica() {
@@ -149,40 +143,23 @@ bool crvSalvataggioFattura::Salva(crvDatabase& db, const crvTestataFattura& test
     crvSalvataggioDocumento s(db, Politica());
     long long id = nuova ? 0 : crvNumeri::LeggiIntero(idFattura);
 
-    // What the changed rows were before, read once for all of them.
-    std::map<wxString, RigaSalvata> salvate;
     if (nuova) {
         s.Esegui(InserisciTestata(testata));
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        s.Leggi({"SELECT id,codice,descrizione,lotto,quantita FROM righe_fatture WHERE "
-                 "(righe_fatture.id_fattura = ?);",
-                 {id},
-                 "Errore durante la lettura delle righe della fattura: "},
-                [&](const crvRigaDb& r) {
-                    salvate[r.Testo(0)] = {r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4)};
-                    return true;
-                });
+        // What the changed rows were before, read once for all of them.
+        s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_fatture WHERE "
+                             "(righe_fatture.id_fattura = ?);",
+                             {id},
+                             "Errore durante la lettura delle righe della fattura: "});
     }
 
     s.SalvaRighe<RigaFattura>(
         righe, nuova, [&](const RigaFattura& r) { return InserisciRiga(r, id); },
         [&](const RigaFattura& r) { return AggiornaRiga(r, id); },
         [](const RigaFattura& r) { return EliminaRiga(r); });
-    for (const RigaFattura& r : righe.Righe()) {
-        double q = Reale(r.quantita);
-        auto prima = salvate.end();
-        if (!nuova && r.stato == RIGA_MODIFICATA)
-            prima = salvate.find(wxString::Format("%ld", Intero(r.id)));
-        if (nuova || r.stato == RIGA_NUOVA ||
-            (r.stato == RIGA_MODIFICATA && prima == salvate.end()))
-            s.Magazzino().RigaNuova(r.codice, r.descrizione, r.lotto, q);
-        else if (r.stato == RIGA_MODIFICATA)
-            s.Magazzino().RigaModificata(prima->second.codice, prima->second.descrizione,
-                                         prima->second.lotto, prima->second.quantita, r.codice,
-                                         r.descrizione, r.lotto, q);
-    }
+    s.MuoviRighe(righe, nuova);
     s.SalvaRighe<RigaPagamentoFattura>(
         pagamenti, nuova, [&](const RigaPagamentoFattura& p) { return InserisciPagamento(p, id); },
         [&](const RigaPagamentoFattura& p) { return AggiornaPagamento(p, id); },

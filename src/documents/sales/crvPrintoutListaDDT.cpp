@@ -1,0 +1,57 @@
+#include "documents/sales/crvPrintoutListaDDT.h"
+#include "common/crvDisegnoStampa.h"
+#include <wx/dc.h>
+#include <wx/grid.h>
+
+namespace {
+enum { COL_TOTALE = 4 };
+
+crvGeometriaLista GeometriaDDT() {
+    crvGeometriaLista g;
+    g.puntiTitoli = 8;
+    g.puntiRighe = 8;
+    g.yTitoli = 30;
+    g.altezzaTitoli = 15;
+    g.yPrimaRiga = 50;
+    g.passo = 13;
+    // Rows every 13 units from y 50; 61 places end above the bottom of the page.
+    g.righePerPagina = 61;
+    g.capienza = 61;
+    g.conPiede = false;
+    g.sempreUnaPagina = true;
+    return g;
+}
+} // namespace
+
+crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* lista,
+                                         wxGrid* griglia)
+    : crvPrintoutLista(titolo,
+                       {{"Numero", 20, 40, 55, true},
+                        {"Anno", 60, 40, 95, true},
+                        {"Cliente", 100, 230, 105},
+                        {"Data", 330, 70, 395, true},
+                        {"Importo", 400, 70, 465, true}},
+                       GeometriaDDT()),
+      m_lista(lista), m_griglia(griglia) {}
+
+int crvPrintoutListaDDT::NumeroRighe() const {
+    return m_griglia->GetNumberRows();
+}
+
+wxString crvPrintoutListaDDT::TestoCella(int riga, int colonna) const {
+    wxString testo = m_griglia->GetCellValue(riga, colonna);
+    return colonna == COL_TOTALE ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+}
+
+void crvPrintoutListaDDT::PreparaDati() {
+    // The total is that of the whole list, whatever pages are printed.
+    m_totale = 0;
+    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
+        m_totale += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_TOTALE));
+}
+
+void crvPrintoutListaDDT::DisegnaCoda(wxDC& dc, int y) {
+    crvDisegnoStampa::FontGrassetto(dc, true);
+    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totale), 465,
+                                   y + Geometria().passo);
+}

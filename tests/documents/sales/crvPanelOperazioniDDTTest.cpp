@@ -1,0 +1,591 @@
+#include "documents/sales/crvTestDDT.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "registries/crvPanelClienti.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+namespace {
+enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SCONTO, VUOTA, TOT, IVATO };
+const int OK = 29, ANNULLA = 30, CLIENTE = 32, NUOVA_RIGA = 33, ELIMINA_RIGA = 35;
+long Anno() {
+    return wxDateTime::Now().GetYear();
+}
+wxString AnnoTesto() {
+    return wxString::Format("%ld", Anno());
+}
+} // namespace
+
+class crvPanelOperazioniDDTTest : public crvTestDDT {
+protected:
+    wxGrid* Righe() { return Editore()->m_grigliaRighe; }
+    wxString C(int r, int c) { return Righe()->GetCellValue(r, c); }
+    void Cambia(int r, int c, const wxString& v) { crvTest::CambiaCella(Righe(), r, c, v); }
+    double N(int r, int c) { return crvNumeri::LeggiReale(C(r, c)); }
+    void SceltoCliente(long long id, const wxString& nome) {
+        Editore()->ImpostaCliente(wxString::Format("%lld", id), nome);
+    }
+};
+
+TEST_F(crvPanelOperazioniDDTTest, NuovoDDTProponeNumeroDataEValoriIniziali) {
+    long long c = Cliente("Rossi");
+    DDTSalvato(41, Anno(), c, "02/03/2026", {});
+    DDTSalvato(90, Anno() - 1, c, "02/03/2025", {});
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Nuovo DDT");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), AnnoTesto());
+    EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
+    EXPECT_EQ(e->m_testoColli->GetValue(), "0");
+    EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
+    EXPECT_EQ(e->m_sceltaFatturato->GetValue(), "No");
+    for (wxStaticText* t : {e->m_etichettaImponibile, e->m_etichettaIva, e->m_etichettaTotale})
+        EXPECT_EQ(t->GetLabel(), "0.00");
+    EXPECT_EQ(Righe()->GetNumberRows(), 0);
+    EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_TRUE(e->m_pulsanteCliente->IsEnabled());
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    // A new note counts as changed: leaving asks, and No keeps the editor.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sono state effettuare modifiche, annullare le modifiche ed uscire?");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_EQ(Editore(), e);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(m_frame->PanelMostrato(), Lista());
+    EXPECT_FALSE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, PrimoDDTDellAnnoENumeroDopoNove) {
+    long long c = Cliente("Rossi");
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "1");
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    DDTSalvato(9, Anno(), c, "01/01/2026", {});
+    EXPECT_EQ(NuovoDDT()->m_testoNumero->GetValue(), "10");
+}
+
+TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
+    long long c = Cliente("Bianchi & C.");
+    Prodotto("A1", "Vite", "L1", 100, 10);
+    RigaDDT a = Riga("A1", "Vite", "3", "2.5", "L1");
+    a.colli = "4";
+    a.riferimento = "ord. 7";
+    a.seriale_inizio = "S1";
+    a.seriale_fine = "S9";
+    RigaDDT b = Riga("B2", "Dado", "1000000", "1.5");
+    b.iva_perc = "10";
+    long long id = DDTSalvato(5, 2014, c, "15/03/2014", {a, b}, "no");
+    ASSERT_TRUE(Db().Esegui("UPDATE ddt SET testo_aggiuntivo='Fragile',spese_spedizione=7.5,"
+                            "modalita_pagamento='Bonifico',totale_colli=99,data_pagamento='3/4/"
+                            "2014',data_inizio_tras='16/03/2014',ora_inizio_tras='08:30',"
+                            "trasporto_mezzo='Vettore',aspetto_esteriore='Scatole',"
+                            "causale_trasporto='Vendita',porto='Franco' WHERE id=?",
+                            {id}));
+
+    m_frame->m_modificato = false;
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica DDT");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "5");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), "2014");
+    EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), wxString::Format("%lld", c));
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Bianchi & C.");
+    // The note's dates stay as they were typed.
+    EXPECT_EQ(e->m_testoData->GetValue(), "15/03/2014");
+    EXPECT_EQ(e->m_testoDataPagamento->GetValue(), "3/4/2014");
+    EXPECT_EQ(e->GetDataInizioTrasporto(), "16/03/2014");
+    EXPECT_EQ(e->GetOraInizioTrasporto(), "08:30");
+    EXPECT_EQ(e->GetTestoAggiuntivo(), "Fragile");
+    EXPECT_EQ(e->GetModalitaPagamento(), "Bonifico");
+    EXPECT_EQ(e->GetTrasportoMezzo(), "Vettore");
+    EXPECT_EQ(e->GetAspettoEsteriore(), "Scatole");
+    EXPECT_EQ(e->GetCausaleTrasporto(), "Vendita");
+    EXPECT_EQ(e->GetPorto(), "Franco");
+    // The packages shown are the sum of the rows', not the stored total.
+    EXPECT_EQ(e->GetColli(), "5");
+    ASSERT_EQ(e->GetRighe().GetCount(), 2u);
+    const RigaDDT& r0 = e->GetRighe()[0];
+    EXPECT_EQ(r0.totale, "7.5");
+    EXPECT_EQ(r0.lotto, "L1");
+    EXPECT_EQ(r0.riferimento, "ord. 7");
+    EXPECT_EQ(r0.seriale_inizio, "S1");
+    EXPECT_EQ(r0.stato, RIGA_INVARIATA);
+    EXPECT_EQ(e->GetRighe()[1].totale, "1500000");
+    EXPECT_EQ(C(0, CODICE), "A1");
+    EXPECT_EQ(C(0, UM), "pz");
+    EXPECT_EQ(C(0, PREZZO), "2.5000");
+    EXPECT_EQ(C(1, IVATO), "1650000.0000");
+    EXPECT_EQ(e->GetImponibile(), "1500007.50");
+    EXPECT_EQ(e->GetIva(), "150001.65");
+    EXPECT_EQ(e->GetTotale(), "1650016.65");
+    EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
+    // Loading wrote every field; the note opens unchanged.
+    EXPECT_FALSE(m_frame->m_modificato);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(Editore(), nullptr);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, ModoVisualizzaSolaLetturaEOkNonScrive) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A1", "Vite", "", 100, 10);
+    long long id = DDTSalvato(5, 2014, c, "15/03/2014", {Riga("A1", "Vite", "2", "10")});
+    ASSERT_EQ(Giacenza(p), 98);
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Visualizza DDT");
+    for (wxTextCtrl* t :
+         {e->m_testoNumero, e->m_testoAnno, static_cast<wxTextCtrl*>(e->m_testoData),
+          e->m_testoAggiuntivo, e->m_testoSpeseSpedizione, e->m_testoPorto,
+          e->m_testoTrasportoMezzo, e->m_testoOraInizioTrasporto})
+        EXPECT_FALSE(t->IsEditable());
+    EXPECT_TRUE(e->m_testoColli->IsEditable());
+    EXPECT_FALSE(e->m_pulsanteCliente->IsEnabled());
+    EXPECT_FALSE(e->m_pulsanteNuovaRiga->IsEnabled());
+    EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_FALSE(Righe()->IsEditable());
+
+    // Neither Tab at the end of the last row nor a double click adds a row.
+    Righe()->SetGridCursor(0, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    vardoGrigliaSelezione* magazzino = e->m_magazzino->Griglia();
+    ASSERT_EQ(magazzino->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(magazzino, 0, 1);
+    EXPECT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("righe_ddt"), 1);
+    EXPECT_EQ(Giacenza(p), 98);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, ModoSconosciutoMostraErroreESiCostruisce) {
+    ApriLista();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    m_frame->ApriPanelOperazioniDDTDaDDT(7, "-1", true, "", "");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniDDT e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    crvPanelOperazioniDDT* e = Editore();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni DDT");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "0.00");
+    // Nothing can be saved from it: OK only leaves.
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("ddt"), 0);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, ClienteNonModificabileEScelta) {
+    long long c = Cliente("Verdi");
+    ApriLista();
+    m_frame->ApriPanelOperazioniDDTDaDDT(MODO_NUOVO, "-1", false, "12", "");
+    crvTest::SvuotaEventi();
+    EXPECT_FALSE(Editore()->m_pulsanteCliente->IsEnabled());
+    EXPECT_EQ(Editore()->GetIdCliente(), "12");
+    EXPECT_EQ(Editore()->GetNomeCliente(), "");
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Editore(), ANNULLA);
+
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    e->m_testoAggiuntivo->SetValue("scritto");
+    Premi(e, CLIENTE);
+    ASSERT_TRUE(m_frame->m_panelClienti);
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelClienti);
+    // The chooser hands the customer back and closes; the rest stays as typed.
+    crvTest::SelezionaRiga(m_frame->m_panelClienti->Griglia(), 0);
+    Premi(m_frame->m_panelClienti, 17);
+    EXPECT_EQ(m_frame->PanelMostrato(), e);
+    EXPECT_EQ(e->GetIdCliente(), wxString::Format("%lld", c));
+    EXPECT_EQ(e->GetNomeCliente(), "Verdi");
+    EXPECT_EQ(e->GetTestoAggiuntivo(), "scritto");
+}
+
+// --- rows grid ---
+
+TEST_F(crvPanelOperazioniDDTTest, CodiceCercaIlProdottoEsattoConLaSuaIva) {
+    Prodotto("A1", "Vite", "", 100, 10);
+    Prodotto("A10", "Vite lunga", "", 100, 99);
+    Prodotto("D'1", "Dado", "", 100, 3);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc=10 WHERE codice='D''1'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A1");
+    EXPECT_EQ(C(0, BARRE), "BA1");
+    EXPECT_EQ(C(0, DESCR), "Vite");
+    EXPECT_EQ(C(0, UM), "pz");
+    EXPECT_EQ(C(0, QTA), "1");
+    EXPECT_DOUBLE_EQ(N(0, IVA), 22);
+    EXPECT_DOUBLE_EQ(N(0, PREZZO), 10);
+    EXPECT_DOUBLE_EQ(N(0, TOT), 10);
+    EXPECT_DOUBLE_EQ(N(0, IVATO), 12.2);
+    EXPECT_EQ(e->GetImponibile(), "10.00");
+    EXPECT_EQ(e->GetTotale(), "12.20");
+
+    // A quote in a code is looked up as typed; the product's own VAT rate comes along.
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "D'1");
+    EXPECT_EQ(C(1, DESCR), "Dado");
+    EXPECT_DOUBLE_EQ(N(1, IVA), 10);
+    EXPECT_DOUBLE_EQ(N(1, IVATO), 3.3);
+    // A code is a whole code, not a pattern.
+    Premi(e, NUOVA_RIGA);
+    Cambia(2, CODICE, "A%");
+    EXPECT_EQ(C(2, DESCR), "");
+    EXPECT_EQ(e->GetRighe()[2].codice, "A%");
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, AritmeticaDellaRiga) {
+    struct Caso {
+        int colonna;
+        const char* valore;
+        double q, v, p, t, ti;
+    } casi[] = {
+        // quantity 3 at 2.5 with VAT 20
+        {QTA, "3", 3, 20, 2.5, 7.5, 9},
+        // the total with VAT typed back: total and price follow
+        {IVATO, "12.2", 2, 22, 5, 10, 12.2},
+        // the total typed: the price follows
+        {TOT, "20", 4, 20, 5, 20, 24},
+        // results kept to four decimals
+        {PREZZO, "12.34567", 10, 20, 12.34567, 123.4567, 148.148},
+    };
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    for (const Caso& k : casi) {
+        Premi(e, NUOVA_RIGA);
+        int r = Righe()->GetNumberRows() - 1;
+        Cambia(r, IVA, wxString::Format("%g", k.v));
+        if (k.colonna != QTA)
+            Cambia(r, QTA, wxString::Format("%g", k.q));
+        if (k.colonna == QTA)
+            Cambia(r, PREZZO, "2.5");
+        Cambia(r, k.colonna, k.valore);
+        EXPECT_NEAR(N(r, QTA), k.q, 1e-9) << k.valore;
+        EXPECT_NEAR(N(r, PREZZO), k.p, 1e-9) << k.valore;
+        EXPECT_NEAR(N(r, TOT), k.t, 1e-9) << k.valore;
+        EXPECT_NEAR(N(r, IVATO), k.ti, 1e-6) << k.valore;
+        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[r].totale), k.t, 1e-9) << k.valore;
+    }
+}
+
+TEST_F(crvPanelOperazioniDDTTest, CelleVuoteEDivisioneNonCalcolabile) {
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, QTA, "");
+    EXPECT_EQ(C(0, QTA), "1");
+    Cambia(0, IVA, "");
+    EXPECT_EQ(C(0, IVA), "20");
+    Cambia(0, PREZZO, "4");
+    Cambia(0, QTA, "0");
+    // A total on a quantity of 0 gives no price: the price stays as it was.
+    Cambia(0, TOT, "10");
+    EXPECT_DOUBLE_EQ(N(0, PREZZO), 4);
+    for (int c : {QTA, PREZZO, TOT, IVATO})
+        EXPECT_FALSE(C(0, c).Lower().Contains("inf") || C(0, c).Lower().Contains("nan"));
+    // Typing in the discount column changes no total.
+    Cambia(0, QTA, "2");
+    wxString imponibile = e->GetImponibile();
+    Cambia(0, SCONTO, "50");
+    EXPECT_EQ(e->GetImponibile(), imponibile);
+    EXPECT_DOUBLE_EQ(N(0, TOT), 8);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, LaModificaDiUnaCellaTieneIlRestoDellaRiga) {
+    long long c = Cliente("Rossi");
+    RigaDDT a = Riga("A1", "Vite", "3", "2", "L1");
+    a.colli = "4";
+    a.peso_lordo = "2.5";
+    a.riferimento = "rif";
+    a.seriale_inizio = "S1";
+    long long id = DDTSalvato(1, 2014, c, "01/02/2014", {a});
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+    EXPECT_EQ(e->GetColli(), "4");
+    Cambia(0, QTA, "5");
+    const RigaDDT& r = e->GetRighe()[0];
+    EXPECT_EQ(r.stato, RIGA_MODIFICATA);
+    EXPECT_EQ(r.quantita, "5");
+    EXPECT_EQ(r.totale, "10");
+    EXPECT_EQ(r.lotto, "L1");
+    EXPECT_EQ(r.colli, "4");
+    EXPECT_EQ(r.peso_lordo, "2.5");
+    EXPECT_EQ(r.riferimento, "rif");
+    EXPECT_EQ(r.seriale_inizio, "S1");
+    EXPECT_EQ(e->GetColli(), "4");
+    EXPECT_TRUE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    Premi(e, NUOVA_RIGA);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].colli, "1");
+    EXPECT_EQ(e->GetRighe()[0].iva_perc, "20");
+    EXPECT_EQ(e->GetRighe()[0].stato, RIGA_NUOVA);
+    EXPECT_EQ(C(0, IVA), "20");
+    // Tab at the end of the last row adds a row with no package.
+    Righe()->SetGridCursor(0, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    ASSERT_EQ(e->GetRighe().GetCount(), 2u);
+    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+    Cambia(0, PREZZO, "3");
+    EXPECT_EQ(e->GetColli(), "1");
+
+    // Removing asks; No keeps the rows, Yes moves the cursor row to the removed ones.
+    Righe()->SetGridCursor(0, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ELIMINA_RIGA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sicuro di voler eliminare la riga selezionata?");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Conferma eliminazione");
+    EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ELIMINA_RIGA);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].colli, "0");
+    EXPECT_EQ(e->GetImponibile(), "0.00");
+    EXPECT_EQ(e->GetColli(), "0");
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ELIMINA_RIGA);
+    EXPECT_EQ(Righe()->GetNumberRows(), 0);
+    EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_EQ(e->GetTotale(), "0.00");
+}
+
+// --- warehouse search ---
+
+TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
+    Prodotto("A1", "Vite", "L7", 40, 12.5);
+    Prodotto("B2", "Bullone", "", 5, 3);
+    Prodotto("X9", "Senza fornitore", "", 5, 3, 99);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc=10 WHERE codice='A1'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    // Every product with its supplier, by description.
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    EXPECT_EQ(g->GetCellValue(0, 1), "B2");
+    EXPECT_EQ(g->GetCellValue(1, 1), "A1");
+    // The stock as stored.
+    EXPECT_EQ(g->GetCellValue(1, 3), "40.0");
+    crvTest::Digita(e->m_magazzino->m_testoFiltroLotto, "L7");
+    ASSERT_EQ(g->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(g, 0, 2);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    const RigaDDT& r = e->GetRighe()[0];
+    EXPECT_EQ(r.codice, "A1");
+    EXPECT_EQ(r.quantita, "1");
+    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(r.iva_perc), 10);
+    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(r.prezzo_unitario), 12.5);
+    EXPECT_EQ(r.totale, r.prezzo_unitario);
+    EXPECT_EQ(r.lotto, "L7");
+    EXPECT_EQ(r.stato, RIGA_NUOVA);
+    EXPECT_EQ(e->GetImponibile(), "12.50");
+    EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
+    // The same product twice makes two rows.
+    crvTest::DoppioClickCella(g, 0, 2);
+    EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+
+    // Leaving the rows grid empties the filters and lists every product again.
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "B");
+    wxFocusEvent perdita(wxEVT_KILL_FOCUS, Righe()->GetGridWindow()->GetId());
+    perdita.SetEventObject(Righe()->GetGridWindow());
+    Righe()->GetGridWindow()->GetEventHandler()->ProcessEvent(perdita);
+    EXPECT_EQ(e->m_magazzino->m_testoFiltroLotto->GetValue(), "");
+    EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
+    EXPECT_EQ(g->GetNumberRows(), 2);
+    EXPECT_TRUE(e->m_magazzino->m_casellaProdottiAListino->GetValue());
+}
+
+// --- saving ---
+
+TEST_F(crvPanelOperazioniDDTTest, SalvaNuovoDDTConRigheEMagazzino) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A'1", "Vite d'acciaio", "", 10, 4);
+    long long kit = Prodotto("K1", "Kit", "", 7, 50);
+    long long comp = Prodotto("C1", "Componente", "", 20, 1);
+    Componente(kit, comp, 2);
+    m_frame->m_modificato = false;
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    SceltoCliente(c, "Rossi");
+    e->m_testoData->SetValue("3/4/2014");
+    e->m_testoAggiuntivo->SetValue("Consegna al piano");
+    e->m_testoSpeseSpedizione->SetValue("");
+    e->m_testoModalitaPagamento->SetValue("Rimessa diretta");
+    e->m_testoDataPagamento->SetValue("30/04/2014");
+    e->m_testoDataInizioTrasporto->SetValue("04/04/2014");
+    e->m_testoOraInizioTrasporto->SetValue("9:15");
+    e->m_testoTrasportoMezzo->SetValue("Mittente");
+    e->m_testoAspettoEsteriore->SetValue("Pacchi");
+    e->m_testoCausaleTrasporto->SetValue("Vendita");
+    e->m_testoPorto->SetValue("Assegnato");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A'1");
+    Cambia(0, QTA, "2");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "K1");
+    Premi(e, OK);
+
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), Lista());
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    ASSERT_EQ(Conta("ddt"), 1);
+    EXPECT_EQ(
+        Valore("SELECT numero||'/'||anno||'|'||id_cliente||'|'||data||'|'||"
+               "testo_aggiuntivo||'|'||spese_spedizione||'|'||totale_ie||'|'||totale_ic||'|'"
+               "||modalita_pagamento||'|'||totale_colli||'|'||data_pagamento||'|'||"
+               "data_inizio_tras||'|'||ora_inizio_tras||'|'||trasporto_mezzo||'|'||"
+               "aspetto_esteriore||'|'||causale_trasporto||'|'||porto||'|'||fatturato FROM ddt"),
+        wxString::Format("1/%ld|%lld|3/4/2014|Consegna al piano|0.0|58.0|70.76|"
+                         "Rimessa diretta|2|30/04/2014|04/04/2014|9:15|Mittente|Pacchi|"
+                         "Vendita|Assegnato|No",
+                         Anno(), c));
+    EXPECT_EQ(Valore("SELECT ragione_sociale_altra_dest||indirizzo_altra_dest||citta_altra_dest||"
+                     "cap_altra_dest||prov_altra_dest FROM ddt"),
+              "");
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'|'||descrizione||'|'||quantita||'|'||"
+                     "prezzo_unitario||'|'||iva_perc||'|'||unita_misura||'|'||colli||'|'||"
+                     "codice_barre, ';') FROM righe_ddt ORDER BY id"),
+              "A'1|Vite d'acciaio|2.0|4.0|22.0|pz|1|BA'1;K1|Kit|1.0|50.0|22.0|pz|1|BK1");
+    EXPECT_EQ(Valore("SELECT count(*) FROM righe_ddt,ddt WHERE righe_ddt.id_ddt=ddt.id"), "2");
+    // Each product moves itself: a kit's components stay as they are.
+    EXPECT_EQ(Giacenza(p), 8);
+    EXPECT_EQ(Giacenza(kit), 6);
+    EXPECT_EQ(Giacenza(comp), 20);
+    // The list shows the new note.
+    ASSERT_EQ(Lista()->Griglia()->GetNumberRows(), 1);
+    EXPECT_EQ(Lista()->Griglia()->GetCellValue(0, 3), "3/4/2014");
+}
+
+TEST_F(crvPanelOperazioniDDTTest, ControlliCheFermanoIlSalvataggio) {
+    long long c = Cliente("Rossi");
+    DDTSalvato(7, Anno(), c, "01/01/2026", {});
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    e->m_testoData->SetValue("");
+    e->m_testoNumero->SetValue("7");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    const auto& box = crvTestDialoghi::Get().Mostrati();
+    ASSERT_EQ(box.size(), 3u);
+    EXPECT_EQ(box[0].titolo, "Errore cliente");
+    EXPECT_EQ(box[0].testo, "Bisogna selezionare il cliente per poter proseguire");
+    EXPECT_EQ(box[1].titolo, "Errore data");
+    EXPECT_EQ(box[1].testo, "Bisogna inserire la data per poter proseguire");
+    EXPECT_EQ(box[2].titolo, "Errore numero");
+    EXPECT_EQ(box[2].testo,
+              "Attenzione,\n il numero del ddt e' gia utilizzato,\n cambiarlo prima di proseguire");
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(Conta("ddt"), 1);
+
+    // Only the number in use: its box alone, nothing written.
+    crvTestDialoghi::Get().Azzera();
+    SceltoCliente(c, "Rossi");
+    e->m_testoData->SetValue("02/01/2026");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    EXPECT_EQ(Conta("ddt"), 1);
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    // An empty number stores the proposed one, an empty year the current one.
+    e->m_testoNumero->SetValue("");
+    e->m_testoAnno->SetValue("");
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT numero||'/'||anno FROM ddt WHERE numero<>7"),
+              wxString::Format("8/%ld", Anno()));
+}
+
+TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
+    long long c = Cliente("Rossi");
+    long long a = Prodotto("A1", "Vite", "", 10, 4);
+    long long b = Prodotto("B1", "Dado", "", 10, 1);
+    long long d = Prodotto("D1", "Rondella", "", 10, 1);
+    long long id = DDTSalvato(3, 2014, c, "01/02/2014",
+                              {Riga("A1", "Vite", "3", "4"), Riga("B1", "Dado", "2", "1")});
+    ASSERT_TRUE(Db().Esegui("UPDATE ddt SET citta_altra_dest='Altrove' WHERE id=?", {id}));
+    ASSERT_EQ(Giacenza(a), 7);
+    ASSERT_EQ(Giacenza(b), 8);
+    DDTSalvato(4, 2014, c, "02/02/2014", {});
+
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    // The row of A1 from 3 to 5 pieces, B1 removed, a new row of D1.
+    Cambia(0, QTA, "5");
+    Righe()->SetGridCursor(1, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ELIMINA_RIGA);
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "D1");
+    Cambia(1, QTA, "4");
+    e->m_sceltaFatturato->SetValue("Si");
+    // Changing the year to one where the number is free passes the check.
+    e->m_testoAnno->SetValue("2015");
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(a), 5); // 7 - 5 + 3
+    EXPECT_EQ(Giacenza(b), 8); // a removed row gives nothing back
+    EXPECT_EQ(Giacenza(d), 6);
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'x'||quantita, ',') FROM righe_ddt ORDER BY id"),
+              "A1x5.0,D1x4.0");
+    EXPECT_EQ(Valore("SELECT anno||fatturato||citta_altra_dest FROM ddt WHERE id=" +
+                     wxString::Format("%lld", id)),
+              "2015Si");
+
+    // Back to the year of note 4 with its number: refused.
+    e = ApriDDT(id, MODO_MODIFICA);
+    e->m_testoAnno->SetValue("2014");
+    e->m_testoNumero->SetValue("4");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    EXPECT_EQ(Editore(), e);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, UnErroreNonLasciaNullaDiParziale) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A1", "Vite", "", 10, 4);
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON righe_ddt WHEN "
+                            "NEW.codice='NO' BEGIN SELECT RAISE(ABORT,'riga rifiutata'); END;"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    SceltoCliente(c, "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A1");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "NO");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Errore durante il salvataggio delal riga ddt (INSERT INTO righe_ddt"));
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("riga rifiutata"));
+    EXPECT_EQ(Editore(), e);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("ddt"), 0);
+    EXPECT_EQ(Conta("righe_ddt"), 0);
+    EXPECT_EQ(Giacenza(p), 10);
+    EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+}
