@@ -226,6 +226,25 @@ public:
     // --- supplier orders ---
 
     // --- agents, collaborators, operators, commissions ---
+    class crvPanelAgenti* m_panelAgenti = nullptr;
+    class crvPanelOperazioniAgenti* m_panelOperazioniAgenti = nullptr;
+    class crvPanelProvvigioniAgenti* m_panelProvvigioniAgenti = nullptr;
+    class crvPanelCollaboratori* m_panelCollaboratori = nullptr;
+    class crvPanelOperazioniCollaboratori* m_panelOperazioniCollaboratori = nullptr;
+    class crvPanelOperatori* m_panelOperatori = nullptr;
+    void ApriPanelAgentiDaPrincipale();
+    void ChiudiPanelAgentiDaPrincipale();
+    void ChiudiPanelAgentiDaOperazioniFatture();
+    void ApriPanelOperazioniAgentiDaAgenti(int modo, long id);
+    void ChiudiPanelOperazioniAgentiDaAgenti();
+    void ApriPanelProvvigioniAgentiDaAgenti(wxString idAgente, wxString ragioneSociale);
+    void ChiudiPanelProvvigioniAgentiDaAgenti();
+    void ApriPanelCollaboratoriDaPrincipale();
+    void ChiudiPanelCollaboratoriDaPrincipale();
+    void ApriPanelOperazioniCollaboratoriDaCollaboratori(int modo, long id);
+    void ChiudiPanelOperazioniCollaboratoriDaCollaboratori();
+    void ApriPanelOperatoriDaPrincipale();
+    void ChiudiPanelOperatoriDaPrincipale();
 
     // --- warehouse tools ---
     class crvPanelStampaEtichette* m_panelStampaEtichette = nullptr;

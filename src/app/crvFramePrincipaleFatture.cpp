@@ -4,6 +4,7 @@
 #include "documents/sales/crvPanelDDT.h"
 #include "documents/sales/crvPanelFatture.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
+#include "registries/crvPanelAgenti.h"
 
 void crvFramePrincipale::ApriPanelFattureDaPrincipale() {
     Apri(m_panelFatture, m_db, wxString(), MODO_LISTA, wxString());
@@ -33,8 +34,7 @@ void crvFramePrincipale::ChiudiPanelOperazioniFattureDaFatture() {
 }
 
 void crvFramePrincipale::ApriPanelAgentiDaOperazioniFatture() {
-    // The agent list opens here as the invoice editor's chooser once it exists;
-    // it hands the agent back through crvPanelOperazioniFatture::ImpostaAgente.
+    Apri(m_panelAgenti, m_db, MODO_SCELTA_FATTURE, m_panelOperazioniFatture);
 }
 
 void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
