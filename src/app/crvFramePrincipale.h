@@ -242,13 +242,61 @@ public:
     // --- supplier orders ---
 
     // --- agents, collaborators, operators, commissions ---
+    class crvPanelAgenti* m_panelAgenti = nullptr;
+    class crvPanelOperazioniAgenti* m_panelOperazioniAgenti = nullptr;
+    class crvPanelProvvigioniAgenti* m_panelProvvigioniAgenti = nullptr;
+    class crvPanelCollaboratori* m_panelCollaboratori = nullptr;
+    class crvPanelOperazioniCollaboratori* m_panelOperazioniCollaboratori = nullptr;
+    class crvPanelOperatori* m_panelOperatori = nullptr;
+    void ApriPanelAgentiDaPrincipale();
+    void ChiudiPanelAgentiDaPrincipale();
+    void ChiudiPanelAgentiDaOperazioniFatture();
+    void ApriPanelOperazioniAgentiDaAgenti(int modo, long id);
+    void ChiudiPanelOperazioniAgentiDaAgenti();
+    void ApriPanelProvvigioniAgentiDaAgenti(wxString idAgente, wxString ragioneSociale);
+    void ChiudiPanelProvvigioniAgentiDaAgenti();
+    void ApriPanelCollaboratoriDaPrincipale();
+    void ChiudiPanelCollaboratoriDaPrincipale();
+    void ApriPanelOperazioniCollaboratoriDaCollaboratori(int modo, long id);
+    void ChiudiPanelOperazioniCollaboratoriDaCollaboratori();
+    void ApriPanelOperatoriDaPrincipale();
+    void ChiudiPanelOperatoriDaPrincipale();
 
     // --- warehouse tools ---
     class crvPanelStampaEtichette* m_panelStampaEtichette = nullptr;
     void ApriPanelStampaEtichetteDaPrincipale();
     void ChiudiPanelStampaEtichetteDaPrincipale();
+    class crvPanelProdottiDaOrdinare* m_panelProdottiDaOrdinare = nullptr;
+    class crvPanelVisualizzaListaMagazzino* m_panelVisualizzaListaMagazzino = nullptr;
+    class crvPanelSerialiMagazzino* m_panelSerialiMagazzino = nullptr;
+    class crvPanelSceltaDipendenzaMagazzino* m_panelSceltaDipendenzaMagazzino = nullptr;
+    void ApriPanelProdottiDaOrdinareDaMagazzino();
+    void ChiudiPanelProdottiDaOrdinareDaMagazzino();
+    void ApriPanelVisualizzaListaMagazzinoDaMagazzino();
+    void ChiudiPanelVisualizzaListaMagazzinoDaMagazzino();
+    void ApriPanelSerialiMagazzinoDaMagazzino(wxString idProdotto);
+    void ChiudiPanelSerialiMagazzinoDaMagazzino();
+    // Closing the chooser has the product editor reload its components.
+    void ApriPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino(wxString idProdotto);
+    void ChiudiPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino();
 
     // --- statements, payment schedule, appointments ---
+    class crvPanelEstrattoConto* m_panelEstrattoConto = nullptr;
+    void ApriPanelEstrattoContoDaClienti(wxString idCliente, wxString nomeCliente);
+    void ChiudiPanelEstrattoContoDaClienti();
+    // The payment schedule of each document family; ApriPanelScadenziarioDaFatture is
+    // declared with the invoices.
+    class crvPanelScadenziario* m_panelScadenziario = nullptr;
+    void ChiudiPanelScadenziarioDaFatture();
+    void ApriPanelScadenziarioDaVendite();
+    void ChiudiPanelScadenziarioDaVendite();
+    void ApriPanelScadenziarioDaForniture();
+    void ChiudiPanelScadenziarioDaForniture();
+    void ApriPanelScadenziarioDaUscite();
+    void ChiudiPanelScadenziarioDaUscite();
+    class crvPanelAppuntamenti* m_panelAppuntamenti = nullptr;
+    void ApriPanelAppuntamentiDaPrincipale();
+    void ChiudiPanelAppuntamentiDaPrincipale();
 
     // The one database connection, owned; closed by the destructor.
     crvDatabase* m_db = nullptr;

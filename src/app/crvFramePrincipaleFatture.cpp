@@ -1,8 +1,10 @@
 // Switching operations of the invoice screens.
+#include "accounts/crvPanelScadenziario.h"
 #include "app/crvFramePrincipale.h"
 #include "documents/sales/crvPanelDDT.h"
 #include "documents/sales/crvPanelFatture.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
+#include "registries/crvPanelAgenti.h"
 
 void crvFramePrincipale::ApriPanelFattureDaPrincipale() {
     Apri(m_panelFatture, m_db, wxString(), MODO_LISTA, wxString());
@@ -32,12 +34,11 @@ void crvFramePrincipale::ChiudiPanelOperazioniFattureDaFatture() {
 }
 
 void crvFramePrincipale::ApriPanelAgentiDaOperazioniFatture() {
-    // The agent list opens here as the invoice editor's chooser once it exists;
-    // it hands the agent back through crvPanelOperazioniFatture::ImpostaAgente.
+    Apri(m_panelAgenti, m_db, MODO_SCELTA_FATTURE, m_panelOperazioniFatture);
 }
 
 void crvFramePrincipale::ApriPanelScadenziarioDaFatture() {
-    // The payment schedule of invoices (MODO_SCELTA_FATTURE) opens here once it exists.
+    Apri(m_panelScadenziario, m_db, static_cast<int>(MODO_SCELTA_FATTURE));
 }
 
 void crvFramePrincipale::ApriPanelDDTDaFatture() {

@@ -170,7 +170,7 @@ void crvPanelPrincipale::ApriPreventivi(wxCommandEvent&) {
     m_framePrincipale->ApriPanelPreventiviDaPrincipale();
 }
 void crvPanelPrincipale::ApriAgenti(wxCommandEvent&) {
-    // Wired with the agent list: m_framePrincipale->ApriPanelAgentiDaPrincipale();
+    m_framePrincipale->ApriPanelAgentiDaPrincipale();
 }
 void crvPanelPrincipale::ApriScontrini(wxCommandEvent&) {
     m_framePrincipale->ApriPanelScontriniDaPrincipale();
@@ -185,15 +185,13 @@ void crvPanelPrincipale::ApriUscite(wxCommandEvent&) {
     // Wired with the outgoing-document list: m_framePrincipale->ApriPanelUsciteDaPrincipale();
 }
 void crvPanelPrincipale::ApriCollaboratori(wxCommandEvent&) {
-    // Wired with the collaborator list:
-    // m_framePrincipale->ApriPanelCollaboratoriDaPrincipale();
+    m_framePrincipale->ApriPanelCollaboratoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriAppuntamenti(wxCommandEvent&) {
-    // Wired with the appointments panel:
-    // m_framePrincipale->ApriPanelAppuntamentiDaPrincipale();
+    m_framePrincipale->ApriPanelAppuntamentiDaPrincipale();
 }
 void crvPanelPrincipale::ApriOperatori(wxCommandEvent&) {
-    // Wired with the operator list: m_framePrincipale->ApriPanelOperatoriDaPrincipale();
+    m_framePrincipale->ApriPanelOperatoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriNoteVendita(wxCommandEvent&) {
     m_framePrincipale->ApriPanelNoteVenditaDaPrincipale();

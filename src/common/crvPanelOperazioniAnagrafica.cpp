@@ -5,9 +5,11 @@
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
+#include "controls/vardoTestoNumericoVirgola.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include <wx/msgdlg.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -62,14 +64,14 @@ wxString crvPanelOperazioniAnagrafica::Titolo() const {
 }
 
 void crvPanelOperazioniAnagrafica::Prepara(wxTextCtrl* campo, const wxString& colonna,
-                                           int lunghezzaMassima) {
+                                           int lunghezzaMassima, bool decimale) {
     campo->SetMaxLength(lunghezzaMassima);
     campo->SetBackgroundColour(crvColoreCampi());
     campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
         m_framePrincipale->m_modificato = true;
         e.Skip();
     });
-    m_campi.push_back({campo, colonna});
+    m_campi.push_back({campo, colonna, decimale});
 }
 
 wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoCodice(wxWindow* parent, int id,
@@ -87,6 +89,23 @@ wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoTesto(wxWindow* parent, int i
     return campo;
 }
 
+wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoDecimale(wxWindow* parent, int id,
+                                                            const wxString& colonna,
+                                                            int lunghezzaMassima) {
+    wxTextCtrl* campo = new vardoTestoNumericoVirgola(parent, id, wxEmptyString);
+    Prepara(campo, colonna, lunghezzaMassima, true);
+    return campo;
+}
+
+crvValore crvPanelOperazioniAnagrafica::ValoreCampo(const Campo_& c) const {
+    if (!c.decimale)
+        return c.campo->GetValue();
+    // The user sees what is stored.
+    if (c.campo->GetValue().empty())
+        c.campo->SetValue("0");
+    return crvNumeri::LeggiReale(c.campo->GetValue());
+}
+
 wxBoxSizer* crvPanelOperazioniAnagrafica::CreaPulsanti(int idOk, int idAnnulla) {
     wxWindow* ok = CreaPulsanteImmagine(this, idOk, 7);
     wxWindow* annulla = CreaPulsanteImmagine(this, idAnnulla, 8);
@@ -99,6 +118,32 @@ wxBoxSizer* crvPanelOperazioniAnagrafica::CreaPulsanti(int idOk, int idAnnulla) 
     riga->Add(annulla, 0, wxALL, 10);
     riga->AddStretchSpacer();
     return riga;
+}
+
+wxScrolledWindow* crvPanelOperazioniAnagrafica::CreaModulo(const VoceModulo* voci, size_t numero) {
+    wxScrolledWindow* area = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                  wxVSCROLL | wxTAB_TRAVERSAL);
+    area->SetScrollRate(0, 5);
+    area->SetBackgroundColour(crvColoreSfondo());
+    wxFlexGridSizer* griglia = new wxFlexGridSizer(int(numero), 3, 5, 5);
+    griglia->AddGrowableCol(1, 1);
+    griglia->AddGrowableCol(2, 1);
+    wxWindow* precedente = nullptr;
+    for (size_t i = 0; i < numero; ++i) {
+        const VoceModulo& v = voci[i];
+        griglia->Add(new wxStaticText(area, wxID_ANY, v.etichetta), 0, wxEXPAND);
+        wxTextCtrl* campo = v.tipo == CAMPO_CODICE ? CreaCampoCodice(area, v.id, v.lunghezzaMassima)
+                            : v.tipo == CAMPO_DECIMALE
+                                ? CreaCampoDecimale(area, v.id, v.colonna, v.lunghezzaMassima)
+                                : CreaCampoTesto(area, v.id, v.colonna, v.lunghezzaMassima);
+        if (precedente)
+            campo->MoveAfterInTabOrder(precedente);
+        precedente = campo;
+        griglia->Add(campo, 0, wxEXPAND);
+        griglia->AddStretchSpacer(1);
+    }
+    area->SetSizer(griglia);
+    return area;
 }
 
 wxTextCtrl* crvPanelOperazioniAnagrafica::Campo(const wxString& colonna) const {
@@ -196,11 +241,14 @@ bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
         for (size_t i = 0; i < m_testi.colonne.size(); ++i) {
             const wxString& colonna = m_testi.colonne[i];
             sql += i ? ",?" : "?";
-            wxTextCtrl* c = Campo(colonna);
+            const Campo_* c = nullptr;
+            for (const Campo_& k : m_campi)
+                if (k.colonna == colonna)
+                    c = &k;
             if (colonna == chiave)
                 valori.push_back(ValoreCodice());
             else
-                valori.push_back(c ? crvValore(c->GetValue()) : ValoreNuovo(colonna));
+                valori.push_back(c ? ValoreCampo(*c) : ValoreNuovo(colonna));
         }
         sql += ");";
         ok = ok && m_db->Esegui(sql, valori);
@@ -215,7 +263,7 @@ bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
             if (m_campi[i].colonna == chiave)
                 valori.push_back(ValoreCodice());
             else
-                valori.push_back(m_campi[i].campo->GetValue());
+                valori.push_back(ValoreCampo(m_campi[i]));
         }
         sql += " WHERE (" + t + "." + chiave + " = ?);";
         valori.push_back(m_id);

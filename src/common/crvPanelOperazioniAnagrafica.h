@@ -5,6 +5,7 @@
 
 class crvFramePrincipale;
 class wxBoxSizer;
+class wxScrolledWindow;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -45,6 +46,16 @@ public:
 
     crvPanelOperazioniAnagrafica(crvFramePrincipale* frame, int modo, crvDatabase* db, long id);
 
+    // One row of a form laid out by CreaModulo.
+    enum TipoCampo { CAMPO_CODICE, CAMPO_TESTO, CAMPO_DECIMALE };
+    struct VoceModulo {
+        const char* etichetta;
+        const char* colonna;
+        int id;
+        int lunghezzaMassima;
+        TipoCampo tipo;
+    };
+
     int Modo() const { return m_modo; }
     long Id() const { return m_id; }
     bool ModificatoIniziale() const { return m_modificatoIniziale; }
@@ -65,9 +76,16 @@ protected:
     wxTextCtrl* CreaCampoCodice(wxWindow* parent, int id, int lunghezzaMassima);
     wxTextCtrl* CreaCampoTesto(wxWindow* parent, int id, const wxString& colonna,
                                int lunghezzaMassima);
+    // A decimal field of a numeric column: written as a number, an empty field as 0.
+    wxTextCtrl* CreaCampoDecimale(wxWindow* parent, int id, const wxString& colonna,
+                                  int lunghezzaMassima);
     // Picture buttons 7 (OK) and 8 (Annulla) on this panel, centred in a row with
     // equal space around them; the caller adds the row where it belongs.
     wxBoxSizer* CreaPulsanti(int idOk, int idAnnulla);
+
+    // A scrolling area with one row per field (label, field, an empty third cell),
+    // the fields in tab order; the caller adds it to its sizer.
+    wxScrolledWindow* CreaModulo(const VoceModulo* voci, size_t numero);
     void Avvia();
 
     // The value a new row gets in a column without a field.
@@ -82,9 +100,12 @@ private:
     struct Campo_ {
         wxTextCtrl* campo;
         wxString colonna;
+        bool decimale;
     };
 
-    void Prepara(wxTextCtrl* campo, const wxString& colonna, int lunghezzaMassima);
+    void Prepara(wxTextCtrl* campo, const wxString& colonna, int lunghezzaMassima,
+                 bool decimale = false);
+    crvValore ValoreCampo(const Campo_& c) const;
 
     void ProponiCodice();
     void Carica();

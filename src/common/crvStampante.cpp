@@ -12,7 +12,8 @@ wxString crvStampante::MessaggioErrore(Grafia grafia) {
                           L"impostata correttamente");
 }
 
-crvStampante::Esito crvStampante::Stampa(wxWindow* genitore, wxPrintout& printout, Grafia grafia) {
+crvStampante::Esito crvStampante::Stampa(wxWindow* genitore, wxPrintout& printout, Grafia grafia,
+                                         wxPrintOrientation orientamento) {
     Esito esito = STAMPATA;
     auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout);
     if (nostro && nostro->NumeroPagine() == 0) {
@@ -20,6 +21,7 @@ crvStampante::Esito crvStampante::Stampa(wxWindow* genitore, wxPrintout& printou
         esito = ERRORE;
     } else {
         wxPrintData dati;
+        dati.SetOrientation(orientamento);
         wxPrintDialogData datiDialogo(dati);
         wxPrinter stampante(&datiDialogo);
         if (!stampante.Print(genitore, &printout, true))

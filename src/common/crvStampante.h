@@ -23,7 +23,9 @@ public:
     // A few commands write the message with "e'" in place of "è".
     enum Grafia { CON_ACCENTO, CON_APOSTROFO };
 
-    static Esito Stampa(wxWindow* genitore, wxPrintout& printout, Grafia grafia = CON_ACCENTO);
+    // orientamento: the sheet the dialog starts from.
+    static Esito Stampa(wxWindow* genitore, wxPrintout& printout, Grafia grafia = CON_ACCENTO,
+                        wxPrintOrientation orientamento = wxPORTRAIT);
 
     static wxString MessaggioErrore(Grafia grafia);
 };

@@ -165,7 +165,10 @@ void crvPanelClienti::Elimina(wxCommandEvent&) {
                     "Errore durante l'eliminazione del cliente: ");
 }
 
-void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {}
+void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {
+    if (RigaCorrente() >= 0)
+        m_framePrincipale->ApriPanelEstrattoContoDaClienti(TestoCorrente(0), TestoCorrente(1));
+}
 
 void crvPanelClienti::ApriFatture(wxCommandEvent&) {
     if (RigaCorrente() >= 0)

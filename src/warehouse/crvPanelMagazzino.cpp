@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
+#include "common/crvStampante.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -12,6 +13,8 @@
 #include "warehouse/crvCategorieAlbero.h"
 #include "warehouse/crvScritturaMagazzino.h"
 #include "warehouse/crvTabellaMagazzino.h"
+#include "warehouse/crvPrintoutListaMagazzino.h"
+#include "warehouse/crvPrintoutListino.h"
 #include "warehouse/crvPubblicatoreSito.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -61,6 +64,10 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
                                                        crvPanelMagazzino::ApriCaricoScarico)
                                                 EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
     EVT_BUTTON(P::ID_CREA_SITO, crvPanelMagazzino::CreaSitoWeb)
+    EVT_BUTTON(P::ID_PRODOTTI_DA_ORDINARE, crvPanelMagazzino::ApriProdottiDaOrdinare)
+    EVT_BUTTON(P::ID_VISUALIZZA_LISTA, crvPanelMagazzino::ApriVisualizzaLista)
+    EVT_BUTTON(P::ID_STAMPA_LISTA, crvPanelMagazzino::StampaInventario)
+    EVT_BUTTON(P::ID_STAMPA_LISTINO, crvPanelMagazzino::StampaListino)
                                                     wxEND_EVENT_TABLE()
 
                                                         crvPanelMagazzino::crvPanelMagazzino(
@@ -328,6 +335,33 @@ void crvPanelMagazzino::Elimina(wxCommandEvent&) {
                         {id}, "Errore durante l'eliminazione dei seriali: ") &&
         scrittura.Conferma();
     Aggiorna();
+}
+
+void crvPanelMagazzino::ApriProdottiDaOrdinare(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelProdottiDaOrdinareDaMagazzino();
+}
+
+void crvPanelMagazzino::ApriVisualizzaLista(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelVisualizzaListaMagazzinoDaMagazzino();
+}
+
+void crvPanelMagazzino::ApriSeriali(wxCommandEvent&) {
+    const wxString id = IdProdotto(m_griglia->GetGridCursorRow());
+    if (!id.empty())
+        m_framePrincipale->ApriPanelSerialiMagazzinoDaMagazzino(id);
+}
+
+void crvPanelMagazzino::StampaInventario(wxCommandEvent&) {
+    crvPrintoutListaMagazzino printout("Printout Lista Magazzino", this, m_griglia,
+                                       m_caselle[ID_ORDINA_CATEGORIA]->GetValue());
+    crvStampante::Stampa(this, printout);
+}
+
+void crvPanelMagazzino::StampaListino(wxCommandEvent&) {
+    crvPrintoutListino printout("Printout Lista Magazzino", this, m_griglia,
+                                m_caselle[ID_ORDINA_CATEGORIA]->GetValue(),
+                                m_sceltaListino->GetSelection());
+    crvStampante::Stampa(this, printout);
 }
 
 void crvPanelMagazzino::Chiudi(wxCommandEvent&) {

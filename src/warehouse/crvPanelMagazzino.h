@@ -86,7 +86,16 @@ private:
     void Chiudi(wxCommandEvent& event);
     // Button 29: the web catalogue from the products and the category tree.
     void CreaSitoWeb(wxCommandEvent& event);
+    void ApriProdottiDaOrdinare(wxCommandEvent& event);
+    void ApriVisualizzaLista(wxCommandEvent& event);
+    void StampaInventario(wxCommandEvent& event);
+    void StampaListino(wxCommandEvent& event);
 
+public:
+    // The serial ranges of the cursor row's product; no control leads here.
+    void ApriSeriali(wxCommandEvent& event);
+
+private:
     // The product of the grid's cursor row; false when the cursor is on no row.
     bool ProdottoCorrente(long& id) const;
     void MostraTotali(bool mostra);

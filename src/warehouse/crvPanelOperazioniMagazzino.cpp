@@ -561,6 +561,12 @@ void crvPanelOperazioniMagazzino::AggiornaDipendenze() {
         m_pulsanteEliminaDipendenza->Enable(!m_idDipendenze.empty());
 }
 
+void crvPanelOperazioniMagazzino::ScegliDipendenza(wxCommandEvent&) {
+    m_framePrincipale->m_modificato = true;
+    m_framePrincipale->ApriPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino(
+        wxString::Format("%ld", m_idProdotto));
+}
+
 void crvPanelOperazioniMagazzino::EliminaDipendenza(wxCommandEvent&) {
     int riga = m_grigliaDipendenze ? m_grigliaDipendenze->GetGridCursorRow() : m_rigaDipendenza;
     // No component row under the cursor: nothing to delete.

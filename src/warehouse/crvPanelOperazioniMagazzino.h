@@ -53,6 +53,9 @@ public:
 
     // Components: reloads the component rows of the product.
     void AggiornaDipendenze();
+    // Opens the component chooser for this product; the chosen component is linked at
+    // once and the list reloads on the way back.
+    void ScegliDipendenza(wxCommandEvent& event);
     void EliminaDipendenza(wxCommandEvent& event);
     void ModificaQuantitaDipendenza(wxGridEvent& event);
     // Stores a typed component quantity (a decimal comma reads as a point) for row `riga`.

@@ -669,8 +669,6 @@ void crvPanelOperazioniFatture::ScegliCliente(wxCommandEvent&) {
 
 void crvPanelOperazioniFatture::ScegliAgente(wxCommandEvent&) {
     SegnaModificaFlag();
-    // The agent chooser comes with the agents' list; until then the button only
-    // marks the invoice as changed.
     m_framePrincipale->ApriPanelAgentiDaOperazioniFatture();
 }
 

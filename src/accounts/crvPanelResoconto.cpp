@@ -1,0 +1,157 @@
+#include "accounts/crvPanelResoconto.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvElementiPanel.h"
+#include "common/crvLarghezzeColonne.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "documents/crvIstruzione.h"
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+void Grassetto(wxWindow* w, int punti) {
+    wxFont f = w->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    if (punti > 0)
+        f.SetPointSize(punti);
+    w->SetFont(f);
+}
+} // namespace
+
+crvPanelResoconto::crvPanelResoconto(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                                     const wxString& chiaveGriglia,
+                                     const std::vector<wxString>& colonne, int colonneSalvate)
+    : wxPanel(frame, wxID_ANY), m_framePrincipale(frame), m_db(db), m_modo(modo),
+      m_chiaveGriglia(chiaveGriglia),
+      m_colonneSalvate(colonneSalvate < 0 ? int(colonne.size()) : colonneSalvate) {
+    SetBackgroundColour(crvColoreSfondo());
+
+    m_griglia = crvNuovaGrigliaSelezione(this, colonne);
+
+    m_sinistra = new wxBoxSizer(wxVERTICAL);
+    m_sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, 10);
+    m_totali = new wxBoxSizer(wxHORIZONTAL);
+    m_sinistra->Add(m_totali, 0, wxEXPAND | wxALL, 2);
+
+    m_destra = new wxBoxSizer(wxVERTICAL);
+}
+
+void crvPanelResoconto::CreaRicerca() {
+    wxBoxSizer* ricerca = new wxBoxSizer(wxVERTICAL);
+    wxStaticText* testoRicerca = crvNuovoTitolo(this, "Ricerca", 16);
+    ricerca->Add(testoRicerca, 0, wxEXPAND | wxALL, 10);
+    m_campi = new wxFlexGridSizer(2, 5, 5);
+    m_campi->AddGrowableCol(1);
+    ricerca->Add(m_campi, 0, wxEXPAND);
+    m_destra->Add(ricerca, 0, wxEXPAND);
+}
+
+crvPanelResoconto::~crvPanelResoconto() {
+    for (int c = 0; c < m_colonneSalvate; ++c)
+        crvLarghezzeColonne::Scrivi(m_chiaveGriglia, c, m_griglia->GetColSize(c));
+}
+
+wxString crvPanelResoconto::Titolo() const {
+    return m_titolo ? m_titolo->GetLabel() : wxString();
+}
+
+wxString crvPanelResoconto::TestoTotale(const wxString& parola, double importo) {
+    return parola + "    " + crvNumeri::Formatta2f(importo);
+}
+
+void crvPanelResoconto::ImpostaTitolo(const wxString& titolo) {
+    m_titolo = crvNuovoTitolo(this, titolo);
+    m_sinistra->Insert(0, m_titolo, 0, wxEXPAND | wxALL, 10);
+}
+
+wxStaticText* crvPanelResoconto::AggiungiTotale(const wxString& testo) {
+    wxStaticText* t = new wxStaticText(this, wxID_ANY, testo, wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL);
+    Grassetto(t, 0);
+    m_totali->Add(t, 1, wxEXPAND | wxALL, 10);
+    return t;
+}
+
+vardoTestoData* crvPanelResoconto::AggiungiData(int id, const wxString& etichetta) {
+    if (!m_campi)
+        CreaRicerca();
+    m_campi->Add(new wxStaticText(this, wxID_ANY, etichetta), 1, wxEXPAND);
+    vardoTestoData* campo = new vardoTestoData(this, id, wxEmptyString);
+    campo->SetBackgroundColour(crvColoreCampi());
+    m_campi->Add(campo, 2, wxEXPAND);
+    return campo;
+}
+
+wxTextCtrl* crvPanelResoconto::AggiungiTesto(int id, const wxString& etichetta) {
+    if (!m_campi)
+        CreaRicerca();
+    m_campi->Add(new wxStaticText(this, wxID_ANY, etichetta), 1, wxEXPAND);
+    wxTextCtrl* campo = new wxTextCtrl(this, id, wxEmptyString);
+    campo->SetBackgroundColour(crvColoreCampi());
+    m_campi->Add(campo, 2, wxEXPAND);
+    return campo;
+}
+
+void crvPanelResoconto::AggiungiPulsante(int id, int tipo, int proporzione) {
+    m_destra->Add(CreaPulsanteImmagine(this, id, tipo), proporzione, wxEXPAND | wxALL, 10);
+}
+
+wxStaticText* crvPanelResoconto::AggiungiTestoLaterale(const wxString& testo) {
+    wxStaticText* t = new wxStaticText(this, wxID_ANY, testo);
+    m_destra->Add(t, 0);
+    return t;
+}
+
+void crvPanelResoconto::Completa() {
+    for (int c = 0; c < m_colonneSalvate; ++c)
+        m_griglia->SetColSize(c, crvLarghezzeColonne::Leggi(m_chiaveGriglia, c));
+    wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
+    principale->Add(m_sinistra, 3, wxEXPAND | wxALL, 10);
+    principale->Add(m_destra, 0, wxALL, 10);
+    SetSizer(principale);
+    Layout();
+}
+
+void crvPanelResoconto::MostraRighe(const std::vector<std::vector<wxString>>& righe) {
+    m_griglia->BeginBatch();
+    if (m_griglia->GetNumberRows() > 0)
+        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
+    if (!righe.empty()) {
+        m_griglia->AppendRows(int(righe.size()));
+        const int colonne = m_griglia->GetNumberCols();
+        for (size_t r = 0; r < righe.size(); ++r)
+            for (int c = 0; c < colonne && c < int(righe[r].size()); ++c)
+                m_griglia->SetCellValue(int(r), c, righe[r][c]);
+    }
+    m_griglia->EndBatch();
+}
+
+bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA,
+                                    int colonnaB, double& sommaB, const Ritocco& ritocco) {
+    std::vector<std::vector<wxString>> righe;
+    const int colonne = m_griglia->GetNumberCols();
+    const bool riuscita =
+        m_db->Esegui(istruzione.sql, istruzione.parametri, [&](const crvRigaDb& r) {
+            std::vector<wxString> riga(colonne);
+            for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
+                riga[c] = r.Testo(c);
+            riga[0] = ConvertiDataDaIso(riga[0]);
+            sommaA += crvNumeri::LeggiReale(riga[colonnaA]);
+            sommaB += crvNumeri::LeggiReale(riga[colonnaB]);
+            if (ritocco)
+                ritocco(riga);
+            righe.push_back(std::move(riga));
+            return true;
+        });
+    MostraRighe(righe);
+    if (!riuscita)
+        crvSegnalatoreErrori::ErroreDb(istruzione.testoErrore, m_db->UltimoErrore(), "Errore db");
+    return riuscita;
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <wx/panel.h>
+#include <functional>
+#include <vector>
+
+struct crvIstruzione;
+
+class crvDatabase;
+class crvFramePrincipale;
+class vardoGrigliaSelezione;
+class vardoTestoData;
+class wxBoxSizer;
+class wxFlexGridSizer;
+class wxStaticText;
+class wxTextCtrl;
+
+// Shell of the read-only report screens (payment schedule, customer statement, products
+// to reorder, stock value per supplier): on the left a title over the grid and a row of
+// total labels; on the right the "Ricerca" box with its fields (when it has any), the
+// picture buttons and any labels under them. The grid is a plain string grid that each
+// reload rebuilds in one step.
+//
+// A derived screen, in its constructor: ImpostaTitolo, its column formats on Griglia(),
+// AggiungiTotale for each label, AggiungiData / AggiungiTesto for the search fields,
+// AggiungiPulsante for the buttons top to bottom, AggiungiTestoLaterale, then its first
+// reload and Completa().
+class crvPanelResoconto : public wxPanel {
+public:
+    ~crvPanelResoconto() override;
+
+    vardoGrigliaSelezione* Griglia() const { return m_griglia; }
+    int Modo() const { return m_modo; }
+    wxString Titolo() const;
+
+    // "Dare    12.50": a total label's word, four blanks and the amount with two decimals.
+    static wxString TestoTotale(const wxString& parola, double importo);
+
+protected:
+    // colonneSalvate: how many columns, from the first, keep their width in the
+    // configuration (-1: all).
+    crvPanelResoconto(crvFramePrincipale* frame, crvDatabase* db, int modo,
+                      const wxString& chiaveGriglia, const std::vector<wxString>& colonne,
+                      int colonneSalvate = -1);
+
+    void ImpostaTitolo(const wxString& titolo);
+    wxStaticText* AggiungiTotale(const wxString& testo);
+    vardoTestoData* AggiungiData(int id, const wxString& etichetta);
+    wxTextCtrl* AggiungiTesto(int id, const wxString& etichetta);
+    void AggiungiPulsante(int id, int tipo, int proporzione = 0);
+    wxStaticText* AggiungiTestoLaterale(const wxString& testo);
+    void Completa();
+
+    // The grid's rows replaced by these, in one step.
+    void MostraRighe(const std::vector<std::vector<wxString>>& righe);
+
+    using Ritocco = std::function<void(std::vector<wxString>&)>;
+    // Runs the statement and shows its rows, column 0 turned from the stored date form
+    // into the typed one; the values of colonnaA and colonnaB, read as numbers, are
+    // added to sommaA and sommaB, then `ritocco` may change the row's texts. A failed
+    // statement shows its box ("Errore db") and keeps the rows read before; false then.
+    bool CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA, int colonnaB,
+                     double& sommaB, const Ritocco& ritocco = {});
+
+    crvFramePrincipale* m_framePrincipale;
+    crvDatabase* m_db;
+    const int m_modo;
+
+private:
+    void CreaRicerca();
+
+    wxString m_chiaveGriglia;
+    int m_colonneSalvate;
+    vardoGrigliaSelezione* m_griglia = nullptr;
+    wxStaticText* m_titolo = nullptr;
+    wxBoxSizer* m_sinistra = nullptr;
+    wxBoxSizer* m_totali = nullptr;
+    wxBoxSizer* m_destra = nullptr;
+    wxFlexGridSizer* m_campi = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "accounts/crvPanelScadenziario.h"
+#include "accounts/crvPrintoutScadenziario.h"
+#include "accounts/crvQueryScadenziario.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvModi.h"
+#include "common/crvStampante.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelScadenziario, crvPanelResoconto)
+    EVT_TEXT(ID_DATA_INIZIO, crvPanelScadenziario::OnFiltro)
+    EVT_TEXT(ID_DATA_FINE, crvPanelScadenziario::OnFiltro)
+    EVT_TEXT(ID_NOME, crvPanelScadenziario::OnFiltro)
+    EVT_BUTTON(ID_AGGIORNA, crvPanelScadenziario::OnFiltro)
+    EVT_BUTTON(ID_STAMPA, crvPanelScadenziario::OnStampa)
+    EVT_BUTTON(ID_ESCI, crvPanelScadenziario::OnEsci)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    crvPanelScadenziario::crvPanelScadenziario(crvFramePrincipale* frame, crvDatabase* db, int tipo)
+    : crvPanelResoconto(frame, db, tipo, "scadenziario",
+                        {"Data", crvQueryScadenziario::EtichettaControparte(tipo), "Numero", "Anno",
+                         "Modalita'", "Importo", "Imp. saldato"}) {
+    Griglia()->SetColFormatNumber(COL_NUMERO);
+    Griglia()->SetColFormatNumber(COL_ANNO);
+    Griglia()->SetColFormatFloat(COL_IMPORTO, -1, 2);
+    Griglia()->SetColFormatFloat(COL_SALDATO, -1, 2);
+    if (crvQueryScadenziario::IsTipoNoto(tipo))
+        ImpostaTitolo(crvQueryScadenziario::Titolo(tipo));
+    else
+        wxMessageBox("crvPanelScadenziario chiamato con parametri inesistenti\nContattare il "
+                     "fornitore per risolvere il problema",
+                     wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    m_testoTotale = AggiungiTotale("Totale      0.00");
+    m_testoSaldato = AggiungiTotale("Saldato      0.00");
+    m_testoDaSaldare = AggiungiTotale("Da Saldare      0.00");
+    m_dataInizio = AggiungiData(ID_DATA_INIZIO, "Data inizio");
+    m_dataFine = AggiungiData(ID_DATA_FINE, "Data fine");
+    m_nome = AggiungiTesto(ID_NOME, crvQueryScadenziario::EtichettaControparte(tipo));
+    AggiungiPulsante(ID_AGGIORNA, 9);
+    AggiungiPulsante(ID_STAMPA, 22);
+    AggiungiPulsante(ID_ESCI, 6, 1);
+    AggiornaScadenziario();
+    Completa();
+}
+
+void crvPanelScadenziario::AggiornaScadenziario() {
+    m_sommaImporti = m_sommaSaldati = 0;
+    if (crvQueryScadenziario::IsTipoNoto(m_modo)) {
+        // A date only partly typed sets no bound.
+        const wxString inizio = m_dataInizio->VerificaData() ? m_dataInizio->LeggiDataIso() : "";
+        const wxString fine = m_dataFine->VerificaData() ? m_dataFine->LeggiDataIso() : "";
+        CaricaRighe(crvQueryScadenziario::Istruzione(m_modo, inizio, fine, m_nome->GetValue()),
+                    COL_IMPORTO, m_sommaImporti, COL_SALDATO, m_sommaSaldati);
+    } else {
+        MostraRighe({});
+    }
+    m_testoTotale->SetLabel(TestoTotale("Totale", m_sommaImporti));
+    m_testoSaldato->SetLabel(TestoTotale("Saldato", m_sommaSaldati));
+    m_testoDaSaldare->SetLabel(TestoTotale("Da saldare", m_sommaImporti - m_sommaSaldati));
+}
+
+void crvPanelScadenziario::StampaScadenziario() {
+    crvPrintoutScadenziario printout("Printout scadenziario ", this, Griglia(), m_modo);
+    crvStampante::Stampa(this, printout);
+}
+
+void crvPanelScadenziario::ChiudiScadenziario() {
+    crvFramePrincipale* f = m_framePrincipale;
+    switch (m_modo) {
+    case MODO_SCELTA_FATTURE:
+        f->ChiudiPanelScadenziarioDaFatture();
+        break;
+    case MODO_SCELTA_VENDITE:
+        f->ChiudiPanelScadenziarioDaVendite();
+        break;
+    case MODO_SCELTA_FORNITURE:
+        f->ChiudiPanelScadenziarioDaForniture();
+        break;
+    case MODO_SCELTA_USCITE:
+        f->ChiudiPanelScadenziarioDaUscite();
+        break;
+    default:
+        break;
+    }
+}
+
+wxString crvPanelScadenziario::GetTotale() const {
+    return m_testoTotale->GetLabel();
+}
+wxString crvPanelScadenziario::GetSaldato() const {
+    return m_testoSaldato->GetLabel();
+}
+wxString crvPanelScadenziario::GetDaSaldare() const {
+    return m_testoDaSaldare->GetLabel();
+}

@@ -1,0 +1,54 @@
+#include "accounts/crvPrintoutScadenziario.h"
+#include "accounts/crvPanelScadenziario.h"
+#include "accounts/crvQueryScadenziario.h"
+#include "common/crvDisegnoStampa.h"
+#include "controls/crvNumeri.h"
+#include <wx/dc.h>
+#include <wx/grid.h>
+
+crvPrintoutScadenziario::crvPrintoutScadenziario(const wxString& titolo,
+                                                 crvPanelScadenziario* panel, wxGrid* griglia,
+                                                 int tipo)
+    : crvPrintoutLista(titolo, {{"Data", 20, 70, 85, true},
+                                {crvQueryScadenziario::EtichettaControparte(tipo), 90, 110, 95},
+                                {"Numero", 200, 40, 235, true},
+                                {"Anno", 240, 40, 275, true},
+                                {"Modalita'", 280, 100, 285},
+                                {"Importo", 380, 60, 435, true},
+                                {"Saldato", 440, 60, 495, true}}),
+      m_panel(panel), m_griglia(griglia), m_tipo(tipo) {}
+
+int crvPrintoutScadenziario::NumeroRighe() const {
+    return m_griglia->GetNumberRows();
+}
+
+wxString crvPrintoutScadenziario::Cella(int riga, int colonna) const {
+    return m_griglia->GetTable() ? m_griglia->GetCellValue(riga, colonna) : wxString();
+}
+
+wxString crvPrintoutScadenziario::TestoCella(int riga, int colonna) const {
+    if (colonna >= crvPanelScadenziario::COL_IMPORTO)
+        return crvDisegnoStampa::Importo(Cella(riga, colonna), "%.2f");
+    return Cella(riga, colonna);
+}
+
+void crvPrintoutScadenziario::PreparaDati() {
+    // The totals are those of every row, whatever pages are printed.
+    m_sommaImporti = m_sommaSaldati = 0;
+    for (int r = 0; r < NumeroRighe(); ++r) {
+        m_sommaImporti += crvDisegnoStampa::Numero(Cella(r, crvPanelScadenziario::COL_IMPORTO));
+        m_sommaSaldati += crvDisegnoStampa::Numero(Cella(r, crvPanelScadenziario::COL_SALDATO));
+    }
+}
+
+void crvPrintoutScadenziario::DisegnaCoda(wxDC& dc, int y) {
+    crvDisegnoStampa::FontGrassetto(dc, true);
+    const int passo = Geometria().passo;
+    crvDisegnoStampa::TestoADestra(dc, "Totale   " + crvNumeri::Formatta2f(m_sommaImporti), 435,
+                                   y + passo);
+    crvDisegnoStampa::TestoADestra(dc, "Saldato   " + crvNumeri::Formatta2f(m_sommaSaldati), 495,
+                                   y + passo);
+    crvDisegnoStampa::TestoADestra(
+        dc, "Da saldare   " + crvNumeri::Formatta2f(m_sommaImporti - m_sommaSaldati), 495,
+        y + 2 * passo);
+}

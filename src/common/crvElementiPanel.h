@@ -1,0 +1,25 @@
+#pragma once
+#include <wx/string.h>
+#include <vector>
+
+class vardoGrigliaSelezione;
+class wxBoxSizer;
+class wxScrolledWindow;
+class wxStaticText;
+class wxWindow;
+
+// Pieces the tool screens build alike.
+
+// A read-only selection grid in the program's colours, no rows, these column labels,
+// cell selection.
+vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
+                                                const std::vector<wxString>& colonne);
+// A bold title centred both ways, of the given size in points.
+wxStaticText* crvNuovoTitolo(wxWindow* genitore, const wxString& testo, int punti = 30);
+// The side column of buttons: scrolls vertically only, five pixels a step.
+wxScrolledWindow* crvNuovaColonnaLaterale(wxWindow* genitore);
+// The layout of a tool screen: the title over the grid on the left, taking the width,
+// and the side column on the right. Returns the panel's sizer, to be set on it.
+wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna);
+// The button row of a small dialog: the two picture buttons spread evenly.
+wxBoxSizer* crvRigaPulsantiDialogo(wxWindow* dialogo, int idOk, int idAnnulla);

@@ -1,0 +1,32 @@
+#pragma once
+
+// The amounts of one commission row, by grid column, and how an edit of one of them
+// moves the others: net = taxable - expenses - discounts, commission = net / 100 *
+// percentage.
+class crvCalcoloProvvigioni {
+public:
+    enum Colonna {
+        IMPONIBILE = 4,
+        SPESE = 5,
+        SCONTI = 6,
+        NETTO = 7,
+        PERCENTUALE = 8,
+        PROVVIGIONE = 9,
+    };
+    static bool IsImporto(int colonna) { return colonna >= IMPONIBILE && colonna <= PROVVIGIONE; }
+
+    double& operator[](int colonna) { return m_valori[colonna - IMPONIBILE]; }
+    double operator[](int colonna) const { return m_valori[colonna - IMPONIBILE]; }
+
+    // Recomputes after the amount of column `colonna` changed (columns 0-3 move
+    // nothing). A percentage cannot come from a zero net: it stays as it was.
+    void Ricalcola(int colonna);
+
+    // The commission on a net amount at a percentage.
+    static double Provvigione(double netto, double percentuale) {
+        return netto / 100 * percentuale;
+    }
+
+private:
+    double m_valori[6] = {0, 0, 0, 0, 0, 0};
+};

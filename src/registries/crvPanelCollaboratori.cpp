@@ -1,0 +1,92 @@
+#include "registries/crvPanelCollaboratori.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvModi.h"
+
+namespace {
+enum {
+    ID_CODICE = 0,
+    ID_RAGIONE_SOCIALE = 1,
+    ID_CITTA = 2,
+    ID_PI = 3,
+    ID_CF = 4,
+    ID_CATEGORIA = 5,
+    ID_NUOVO = 11,
+    ID_MODIFICA = 12,
+    ID_ELIMINA = 13,
+    ID_VISUALIZZA = 14,
+    ID_AGGIORNA = 15,
+    ID_ESCI = 16,
+    ID_ETICHETTE = 18,
+    ID_STAMPA_LISTA = 19,
+};
+} // namespace
+
+crvPanelCollaboratori::crvPanelCollaboratori(crvFramePrincipale* frame, crvDatabase* db, int modo)
+    : crvPanelLista(frame, db, modo, "collaboratori") {
+    ImpostaQuery("SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
+                 "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
+                 "campo_aggiuntivo_data1,email FROM collaboratori",
+                 " ORDER BY ragione_sociale,id", "collaboratori");
+    AggiungiColonna("Cod.", true);
+    AggiungiColonna("Rag. sociale");
+    AggiungiColonna("Indirizzo");
+    AggiungiColonna("Citta'");
+    AggiungiColonna("C.A.P.");
+    AggiungiColonna("Prov.");
+
+    if (m_modo != MODO_LISTA)
+        MostraErroreInterno("crvPanelCollaboratori");
+    ImpostaTitolo("Collaboratori");
+
+    AggiungiFiltroIntero(ID_CODICE, "Codice", "collaboratori.id");
+    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "collaboratori.ragione_sociale");
+    AggiungiFiltroTesto(ID_CITTA, "Citta'", "collaboratori.citta");
+    AggiungiFiltroTesto(ID_PI, "P.IVA", "collaboratori.pi");
+    AggiungiFiltroTesto(ID_CF, "C.F.", "collaboratori.cf");
+    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "collaboratori.categoria");
+    AggiungiPulsanteAggiorna(ID_AGGIORNA);
+
+    AggiungiPulsante(ID_NUOVO, 10, false);
+    AggiungiPulsante(ID_MODIFICA, 11, true);
+    AggiungiPulsante(ID_ELIMINA, 12, true);
+    AggiungiPulsante(ID_VISUALIZZA, 13, true);
+    // Nothing prints from this list yet; the two buttons stand for what will.
+    AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
+    AggiungiPulsante(ID_ETICHETTE, 36, true);
+    AggiungiPulsanteEsci(ID_ESCI);
+    Completa();
+}
+
+void crvPanelCollaboratori::Ritorna() {
+    m_framePrincipale->ChiudiPanelCollaboratoriDaPrincipale();
+}
+
+void crvPanelCollaboratori::ApriNuovo(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_NUOVO, -1);
+}
+
+void crvPanelCollaboratori::ApriModifica(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_MODIFICA, id);
+}
+
+void crvPanelCollaboratori::ApriVisualizza(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_VISUALIZZA, id);
+}
+
+void crvPanelCollaboratori::Elimina(wxCommandEvent&) {
+    EliminaCorrente("Sei sicuro di voler eliminare il collaboratore selezionato?",
+                    "DELETE FROM collaboratori WHERE (collaboratori.id =?);",
+                    "Errore durante l'eliminazione del collaboratore: ");
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelCollaboratori, crvPanelLista)
+    EVT_BUTTON(ID_NUOVO, crvPanelCollaboratori::ApriNuovo)
+    EVT_BUTTON(ID_MODIFICA, crvPanelCollaboratori::ApriModifica)
+    EVT_BUTTON(ID_ELIMINA, crvPanelCollaboratori::Elimina)
+    EVT_BUTTON(ID_VISUALIZZA, crvPanelCollaboratori::ApriVisualizza)
+wxEND_EVENT_TABLE()

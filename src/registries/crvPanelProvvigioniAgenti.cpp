@@ -1,0 +1,408 @@
+#include "registries/crvPanelProvvigioniAgenti.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvComposizioneQuery.h"
+#include "common/crvLarghezzeColonne.h"
+#include "common/crvStampante.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoTestoData.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include "registries/crvCalcoloProvvigioni.h"
+#include "registries/crvPrintoutProvvigioniAgenti.h"
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <vector>
+
+namespace {
+enum {
+    ID_AGGIORNA = 0,
+    ID_STAMPA = 1,
+    ID_OK = 2,
+    ID_ANNULLA = 3,
+    ID_ELIMINA = 4,
+    ID_NUOVA = 5,
+    ID_GRIGLIA = 6,
+    ID_CODICE = 7,
+    ID_DESCRIZIONE = 8,
+    ID_CLIENTE = 9,
+    ID_DATA_INIZIO = 10,
+    ID_DATA_FINE = 11,
+};
+const char* const CHIAVE = "provvigioni_agenti";
+// Only the first seven columns keep their width.
+const int COLONNE_CON_LARGHEZZA = 7;
+const int COLONNA_DATA = 1;
+wxColour Rosso() { return wxColour(255, 100, 100); }
+
+wxString Intestazione(int c) {
+    static const char* const etichette[] = {
+        "Cod.",           "Data contratto", "Cliente",      "Descrizione", "Totale imponibile",
+        "Spese tecniche", "Sconti/omaggi",  "Totale netto", "Percentuale", "Provvigioni"};
+    return etichette[c];
+}
+} // namespace
+
+crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, crvDatabase* db,
+                                                     const wxString& idAgente,
+                                                     const wxString& nomeAgente)
+    : wxPanel(frame, wxID_ANY), m_framePrincipale(frame), m_db(db), m_idAgente(idAgente),
+      m_modificatoIniziale(frame->m_modificato) {
+    SetBackgroundColour(crvColoreSfondo());
+
+    m_griglia = new wxGrid(this, ID_GRIGLIA, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
+    m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
+    m_griglia->SetLabelTextColour(*wxBLACK);
+    m_griglia->CreateGrid(0, NUMERO_COLONNE, wxGrid::wxGridSelectCells);
+    for (int c = 0; c < NUMERO_COLONNE; ++c)
+        m_griglia->SetColLabelValue(c, Intestazione(c));
+    for (int c = crvCalcoloProvvigioni::SPESE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
+        m_griglia->SetColFormatFloat(c, -1, 2);
+    for (int c = 0; c < COLONNE_CON_LARGHEZZA; ++c)
+        m_griglia->SetColSize(c, crvLarghezzeColonne::Leggi(CHIAVE, c));
+
+    wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
+    m_titolo =
+        new wxStaticText(this, wxID_ANY, "Provvigioni agente\n" + nomeAgente, wxDefaultPosition,
+                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL);
+    wxFont font = m_titolo->GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    font.SetPointSize(30);
+    m_titolo->SetFont(font);
+    sinistra->Add(m_titolo, 0, wxEXPAND | wxALL, 10);
+    sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, 10);
+    m_etichettaTotale = new wxStaticText(this, wxID_ANY, "Totale      0.00", wxDefaultPosition,
+                                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    wxFont grassetto = m_etichettaTotale->GetFont();
+    grassetto.SetWeight(wxFONTWEIGHT_BOLD);
+    m_etichettaTotale->SetFont(grassetto);
+    sinistra->Add(m_etichettaTotale, 0, wxEXPAND | wxALL, 10);
+    principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
+
+    wxBoxSizer* pulsanti = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* ricerca = new wxBoxSizer(wxVERTICAL);
+    wxStaticText* intestazione = new wxStaticText(this, wxID_ANY, "Ricerca", wxDefaultPosition,
+                                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    grassetto.SetPointSize(16);
+    intestazione->SetFont(grassetto);
+    ricerca->Add(intestazione, 0, wxEXPAND | wxALL, 10);
+    wxFlexGridSizer* campi = new wxFlexGridSizer(2, 5, 5);
+    campi->AddGrowableCol(1);
+    m_testoCodice = new vardoTestoNumericoIntero(this, ID_CODICE, wxEmptyString);
+    m_testoDescrizione = new wxTextCtrl(this, ID_DESCRIZIONE, wxEmptyString);
+    m_testoCliente = new wxTextCtrl(this, ID_CLIENTE, wxEmptyString);
+    m_testoDataInizio = new vardoTestoData(this, ID_DATA_INIZIO, wxEmptyString);
+    m_testoDataFine = new vardoTestoData(this, ID_DATA_FINE, wxEmptyString);
+    const std::pair<const char*, wxTextCtrl*> filtri[] = {{"Codice", m_testoCodice},
+                                                          {"Descrizione", m_testoDescrizione},
+                                                          {"Cliente", m_testoCliente},
+                                                          {"Data inizio", m_testoDataInizio},
+                                                          {"Data fine", m_testoDataFine}};
+    for (const auto& f : filtri) {
+        campi->Add(new wxStaticText(this, wxID_ANY, f.first), 1, wxEXPAND);
+        f.second->SetBackgroundColour(crvColoreCampi());
+        campi->Add(f.second, 2, wxEXPAND);
+    }
+    ricerca->Add(campi, 0, wxEXPAND);
+    pulsanti->Add(ricerca, 0, wxEXPAND);
+    pulsanti->Add(CreaPulsanteImmagine(this, ID_AGGIORNA, 9), 0, wxEXPAND | wxALL, 10);
+    pulsanti->Add(CreaPulsanteImmagine(this, ID_STAMPA, 22), 0, wxEXPAND | wxALL, 10);
+    pulsanti->Add(CreaPulsanteImmagine(this, ID_NUOVA, 17), 0, wxEXPAND | wxALL, 10);
+    m_pulsanteElimina = CreaPulsanteImmagine(this, ID_ELIMINA, 12);
+    pulsanti->Add(m_pulsanteElimina, 0, wxEXPAND | wxALL, 10);
+    pulsanti->AddStretchSpacer(1);
+    pulsanti->Add(CreaPulsanteImmagine(this, ID_OK, 7), 1, wxEXPAND | wxALL, 10);
+    pulsanti->Add(CreaPulsanteImmagine(this, ID_ANNULLA, 8), 1, wxEXPAND | wxALL, 10);
+    principale->Add(pulsanti, 0, wxALL, 10);
+
+    Aggiorna();
+    const int righe = m_griglia->GetNumberRows();
+    m_ultimoId = righe > 0 ? IdRiga(righe - 1) : 0;
+    ImportaFatture();
+    Aggiorna();
+    CalcolaTotale();
+    m_framePrincipale->m_modificato = m_modificatoIniziale;
+    SetSizer(principale);
+}
+
+crvPanelProvvigioniAgenti::~crvPanelProvvigioniAgenti() {
+    for (int c = 0; c < COLONNE_CON_LARGHEZZA; ++c)
+        crvLarghezzeColonne::Scrivi(CHIAVE, c, m_griglia->GetColSize(c));
+}
+
+wxString crvPanelProvvigioniAgenti::Titolo() const {
+    return m_titolo->GetLabel();
+}
+
+wxString crvPanelProvvigioniAgenti::Totale() const {
+    return m_etichettaTotale->GetLabel();
+}
+
+long long crvPanelProvvigioniAgenti::IdRiga(int riga) const {
+    long long id = 0;
+    m_griglia->GetCellValue(riga, 0).ToLongLong(&id);
+    return id;
+}
+
+void crvPanelProvvigioniAgenti::Aggiorna() {
+    if (m_griglia->GetNumberRows() > 0)
+        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
+    crvComposizioneQuery query("SELECT * FROM provvigioni_agenti");
+    query.AggiungiClausola(" (provvigioni_agenti.id_agente = ?)",
+                           {crvNumeri::LeggiIntero(m_idAgente)});
+    query.AggiungiContiene("provvigioni_agenti.id", m_testoCodice->GetValue());
+    query.AggiungiContiene("provvigioni_agenti.descrizione", m_testoDescrizione->GetValue());
+    query.AggiungiContiene("provvigioni_agenti.cliente", m_testoCliente->GetValue());
+    if (m_testoDataInizio->VerificaData())
+        query.AggiungiClausola(" (provvigioni_agenti.data_contratto >= ?)",
+                               {m_testoDataInizio->LeggiDataIso()});
+    if (m_testoDataFine->VerificaData())
+        query.AggiungiClausola(" (provvigioni_agenti.data_contratto <= ?)",
+                               {m_testoDataFine->LeggiDataIso()});
+    query.Ordina(" ORDER BY data_contratto");
+
+    std::vector<wxArrayString> righe;
+    bool ok = m_db->Esegui(query.Testo(), query.Parametri(), [&](const crvRigaDb& r) {
+        wxArrayString valori;
+        for (int c = 0; c < NUMERO_COLONNE; ++c)
+            valori.Add(c == COLONNA_DATA ? ConvertiDataDaIso(r.Testo(c)) : r.Testo(c));
+        righe.push_back(valori);
+        return true;
+    });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante la lettura della tabella provvigioni_agenti: ", m_db->UltimoErrore(),
+            "Errore db");
+
+    m_griglia->BeginBatch();
+    if (!righe.empty())
+        m_griglia->AppendRows(int(righe.size()));
+    for (int r = 0; r < int(righe.size()); ++r) {
+        long long id = 0;
+        righe[r][0].ToLongLong(&id);
+        auto modificata = m_modifiche.find(id);
+        const wxArrayString& valori =
+            modificata != m_modifiche.end() ? modificata->second : righe[r];
+        for (int c = 0; c < NUMERO_COLONNE; ++c)
+            m_griglia->SetCellValue(r, c, valori[c]);
+        m_griglia->SetReadOnly(r, 0);
+        if (id > m_ultimoId)
+            for (int c = 0; c < NUMERO_COLONNE; ++c)
+                m_griglia->SetCellBackgroundColour(r, c, Rosso());
+    }
+    m_griglia->EndBatch();
+    m_pulsanteElimina->Enable(m_griglia->GetNumberRows() > 0);
+}
+
+void crvPanelProvvigioniAgenti::ImportaFatture() {
+    struct Fattura {
+        wxString data, cliente, numero, anno;
+        double totale, percentuale;
+        long long id;
+    };
+    // The invoices of the agent that no commission row names yet, whatever its agent.
+    std::vector<Fattura> fatture;
+    bool ok = m_db->Esegui(
+        "SELECT fatture.data,clienti.ragione_sociale,fatture.numero,fatture.anno,"
+        "fatture.totale_ie,agenti.percentuale,fatture.id FROM clienti,fatture,agenti "
+        "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
+        "(agenti.id = ?) AND NOT EXISTS (SELECT 1 FROM provvigioni_agenti "
+        "WHERE provvigioni_agenti.id_fattura = fatture.id);",
+        {crvNumeri::LeggiIntero(m_idAgente)}, [&](const crvRigaDb& r) {
+            fatture.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4),
+                               r.Reale(5), r.Intero(6)});
+            return true;
+        });
+    if (!ok) {
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura delle tabelle fatture,clienti,"
+                                       "agenti: ",
+                                       m_db->UltimoErrore(), "Errore db");
+        return;
+    }
+    if (fatture.empty())
+        return;
+    const wxString sql = "INSERT INTO provvigioni_agenti VALUES(NULL,?,?,?,?,0,0,?,?,?,?,?);";
+    crvTransazione transazione(*m_db);
+    ok = transazione.IsAttiva();
+    for (size_t i = 0; ok && i < fatture.size(); ++i) {
+        const Fattura& f = fatture[i];
+        const double provvigione = crvNumeri::LeggiReale(
+            crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(f.totale, f.percentuale)));
+        ok = m_db->Esegui(sql, {f.data, f.cliente, "Fattura " + f.numero + "/" + f.anno, f.totale,
+                                f.totale, f.percentuale, provvigione,
+                                crvNumeri::LeggiIntero(m_idAgente), f.id});
+    }
+    // All the invoices or none: a failure leaves them all for the next opening.
+    if (!ok || !transazione.Conferma())
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante la scrittura della nuova provvigione: " + sql + "\n",
+            m_db->UltimoErrore(), "Errore DB");
+}
+
+void crvPanelProvvigioniAgenti::CalcolaTotale() {
+    double totale = 0;
+    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
+        totale +=
+            crvNumeri::LeggiReale(m_griglia->GetCellValue(r, crvCalcoloProvvigioni::PROVVIGIONE));
+    m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(totale));
+}
+
+void crvPanelProvvigioniAgenti::RicordaModifica(int riga) {
+    wxArrayString valori;
+    for (int c = 0; c < NUMERO_COLONNE; ++c)
+        valori.Add(m_griglia->GetCellValue(riga, c));
+    m_modifiche[IdRiga(riga)] = valori;
+}
+
+void crvPanelProvvigioniAgenti::OnAggiorna(wxCommandEvent&) {
+    Aggiorna();
+    CalcolaTotale();
+}
+
+void crvPanelProvvigioniAgenti::OnFiltro(wxCommandEvent&) {
+    Aggiorna();
+    CalcolaTotale();
+}
+
+void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
+    const int riga = event.GetRow();
+    const int colonna = event.GetCol();
+    m_framePrincipale->m_modificato = true;
+    crvCalcoloProvvigioni valori;
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c) {
+        if (m_griglia->GetCellValue(riga, c).empty())
+            m_griglia->SetCellValue(riga, c, "0");
+        valori[c] = crvNumeri::LeggiReale(m_griglia->GetCellValue(riga, c));
+    }
+    const crvCalcoloProvvigioni prima = valori;
+    valori.Ricalcola(colonna);
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
+        if (c != colonna && valori[c] != prima[c])
+            m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(valori[c]));
+    RicordaModifica(riga);
+    CalcolaTotale();
+}
+
+void crvPanelProvvigioniAgenti::AggiungiRiga(wxCommandEvent&) {
+    m_framePrincipale->m_modificato = true;
+    const wxString oggi = ConvertiDataInIso(wxDateTime::Now().Format("%d/%m/%Y"));
+    bool ok;
+    {
+        crvTransazione transazione(*m_db);
+        ok = m_db->Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);",
+                          {oggi, crvNumeri::LeggiIntero(m_idAgente)}) &&
+             transazione.Conferma();
+    }
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante la scrittura della nuova provvigione: "
+            "INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);\n",
+            m_db->UltimoErrore(), "Errore DB");
+    Aggiorna();
+}
+
+bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
+    const wxString sql = "UPDATE provvigioni_agenti SET data_contratto=?,cliente=?,descrizione=?,"
+                         "totale_imponibile=?,spese_tecniche=?,sconti_omaggi=?,totale_netto=?,"
+                         "percentuale=?,provvigioni=? WHERE (provvigioni_agenti.id = ?);";
+    crvTransazione transazione(*m_db);
+    bool ok = transazione.IsAttiva();
+    for (auto it = m_modifiche.begin(); ok && it != m_modifiche.end(); ++it) {
+        const wxArrayString& v = it->second;
+        crvDatabase::Parametri parametri = {ConvertiDataInIso(v[COLONNA_DATA]), v[2], v[3]};
+        for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
+             ++c)
+            parametri.push_back(crvNumeri::LeggiReale(v[c]));
+        parametri.push_back(it->first);
+        ok = m_db->Esegui(sql, parametri);
+    }
+    ok = ok && transazione.Conferma();
+    if (!ok)
+        errore = "Errore durante l'aggiornamento della provvigione: " + sql + "\n" +
+                 m_db->UltimoErrore();
+    return ok;
+}
+
+void crvPanelProvvigioniAgenti::Salva(wxCommandEvent&) {
+    // The cell being typed in counts too.
+    if (m_griglia->IsCellEditControlEnabled())
+        m_griglia->SaveEditControlValue();
+    wxString errore;
+    if (!ScriviModifiche(errore)) {
+        // Nothing was written: the edits stay on screen for another try.
+        crvSegnalatoreErrori::Mostra("Errore DB", errore);
+        m_framePrincipale->m_modificato = true;
+        return;
+    }
+    m_framePrincipale->m_modificato = m_modificatoIniziale;
+    m_framePrincipale->ChiudiPanelProvvigioniAgentiDaAgenti();
+}
+
+void crvPanelProvvigioniAgenti::Elimina(wxCommandEvent&) {
+    m_framePrincipale->m_modificato = true;
+    const int riga = m_griglia->GetGridCursorRow();
+    if (riga < 0 || riga >= m_griglia->GetNumberRows())
+        return;
+    if (wxMessageBox("Sei sicuro di voler eliminare la provvigione selezionata?",
+                     "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES) {
+        CalcolaTotale();
+        return;
+    }
+    const long long id = IdRiga(riga);
+    bool ok;
+    {
+        crvTransazione transazione(*m_db);
+        ok = m_db->Esegui("DELETE FROM provvigioni_agenti WHERE (provvigioni_agenti.id =?);",
+                          {id}) &&
+             transazione.Conferma();
+    }
+    if (ok)
+        m_modifiche.erase(id);
+    else
+        crvSegnalatoreErrori::ErroreDb(
+            "Errore durante l'eliminazione della provvigione: ", m_db->UltimoErrore(), "Errore DB");
+    Aggiorna();
+    CalcolaTotale();
+}
+
+void crvPanelProvvigioniAgenti::Chiudi(wxCommandEvent&) {
+    if (m_framePrincipale->m_modificato) {
+        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                         "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+            return;
+        m_framePrincipale->m_modificato = m_modificatoIniziale;
+    }
+    m_framePrincipale->ChiudiPanelProvvigioniAgentiDaAgenti();
+}
+
+void crvPanelProvvigioniAgenti::Stampa(wxCommandEvent&) {
+    if (m_griglia->IsCellEditControlEnabled())
+        m_griglia->SaveEditControlValue();
+    crvPrintoutProvvigioniAgenti printout("Printout provvigioni agenti", this, m_griglia);
+    crvStampante::Stampa(this, printout, crvStampante::CON_ACCENTO, wxLANDSCAPE);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelProvvigioniAgenti, wxPanel)
+    EVT_BUTTON(ID_AGGIORNA, crvPanelProvvigioniAgenti::OnAggiorna)
+    EVT_BUTTON(ID_STAMPA, crvPanelProvvigioniAgenti::Stampa)
+    EVT_BUTTON(ID_ANNULLA, crvPanelProvvigioniAgenti::Chiudi)
+    EVT_BUTTON(ID_OK, crvPanelProvvigioniAgenti::Salva)
+    EVT_BUTTON(ID_ELIMINA, crvPanelProvvigioniAgenti::Elimina)
+    EVT_BUTTON(ID_NUOVA, crvPanelProvvigioniAgenti::AggiungiRiga)
+    EVT_GRID_CMD_CELL_CHANGED(ID_GRIGLIA, crvPanelProvvigioniAgenti::RicalcolaRiga)
+    EVT_TEXT(ID_CODICE, crvPanelProvvigioniAgenti::OnFiltro)
+    EVT_TEXT(ID_DESCRIZIONE, crvPanelProvvigioniAgenti::OnFiltro)
+    EVT_TEXT(ID_CLIENTE, crvPanelProvvigioniAgenti::OnFiltro)
+    EVT_TEXT(ID_DATA_INIZIO, crvPanelProvvigioniAgenti::OnFiltro)
+    EVT_TEXT(ID_DATA_FINE, crvPanelProvvigioniAgenti::OnFiltro)
+wxEND_EVENT_TABLE()

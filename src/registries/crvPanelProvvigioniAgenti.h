@@ -1,0 +1,72 @@
+#pragma once
+#include <wx/arrstr.h>
+#include <wx/panel.h>
+#include <map>
+
+class crvDatabase;
+class crvFramePrincipale;
+class vardoTestoData;
+class wxGrid;
+class wxGridEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+// The commissions of one agent: one row per invoice of the agent (imported when the
+// panel opens, shown in red) and the rows added by hand. Amounts are edited in the
+// grid and written by OK; new rows and deletions go to the database at once.
+class crvPanelProvvigioniAgenti : public wxPanel {
+public:
+    enum { NUMERO_COLONNE = 10 };
+
+    crvPanelProvvigioniAgenti(crvFramePrincipale* frame, crvDatabase* db, const wxString& idAgente,
+                              const wxString& nomeAgente);
+    ~crvPanelProvvigioniAgenti() override;
+
+    // Reloads the agent's rows through the search fields; edits not yet saved stay.
+    void Aggiorna();
+    // Gives every invoice of the agent without a commission row its row.
+    void ImportaFatture();
+    void CalcolaTotale();
+
+    wxGrid* Griglia() const { return m_griglia; }
+    wxString Titolo() const;
+    wxString Totale() const;
+    // Rows with a greater id are the ones that arrived with this opening.
+    long long UltimoId() const { return m_ultimoId; }
+
+private:
+    void OnAggiorna(wxCommandEvent&);
+    void OnFiltro(wxCommandEvent&);
+    void RicalcolaRiga(wxGridEvent& event);
+    void AggiungiRiga(wxCommandEvent&);
+    void Salva(wxCommandEvent&);
+    void Elimina(wxCommandEvent&);
+    void Chiudi(wxCommandEvent&);
+    void Stampa(wxCommandEvent&);
+
+    long long IdRiga(int riga) const;
+    // Keeps the row's texts so a reload does not lose them before OK.
+    void RicordaModifica(int riga);
+    bool ScriviModifiche(wxString& errore);
+
+    crvFramePrincipale* m_framePrincipale;
+    crvDatabase* m_db;
+    wxString m_idAgente;
+    long long m_ultimoId = 0;
+    const bool m_modificatoIniziale;
+
+    wxStaticText* m_titolo = nullptr;
+    wxStaticText* m_etichettaTotale = nullptr;
+    wxGrid* m_griglia = nullptr;
+    wxTextCtrl* m_testoCodice = nullptr;
+    wxTextCtrl* m_testoDescrizione = nullptr;
+    wxTextCtrl* m_testoCliente = nullptr;
+    vardoTestoData* m_testoDataInizio = nullptr;
+    vardoTestoData* m_testoDataFine = nullptr;
+    wxWindow* m_pulsanteElimina = nullptr;
+
+    // Edited rows by id: their ten cell texts.
+    std::map<long long, wxArrayString> m_modifiche;
+
+    wxDECLARE_EVENT_TABLE();
+};

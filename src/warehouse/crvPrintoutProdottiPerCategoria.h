@@ -1,0 +1,41 @@
+#pragma once
+#include "common/crvPrintoutBase.h"
+#include "warehouse/crvPianoCategorie.h"
+
+class crvPanelMagazzino;
+class wxGrid;
+
+// Base of the product-list printouts (inventory, price list): the grid's rows as the
+// list shows them, 65 line slots a page from y 50, a bold heading at x 200 opening each
+// category when grouped, and "Pag. n/m" at the foot. A derived printout draws its
+// heading lines, one product line, and what its last page adds.
+class crvPrintoutProdottiPerCategoria : public crvPrintoutBase {
+public:
+    static constexpr int RIGHE_PER_PAGINA = 65;
+    static constexpr int COLONNA_CATEGORIA = 8;
+
+    crvPrintoutProdottiPerCategoria(const wxString& titolo, crvPanelMagazzino* panel,
+                                    wxGrid* griglia, bool perCategoria);
+
+protected:
+    int Pianifica(wxDC& dc) override;
+    void DisegnaPagina(wxDC& dc, int pagina) override;
+
+    virtual void PreparaDati() {}
+    virtual void StampaIntestazione(wxDC& dc) = 0;
+    virtual void StampaProdotto(wxDC& dc, int riga, int y) = 0;
+    // On the last page, in the rows' font; y is the slot after the last one drawn.
+    virtual void StampaCoda(wxDC& dc, int y) {}
+
+    // The text of a grid cell; empty when the grid has no table.
+    wxString Cella(int riga, int colonna) const;
+    // A line centred across the page at y.
+    static void Centrato(wxDC& dc, const wxString& testo, int y);
+
+    crvPanelMagazzino* m_panel;
+    wxGrid* m_griglia;
+    bool m_perCategoria;
+
+private:
+    crvPianoCategorie m_piano;
+};

@@ -1,0 +1,163 @@
+#include "registries/crvPanelAgenti.h"
+#include "common/crvModi.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
+#include "registries/crvPanelProvvigioniAgenti.h"
+#include "registries/crvTestAgenti.h"
+#include "support/crvTestDialoghi.h"
+#include <wx/stattext.h>
+
+namespace {
+enum { CODICE, RAGIONE, CITTA, PI, CF, CATEGORIA, ZONA };
+const int NUOVO = 7, MODIFICA = 8, ELIMINA = 9, VISUALIZZA = 10, AGGIORNA = 11, ESCI = 12,
+          SCEGLI = 13, PROVVIGIONI = 14;
+const int SCELTA_AGENTE_FATTURA = 40;
+} // namespace
+
+class crvPanelAgentiTest : public crvTestAgenti {
+protected:
+    crvPanelAgenti* Lista() { return m_frame->m_panelAgenti; }
+    std::vector<wxString> Codici() {
+        std::vector<wxString> v;
+        for (int r = 0; r < Lista()->Griglia()->GetNumberRows(); ++r)
+            v.push_back(Lista()->Griglia()->GetCellValue(r, 0));
+        return v;
+    }
+    // A new invoice editor whose agent button opens the chooser.
+    crvPanelOperazioniFatture* ApriFattura() {
+        m_frame->ApriPanelFattureDaPrincipale();
+        m_frame->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "-1", "", "0", "");
+        return m_frame->m_panelOperazioniFatture;
+    }
+};
+
+TEST_F(crvPanelAgentiTest, ThePlaceholderNeverShowsAndRowButtonsFollowTheGrid) {
+    m_frame->ApriPanelAgentiDaPrincipale();
+    EXPECT_EQ(Lista()->Titolo(), "Agenti");
+    EXPECT_TRUE(Codici().empty());
+    for (int id : {MODIFICA, ELIMINA, VISUALIZZA})
+        EXPECT_FALSE(Abilitato(Lista(), id)) << id;
+    for (int id : {NUOVO, PROVVIGIONI, AGGIORNA, ESCI})
+        EXPECT_TRUE(Abilitato(Lista(), id)) << id;
+    EXPECT_FALSE(Lista()->FindWindow(SCEGLI));
+    // Commissions on an empty list open nothing.
+    Premi(Lista(), PROVVIGIONI);
+    EXPECT_EQ(m_frame->PanelMostrato(), Lista());
+
+    InserisciAgente(3, "Bianchi", 5, "Nord");
+    InserisciAgente(1, "Bianchi", 5);
+    InserisciAgente(2, "Amato", 5);
+    Premi(Lista(), AGGIORNA);
+    // By name, then code.
+    EXPECT_EQ(Codici(), (std::vector<wxString>{"2", "1", "3"}));
+    EXPECT_EQ(Lista()->Griglia()->GetCellValue(2, 6), "Nord");
+    EXPECT_TRUE(Abilitato(Lista(), MODIFICA));
+}
+
+TEST_F(crvPanelAgentiTest, EverySearchFieldFindsWhatWasTypedLiterally) {
+    const struct {
+        int campo;
+        const char* colonna;
+    } campi[] = {{RAGIONE, "ragione_sociale"}, {CITTA, "citta"},        {PI, "pi"}, {CF, "cf"},
+                 {CATEGORIA, "categoria"},     {ZONA, "zona_assegnata"}};
+    const wxString valori[] = {"D'Amico", L"Città", "Citta",
+                               "50%",     "500",    "x'); DELETE FROM agenti; --"};
+    long id = 1;
+    for (auto& c : campi)
+        for (const wxString& v : valori) {
+            InserisciAgente(id, wxString::Format("n%ld", id));
+            ASSERT_TRUE(Db().Esegui(wxString("UPDATE agenti SET ") + c.colonna + "=? WHERE id=?",
+                                    {v, id++}));
+        }
+    m_frame->ApriPanelAgentiDaPrincipale();
+    for (size_t i = 0; i < sizeof campi / sizeof campi[0]; ++i) {
+        const long base = long(i) * 6;
+        const struct {
+            wxString cerca;
+            long atteso; // position in `valori`
+        } casi[] = {{"D'A", 0}, {L"tà", 1}, {"50%", 3}, {"DELETE FROM", 5}};
+        for (auto& caso : casi) {
+            Scrivi(Lista(), campi[i].campo, caso.cerca);
+            EXPECT_EQ(Codici(),
+                      std::vector<wxString>{wxString::Format("%ld", base + caso.atteso + 1)})
+                << campi[i].colonna << " " << caso.cerca;
+        }
+        Scrivi(Lista(), campi[i].campo, "");
+    }
+    // The code matches as text, anywhere; two fields narrow together.
+    Scrivi(Lista(), CODICE, "1");
+    EXPECT_EQ(Codici().size(), 13u); // 1, 10-19, 21, 31
+    Scrivi(Lista(), RAGIONE, "n2");
+    EXPECT_EQ(Codici(), std::vector<wxString>{"21"});
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM agenti"), 37);
+}
+
+TEST_F(crvPanelAgentiTest, DeletingAsksFirst) {
+    InserisciAgente(4, "Rossi");
+    m_frame->ApriPanelAgentiDaPrincipale();
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Lista(), ELIMINA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sei sicuro di voler eliminare l'agente selezionato?");
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM agenti WHERE id=4"), 1);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Lista(), ELIMINA);
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM agenti WHERE id=4"), 0);
+    EXPECT_TRUE(Codici().empty());
+    // The placeholder stays.
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM agenti WHERE id=0"), 1);
+}
+
+TEST_F(crvPanelAgentiTest, TheInvoiceEditorChoosesAnAgent) {
+    InserisciAgente(7, "Verdi");
+    InserisciAgente(8, "Neri");
+    crvPanelOperazioniFatture* fattura = ApriFattura();
+    Premi(fattura, SCELTA_AGENTE_FATTURA);
+    ASSERT_EQ(m_frame->PanelMostrato(), Lista());
+    EXPECT_EQ(Lista()->Titolo(), "Scelta agente");
+    EXPECT_TRUE(Abilitato(Lista(), SCEGLI));
+
+    // The commissions of the agent and back: still the chooser.
+    Premi(Lista(), PROVVIGIONI);
+    ASSERT_EQ(m_frame->PanelMostrato(), m_frame->m_panelProvvigioniAgenti);
+    EXPECT_EQ(m_frame->m_panelProvvigioniAgenti->Titolo(), "Provvigioni agente\nNeri");
+    // The new invoice counts as changed, so leaving the commissions asks.
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(m_frame->m_panelProvvigioniAgenti, 3);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(m_frame->PanelMostrato(), Lista());
+
+    Lista()->Griglia()->SetGridCursor(1, 0);
+    Premi(Lista(), SCEGLI);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(m_frame->PanelMostrato(), fattura);
+    EXPECT_EQ(fattura->m_etichettaCodiceAgente->GetLabel(), "7");
+    EXPECT_EQ(fattura->m_etichettaNomeAgente->GetLabel(), "Verdi");
+
+    // Esci keeps the agent the invoice had.
+    Premi(fattura, SCELTA_AGENTE_FATTURA);
+    Premi(Lista(), ESCI);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(m_frame->PanelMostrato(), fattura);
+    EXPECT_EQ(fattura->m_etichettaCodiceAgente->GetLabel(), "7");
+}
+
+TEST_F(crvPanelAgentiTest, ChoosingOnAnEmptyListDoesNothing) {
+    crvPanelOperazioniFatture* fattura = ApriFattura();
+    const wxString prima = fattura->m_etichettaCodiceAgente->GetLabel();
+    Premi(fattura, SCELTA_AGENTE_FATTURA);
+    Premi(Lista(), SCEGLI);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), Lista());
+    EXPECT_EQ(fattura->m_etichettaCodiceAgente->GetLabel(), prima);
+}
+
+TEST_F(crvPanelAgentiTest, AnUnknownModeShowsTheInternalError) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelAgenti* p = m_frame->Apri(m_frame->m_panelAgenti, m_frame->m_db, 99, nullptr);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelAgenti e' stato chiamato con parametri inesistenti\n"
+              "Contattare il fornitore per risolvere il problema");
+    EXPECT_EQ(p->Titolo(), "Agenti");
+}

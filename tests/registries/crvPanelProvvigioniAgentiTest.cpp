@@ -1,0 +1,216 @@
+#include "registries/crvPanelProvvigioniAgenti.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvPanelAgenti.h"
+#include "registries/crvTestAgenti.h"
+#include "support/crvTestDialoghi.h"
+#include <wx/datetime.h>
+#include <wx/grid.h>
+
+namespace {
+enum { AGGIORNA = 0, STAMPA = 1, OK = 2, ANNULLA = 3, ELIMINA = 4, NUOVA = 5 };
+enum { CODICE = 7, DESCRIZIONE = 8, CLIENTE = 9, DATA_INIZIO = 10, DATA_FINE = 11 };
+wxColour Rosso() { return wxColour(255, 100, 100); }
+} // namespace
+
+class crvPanelProvvigioniAgentiTest : public crvTestAgenti {
+protected:
+    void SetUp() override {
+        crvTestAgenti::SetUp();
+        InserisciAgente(5, "Rossi", 10);
+        InserisciAgente(6, "Bruni", 20);
+        InserisciCliente(1, "D'Amico");
+        InserisciCliente(2, "Bar Sport");
+    }
+    crvPanelProvvigioniAgenti* Apri(long agente = 5) {
+        m_frame->ApriPanelAgentiDaPrincipale();
+        m_frame->ApriPanelProvvigioniAgentiDaAgenti(wxString::Format("%ld", agente), "Rossi");
+        return m_frame->m_panelProvvigioniAgenti;
+    }
+    wxGrid* G() { return m_frame->m_panelProvvigioniAgenti->Griglia(); }
+    std::vector<wxString> Grigia() {
+        std::vector<wxString> v;
+        for (int r = 0; r < G()->GetNumberRows(); ++r) {
+            wxString riga;
+            for (int c = 1; c < 10; ++c)
+                riga += (c > 1 ? "|" : "") + G()->GetCellValue(r, c);
+            v.push_back(riga);
+        }
+        return v;
+    }
+    void InserisciProvvigione(long id, const wxString& data, long fattura, double provvigione) {
+        ASSERT_TRUE(
+            Db().Esegui("INSERT INTO provvigioni_agenti VALUES(?,?,'c','d',0,0,0,0,0,?,5,?)",
+                        {id, data, provvigione, fattura}));
+    }
+    // Types into a cell the way the grid's editor hands it over.
+    void Modifica(int riga, int colonna, const wxString& testo) {
+        G()->SetCellValue(riga, colonna, testo);
+        wxGridEvent e(G()->GetId(), wxEVT_GRID_CELL_CHANGED, G(), riga, colonna);
+        G()->GetEventHandler()->ProcessEvent(e);
+    }
+};
+
+TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
+    InserisciFattura(1, 12, 2026, 1, 5, "2026-02-01", 1234.5);
+    InserisciFattura(2, 13, 2026, 2, 5, "2026-01-15", 2000000.5);
+    InserisciFattura(3, 14, 2026, 1, 6, "2026-01-20", 100); // another agent
+    InserisciFattura(4, 15, 2026, 9, 5, "2026-01-21", 100); // no such customer
+    InserisciFattura(5, 16, 2026, 2, 5, "2026-01-22", 50);  // already has its row
+    InserisciProvvigione(1, "2025-12-01", 5, 7);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito=1 WHERE id=2"));
+
+    crvPanelProvvigioniAgenti* p = Apri();
+    EXPECT_EQ(p->Titolo(), "Provvigioni agente\nRossi");
+    EXPECT_EQ(p->UltimoId(), 1);
+    EXPECT_EQ(Grigia(), (std::vector<wxString>{
+                            "01/12/2025|c|d|0.0|0.0|0.0|0.0|0.0|7.0",
+                            "15/01/2026|Bar Sport|Fattura 13/2026|2000000.5|0.0|0.0|2000000.5|10.0|"
+                            "200000.05",
+                            "01/02/2026|D'Amico|Fattura 12/2026|1234.5|0.0|0.0|1234.5|10.0|123.45",
+                        }));
+    // The rows of this opening are red, the older one is not.
+    EXPECT_NE(G()->GetCellBackgroundColour(0, 3), Rosso());
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(G()->GetCellBackgroundColour(1, c), Rosso());
+    EXPECT_EQ(p->Totale(), "Totale    200130.50");
+    EXPECT_TRUE(G()->IsReadOnly(0, 0));
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    // A second opening adds nothing.
+    Premi(p, ANNULLA);
+    crvTest::SvuotaEventi();
+    Apri();
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti"), 3);
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti WHERE id_fattura=3"), 0);
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, SearchFieldsNarrowTheRows) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 100);
+    InserisciFattura(2, 2, 2026, 2, 5, "2026-02-10", 100);
+    InserisciFattura(3, 3, 2026, 2, 5, "2026-03-10", 100);
+    crvPanelProvvigioniAgenti* p = Apri();
+    const struct {
+        int campo;
+        wxString testo;
+        size_t righe;
+    } casi[] = {{CLIENTE, "d'am", 1},          {CLIENTE, "%", 0},
+                {DESCRIZIONE, "Fattura 2", 1}, {DATA_INIZIO, "10/02/2026", 2},
+                {DATA_INIZIO, "10/02", 3},     {DATA_FINE, "10/02/2026", 2}};
+    for (const auto& caso : casi) {
+        Scrivi(p, caso.campo, caso.testo);
+        EXPECT_EQ(size_t(G()->GetNumberRows()), caso.righe) << caso.campo << " " << caso.testo;
+        Scrivi(p, caso.campo, "");
+    }
+    Scrivi(p, DATA_INIZIO, "01/02/2026");
+    Scrivi(p, DATA_FINE, "28/02/2026");
+    EXPECT_EQ(Grigia().size(), 1u);
+    EXPECT_EQ(p->Totale(), "Totale    10.00");
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, EditsRecomputeTheRowAndSurviveAReload) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 1000);
+    InserisciFattura(2, 2, 2026, 2, 5, "2026-02-10", 500);
+    crvPanelProvvigioniAgenti* p = Apri();
+    Modifica(0, 5, "100");
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(G()->GetCellValue(0, 7), "900");
+    EXPECT_EQ(G()->GetCellValue(0, 9), "90");
+    EXPECT_EQ(p->Totale(), "Totale    140.00");
+    Modifica(0, 3, "Nota");
+    // A filter that hides the row and then shows it again keeps the edit.
+    Scrivi(p, CLIENTE, "Bar");
+    EXPECT_EQ(G()->GetNumberRows(), 1);
+    Scrivi(p, CLIENTE, "");
+    ASSERT_EQ(G()->GetNumberRows(), 2);
+    EXPECT_EQ(G()->GetCellValue(0, 3), "Nota");
+    EXPECT_EQ(G()->GetCellValue(0, 9), "90");
+
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Righe("SELECT data_contratto,descrizione,spese_tecniche,totale_netto,provvigioni "
+                    "FROM provvigioni_agenti ORDER BY id"),
+              (std::vector<wxString>{"2026-01-10|Nota|100.0|900.0|90.0",
+                                     "2026-02-10|Fattura 2/2026|0.0|500.0|50.0"}));
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, AFailedSaveKeepsThePanelAndWritesNothing) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 1000);
+    InserisciFattura(2, 2, 2026, 2, 5, "2026-02-10", 500);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_TRUE(
+        Db().Esegui("CREATE TRIGGER no BEFORE UPDATE ON provvigioni_agenti "
+                    "WHEN NEW.cliente='rifiuta' BEGIN SELECT RAISE(ABORT,'rifiutato'); END"));
+    Modifica(0, 8, "20");
+    Modifica(1, 2, "rifiuta");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Errore durante l'aggiornamento della provvigione: "));
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("rifiutato"));
+    ASSERT_EQ(m_frame->PanelMostrato(), p);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(G()->GetCellValue(0, 9), "200");
+    // The first row's edit is not stored alone.
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti WHERE percentuale=20"), 0);
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, NewRowsAndDeletionsGoStraightToTheFile) {
+    crvPanelProvvigioniAgenti* p = Apri();
+    EXPECT_FALSE(Abilitato(p, ELIMINA));
+    EXPECT_EQ(p->Totale(), "Totale    0.00");
+    Premi(p, NUOVA);
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    EXPECT_EQ(G()->GetCellValue(0, 1), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(G()->GetCellBackgroundColour(0, 0), Rosso());
+    EXPECT_EQ(Righe("SELECT cliente,provvigioni,id_agente,id_fattura FROM provvigioni_agenti"),
+              std::vector<wxString>{"|0.0|5|-1"});
+    EXPECT_TRUE(Abilitato(p, ELIMINA));
+
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(p, ELIMINA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sei sicuro di voler eliminare la provvigione selezionata?");
+    EXPECT_EQ(G()->GetNumberRows(), 1);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(p, ELIMINA);
+    EXPECT_EQ(G()->GetNumberRows(), 0);
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti"), 0);
+
+    // Leaving asks, since the visit changed things.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(p, ANNULLA);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(m_frame->PanelMostrato(), p);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(p, ANNULLA);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_FALSE(m_frame->m_modificato);
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, ADeletedImportedRowComesBackAtTheNextOpening) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 1000);
+    crvPanelProvvigioniAgenti* p = Apri();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(p, ELIMINA);
+    ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=15 WHERE id=5"));
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(p, ANNULLA);
+    crvTest::SvuotaEventi();
+    Apri();
+    EXPECT_EQ(Righe("SELECT percentuale,provvigioni FROM provvigioni_agenti"),
+              std::vector<wxString>{"15.0|150.0"});
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, ACancelledPrintSaysSo) {
+    crvPanelProvvigioniAgenti* p = Apri();
+    crvTestDialoghi::Get().Rispondi(wxID_CANCEL);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, STAMPA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
+}
