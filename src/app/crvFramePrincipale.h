@@ -238,8 +238,25 @@ public:
     // --- supplies ---
 
     // --- outgoing supplier documents ---
+    class crvPanelUscite* m_panelUscite = nullptr;
+    class crvPanelOperazioniUscite* m_panelOperazioniUscite = nullptr;
+    void ApriPanelUsciteDaPrincipale();
+    void ChiudiPanelUsciteDaPrincipale();
+    void ApriPanelOperazioniUsciteDaUscite(int modo, const wxString& id, bool fornitoreModificabile,
+                                           const wxString& codiceFornitore,
+                                           const wxString& ragioneSociale);
+    void ChiudiPanelOperazioniUsciteDaUscite();
 
     // --- supplier orders ---
+    class crvPanelOrdiniFornitori* m_panelOrdiniFornitori = nullptr;
+    class crvPanelOperazioniOrdiniFornitori* m_panelOperazioniOrdiniFornitori = nullptr;
+    void ApriPanelOrdiniFornitoriDaPrincipale();
+    void ChiudiPanelOrdiniFornitoriDaPrincipale();
+    void ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(int modo, const wxString& idOrdine,
+                                                             bool fornitoreModificabile,
+                                                             const wxString& idFornitore,
+                                                             const wxString& nomeFornitore);
+    void ChiudiPanelOperazioniOrdiniFornitoriDaOrdiniFornitori();
 
     // --- agents, collaborators, operators, commissions ---
     class crvPanelAgenti* m_panelAgenti = nullptr;

@@ -163,8 +163,7 @@ void crvPanelPrincipale::ApriOrdiniCliente(wxCommandEvent&) {
     m_framePrincipale->ApriPanelOrdiniClienteDaPrincipale();
 }
 void crvPanelPrincipale::ApriOrdiniFornitori(wxCommandEvent&) {
-    // Wired with the supplier-order list:
-    // m_framePrincipale->ApriPanelOrdiniFornitoriDaPrincipale();
+    m_framePrincipale->ApriPanelOrdiniFornitoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriPreventivi(wxCommandEvent&) {
     m_framePrincipale->ApriPanelPreventiviDaPrincipale();
@@ -182,7 +181,7 @@ void crvPanelPrincipale::ApriVendite(wxCommandEvent&) {
     // Wired with the pro-forma sale list: m_framePrincipale->ApriPanelVenditeDaPrincipale();
 }
 void crvPanelPrincipale::ApriUscite(wxCommandEvent&) {
-    // Wired with the outgoing-document list: m_framePrincipale->ApriPanelUsciteDaPrincipale();
+    m_framePrincipale->ApriPanelUsciteDaPrincipale();
 }
 void crvPanelPrincipale::ApriCollaboratori(wxCommandEvent&) {
     m_framePrincipale->ApriPanelCollaboratoriDaPrincipale();

@@ -3,12 +3,10 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 
-wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente) {
+namespace {
+wxArrayString LeggiParte(crvDatabase& db, const wxString& sql, const wxString& id) {
     wxArrayString dati;
-    bool ok = db.Esegui(
-        "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti WHERE (clienti.id "
-        "= ?);",
-        {crvNumeri::LeggiIntero(idCliente)}, [&](const crvRigaDb& r) {
+    bool ok = db.Esegui(sql, {crvNumeri::LeggiIntero(id)}, [&](const crvRigaDb& r) {
             for (int i = 0; i < 8; ++i)
                 dati.Add(r.Testo(i));
             return false;
@@ -19,4 +17,19 @@ wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente
                                        db.UltimoErrore(), "Errore db");
     }
     return dati;
+}
+} // namespace
+
+wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente) {
+    return LeggiParte(db,
+                      "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti "
+                      "WHERE (clienti.id = ?);",
+                      idCliente);
+}
+
+wxArrayString crvClienteStampa::LeggiFornitore(crvDatabase& db, const wxString& idFornitore) {
+    return LeggiParte(db,
+                      "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,'',pi FROM fornitori "
+                      "WHERE (fornitori.id = ?);",
+                      idFornitore);
 }

@@ -10,4 +10,5 @@ struct crvDatiStampaDocumentoCliente {
     std::vector<crvRigaDocumento> righe;
     wxString imponibile, speseSpedizione, iva, totale;
     wxString testoAggiuntivo, modalitaPagamento, riferimento;
+    wxString colli;
 };

@@ -169,12 +169,15 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
 
 void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
-    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
-                   "lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
+    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," + colonnaPrezzo +
+                   ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
     const char* confronto = codiceEsatto ? " = ?)" : " LIKE ?)";
     sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
+    // An emptied cell names no product: the row keeps what it holds.
+    if (codiceEsatto && testo.empty())
+        return;
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
         ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));
         ImpostaCella(riga, CAMPO_CODICE, r.Testo(1));

@@ -63,6 +63,8 @@ public:
     bool controllaGiacenza = true;
     // A typed code or barcode must match in full, with no pattern characters.
     bool codiceEsatto = false;
+    // The magazzino column that prices a product found by code or barcode.
+    wxString colonnaPrezzo = "prezzo_listino";
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();

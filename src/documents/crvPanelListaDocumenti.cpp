@@ -26,6 +26,25 @@ wxString crvPanelListaDocumenti::DataMostrata(const wxString& c) {
            "-1) ELSE '' END";
 }
 
+void crvPanelListaDocumenti::AggiungiFiltroRighe(crvComposizioneQuery& q, const wxString& righe,
+                                                 const wxString& colonnaDocumento,
+                                                 const wxString& idDocumento,
+                                                 const wxString& codice,
+                                                 const wxString& descrizione) {
+    if (codice.empty() && descrizione.empty())
+        return;
+    wxString clausola = " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + righe + "." +
+                        colonnaDocumento + " = " + idDocumento + ")";
+    crvDatabase::Parametri p;
+    for (auto [colonna, valore] : {std::make_pair("codice", codice),
+                                   std::make_pair("descrizione", descrizione)})
+        if (!valore.empty()) {
+            clausola += " AND (" + righe + "." + colonna + " LIKE '%' || ? || '%')";
+            p.push_back(valore);
+        }
+    q.AggiungiClausola(clausola + ")", p);
+}
+
 vardoTestoData* crvPanelListaDocumenti::AggiungiFiltroData(int id, const wxString& etichetta) {
     vardoTestoData* campo = new vardoTestoData(Laterale(), id, "");
     AggiungiFiltro(etichetta, campo, "");

@@ -21,6 +21,12 @@ public:
     // The stored date (year-month-day) of a column as the lists show it (day/month/
     // year, each piece as stored; empty when it is not such a date), in SQL.
     static wxString DataMostrata(const wxString& colonna);
+    // The documents with one row whose code and description contain the texts (an
+    // empty text matches any); a document with several such rows is listed once.
+    // Nothing when both texts are empty.
+    static void AggiungiFiltroRighe(crvComposizioneQuery& query, const wxString& tabellaRighe,
+                                    const wxString& colonnaDocumento, const wxString& idDocumento,
+                                    const wxString& codice, const wxString& descrizione);
 
     wxBitmapButton* PulsanteMostraTotali() const { return m_mostra; }
     wxBitmapButton* PulsanteNascondiTotali() const { return m_nascondi; }

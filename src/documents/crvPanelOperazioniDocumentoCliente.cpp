@@ -35,6 +35,10 @@ crvPanelOperazioniDocumentoCliente::crvPanelOperazioniDocumentoCliente(
 }
 
 crvPanelOperazioniDocumentoCliente::~crvPanelOperazioniDocumentoCliente() {
+    // The grid may lose the focus while the panel is taken apart.
+    if (m_filtriDalCodice)
+        m_grigliaRighe->GetGridWindow()->Unbind(
+            wxEVT_KILL_FOCUS, &crvPanelOperazioniDocumentoCliente::PerditaFuocoRighe, this);
     if (m_grigliaRighe)
         crvLarghezzeColonne::Salva(*m_grigliaRighe, m_descrizione.chiaveRighe);
     if (m_magazzino)
@@ -63,6 +67,17 @@ wxBoxSizer* crvPanelOperazioniDocumentoCliente::Riga(std::initializer_list<wxWin
     for (wxWindow* w : finestre)
         s->Add(w, 0, wxALL, 2);
     return s;
+}
+
+void crvPanelOperazioniDocumentoCliente::AggiungiRigaTotali(
+    wxBoxSizer* principale, std::initializer_list<std::pair<const char*, wxStaticText**>> totali) {
+    wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);
+    for (const auto& [didascalia, etichetta] : totali) {
+        *etichetta = Grassetto(this, "0.00");
+        riga->Add(Didascalia(this, didascalia), 0, wxALL, 2);
+        riga->Add(*etichetta, 1, wxALL, 2);
+    }
+    principale->Add(riga, 0, wxEXPAND | wxALL, 2);
 }
 
 void crvPanelOperazioniDocumentoCliente::ColoraCampo(wxTextCtrl* campo, unsigned long lunghezza) {
@@ -112,11 +127,13 @@ void crvPanelOperazioniDocumentoCliente::Costruisci(crvModelloRighe& righe,
                  m_testoAnno}),
            0, wxALL, 2);
     m_etichettaIdCliente = Grassetto(generale, "");
-    m_pulsanteSceltaCliente = CreaPulsanteImmagine(generale, d.id.sceltaCliente, 23);
+    m_pulsanteSceltaCliente =
+        CreaPulsanteImmagine(generale, d.id.sceltaCliente, d.fornitore ? 27 : 23);
     if (!clienteModificabile)
         m_pulsanteSceltaCliente->Disable();
     s->Add(
-        Riga({Didascalia(generale, "Cod. cliente"), m_etichettaIdCliente, m_pulsanteSceltaCliente}),
+        Riga({Didascalia(generale, d.fornitore ? "Cod. fornitore" : "Cod. cliente"),
+              m_etichettaIdCliente, m_pulsanteSceltaCliente}),
         0, wxALL, 2);
     m_etichettaNomeCliente = Grassetto(generale, "");
     s->Add(Riga({Didascalia(generale, "Rag. sociale / Nome"), m_etichettaNomeCliente}), 0, wxALL,
@@ -181,7 +198,8 @@ void crvPanelOperazioniDocumentoCliente::Costruisci(crvModelloRighe& righe,
         m_testoSpeseSpedizione->SetValue("0.00");
         if (idCliente.empty()) {
             idCliente = "-1";
-            nomeCliente = "Cliente ancora non selezionato";
+            nomeCliente = d.fornitore ? "Fornitore ancora non selezionato"
+                                      : "Cliente ancora non selezionato";
         }
         m_etichettaIdCliente->SetLabel(idCliente);
         m_etichettaNomeCliente->SetLabel(nomeCliente);
@@ -325,8 +343,26 @@ void crvPanelOperazioniDocumentoCliente::CalcolaTotali() {
 // --- handlers ---
 
 void crvPanelOperazioniDocumentoCliente::AggiornaRigaDaCella(wxGridEvent& event) {
-    m_righeGriglia->CellaCambiata(event.GetRow(), event.GetCol());
-    DopoCella(event.GetRow(), event.GetCol());
+    const int riga = event.GetRow(), colonna = event.GetCol();
+    m_righeGriglia->CellaCambiata(riga, colonna);
+    if (m_filtriDalCodice && colonna == m_righeGriglia->Colonna(CAMPO_CODICE) && riga >= 0 &&
+        riga < m_grigliaRighe->GetNumberRows())
+        m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
+    DopoCella(riga, colonna);
+}
+
+void crvPanelOperazioniDocumentoCliente::FiltriSeguonoIlCodice() {
+    m_filtriDalCodice = true;
+    m_grigliaRighe->GetGridWindow()->Bind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniDocumentoCliente::PerditaFuocoRighe, this);
+}
+
+void crvPanelOperazioniDocumentoCliente::PerditaFuocoRighe(wxFocusEvent& event) {
+    for (wxTextCtrl* t : {m_magazzino->m_testoFiltroCodice, m_magazzino->m_testoFiltroDescrizione,
+                          m_magazzino->m_testoFiltroLotto, m_magazzino->m_testoFiltroFornitore})
+        if (!t->GetValue().empty())
+            t->SetValue("");
+    event.Skip();
 }
 
 void crvPanelOperazioniDocumentoCliente::GestisciTastoRighe(wxKeyEvent& event) {
@@ -374,8 +410,12 @@ void crvPanelOperazioniDocumentoCliente::SalvaDocumento(wxCommandEvent&) {
     }
     bool valido = true;
     if (m_etichettaIdCliente->GetLabel() == "-1") {
-        wxMessageBox("Bisogna selezionare il cliente per poter proseguire", "Errore cliente",
-                     wxOK | wxCENTRE);
+        if (m_descrizione.fornitore)
+            wxMessageBox("Bisogna selezionare il fornitore per poter proseguire",
+                         "Errore fornitore", wxOK | wxCENTRE);
+        else
+            wxMessageBox("Bisogna selezionare il cliente per poter proseguire", "Errore cliente",
+                         wxOK | wxCENTRE);
         valido = false;
     }
     if (!m_testoData->VerificaData()) {

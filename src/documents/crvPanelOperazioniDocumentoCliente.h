@@ -39,6 +39,9 @@ struct crvDescrizioneDocumentoCliente {
     wxString erroreProssimoNumero; // "Errore durante la ricerca del prossimo numero preventivo: "
     wxString erroreVerificaNumero;
     wxString numeroUsato; // "Attenzione,\n il numero del preventivo e' gia utilizzato,..."
+    // The party is a supplier (chosen in the supplier list): captions, the chooser's
+    // picture and the missing-party box name the supplier.
+    bool fornitore = false;
     // Control ids.
     struct Identificativi {
         int numero, anno, data, testoAggiuntivo, spese, modalita;
@@ -145,7 +148,14 @@ protected:
     static wxStaticText* Grassetto(wxWindow* genitore, const wxString& testo, int punti = 0);
     static wxBoxSizer* Riga(std::initializer_list<wxWindow*> finestre);
     static void ColoraCampo(wxTextCtrl* campo, unsigned long lunghezza = 0);
+    // A row of totals under the pages: each caption followed by its bold value label,
+    // made here and starting at "0.00".
+    void AggiungiRigaTotali(wxBoxSizer* principale,
+                            std::initializer_list<std::pair<const char*, wxStaticText**>> totali);
     void SegnaModificaFlag();
+    // The warehouse "Codice" filter takes a code typed in the rows grid, and the text
+    // filters are emptied when the rows grid loses the focus. Call after Costruisci.
+    void FiltriSeguonoIlCodice();
     void CalcolaTotali();
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
@@ -178,7 +188,10 @@ private:
     void GestisciTastoRighe(wxKeyEvent& event);
     void AggiornaRigaDaCella(wxGridEvent& event);
 
+    void PerditaFuocoRighe(wxFocusEvent& event);
+
     crvModelloRighe* m_righe = nullptr;
     std::unique_ptr<crvGrigliaRigheDocumento> m_righeGriglia;
     bool m_costruito = false;
+    bool m_filtriDalCodice = false;
 };

@@ -39,6 +39,14 @@ struct crvStileStampaDocumentoCliente {
     // and in the rows' font on the others (7 pt, caption regular); else 7 pt, caption
     // bold, on every page.
     bool piedeComeTotali = false;
+    // The party is a supplier: its box is titled "Fornitore", reads `fornitori` and
+    // has no tax-code line.
+    bool fornitore = false;
+    // The packages box under the table on every page; the signature boxes of driver
+    // and addressee in the footer; whether the footer has a reference box at all.
+    bool colli = false;
+    bool firme = false;
+    bool riquadroRiferimento = true;
 };
 
 // The printout of a customer document: letterhead with the document's number and red

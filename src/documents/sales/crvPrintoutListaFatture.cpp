@@ -19,6 +19,10 @@ const int PASSO = 11;
 crvPrintoutListaFatture::crvPrintoutListaFatture(const wxString& titolo, wxGrid* griglia)
     : crvPrintoutBase(titolo), m_griglia(griglia) {}
 
+crvPrintoutListaFatture::crvPrintoutListaFatture(const wxString& titolo, wxGrid* griglia,
+                                                 const wxString& parte)
+    : crvPrintoutBase(titolo), m_griglia(griglia), m_parte(parte) {}
+
 int crvPrintoutListaFatture::Pianifica(wxDC&) {
     // The totals are those of the whole list, whatever pages are printed.
     m_sommaTotale = m_sommaSaldato = 0;
@@ -42,9 +46,9 @@ void crvPrintoutListaFatture::DisegnaPagina(wxDC& dc, int pagina) {
 void crvPrintoutListaFatture::StampaIntestazione(wxDC& dc) {
     crvDisegnoStampa::Font(dc, 6, true);
     struct {
-        const char* titolo;
+        wxString titolo;
         int x, larghezza;
-    } titoli[] = {{"Numero", 20, 40}, {"Anno", 60, 40},     {"Cliente", 100, 230},
+    } titoli[] = {{"Numero", 20, 40}, {"Anno", 60, 40},     {m_parte, 100, 230},
                   {"Data", 330, 70},  {"Importo", 400, 60}, {"Saldato", 460, 60}};
     for (auto& t : titoli)
         crvDisegnoStampa::TestoCentratoNelRiquadro(dc, t.titolo, wxRect(t.x, 30, t.larghezza, 15));

@@ -14,6 +14,9 @@ public:
     static constexpr int RIGHE_PER_PAGINA = 65;
 
 protected:
+    // The same list of another party's documents: `parte` heads its third column.
+    crvPrintoutListaFatture(const wxString& titolo, wxGrid* griglia, const wxString& parte);
+
     int Pianifica(wxDC& dc) override;
     void DisegnaPagina(wxDC& dc, int pagina) override;
 
@@ -23,6 +26,7 @@ private:
     void StampaPiede(wxDC& dc, int pagina, int yRiga);
 
     wxGrid* m_griglia;
+    wxString m_parte = "Cliente";
     crvPianoLista m_piano;
     double m_sommaTotale = 0;
     double m_sommaSaldato = 0;

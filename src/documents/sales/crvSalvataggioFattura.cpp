@@ -2,7 +2,8 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
-#include "documents/crvSalvataggioDocumento.h"
+#include "documents/crvSalvataggioConMagazzino.h"
+#include "documents/crvValoriRiga.h"
 
 namespace {
 double Reale(const wxString& t) {
@@ -10,10 +11,6 @@ double Reale(const wxString& t) {
 }
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
-}
-// An empty text of these columns is stored as 0.
-double RealeOZero(const wxString& t) {
-    return t.empty() ? 0.0 : Reale(t);
 }
 } // namespace
 
@@ -65,27 +62,6 @@ crvIstruzione crvSalvataggioFattura::AggiornaTestata(const crvTestataFattura& t,
 }
 
 namespace {
-// The row's columns after id, in table order; the update sets the same ones.
-crvDatabase::Parametri ValoriRiga(const RigaFattura& r, long long idFattura) {
-    return {idFattura,
-            r.codice,
-            r.descrizione,
-            Reale(r.quantita),
-            Reale(r.prezzo_unitario),
-            Reale(r.iva_perc),
-            r.seriale_inizio,
-            r.seriale_fine,
-            r.unita_misura,
-            Reale(r.peso_lordo),
-            Reale(r.tara),
-            Reale(r.peso_netto),
-            RealeOZero(r.colli),
-            r.lotto,
-            RealeOZero(r.sconto),
-            RealeOZero(r.sconto2),
-            r.codice_barre};
-}
-
 const crvIstruzioniPagamenti& Pagamenti() {
     static const crvIstruzioniPagamenti p("pagamenti_fatture", "id_fattura",
                                           "Errore durante il salvataggio dei pagamenti fattura ",
@@ -98,7 +74,7 @@ const crvIstruzioniPagamenti& Pagamenti() {
 crvIstruzione crvSalvataggioFattura::InserisciRiga(const RigaFattura& r, long long idFattura) {
     crvIstruzione i;
     i.sql = "INSERT INTO righe_fatture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
-    i.parametri = ValoriRiga(r, idFattura);
+    i.parametri = crvValoriRigaCompleta(r, idFattura);
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante il salvataggio delal riga fattura ", i.sql);
     return i;
@@ -110,7 +86,7 @@ crvIstruzione crvSalvataggioFattura::AggiornaRiga(const RigaFattura& r, long lon
             "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
             "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
             "WHERE (righe_fatture.id = ?);";
-    i.parametri = ValoriRiga(r, idFattura);
+    i.parametri = crvValoriRigaCompleta(r, idFattura);
     i.parametri.push_back(Intero(r.id));
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
     return i;
@@ -139,36 +115,21 @@ bool crvSalvataggioFattura::Salva(crvDatabase& db, const crvTestataFattura& test
                                   wxString& idFattura, const arrayRigheFatture& righe,
                                   const arrayRighePagamentiFatture& pagamenti, bool mostraErrore,
                                   wxString* errore) {
-    const bool nuova = idFattura.empty() || idFattura == "-1";
-    crvSalvataggioDocumento s(db, Politica());
-    long long id = nuova ? 0 : crvNumeri::LeggiIntero(idFattura);
-
-    if (nuova) {
-        s.Esegui(InserisciTestata(testata));
-        id = s.UltimoId();
-    } else {
-        s.Esegui(AggiornaTestata(testata, id));
-        // What the changed rows were before, read once for all of them.
-        s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_fatture WHERE "
+    crvIstruzioniDocumento<RigaFattura, RigaPagamentoFattura> i;
+    i.inserisciTestata = [&] { return InserisciTestata(testata); };
+    i.aggiornaTestata = [&](long long id) { return AggiornaTestata(testata, id); };
+    i.leggiRigheSalvate = [](long long id) {
+        return crvIstruzione{"SELECT id,codice,descrizione,lotto,quantita FROM righe_fatture WHERE "
                              "(righe_fatture.id_fattura = ?);",
                              {id},
-                             "Errore durante la lettura delle righe della fattura: "});
-    }
-
-    s.SalvaRighe<RigaFattura>(
-        righe, nuova, [&](const RigaFattura& r) { return InserisciRiga(r, id); },
-        [&](const RigaFattura& r) { return AggiornaRiga(r, id); },
-        [](const RigaFattura& r) { return EliminaRiga(r); });
-    s.MuoviRighe(righe, nuova);
-    s.SalvaRighe<RigaPagamentoFattura>(
-        pagamenti, nuova, [&](const RigaPagamentoFattura& p) { return InserisciPagamento(p, id); },
-        [&](const RigaPagamentoFattura& p) { return AggiornaPagamento(p, id); },
-        [](const RigaPagamentoFattura& p) { return EliminaPagamento(p); });
-
-    bool ok = s.Concludi(mostraErrore);
-    if (errore)
-        *errore = s.Errore();
-    if (ok && nuova)
-        idFattura = wxString::Format("%lld", id);
-    return ok;
+                             "Errore durante la lettura delle righe della fattura: "};
+    };
+    i.inserisciRiga = [](const RigaFattura& r, long long id, bool) { return InserisciRiga(r, id); };
+    i.aggiornaRiga = &AggiornaRiga;
+    i.eliminaRiga = &EliminaRiga;
+    i.inserisciPagamento = &InserisciPagamento;
+    i.aggiornaPagamento = &AggiornaPagamento;
+    i.eliminaPagamento = &EliminaPagamento;
+    return crvSalvaDocumentoConMagazzino(db, Politica(), i, idFattura, righe, pagamenti,
+                                         mostraErrore, errore);
 }

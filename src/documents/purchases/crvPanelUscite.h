@@ -1,0 +1,50 @@
+#pragma once
+#include "documents/crvPanelListaDocumenti.h"
+
+class vardoTestoData;
+class wxCheckBox;
+
+// The list of the outgoing documents to suppliers, filtered at every keystroke by
+// number, year, supplier, dates, product, paid and unloaded state, with the totals of
+// what it shows; new, modify, view, delete, print one, print the list, and the
+// payment schedule of these documents.
+class crvPanelUscite : public crvPanelListaDocumenti {
+public:
+    crvPanelUscite(crvFramePrincipale* frame, crvDatabase* db, const wxString& id, int modo,
+                   const wxString& ragioneSociale);
+
+    void Aggiorna() override;
+
+    // The document id of the cursor row; empty when the list is empty.
+    wxString IdSelezionato() const;
+    double SommaImponibile() const { return m_imponibile; }
+    double SommaTotale() const { return m_totale; }
+    double SommaSaldato() const { return m_saldato; }
+
+    vardoTestoData* m_testoDataInizio = nullptr;
+    vardoTestoData* m_testoDataFine = nullptr;
+    wxCheckBox* m_casellaSaldato = nullptr;
+    wxCheckBox* m_casellaDaSaldare = nullptr;
+    wxCheckBox* m_casellaScaricato = nullptr;
+    wxCheckBox* m_casellaDaScaricare = nullptr;
+
+protected:
+    void ComponiFiltri(crvComposizioneQuery& query) override;
+    void Ritorna() override;
+
+private:
+    void NuovoDocumento(wxCommandEvent&);
+    void ModificaDocumento(wxCommandEvent&);
+    void VisualizzaDocumento(wxCommandEvent&);
+    void EliminaDocumento(wxCommandEvent&);
+    void StampaDocumentoSelezionato(wxCommandEvent&);
+    void StampaLista(wxCommandEvent&);
+    void ApriScadenziario(wxCommandEvent&);
+
+    double m_totale = 0;
+    double m_saldato = 0;
+    double m_imponibile = 0;
+    bool m_completo = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

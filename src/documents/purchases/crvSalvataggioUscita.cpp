@@ -1,0 +1,136 @@
+#include "documents/purchases/crvSalvataggioUscita.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "documents/crvIstruzioniPagamenti.h"
+#include "documents/crvSalvataggioConMagazzino.h"
+#include "documents/crvValoriRiga.h"
+
+namespace {
+double Reale(const wxString& t) {
+    return crvNumeri::LeggiReale(t);
+}
+long Intero(const wxString& t) {
+    return crvNumeri::LeggiIntero(t);
+}
+
+const crvIstruzioniPagamenti& Pagamenti() {
+    static const crvIstruzioniPagamenti p("pagamenti_uscite", "id_uscita",
+                                          "Errore durante il salvataggio dei pagamenti uscita ",
+                                          "Errore durante l'aggiornamento della riga pagamenti ",
+                                          "Errore durante l'eliminazione della riga pagamenti ");
+    return p;
+}
+} // namespace
+
+crvPoliticaMagazzino crvSalvataggioUscita::Politica() {
+    crvPoliticaMagazzino p;
+    p.segno = -1;
+    p.componenti = true;
+    p.lotto = true;
+    return p;
+}
+
+crvIstruzione crvSalvataggioUscita::InserisciTestata(const crvTestataUscita& t) {
+    crvIstruzione i;
+    // Every column by position, NULL for the new id; the destination and transport
+    // columns are written empty, no agent.
+    i.sql = "INSERT INTO uscite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,'',?,'','','','','','','','','','',"
+            "'',0,'',?,?);";
+    i.parametri = {Intero(t.numero),    Intero(t.anno),           Intero(t.idFornitore),
+                   t.dataIso,           t.testoAggiuntivo,        Reale(t.speseSpedizione),
+                   Reale(t.imponibile), Reale(t.totale),          t.modalitaPagamento,
+                   Intero(t.colli),     t.riferimento,            Reale(t.importoSaldato),
+                   t.scaricato ? 1 : 0};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'uscita ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioUscita::AggiornaTestata(const crvTestataUscita& t, long long id) {
+    crvIstruzione i;
+    i.sql = "UPDATE uscite SET numero=?,anno=?,id_fornitore=?,data=?,testo_aggiuntivo=?,"
+            "spese_spedizione=?,totale_ie=?,importo_saldato=?,totale_ic=?,modalita_pagamento=?,"
+            "totale_colli=?,data_pagamento='',riferimento=?,ragione_sociale_altra_dest='',"
+            "indirizzo_altra_dest='',citta_altra_dest='',cap_altra_dest='',prov_altra_dest='',"
+            "data_inizio_tras='',ora_inizio_tras='',trasporto_mezzo='',aspetto_esteriore='',"
+            "causale_trasporto='',porto='',scaricato=? WHERE (uscite.id = ?);";
+    i.parametri = {Intero(t.numero),
+                   Intero(t.anno),
+                   Intero(t.idFornitore),
+                   t.dataIso,
+                   t.testoAggiuntivo,
+                   Reale(t.speseSpedizione),
+                   Reale(t.imponibile),
+                   Reale(t.importoSaldato),
+                   Reale(t.totale),
+                   t.modalitaPagamento,
+                   Intero(t.colli),
+                   t.riferimento,
+                   t.scaricato ? 1 : 0,
+                   id};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'uscita ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioUscita::InserisciRiga(const RigaUscita& r, long long idUscita,
+                                                  bool nuovo) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO righe_uscite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+    i.parametri = crvValoriRigaCompleta(r, idUscita);
+    i.testoErrore =
+        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga uscita "
+                                      : "Errore durante il salvataggio della riga uscita ",
+                                i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioUscita::AggiornaRiga(const RigaUscita& r, long long idUscita) {
+    crvIstruzione i;
+    i.sql = "UPDATE righe_uscite SET id_uscita=?,codice=?,descrizione=?,quantita=?,"
+            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
+            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
+            "WHERE (righe_uscite.id = ?);";
+    i.parametri = crvValoriRigaCompleta(r, idUscita);
+    i.parametri.push_back(Intero(r.id));
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
+    return i;
+}
+
+crvIstruzione crvSalvataggioUscita::EliminaRiga(const RigaUscita& r) {
+    return crvIstruzione::EliminaPerId("righe_uscite", r.id,
+                                       "Errore durante l'eliminazione della riga ");
+}
+
+crvIstruzione crvSalvataggioUscita::InserisciPagamento(const RigaPagamentoUscita& p,
+                                                       long long idUscita) {
+    return Pagamenti().Inserisci(p, idUscita);
+}
+
+crvIstruzione crvSalvataggioUscita::AggiornaPagamento(const RigaPagamentoUscita& p,
+                                                      long long idUscita) {
+    return Pagamenti().Aggiorna(p, idUscita);
+}
+
+crvIstruzione crvSalvataggioUscita::EliminaPagamento(const RigaPagamentoUscita& p) {
+    return Pagamenti().Elimina(p);
+}
+
+bool crvSalvataggioUscita::Salva(crvDatabase& db, const crvTestataUscita& testata,
+                                 wxString& idUscita, const arrayRigheUscite& righe,
+                                 const arrayRighePagamentiUscite& pagamenti) {
+    crvIstruzioniDocumento<RigaUscita, RigaPagamentoUscita> i;
+    i.inserisciTestata = [&] { return InserisciTestata(testata); };
+    i.aggiornaTestata = [&](long long id) { return AggiornaTestata(testata, id); };
+    i.leggiRigheSalvate = [](long long id) {
+        return crvIstruzione{"SELECT id,codice,descrizione,lotto,quantita FROM righe_uscite WHERE "
+                             "(righe_uscite.id_uscita = ?);",
+                             {id},
+                             "Errore durante la lettura delle righe dell'uscita: "};
+    };
+    i.inserisciRiga = &InserisciRiga;
+    i.aggiornaRiga = &AggiornaRiga;
+    i.eliminaRiga = &EliminaRiga;
+    i.inserisciPagamento = &InserisciPagamento;
+    i.aggiornaPagamento = &AggiornaPagamento;
+    i.eliminaPagamento = &EliminaPagamento;
+    return crvSalvaDocumentoConMagazzino(db, Politica(), i, idUscita, righe, pagamenti);
+}

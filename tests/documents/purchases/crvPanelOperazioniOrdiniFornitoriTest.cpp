@@ -1,0 +1,178 @@
+#include "documents/purchases/crvTestUscite.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "documents/purchases/crvPanelOperazioniOrdiniFornitori.h"
+#include "documents/purchases/crvPrintoutOrdiniFornitori.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestStampa.h"
+#include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+enum { NESSUNA, CODICE, DESCR, QTA, IVA, PREZZO, TOT, IVATO, CONSEGNA };
+const int NUOVO = 4, MODIFICA = 5, STAMPA = 9;
+long AnnoCorrente() {
+    return wxDateTime::Now().GetYear();
+}
+} // namespace
+
+class crvPanelOperazioniOrdiniFornitoriTest : public crvTestUscite {
+protected:
+    crvPanelOperazioniOrdiniFornitori* Editore() { return m_frame->m_panelOperazioniOrdiniFornitori; }
+    wxGrid* Righe() { return Editore()->m_grigliaRighe; }
+    wxString C(int r, int c) { return Righe()->GetCellValue(r, c); }
+    void Cella(int r, int c, const wxString& v) { Cambia(Righe(), r, c, v); }
+    crvPanelOperazioniOrdiniFornitori* Nuovo() {
+        if (!ListaOrdini())
+            ApriListaOrdini();
+        Premi(ListaOrdini(), NUOVO);
+        return Editore();
+    }
+};
+
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFornitore) {
+    long long f = Fornitore("Bianchi");
+    OrdineSalvato(41, AnnoCorrente(), f, "2024-01-01", {});
+    Prodotto("VT10", "Vite 10", "", 3, 5); // purchase cost 2.5, VAT 22
+    crvPanelOperazioniOrdiniFornitori* e = Nuovo();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(e));
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Nuovo ordine");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), wxString::Format("%ld", AnnoCorrente()));
+    EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Fornitore ancora non selezionato");
+    EXPECT_TRUE(m_frame->m_modificato);
+    ASSERT_EQ(Righe()->GetNumberCols(), 9);
+    EXPECT_EQ(Righe()->GetColLabelValue(CONSEGNA), "Data consegna");
+    EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+
+    // Saving without a supplier is refused before anything is written.
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e->m_pulsanteSalva);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore fornitore");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Bisogna selezionare il fornitore per poter proseguire");
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(Conta("ordini_fornitori"), 1);
+
+    ScegliFornitore(e->m_pulsanteSceltaCliente, "Bianchi");
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(e));
+    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", f));
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Bianchi");
+
+    Premi(e->m_pulsanteNuovaRiga);
+    EXPECT_EQ(C(0, IVA), "20");
+    Cella(0, CODICE, "VT10");
+    EXPECT_EQ(C(0, DESCR), "Vite 10");
+    EXPECT_EQ(C(0, PREZZO), "2.5");
+    EXPECT_EQ(C(0, IVA), "22.0");
+    EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
+    // No stock warning in an order.
+    Cella(0, QTA, "10");
+    EXPECT_EQ(C(0, TOT), "25");
+    Cella(0, CONSEGNA, "fine mese");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "25.00");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "5.50");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "30.50");
+    e->m_testoAggiuntivo->SetValue("urgente, dell'ultimo");
+    e->m_testoModalitaPagamento->SetValue("RB 60");
+
+    crvPrintoutOrdiniFornitori printout("Printout Ordine fornitore", e->DatiStampa(),
+                                        m_dbFinestra);
+    crvPaginaStampata pagina = crvTestStampa(printout).Pagina(1);
+    EXPECT_TRUE(pagina.Contiene("Ordine N.42/" + e->m_testoAnno->GetValue())) << pagina.Elenco();
+    EXPECT_TRUE(pagina.Contiene("Fornitore") && pagina.Contiene("Bianchi") &&
+                pagina.Contiene("Torino") && pagina.Contiene("IT0999"));
+    EXPECT_FALSE(pagina.Contiene("C.F.") || pagina.Contiene("Cliente"));
+    EXPECT_TRUE(pagina.Contiene("ORDINE") && pagina.TrovaInizio("Vite 10") &&
+                pagina.Contiene("2.5000") && pagina.Contiene("30.50"));
+
+    Premi(e->m_pulsanteSalva);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(ListaOrdini()));
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Valore("SELECT numero||'/'||anno||' '||id_fornitore||' '||testo_aggiuntivo||' '||"
+                     "modalita_pagamento FROM ordini_fornitori WHERE numero=42"),
+              wxString::Format("42/%ld %lld urgente, dell'ultimo RB 60", AnnoCorrente(), f));
+    EXPECT_EQ(Valore("SELECT codice||' '||quantita||' '||prezzo_unitario||' '||iva_perc||' '||"
+                     "data_consegna FROM righe_ordini_fornitori"),
+              "VT10 10.0 2.5 22.0 fine mese");
+    EXPECT_EQ(Valore("SELECT quantita_posseduta FROM magazzino"), "3.0");
+    EXPECT_EQ(Colonna(ListaOrdini()->Griglia(), 1), "42 41");
+
+    // Printing from the list goes through an editor that is never shown.
+    crvTest::SelezionaRiga(ListaOrdini()->Griglia(), 0);
+    crvTestDialoghi::Get().Rispondi(wxID_CANCEL);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(ListaOrdini(), STAMPA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(ListaOrdini()));
+}
+
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEVuotiNonCercanoAltro) {
+    Prodotto("VT10", "Vite 10", "", 3, 5);
+    Prodotto("VT1", "Vite 1", "", 3, 4);
+    Prodotto("", "Senza codice", "", 3, 4);
+    crvPanelOperazioniOrdiniFornitori* e = Nuovo();
+    Premi(e->m_pulsanteNuovaRiga);
+    Cella(0, DESCR, "Descritta a mano");
+    // A pattern or a part of a code finds nothing; an emptied code finds nothing.
+    for (const char* codice : {"VT%", "VT_0", "vt10", "VT", ""}) {
+        Cella(0, CODICE, codice);
+        EXPECT_EQ(C(0, DESCR), "Descritta a mano") << codice;
+    }
+    Cella(0, CODICE, "VT1");
+    EXPECT_EQ(C(0, DESCR), "Vite 1");
+    EXPECT_EQ(C(0, PREZZO), "2.0");
+    Cella(0, CODICE, "");
+    EXPECT_EQ(C(0, DESCR), "Vite 1");
+}
+
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSempreAZeroPercheNonSiSalvano) {
+    long long f = Fornitore("Bianchi");
+    RigaOrdineFornitore r;
+    r.codice = "A";
+    r.descrizione = "Articolo";
+    r.quantita = "2";
+    r.prezzo_unitario = "50";
+    r.iva_perc = "22";
+    r.stato = RIGA_NUOVA;
+    long long id = OrdineSalvato(1, 2024, f, "2024-02-03", {r});
+    ApriListaOrdini();
+    Premi(ListaOrdini(), MODIFICA);
+    crvPanelOperazioniOrdiniFornitori* e = Editore();
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica ordine");
+    EXPECT_EQ(e->m_testoData->GetValue(), "03/02/2024");
+    EXPECT_EQ(e->GetRighe()[0].totale, "100");
+    // Nothing can be typed as shipping, so the totals, the editor's printout and the
+    // list's printout of the stored order all read the same.
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
+    EXPECT_FALSE(e->m_testoSpeseSpedizione->IsEnabled());
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "122.00");
+    crvPrintoutOrdiniFornitori printout("Printout Ordine fornitore", e->DatiStampa(),
+                                        m_dbFinestra);
+    crvTestStampa stampa(printout);
+    crvPaginaStampata pagina = stampa.Pagina(1);
+    EXPECT_TRUE(pagina.Contiene("0.00") && pagina.Contiene("122.00")) << pagina.Elenco();
+
+    // The editor the list builds to print is hidden and leaves the warehouse grid empty.
+    auto* nascosto = new crvPanelOperazioniOrdiniFornitori(
+        m_frame, MODO_VISUALIZZA, m_dbFinestra, wxString::Format("%lld", id), false, "", "",
+        false);
+    EXPECT_FALSE(nascosto->IsShown());
+    EXPECT_EQ(nascosto->m_magazzino->Griglia()->GetNumberRows(), 0);
+    EXPECT_EQ(nascosto->GetSpeseSpedizione(), "0.00");
+    EXPECT_EQ(nascosto->GetTotale(), "122.00");
+    nascosto->Destroy();
+    crvTest::SvuotaEventi();
+}
