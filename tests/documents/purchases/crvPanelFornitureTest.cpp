@@ -112,14 +112,20 @@ TEST_F(crvPanelFornitureTest, EliminaConLeRateELasciaLaGiacenza) {
 }
 
 TEST_F(crvPanelFornitureTest, ScadenziarioEChiusura) {
-    Fornitura(1, 2026, 1, Anno() + "-01-02", 10, 0);
+    long long id = Fornitura(1, 2026, 1, Anno() + "-01-02", 10, 0);
+    Db().Esegui("INSERT INTO pagamenti_forniture VALUES(NULL,?,?,'RiBa',10,0,'')",
+                {id, Anno() + "-02-01"});
     L* l = ApriLista();
     crvTest::Digita(l->CampoFiltro(L::ID_NUMERO), "1");
     Premi(l, L::ID_SCADENZIARIO);
     ASSERT_TRUE(m_frame->m_panelScadenziario);
+    // The schedule of the supplies: the open instalment with its supplier.
+    m_frame->m_panelScadenziario->DataInizio()->SetValue("");
+    m_frame->m_panelScadenziario->DataFine()->SetValue("");
+    m_frame->m_panelScadenziario->AggiornaScadenziario();
+    EXPECT_EQ(m_frame->m_panelScadenziario->GetTotale(), "Totale    10.00");
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelScadenziario));
-    m_frame->ChiudiPanelScadenziarioDaForniture();
-    crvTest::SvuotaEventi();
+    Premi(m_frame->m_panelScadenziario, crvPanelScadenziario::ID_ESCI);
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(l));
     EXPECT_EQ(l->TestoFiltro(L::ID_NUMERO), "1");
     Premi(l, L::ID_ESCI);
