@@ -33,8 +33,8 @@ enum {
     ID_ELIMINA_RIGA = 20,
 };
 
-crvDescrizioneDocumentoCliente Descrizione() {
-    crvDescrizioneDocumentoCliente d;
+crvDescrizioneDocumento Descrizione() {
+    crvDescrizioneDocumento d;
     d.classe = "crvPanelOperazioniOrdiniFornitori";
     d.titolo = "Operazioni ordine";
     d.titoloNuovo = "Nuovo ordine";
@@ -54,14 +54,16 @@ crvDescrizioneDocumentoCliente Descrizione() {
                  {CAMPO_TOTALE_IVATO, "Totale ivato"},
                  {CAMPO_DATA_CONSEGNA, "Data consegna"}};
     d.lunghezzaTestoAggiuntivo = 200;
+    d.ivaPredefinita = "20";
     d.ivaNuovaRiga = "20";
+    d.ivaDalProdotto = true;
     // An order is not compared with the stock.
     d.controllaGiacenza = false;
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero ordine: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero ordine: ";
     d.numeroUsato = "Attenzione,\n il numero dell'ordine e' gia utilizzato,\n cambiarlo prima di "
                     "proseguire";
-    d.fornitore = true;
+    d.parte = crvParteDocumento::Fornitore();
     d.id = {ID_NUMERO,           ID_ANNO,       ID_DATA,        ID_TESTO_AGGIUNTIVO,
             ID_SPESE,            ID_MODALITA,   ID_FILTRI,      ID_GRIGLIA_MAGAZZINO,
             ID_GRIGLIA_RIGHE,    ID_OK,         ID_ANNULLA,     ID_STAMPA,
@@ -74,15 +76,12 @@ crvPanelOperazioniOrdiniFornitori::crvPanelOperazioniOrdiniFornitori(
     crvFramePrincipale* frame, int modo, crvDatabase* db, const wxString& idOrdine,
     bool fornitoreModificabile, const wxString& idFornitore, const wxString& nomeFornitore,
     bool visibile)
-    : crvPanelOperazioniDocumentoCliente(frame, modo, db, idOrdine, Descrizione(), visibile),
+    : crvPanelOperazioniDocumento(frame, modo, db, idOrdine, Descrizione(), visibile),
       m_modelloRighe(m_righe) {
     Costruisci(m_modelloRighe, fornitoreModificabile, idFornitore, nomeFornitore);
     // Rows are found by their whole code and priced at the purchase cost.
     GrigliaRighe().codiceEsatto = true;
     GrigliaRighe().colonnaPrezzo = "costo_acquisto";
-    GrigliaRighe().ivaPredefinita = "20";
-    GrigliaRighe().ivaDalProdotto = true;
-    m_magazzino->ivaDalProdotto = true;
     // No shipping cost is kept with an order: the field reads 0.00 whatever the mode.
     const bool modificato = m_framePrincipale->m_modificato;
     m_testoSpeseSpedizione->ChangeValue("0.00");
@@ -98,12 +97,29 @@ crvPanelOperazioniOrdiniFornitori::crvPanelOperazioniOrdiniFornitori(
     m_magazzino->Filtri()->Hide(static_cast<size_t>(1));
     if (visibile)
         m_magazzino->Cerca();
-    FiltriSeguonoIlCodice();
+    m_grigliaRighe->GetGridWindow()->Bind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe, this);
 }
 
-void crvPanelOperazioniOrdiniFornitori::ImpostaFornitore(const wxString& codice,
-                                                         const wxString& ragioneSociale) {
-    ImpostaCliente(codice, ragioneSociale);
+crvPanelOperazioniOrdiniFornitori::~crvPanelOperazioniOrdiniFornitori() {
+    // The grid may lose the focus while the panel is taken apart.
+    m_grigliaRighe->GetGridWindow()->Unbind(
+        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe, this);
+}
+
+void crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe(wxFocusEvent& event) {
+    for (wxTextCtrl* t : {m_magazzino->m_testoFiltroCodice, m_magazzino->m_testoFiltroDescrizione,
+                          m_magazzino->m_testoFiltroLotto, m_magazzino->m_testoFiltroFornitore})
+        if (!t->GetValue().empty())
+            t->SetValue("");
+    event.Skip();
+}
+
+void crvPanelOperazioniOrdiniFornitori::DopoCella(int riga, int colonna) {
+    // A typed code narrows the warehouse grid to the codes that contain it.
+    if (colonna == GrigliaRighe().Colonna(CAMPO_CODICE) && riga >= 0 &&
+        riga < m_grigliaRighe->GetNumberRows())
+        m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
 }
 
 void crvPanelOperazioniOrdiniFornitori::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -113,12 +129,6 @@ void crvPanelOperazioniOrdiniFornitori::CostruisciGenerale(wxWindow* pagina, wxB
     s->Add(spese, 0, wxALL, 2);
     s->Add(Riga({Didascalia(pagina, "Modalita' pagamento"), m_testoModalitaPagamento}), 0, wxALL,
            2);
-}
-
-void crvPanelOperazioniOrdiniFornitori::CostruisciPiede(wxBoxSizer* principale) {
-    AggiungiRigaTotali(principale, {{"Imponibile  ", &m_etichettaImponibile},
-                                    {"IVA  ", &m_etichettaIva},
-                                    {"Totale  ", &m_etichettaTotale}});
 }
 
 void crvPanelOperazioniOrdiniFornitori::CaricaDocumento() {
@@ -138,7 +148,7 @@ void crvPanelOperazioniOrdiniFornitori::CaricaDocumento() {
                           m_testoNumero->SetValue(r.Testo(0));
                           m_testoAnno->SetValue(r.Testo(1));
                           ImpostaCaricati(r.Testo(0), r.Testo(1));
-                          ImpostaCliente(r.Testo(2), r.Testo(3));
+                          ImpostaParte(r.Testo(2), r.Testo(3));
                           m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
                           m_testoAggiuntivo->SetValue(r.Testo(5));
                           m_testoModalitaPagamento->SetValue(r.Testo(6));
@@ -175,7 +185,7 @@ bool crvPanelOperazioniOrdiniFornitori::ScriviDocumento(const wxString& numero,
     crvTestataOrdineFornitore t;
     t.numero = numero;
     t.anno = anno;
-    t.idFornitore = m_etichettaIdCliente->GetLabel();
+    t.idFornitore = m_etichettaCodiceParte->GetLabel();
     t.dataIso = m_testoData->LeggiDataIso();
     t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
     t.modalitaPagamento = m_testoModalitaPagamento->GetValue();
@@ -186,7 +196,7 @@ void crvPanelOperazioniOrdiniFornitori::Chiudi() {
     m_framePrincipale->ChiudiPanelOperazioniOrdiniFornitoriDaOrdiniFornitori();
 }
 
-void crvPanelOperazioniOrdiniFornitori::ApriSceltaCliente() {
+void crvPanelOperazioniOrdiniFornitori::ApriSceltaParte() {
     m_framePrincipale->ApriPanelFornitoriDaOperazioniOrdiniFornitori();
 }
 

@@ -1,7 +1,6 @@
 #include "documents/purchases/crvPanelOperazioniUscite.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
-#include "common/crvLarghezzeColonne.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
@@ -45,10 +44,9 @@ enum {
     ID_NUOVO_PAGAMENTO = 38,
     ID_ELIMINA_PAGAMENTO = 39,
 };
-const char* CHIAVE_PAGAMENTI = "operazioni_uscite_tab_pagamenti";
 
-crvDescrizioneDocumentoCliente Descrizione() {
-    crvDescrizioneDocumentoCliente d;
+crvDescrizioneDocumento Descrizione() {
+    crvDescrizioneDocumento d;
     d.classe = "crvPanelOperazioniUscite";
     d.titolo = "Operazioni uscite";
     d.titoloNuovo = "Nuova uscita";
@@ -70,17 +68,25 @@ crvDescrizioneDocumentoCliente Descrizione() {
                  {CAMPO_TOTALE, "Totale"},
                  {CAMPO_TOTALE_IVATO, "Totale ivato"}};
     d.lunghezzaTestoAggiuntivo = 200;
+    d.ivaPredefinita = "22";
     d.ivaNuovaRiga = "22";
+    d.ivaDalProdotto = true;
     d.controllaGiacenza = true;
+    // Each row's VAT is rounded to cents before it is added.
+    d.ivaArrotondataPerRiga = true;
+    d.chiavePagamenti = "operazioni_uscite_tab_pagamenti";
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero uscita: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero uscita: ";
     d.numeroUsato = "Attenzione,\n il numero dell'uscita e' gia utilizzato,\n cambiarlo prima di "
                     "proseguire";
-    d.fornitore = true;
+    d.parte = crvParteDocumento::Fornitore();
     d.id = {ID_NUMERO,           ID_ANNO,       ID_DATA,        ID_TESTO_AGGIUNTIVO,
             ID_SPESE,            ID_MODALITA,   ID_FILTRI,      ID_GRIGLIA_MAGAZZINO,
             ID_GRIGLIA_RIGHE,    ID_OK,         ID_ANNULLA,     ID_STAMPA,
             ID_SCELTA_FORNITORE, ID_NUOVA_RIGA, ID_ELIMINA_RIGA};
+    d.id.grigliaPagamenti = ID_GRIGLIA_PAGAMENTI;
+    d.id.nuovoPagamento = ID_NUOVO_PAGAMENTO;
+    d.id.eliminaPagamento = ID_ELIMINA_PAGAMENTO;
     return d;
 }
 
@@ -94,37 +100,12 @@ crvPanelOperazioniUscite::crvPanelOperazioniUscite(crvFramePrincipale* frame, in
                                                    bool fornitoreModificabile,
                                                    const wxString& codiceFornitore,
                                                    const wxString& ragioneSociale, bool visibile)
-    : crvPanelOperazioniDocumentoCliente(frame, modo, db, idUscita, Descrizione(), visibile),
+    : crvPanelOperazioniDocumento(frame, modo, db, idUscita, Descrizione(), visibile),
       m_modelloRighe(m_righe) {
     Costruisci(m_modelloRighe, fornitoreModificabile, codiceFornitore, ragioneSociale);
-    // Rows are found by their whole code or barcode and priced at the average cost;
-    // an emptied VAT cell becomes 22.
+    // Rows are found by their whole code or barcode and priced at the average cost.
     GrigliaRighe().codiceEsatto = true;
     GrigliaRighe().colonnaPrezzo = "costo_medio";
-    GrigliaRighe().ivaPredefinita = "22";
-    CostruisciPagamenti();
-    const bool modificato = m_framePrincipale->m_modificato;
-    m_pagamentiGriglia->Aggiorna();
-    AggiornaPulsantePagamenti();
-    CalcolaTotali();
-    m_framePrincipale->m_modificato = modificato;
-    if (m_modo == MODO_VISUALIZZA) {
-        m_grigliaPagamenti->EnableEditing(false);
-        m_pagamentiGriglia->modificabile = false;
-        m_pulsanteAggiungiPagamento->Disable();
-        m_pulsanteEliminaPagamento->Disable();
-    }
-    Layout();
-}
-
-crvPanelOperazioniUscite::~crvPanelOperazioniUscite() {
-    if (m_grigliaPagamenti)
-        crvLarghezzeColonne::Salva(*m_grigliaPagamenti, CHIAVE_PAGAMENTI);
-}
-
-void crvPanelOperazioniUscite::ImpostaFornitore(const wxString& codice,
-                                                const wxString& ragioneSociale) {
-    ImpostaCliente(codice, ragioneSociale);
 }
 
 void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -143,70 +124,8 @@ void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* 
     m_testoRiferimento = new wxTextCtrl(pagina, ID_RIFERIMENTO, "");
     ColoraCampo(m_testoRiferimento, 50);
     s->Add(Riga({Didascalia(pagina, "Riferimento"), m_testoRiferimento}), 0, wxALL, 2);
-    auto Segna = [this](wxCommandEvent&) { SegnaModificaFlag(); };
-    m_testoColli->Bind(wxEVT_TEXT, Segna);
-    m_testoRiferimento->Bind(wxEVT_TEXT, Segna);
-    m_checkScaricato->Bind(wxEVT_CHECKBOX, Segna);
-}
-
-void crvPanelOperazioniUscite::CostruisciPiede(wxBoxSizer* principale) {
-    AggiungiRigaTotali(principale, {{"Imponibile  ", &m_etichettaImponibile},
-                                    {"IVA  ", &m_etichettaIva},
-                                    {"Totale  ", &m_etichettaTotale},
-                                    {"Imp. saldato  ", &m_etichettaImportoSaldato}});
-}
-
-void crvPanelOperazioniUscite::CostruisciPagamenti() {
-    // The third page, after "Generale" and "Dettaglio".
-    wxNotebook* schede = wxDynamicCast(m_testoNumero->GetParent()->GetParent(), wxNotebook);
-    wxPanel* pagina = new wxPanel(schede, wxID_ANY);
-    pagina->SetBackgroundColour(crvColoreSfondo());
-    m_grigliaPagamenti =
-        new wxGrid(pagina, ID_GRIGLIA_PAGAMENTI, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    m_grigliaPagamenti->SetDefaultCellBackgroundColour(crvColoreCampi());
-    m_grigliaPagamenti->SetLabelBackgroundColour(crvColoreSfondo());
-    m_grigliaPagamenti->SetLabelTextColour(*wxBLACK);
-    m_pagamentiGriglia.reset(new crvGrigliaPagamentiDocumento(m_grigliaPagamenti, m_pagamenti));
-    m_pagamentiGriglia->CreaColonne();
-    crvLarghezzeColonne::Applica(*m_grigliaPagamenti, CHIAVE_PAGAMENTI);
-    m_pagamentiGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
-    m_pagamentiGriglia->TotaliCambiati = [this] { CalcolaTotali(); };
-    m_pagamentiGriglia->DataDocumento = [this] { return m_testoData->GetValue(); };
-
-    m_pulsanteAggiungiPagamento = CreaPulsanteImmagine(pagina, ID_NUOVO_PAGAMENTO, 24);
-    m_pulsanteEliminaPagamento = CreaPulsanteImmagine(pagina, ID_ELIMINA_PAGAMENTO, 26);
-    wxBoxSizer* comandi = new wxBoxSizer(wxVERTICAL);
-    for (wxWindow* p : {m_pulsanteAggiungiPagamento, m_pulsanteEliminaPagamento})
-        comandi->Add(p, 0, wxEXPAND | wxALL, 7);
-    wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);
-    riga->Add(m_grigliaPagamenti, 1, wxEXPAND | wxALL, 2);
-    riga->Add(comandi, 0, wxALL, 2);
-    wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
-    s->Add(riga, 1, wxEXPAND | wxALL, 2);
-    pagina->SetSizer(s);
-    schede->AddPage(pagina, "Pagamenti", false);
-
-    m_pulsanteAggiungiPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        m_pagamentiGriglia->NuovoPagamento(m_testoData->GetValue());
-        AggiornaPulsantePagamenti();
-    });
-    m_pulsanteEliminaPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        m_pagamentiGriglia->EliminaPagamentoCorrente();
-        AggiornaPulsantePagamenti();
-    });
-    m_grigliaPagamenti->Bind(wxEVT_GRID_CELL_CHANGED, [this](wxGridEvent& e) {
-        m_pagamentiGriglia->CellaCambiata(e.GetRow());
-    });
-    m_grigliaPagamenti->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
-        if (m_pagamentiGriglia->Tasto(e.GetKeyCode()))
-            AggiornaPulsantePagamenti();
-        else
-            e.Skip();
-    });
-}
-
-void crvPanelOperazioniUscite::AggiornaPulsantePagamenti() {
-    m_pulsanteEliminaPagamento->Enable(!m_pagamenti.IsEmpty() && m_modo != MODO_VISUALIZZA);
+    SegnaSuTesto({m_testoColli, m_testoRiferimento});
+    m_checkScaricato->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SegnaModificaFlag(); });
 }
 
 void crvPanelOperazioniUscite::SolaLetturaDocumento() {
@@ -215,25 +134,13 @@ void crvPanelOperazioniUscite::SolaLetturaDocumento() {
 }
 
 void crvPanelOperazioniUscite::DopoTotali() {
-    // Each row's VAT is rounded to cents before it is added; the shipping cost carries
-    // no VAT; the packages are those of the rows.
-    double imponibile = 0, iva = 0, saldato = 0;
+    // The packages are those of the rows.
     long colli = 0;
-    for (const RigaUscita& r : m_righe.Righe()) {
-        double t = Reale(r.totale);
-        imponibile += t;
-        iva += ArrotondaDueDecimali(t / 100 * Reale(r.iva_perc));
+    for (const RigaUscita& r : m_righe.Righe())
         colli += crvNumeri::LeggiIntero(r.colli);
-    }
-    for (const RigaPagamentoUscita& p : m_pagamenti.Righe())
-        saldato += Reale(p.importo_saldato);
-    double spese = Reale(m_testoSpeseSpedizione->GetValue());
-    m_etichettaIva->SetLabel(crvNumeri::Formatta2f(iva));
-    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(imponibile + iva + spese));
-    m_etichettaImportoSaldato->SetLabel(crvNumeri::Formatta2f(saldato));
-    wxString testoColli = wxString::Format("%ld", colli);
-    if (m_testoColli->GetValue() != testoColli)
-        m_testoColli->SetValue(testoColli);
+    wxString testo = wxString::Format("%ld", colli);
+    if (m_testoColli->GetValue() != testo)
+        m_testoColli->SetValue(testo);
 }
 
 void crvPanelOperazioniUscite::CaricaDocumento() {
@@ -253,7 +160,7 @@ void crvPanelOperazioniUscite::CaricaDocumento() {
                 m_testoNumero->SetValue(r.Testo(0));
                 m_testoAnno->SetValue(r.Testo(1));
                 ImpostaCaricati(r.Testo(0), r.Testo(1));
-                ImpostaCliente(r.Testo(2), r.Testo(3));
+                ImpostaParte(r.Testo(2), r.Testo(3));
                 m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
                 m_testoAggiuntivo->SetValue(r.Testo(5));
                 m_testoSpeseSpedizione->SetValue(r.Testo(6));
@@ -287,21 +194,7 @@ void crvPanelOperazioniUscite::CaricaDocumento() {
                           return true;
                       }))
         Errore("righe_uscite");
-    if (!m_db->Esegui("SELECT id,data,modalita,importo,importo_saldato,data_saldo FROM "
-                      "pagamenti_uscite WHERE (pagamenti_uscite.id_uscita = ?);",
-                      {id}, [&](const crvRigaDb& v) {
-                          RigaPagamentoUscita p;
-                          p.id = v.Testo(0);
-                          p.data = ConvertiDataDaIso(v.Testo(1));
-                          p.modalita = v.Testo(2);
-                          p.importo = v.Testo(3);
-                          p.importo_saldato = v.Testo(4);
-                          p.data_saldo = ConvertiDataDaIso(v.Testo(5));
-                          p.stato = RIGA_INVARIATA;
-                          m_pagamenti.Add(p);
-                          return true;
-                      }))
-        Errore("pagamenti_uscite");
+    CaricaPagamenti("pagamenti_uscite", "id_uscita");
 }
 
 void crvPanelOperazioniUscite::PreparaProdotto(crvRigaDocumento& p) {
@@ -313,7 +206,7 @@ bool crvPanelOperazioniUscite::ScriviDocumento(const wxString& numero, const wxS
     crvTestataUscita t;
     t.numero = numero;
     t.anno = anno;
-    t.idFornitore = m_etichettaIdCliente->GetLabel();
+    t.idFornitore = m_etichettaCodiceParte->GetLabel();
     t.dataIso = m_testoData->LeggiDataIso();
     t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
     t.speseSpedizione = m_testoSpeseSpedizione->GetValue();
@@ -331,7 +224,7 @@ void crvPanelOperazioniUscite::Chiudi() {
     m_framePrincipale->ChiudiPanelOperazioniUsciteDaUscite();
 }
 
-void crvPanelOperazioniUscite::ApriSceltaCliente() {
+void crvPanelOperazioniUscite::ApriSceltaParte() {
     m_framePrincipale->ApriPanelFornitoriDaOperazioniUscite();
 }
 

@@ -4,6 +4,7 @@
 crvStileStampaDocumentoCliente crvPrintoutOrdiniFornitori::Stile() {
     crvStileStampaDocumentoCliente s = crvPrintoutOrdiniCliente::Stile();
     s.fornitore = true;
+    s.titoloParte = "Fornitore";
     return s;
 }
 

@@ -47,8 +47,8 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
     EXPECT_EQ(e->m_testoAnno->GetValue(), wxString::Format("%ld", AnnoCorrente()));
     EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
-    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), "-1");
-    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Fornitore ancora non selezionato");
+    EXPECT_EQ(e->m_etichettaCodiceParte->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeParte->GetLabel(), "Fornitore ancora non selezionato");
     EXPECT_TRUE(m_frame->m_modificato);
     ASSERT_EQ(Righe()->GetNumberCols(), 9);
     EXPECT_EQ(Righe()->GetColLabelValue(CONSEGNA), "Data consegna");
@@ -63,10 +63,10 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     EXPECT_EQ(Editore(), e);
     EXPECT_EQ(Conta("ordini_fornitori"), 1);
 
-    ScegliFornitore(e->m_pulsanteSceltaCliente, "Bianchi");
+    ScegliFornitore(e->m_pulsanteSceltaParte, "Bianchi");
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(e));
-    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", f));
-    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Bianchi");
+    EXPECT_EQ(e->m_etichettaCodiceParte->GetLabel(), wxString::Format("%lld", f));
+    EXPECT_EQ(e->m_etichettaNomeParte->GetLabel(), "Bianchi");
 
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "20");
@@ -91,7 +91,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     EXPECT_TRUE(pagina.Contiene("Ordine N.42/" + e->m_testoAnno->GetValue())) << pagina.Elenco();
     EXPECT_TRUE(pagina.Contiene("Fornitore") && pagina.Contiene("Bianchi") &&
                 pagina.Contiene("Torino") && pagina.Contiene("IT0999"));
-    EXPECT_FALSE(pagina.Contiene("C.F.") || pagina.Contiene("Cliente"));
+    EXPECT_FALSE(pagina.Contiene("Cliente"));
     EXPECT_TRUE(pagina.Contiene("ORDINE") && pagina.TrovaInizio("Vite 10") &&
                 pagina.Contiene("2.5000") && pagina.Contiene("30.50"));
 

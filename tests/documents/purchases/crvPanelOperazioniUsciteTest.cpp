@@ -64,15 +64,15 @@ TEST_F(crvPanelOperazioniUsciteTest, DallaHomeAllaStampaConPagamentiEGiacenze) {
     EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
     EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
     EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
-    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Fornitore ancora non selezionato");
+    EXPECT_EQ(e->m_etichettaNomeParte->GetLabel(), "Fornitore ancora non selezionato");
     EXPECT_TRUE(m_frame->m_modificato);
     ASSERT_EQ(Righe()->GetNumberCols(), 11);
     EXPECT_EQ(Righe()->GetColLabelValue(SC2), "Sconto2");
     // The warehouse grid fills only once a filter is typed.
     EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 0);
 
-    ScegliFornitore(e->m_pulsanteSceltaCliente, "Bianchi");
-    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", f));
+    ScegliFornitore(e->m_pulsanteSceltaParte, "Bianchi");
+    EXPECT_EQ(e->m_etichettaCodiceParte->GetLabel(), wxString::Format("%lld", f));
 
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "22");
@@ -96,7 +96,7 @@ TEST_F(crvPanelOperazioniUsciteTest, DallaHomeAllaStampaConPagamentiEGiacenze) {
     EXPECT_EQ(e->m_testoColli->GetValue(), "1");
 
     // An instalment dated as the document, half of it settled.
-    Premi(e->m_pulsanteAggiungiPagamento);
+    Premi(e->m_pulsanteNuovoPagamento);
     ASSERT_EQ(e->m_grigliaPagamenti->GetNumberRows(), 1);
     EXPECT_EQ(e->m_grigliaPagamenti->GetCellValue(0, P_DATA), e->m_testoData->GetValue());
     Cambia(e->m_grigliaPagamenti, 0, P_MODALITA, "Bonifico");
@@ -196,7 +196,7 @@ TEST_F(crvPanelOperazioniUsciteTest, UnErroreNelSalvataggioLasciaApertoENonScriv
     Premi(e->m_pulsanteNuovaRiga);
     Cella(0, CODICE, "A");
     Cella(0, QTA, "5");
-    Premi(e->m_pulsanteAggiungiPagamento);
+    Premi(e->m_pulsanteNuovoPagamento);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(e->m_pulsanteSalva);
     EXPECT_EQ(Editore(), e);
@@ -243,7 +243,7 @@ TEST_F(crvPanelOperazioniUsciteTest, NeiCampiENelleCelleNumericheEntranoSoloNume
         Cella(0, DESCR, "riga");
         for (int col : {PREZZO, SC1, QTA})
             Cella(0, col, c.testo);
-        Premi(e->m_pulsanteAggiungiPagamento);
+        Premi(e->m_pulsanteNuovoPagamento);
         Cambia(e->m_grigliaPagamenti, 0, P_SALDATO, c.testo);
         Premi(e->m_pulsanteSalva);
         ASSERT_EQ(Editore(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
