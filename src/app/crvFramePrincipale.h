@@ -280,6 +280,14 @@ public:
     void ApriPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino(wxString idProdotto);
     void ChiudiPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino();
 
+    // --- supplies ---
+    class crvPanelForniture* m_panelForniture = nullptr;
+    class crvPanelOperazioniForniture* m_panelOperazioniForniture = nullptr;
+    void ApriPanelFornitureDaPrincipale();
+    void ChiudiPanelFornitureDaPrincipale();
+    void ApriPanelOperazioniFornitureDaForniture(int modo, wxString idFornitura);
+    void ChiudiPanelOperazioniFornitureDaForniture();
+
     // --- statements, payment schedule, appointments ---
     class crvPanelEstrattoConto* m_panelEstrattoConto = nullptr;
     void ApriPanelEstrattoContoDaClienti(wxString idCliente, wxString nomeCliente);

@@ -154,7 +154,7 @@ void crvPanelPrincipale::ApriFornitori(wxCommandEvent&) {
     m_framePrincipale->ApriPanelFornitoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriForniture(wxCommandEvent&) {
-    // Wired with the supply list: m_framePrincipale->ApriPanelFornitureDaPrincipale();
+    m_framePrincipale->ApriPanelFornitureDaPrincipale();
 }
 void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
     m_framePrincipale->ApriPanelMagazzinoDaPrincipale();

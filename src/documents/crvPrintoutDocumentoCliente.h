@@ -39,6 +39,16 @@ struct crvStileStampaDocumentoCliente {
     // and in the rows' font on the others (7 pt, caption regular); else 7 pt, caption
     // bold, on every page.
     bool piedeComeTotali = false;
+    // The party box: its caption and the opening in its top edge; a supplier
+    // document reads `fornitori` (its VAT number in the place of the tax code's
+    // neighbour, the tax code place left empty).
+    wxString titoloParte = "Cliente";
+    int larghezzaVarcoParte = 42;
+    bool fornitore = false;
+    // The packages box left of the totals on every page, and the carrier's and
+    // recipient's signature boxes in place of the reference box.
+    bool colli = false;
+    bool firme = false;
 };
 
 // The printout of a customer document: letterhead with the document's number and red
