@@ -176,6 +176,9 @@ public:
     void ApriPanelDDTDaFatture();
 
     // --- FVS invoices ---
+    class crvPanelFVS* m_panelFVS = nullptr;
+    void ApriPanelFVSDaPrincipale();
+    void ChiudiPanelFVSDaPrincipale();
 
     // --- delivery notes ---
     class crvPanelDDT* m_panelDDT = nullptr;

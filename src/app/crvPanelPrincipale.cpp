@@ -196,7 +196,7 @@ void crvPanelPrincipale::ApriNoteVendita(wxCommandEvent&) {
     m_framePrincipale->ApriPanelNoteVenditaDaPrincipale();
 }
 void crvPanelPrincipale::ApriFVS(wxCommandEvent&) {
-    // Wired with the FVS list: m_framePrincipale->ApriPanelFVSDaPrincipale();
+    m_framePrincipale->ApriPanelFVSDaPrincipale();
 }
 
 void crvPanelPrincipale::AltreVendite(wxCommandEvent&) {}

@@ -45,7 +45,7 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     crvPianoRigheDocumento::Geometria g;
     g.passoLinea = m_stile.passoLinea;
     g.distanzaRighe = m_stile.distanzaRighe;
-    g.limiteRighe = 580;
+    g.limiteRighe = m_stile.limiteRighe;
     g.limiteCoda = 594;
     m_piano = crvPianoRigheDocumento(linee, coda, g);
     return m_piano.NumeroPagine();
@@ -62,6 +62,8 @@ void crvPrintoutDocumentoCliente::DisegnaPagina(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
+    if (!m_stile.intestazione)
+        return;
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);

@@ -12,6 +12,9 @@ struct crvStileStampaDocumentoCliente {
         int x, larghezza;
         wxString testo;
     };
+    // The letterhead with the number and the red title (a form without it starts with
+    // the customer box).
+    bool intestazione = true;
     wxString prefissoNumero; // "Preventivo N."
     int xNumero = 390;
     wxString titolo; // "PREVENTIVO", in red
@@ -27,6 +30,8 @@ struct crvStileStampaDocumentoCliente {
     std::vector<Intestazione> colonne;
     int destraPrezzo = 480, destraSconto = 385, destraSconto2 = 415;
     int passoLinea = 12, distanzaRighe = 20;
+    // A row's last line starts at most here.
+    int limiteRighe = 580;
     // Totals box: left edge and width, labels' right edge, the last label, the values'
     // font size, whether every page shows it.
     int xTotali = 485, larghezzaTotali = 71, destraEtichette = 480;

@@ -81,7 +81,7 @@ crvPanelOperazioniOrdiniFornitori::crvPanelOperazioniOrdiniFornitori(
     Costruisci(m_modelloRighe, fornitoreModificabile, idFornitore, nomeFornitore);
     // Rows are found by their whole code and priced at the purchase cost.
     GrigliaRighe().codiceEsatto = true;
-    GrigliaRighe().colonnaPrezzo = "costo_acquisto";
+    GrigliaRighe().prezzoProdotto = "costo_acquisto";
     // No shipping cost is kept with an order: the field reads 0.00 whatever the mode.
     const bool modificato = m_framePrincipale->m_modificato;
     m_testoSpeseSpedizione->ChangeValue("0.00");

@@ -105,7 +105,7 @@ crvPanelOperazioniUscite::crvPanelOperazioniUscite(crvFramePrincipale* frame, in
     Costruisci(m_modelloRighe, fornitoreModificabile, codiceFornitore, ragioneSociale);
     // Rows are found by their whole code or barcode and priced at the average cost.
     GrigliaRighe().codiceEsatto = true;
-    GrigliaRighe().colonnaPrezzo = "costo_medio";
+    GrigliaRighe().prezzoProdotto = "costo_medio";
 }
 
 void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

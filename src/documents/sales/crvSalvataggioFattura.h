@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvRigaDocumento.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaFattura.h"
 #include "documents/sales/RigaPagamentoFattura.h"
