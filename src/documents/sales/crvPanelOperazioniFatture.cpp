@@ -348,6 +348,7 @@ void crvPanelOperazioniFatture::CostruisciDettaglio(wxWindow* pagina) {
     ColoraGriglia(m_grigliaRighe);
     m_righeGriglia.reset(
         new crvGrigliaRigheDocumento(m_grigliaRighe, m_db, m_modelloRighe, ColonneRighe()));
+    m_righeGriglia->arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     m_righeGriglia->CreaColonne();
     crvLarghezzeColonne::Applica(*m_grigliaRighe, CHIAVE_RIGHE);
 
@@ -377,6 +378,7 @@ void crvPanelOperazioniFatture::CostruisciDettaglio(wxWindow* pagina) {
     titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
     m_magazzino = new crvRicercaMagazzino(pagina, m_db, ID_FILTRO_MAGAZZINO, ID_GRIGLIA_MAGAZZINO);
+    m_magazzino->caselleSenzaFiltri = true;
     m_magazzino->LeggiLarghezze(CHIAVE_MAGAZZINO);
     wxBoxSizer* ricerca = new wxBoxSizer(wxHORIZONTAL);
     ricerca->Add(m_magazzino->Filtri(), 0, wxEXPAND);
@@ -481,7 +483,7 @@ void crvPanelOperazioniFatture::CaricaRighe() {
             RigaFattura r;
             crvRigaSalvata::Leggi(v, r);
             r.codice_barre = v.Testo(17);
-            auto t = crvAritmeticaRighe::Totale(
+            auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI).Totale(
                 crvNumeri::LeggiReale(r.quantita), crvNumeri::LeggiReale(r.prezzo_unitario),
                 crvNumeri::LeggiReale(r.sconto), crvNumeri::LeggiReale(r.sconto2));
             r.totale = crvNumeri::Formatta4f(t ? *t : 0);
