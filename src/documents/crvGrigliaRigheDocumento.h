@@ -67,6 +67,9 @@ public:
     // Whether the values the grid computes are rounded to four decimals; the
     // document says.
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
+    // The product's column a row found by code or barcode is priced at (a cost row
+    // takes "costo_medio").
+    wxString prezzoProdotto = "prezzo_listino";
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();
