@@ -74,6 +74,8 @@ crvDescrizioneDocumento Descrizione() {
     d.controllaGiacenza = true;
     // Each row's VAT is rounded to cents before it is added.
     d.ivaArrotondataPerRiga = true;
+    // Computed cells are rounded to four decimals.
+    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     d.chiavePagamenti = "operazioni_uscite_tab_pagamenti";
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero uscita: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero uscita: ";
@@ -186,9 +188,9 @@ void crvPanelOperazioniUscite::CaricaDocumento() {
                           for (int i = 0; i < 17; ++i)
                               *campi[i] = v.Testo(i);
                           r.stato = RIGA_INVARIATA;
-                          auto t = crvAritmeticaRighe::Totale(Reale(r.quantita),
-                                                              Reale(r.prezzo_unitario),
-                                                              Reale(r.sconto), Reale(r.sconto2));
+                          auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI)
+                                       .Totale(Reale(r.quantita), Reale(r.prezzo_unitario),
+                                               Reale(r.sconto), Reale(r.sconto2));
                           r.totale = crvNumeri::Formatta4f(t ? *t : 0);
                           m_righe.Add(r);
                           return true;
