@@ -290,6 +290,18 @@ void crvPanelOperazioniForniture::CostruisciDettaglio(wxWindow* pagina) {
         m_grigliaRighe->SetColFormatFloat(c, -1, 4);
     for (int c : {COL_IVA, COL_MARGINE, COL_RICARICO})
         m_grigliaRighe->SetColFormatNumber(c);
+    // The cell editors of the number columns, once for each column rather than for
+    // each cell of every refill: decimals everywhere (margin and markup too), whole
+    // numbers for the VAT.
+    for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
+                  COL_COSTO_MEDIO, COL_MARGINE, COL_RICARICO}) {
+        wxGridCellAttr* a = new wxGridCellAttr;
+        a->SetEditor(new wxGridCellFloatEditor(-1, -1, wxGRID_FLOAT_FORMAT_FIXED));
+        m_grigliaRighe->SetColAttr(c, a);
+    }
+    wxGridCellAttr* iva = new wxGridCellAttr;
+    iva->SetEditor(new wxGridCellNumberEditor(-1, -1));
+    m_grigliaRighe->SetColAttr(COL_IVA, iva);
     crvLarghezzeColonne::Applica(*m_grigliaRighe, CHIAVE_RIGHE);
     righe->Add(m_grigliaRighe, 1, wxEXPAND | wxALL, 2);
     wxBoxSizer* comandi = new wxBoxSizer(wxVERTICAL);
@@ -507,19 +519,15 @@ void crvPanelOperazioniForniture::AnnullaModifiche(wxCommandEvent&) {
 
 void crvPanelOperazioniForniture::AggiornaGrigliaRighe() {
     wxGrid* g = m_grigliaRighe;
+    wxGridUpdateLocker blocco(g);
     if (g->GetNumberRows() > 0)
         g->DeleteRows(0, g->GetNumberRows());
     if (!m_righe.IsEmpty())
         g->AppendRows(static_cast<int>(m_righe.GetCount()));
-    auto Float = [] { return new wxGridCellFloatEditor(-1, -1, wxGRID_FLOAT_FORMAT_FIXED); };
+    auto F4 = [](const wxString& t) { return crvNumeri::Formatta4f(Numero(t)); };
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
         const RigaFornitura& r = m_righe[i];
         int n = static_cast<int>(i);
-        auto F4 = [](const wxString& t) { return crvNumeri::Formatta4f(Numero(t)); };
-        for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
-                      COL_COSTO_MEDIO, COL_MARGINE, COL_RICARICO})
-            g->SetCellEditor(n, c, Float());
-        g->SetCellEditor(n, COL_IVA, new wxGridCellNumberEditor(-1, -1));
         g->SetCellValue(n, COL_CODICE_BARRE, r.codice_barre);
         g->SetCellValue(n, COL_CODICE, r.codice);
         g->SetCellValue(n, COL_DESCRIZIONE, r.descrizione);
