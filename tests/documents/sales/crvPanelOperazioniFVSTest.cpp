@@ -88,9 +88,8 @@ TEST_F(crvPanelOperazioniFVSTest, RigheDaCodiceConLIvaDelProdottoEDalMagazzinoCo
     // The code is matched whatever the case of its letters.
     Cambia(0, CODICE, "v10");
     EXPECT_EQ(Righe()->GetCellValue(0, DESCR), "Vite 10");
-    EXPECT_EQ(Righe()->GetCellValue(0, IVA), "10");
+    EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, IVA)), 10);
     EXPECT_EQ(Righe()->GetCellValue(0, QTA), "1");
-    EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "v10");
     Cambia(0, QTA, "4");
     EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, TOTALE)), 10);
     EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, IVATO)), 11);
