@@ -68,6 +68,8 @@ crvDescrizioneDocumento Descrizione() {
     d.ivaNuovaRiga = "22";
     d.ivaDalProdotto = true;
     d.ivaArrotondataPerRiga = false;
+    // Computed cells are rounded to four decimals, as the invoice's.
+    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero fvs: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero fvs: ";
     d.numeroUsato = "Attenzione,\n il numero della fattura e' gia utilizzato,\n cambiarlo prima "
@@ -168,7 +170,7 @@ void crvPanelOperazioniFVS::CaricaDocumento() {
                           RigaFVS r;
                           crvRigaSalvata::Leggi(v, r);
                           r.codice_barre = v.Testo(17);
-                          auto t = crvAritmeticaRighe::Totale(
+                          auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI).Totale(
                               crvNumeri::LeggiReale(r.quantita),
                               crvNumeri::LeggiReale(r.prezzo_unitario),
                               crvNumeri::LeggiReale(r.sconto), crvNumeri::LeggiReale(r.sconto2));
