@@ -9,6 +9,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
+#include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutFVS.h"
 #include "documents/sales/crvSalvataggioFVS.h"
@@ -96,6 +97,8 @@ crvPanelOperazioniFVS::crvPanelOperazioniFVS(crvFramePrincipale* frame, int modo
         }
         ImpostaAgente(idAgente, nomeAgente);
     }
+    // The warehouse tab lists every product from the start, in every mode.
+    m_magazzino->Cerca();
 }
 
 void crvPanelOperazioniFVS::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
