@@ -645,6 +645,14 @@ bool crvPanelOperazioniDocumento::VerificaNumero(const wxString& numero, const w
     return true;
 }
 
+bool crvPanelOperazioniDocumento::VerificaData() {
+    if (m_testoData->VerificaData())
+        return true;
+    wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
+                 wxOK | wxCENTRE);
+    return false;
+}
+
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     PrimaDiSalvare();
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
@@ -658,11 +666,8 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
                      wxOK | wxCENTRE);
         valido = false;
     }
-    if (!m_testoData->VerificaData()) {
-        wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
-                     wxOK | wxCENTRE);
+    if (!VerificaData())
         valido = false;
-    }
     if (m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty())
         m_testoSpeseSpedizione->SetValue("0");
 

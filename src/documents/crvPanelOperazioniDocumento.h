@@ -217,6 +217,9 @@ protected:
     virtual void SolaLetturaDocumento() {}
     // First thing the OK button does, in every mode (an emptied field takes its 0).
     virtual void PrimaDiSalvare() {}
+    // The date check of the save: false refuses the date (its box has been shown).
+    // By default a date that is not on the calendar is refused.
+    virtual bool VerificaData();
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
     virtual bool VerificaDocumento() { return true; }

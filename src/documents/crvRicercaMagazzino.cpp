@@ -6,6 +6,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -88,6 +89,38 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
         if (ProdottoScelto && Prodotto(m_griglia->GetGridCursorRow(), p))
             ProdottoScelto(p);
     });
+}
+
+crvRicercaMagazzino::~crvRicercaMagazzino() {
+    // The rows grid can still lose the focus while the editor is taken apart.
+    if (m_righe)
+        m_righe->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::AzzeraAllUscitaDa(wxGrid* righe) {
+    // The cells are drawn and focused on the grid's own window.
+    m_righe = righe->GetGridWindow();
+    m_righe->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::UscitaRighe(wxFocusEvent& event) {
+    AzzeraFiltri();
+    // The grid redraws its cursor when its window loses the focus.
+    event.Skip();
+}
+
+void crvRicercaMagazzino::AzzeraFiltri() {
+    if (m_griglia->IsBeingDeleted())
+        return;
+    bool pieni = false;
+    for (wxTextCtrl* t : {m_testoFiltroCodiceBarre, m_testoFiltroCodice, m_testoFiltroDescrizione,
+                          m_testoFiltroLotto, m_testoFiltroFornitore}) {
+        pieni = pieni || !t->GetValue().empty();
+        t->ChangeValue("");
+    }
+    // One search for the fields cleared together.
+    if (pieni)
+        Cerca();
 }
 
 void crvRicercaMagazzino::Cerca() {
