@@ -6,6 +6,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -90,6 +91,38 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     });
 }
 
+crvRicercaMagazzino::~crvRicercaMagazzino() {
+    // The rows grid can still lose the focus while the editor is taken apart.
+    if (m_righe)
+        m_righe->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::AzzeraAllUscitaDa(wxGrid* righe) {
+    // The cells are drawn and focused on the grid's own window.
+    m_righe = righe->GetGridWindow();
+    m_righe->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::UscitaRighe(wxFocusEvent& event) {
+    AzzeraFiltri();
+    // The grid redraws its cursor when its window loses the focus.
+    event.Skip();
+}
+
+void crvRicercaMagazzino::AzzeraFiltri() {
+    if (m_griglia->IsBeingDeleted())
+        return;
+    bool pieni = false;
+    for (wxTextCtrl* t : {m_testoFiltroCodiceBarre, m_testoFiltroCodice, m_testoFiltroDescrizione,
+                          m_testoFiltroLotto, m_testoFiltroFornitore}) {
+        pieni = pieni || !t->GetValue().empty();
+        t->ChangeValue("");
+    }
+    // One search for the fields cleared together.
+    if (pieni)
+        Cerca();
+}
+
 void crvRicercaMagazzino::Cerca() {
     wxString sql = Select(m_spostamento > 0);
     crvDatabase::Parametri parametri;
@@ -101,16 +134,19 @@ void crvRicercaMagazzino::Cerca() {
                   {m_testoFiltroDescrizione, "magazzino.descrizione"},
                   {m_testoFiltroFornitore, "fornitori.ragione_sociale"},
                   {m_testoFiltroLotto, "magazzino.lotto"}};
+    bool filtrato = false;
     for (auto& f : filtri) {
         wxString testo = f.campo->GetValue();
         if (testo.empty())
             continue;
+        filtrato = true;
         sql += wxString(" AND (") + f.colonna + " LIKE '%' || ? || '%')";
         parametri.push_back(testo);
     }
-    if (!m_casellaProdottiAListino->GetValue())
+    bool caselle = filtrato || caselleSenzaFiltri;
+    if (caselle && !m_casellaProdottiAListino->GetValue())
         sql += " AND (magazzino.a_magazzino != '1')";
-    if (!m_casellaProdottiNonAListino->GetValue())
+    if (caselle && !m_casellaProdottiNonAListino->GetValue())
         sql += " AND (magazzino.a_magazzino != '0')";
     sql += " ORDER BY descrizione,lotto,codice";
     if (!m_tabella->Carica(*m_db, sql, parametri))

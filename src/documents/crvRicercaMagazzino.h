@@ -8,6 +8,8 @@ class crvTabellaQuery;
 class vardoGrigliaSelezione;
 class wxCheckBox;
 class wxFlexGridSizer;
+class wxFocusEvent;
+class wxGrid;
 class wxSizer;
 class wxTextCtrl;
 class wxWindow;
@@ -23,6 +25,7 @@ public:
     // after list price 1 (the purchase documents), in place of the empty ninth column.
     crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia,
                         bool conListini = false);
+    ~crvRicercaMagazzino();
 
     // The filter block (6 rows, 2 columns) and the grid, to be placed by the editor.
     wxFlexGridSizer* Filtri() const { return m_filtri; }
@@ -32,8 +35,16 @@ public:
     std::function<void(const crvRigaDocumento&)> ProdottoScelto;
     // The chosen product's row takes the product's VAT rate (else 22).
     bool ivaDalProdotto = false;
+    // The two boxes restrict the search even when every field is empty; otherwise
+    // an empty search lists every product, whatever the boxes show.
+    bool caselleSenzaFiltri = false;
 
     void Cerca();
+    // Empties the filter fields, with one search when any held a text.
+    void AzzeraFiltri();
+    // Leaving the editor's rows grid empties the filters, so that a code typed there
+    // narrows the search only while the user stays in the rows.
+    void AzzeraAllUscitaDa(wxGrid* righe);
     // The result row as a document row, with the product's list price, purchase and
     // average cost in its price fields; false when there is no such row.
     bool Prodotto(int riga, crvRigaDocumento& prodotto) const;
@@ -54,7 +65,10 @@ public:
     wxCheckBox* m_casellaProdottiNonAListino;
 
 private:
+    void UscitaRighe(wxFocusEvent& event);
+
     crvDatabase* m_db;
+    wxWindow* m_righe = nullptr;
     wxFlexGridSizer* m_filtri;
     vardoGrigliaSelezione* m_griglia;
     crvTabellaQuery* m_tabella;
