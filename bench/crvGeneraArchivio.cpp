@@ -2,10 +2,11 @@
 // opening code (schema, version, indexes), then filled in one transaction.
 //
 //     corvane_genera [--clienti N] [--fornitori N] [--prodotti N] [--fatture N]
-//                    [--righe N] [--rate N] file.crv
+//                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N] file.crv
 //
 // Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
-// 1000000 rows and 150000 instalments. The file must not exist. Same sizes, same file.
+// 1000000 rows and 150000 instalments, no supplies (the first supply, when asked for,
+// has 500 rows). The file must not exist. Same sizes, same file.
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSchema.h"
@@ -27,6 +28,8 @@ struct Dimensioni {
     long fatture = 100000;
     long righe = 1000000;
     long rate = 150000;
+    long forniture = 0;
+    long righeForniture = 0;
 };
 
 const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
@@ -57,7 +60,7 @@ public:
 
     bool Esegui() {
         crvTransazione transazione(m_db);
-        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture())
+        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture())
             return false;
         return transazione.Conferma();
     }
@@ -231,6 +234,48 @@ private:
         return true;
     }
 
+    bool Forniture() {
+        if (m_d.forniture <= 0)
+            return true;
+        wxString testata = Inserimento(m_db, "forniture");
+        wxString riga = Inserimento(m_db, "righe_forniture");
+        long anni = std::max(1L, m_d.forniture / 10000);
+        long righeScritte = 0;
+        for (long i = 0; i < m_d.forniture; ++i) {
+            long anno = 2025 - anni + 1 + i * anni / m_d.forniture;
+            long righe = i == 0 ? std::min(500L, m_d.righeForniture)
+                                : (m_d.righeForniture * (i + 1)) / m_d.forniture - righeScritte;
+            righe = std::max(0L, righe);
+            wxString data = Data(anno);
+            double imponibile = 0;
+            std::vector<crvDatabase::Parametri> righeFornitura;
+            for (long r = 0; r < righe; ++r) {
+                // The 500 rows of the first supply name 500 different products.
+                long p = i == 0 ? r : Tra(0, static_cast<long>(m_codici.size()) - 1);
+                double quantita = static_cast<double>(Tra(1, 20));
+                double prezzo = Importo(0.5, 300);
+                imponibile += quantita * prezzo;
+                righeFornitura.push_back({0L, m_codici[p], m_descrizioni[p], quantita, prezzo,
+                                          22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "",
+                                          prezzo * 1.6, prezzo * 1.4, "", quantita * prezzo,
+                                          prezzo, 37.5, 60.0, prezzo * 1.3, 0.0, prezzo});
+            }
+            double totale = std::round(imponibile * 122) / 100;
+            if (!Inserisci(testata, {i + 1, anno, Tra(1, m_d.fornitori), data, "", 0.0,
+                                     imponibile, totale, Uno(PAGAMENTI), 1L,
+                                     Tra(0, 3) ? totale : 0.0, 1L}))
+                return false;
+            long long id = m_db.UltimoId();
+            for (auto& valori : righeFornitura) {
+                valori[0] = id;
+                if (!Inserisci(riga, valori))
+                    return false;
+            }
+            righeScritte += righe;
+        }
+        return true;
+    }
+
     crvDatabase& m_db;
     Dimensioni m_d;
     std::mt19937 m_caso;
@@ -250,7 +295,8 @@ int main(int argc, char** argv) {
         long* valore;
     } opzioni[] = {{"--clienti", &d.clienti},   {"--fornitori", &d.fornitori},
                    {"--prodotti", &d.prodotti}, {"--fatture", &d.fatture},
-                   {"--righe", &d.righe},       {"--rate", &d.rate}};
+                   {"--righe", &d.righe},       {"--rate", &d.rate},
+                   {"--forniture", &d.forniture}, {"--righe-forniture", &d.righeForniture}};
     for (int i = 1; i < argc; ++i) {
         bool presa = false;
         for (const Opzione& o : opzioni)
@@ -263,7 +309,8 @@ int main(int argc, char** argv) {
     }
     if (file.empty() || wxFileName::Exists(file)) {
         std::fprintf(stderr, "uso: corvane_genera [--clienti N] [--fornitori N] [--prodotti N] "
-                             "[--fatture N] [--righe N] [--rate N] file.crv (nuovo)\n");
+                             "[--fatture N] [--righe N] [--rate N] [--forniture N] "
+                             "[--righe-forniture N] file.crv (nuovo)\n");
         return 2;
     }
 

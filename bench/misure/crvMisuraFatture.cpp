@@ -7,6 +7,7 @@
 // The list and the editor are real panels in a main window, so these need a display
 // (esegui.sh runs under xvfb); the toolkit is started as the program starts it.
 #include "crvMisura.h"
+#include "crvStrumentiMisura.h"
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "controls/crvNumeri.h"
@@ -26,89 +27,8 @@
 #include <map>
 #include <memory>
 
-crvApp& wxGetApp() {
-    return *static_cast<crvApp*>(wxApp::GetInstance());
-}
-
 namespace {
 const int RIGHE_GRANDE = 500;
-
-class crvAppBench : public crvApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-// One main window per file, on the program's own connection.
-crvFramePrincipale* Finestra(const wxString& file) {
-    static std::map<wxString, crvFramePrincipale*> finestre;
-    static bool avviate = false;
-    if (!avviate) {
-        // The bench tool starts only the toolkit's base; the panels want its windows.
-        avviate = true;
-        wxApp::SetInstance(new crvAppBench);
-        int argc = 1;
-        wxChar nome[] = L"corvane_bench";
-        wxChar* argv[] = {nome, nullptr};
-        if (!wxTheApp->Initialize(argc, argv))
-            crvFallisciMisura("fatture: no display (run under xvfb)");
-    }
-    if (!dynamic_cast<crvApp*>(wxTheApp))
-        crvFallisciMisura("fatture: run these measurements alone (--misura)");
-    auto it = finestre.find(file);
-    if (it != finestre.end())
-        return it->second;
-    crvFramePrincipale* f = new crvFramePrincipale();
-    f->m_db = new crvDatabase;
-    if (!f->m_db->Apri(file))
-        crvFallisciMisura("fatture: " + f->m_db->UltimoErrore());
-    f->Show();
-    finestre[file] = f;
-    return f;
-}
-
-void Eventi() {
-    while (wxTheApp->Pending())
-        wxTheApp->Dispatch();
-    // Idle time runs the deferred deletion of closed panels.
-    for (int i = 0; i < 5 && !wxPendingDelete.IsEmpty(); ++i)
-        wxTheApp->ProcessIdle();
-}
-
-// ---- bare sqlite3 ----
-
-struct Nudo {
-    sqlite3* db = nullptr;
-    explicit Nudo(const wxString& file) {
-        if (sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
-            crvFallisciMisura("fatture (nudo): open");
-    }
-    ~Nudo() { sqlite3_close(db); }
-    sqlite3_stmt* Prepara(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            crvFallisciMisura(wxString("fatture (nudo): ") + sqlite3_errmsg(db));
-        return st;
-    }
-    // Steps every row and reads every column as text, as a list or a load does.
-    long Leggi(sqlite3_stmt* st) {
-        long righe = 0;
-        size_t byte = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                sqlite3_column_text(st, c);
-                byte += sqlite3_column_bytes(st, c);
-            }
-            ++righe;
-        }
-        sqlite3_reset(st);
-        return righe + long(byte % 2);
-    }
-    void Exec(const char* sql) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            crvFallisciMisura(wxString("fatture (nudo): ") + sqlite3_errmsg(db));
-    }
-};
 
 // ---- the invoice list ----
 

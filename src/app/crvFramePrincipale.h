@@ -176,6 +176,9 @@ public:
     void ApriPanelDDTDaFatture();
 
     // --- FVS invoices ---
+    class crvPanelFVS* m_panelFVS = nullptr;
+    void ApriPanelFVSDaPrincipale();
+    void ChiudiPanelFVSDaPrincipale();
 
     // --- delivery notes ---
     class crvPanelDDT* m_panelDDT = nullptr;
@@ -279,6 +282,14 @@ public:
     // Closing the chooser has the product editor reload its components.
     void ApriPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino(wxString idProdotto);
     void ChiudiPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino();
+
+    // --- supplies ---
+    class crvPanelForniture* m_panelForniture = nullptr;
+    class crvPanelOperazioniForniture* m_panelOperazioniForniture = nullptr;
+    void ApriPanelFornitureDaPrincipale();
+    void ChiudiPanelFornitureDaPrincipale();
+    void ApriPanelOperazioniFornitureDaForniture(int modo, wxString idFornitura);
+    void ChiudiPanelOperazioniFornitureDaForniture();
 
     // --- statements, payment schedule, appointments ---
     class crvPanelEstrattoConto* m_panelEstrattoConto = nullptr;

@@ -154,7 +154,7 @@ void crvPanelPrincipale::ApriFornitori(wxCommandEvent&) {
     m_framePrincipale->ApriPanelFornitoriDaPrincipale();
 }
 void crvPanelPrincipale::ApriForniture(wxCommandEvent&) {
-    // Wired with the supply list: m_framePrincipale->ApriPanelFornitureDaPrincipale();
+    m_framePrincipale->ApriPanelFornitureDaPrincipale();
 }
 void crvPanelPrincipale::ApriMagazzino(wxCommandEvent&) {
     m_framePrincipale->ApriPanelMagazzinoDaPrincipale();
@@ -197,7 +197,7 @@ void crvPanelPrincipale::ApriNoteVendita(wxCommandEvent&) {
     m_framePrincipale->ApriPanelNoteVenditaDaPrincipale();
 }
 void crvPanelPrincipale::ApriFVS(wxCommandEvent&) {
-    // Wired with the FVS list: m_framePrincipale->ApriPanelFVSDaPrincipale();
+    m_framePrincipale->ApriPanelFVSDaPrincipale();
 }
 
 void crvPanelPrincipale::AltreVendite(wxCommandEvent&) {}

@@ -101,7 +101,7 @@ void crvPanelLista::AggiungiFiltro(const wxString& etichetta, wxWindow* campo,
     m_grigliaRicerca->Add(testo, 1, wxEXPAND);
     campo->SetBackgroundColour(crvColoreCampi());
     m_grigliaRicerca->Add(campo, 2, wxEXPAND);
-    if (wxTextCtrl* t = wxDynamicCast(campo, wxTextCtrl))
+    if (wxTextCtrl* t = dynamic_cast<wxTextCtrl*>(campo))
         t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Aggiorna(); });
     m_filtri.push_back({campo->GetId(), campo, colonna});
 }

@@ -3,20 +3,33 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 
-wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente) {
+namespace {
+wxArrayString LeggiParte(crvDatabase& db, const wxString& sql, const wxString& id,
+                         const wxString& errore) {
     wxArrayString dati;
-    bool ok = db.Esegui(
-        "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti WHERE (clienti.id "
-        "= ?);",
-        {crvNumeri::LeggiIntero(idCliente)}, [&](const crvRigaDb& r) {
-            for (int i = 0; i < 8; ++i)
-                dati.Add(r.Testo(i));
-            return false;
-        });
+    bool ok = db.Esegui(sql, {crvNumeri::LeggiIntero(id)}, [&](const crvRigaDb& r) {
+        for (int i = 0; i < 8; ++i)
+            dati.Add(r.Testo(i));
+        return false;
+    });
     if (!ok) {
         dati.clear();
-        crvSegnalatoreErrori::ErroreDb("Errore durante il caricamento dei dati del cliente",
-                                       db.UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreDb(errore, db.UltimoErrore(), "Errore db");
     }
     return dati;
+}
+} // namespace
+
+wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente) {
+    return LeggiParte(db,
+                      "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,cf,pi FROM clienti "
+                      "WHERE (clienti.id = ?);",
+                      idCliente, "Errore durante il caricamento dei dati del cliente");
+}
+
+wxArrayString crvClienteStampa::LeggiFornitore(crvDatabase& db, const wxString& idFornitore) {
+    return LeggiParte(db,
+                      "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,'',pi FROM fornitori "
+                      "WHERE (fornitori.id = ?);",
+                      idFornitore, "Errore durante il caricamento dei dati del fornitore: ");
 }

@@ -10,4 +10,7 @@ public:
     // texts; empty when there is no such customer. A failing query shows its
     // "Errore db" box and gives nothing.
     static wxArrayString Leggi(crvDatabase& db, const wxString& idCliente);
+    // The supplier in the same places: id, ragione_sociale, indirizzo, citta, cap, prov,
+    // an empty tax code (suppliers keep none), pi.
+    static wxArrayString LeggiFornitore(crvDatabase& db, const wxString& idFornitore);
 };

@@ -10,4 +10,6 @@ struct crvDatiStampaDocumentoCliente {
     std::vector<crvRigaDocumento> righe;
     wxString imponibile, speseSpedizione, iva, totale;
     wxString testoAggiuntivo, modalitaPagamento, riferimento;
+    // The packages box (documents that print it).
+    wxString colli;
 };

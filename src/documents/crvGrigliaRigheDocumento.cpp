@@ -169,8 +169,9 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
 
 void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
-    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino,"
-                   "lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
+    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," +
+                   prezzoProdotto +
+                   ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
     const char* confronto = codiceEsatto ? " = ?)" : " LIKE ?)";
     sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
     // The cell's text is the whole pattern: a code matches only in full.

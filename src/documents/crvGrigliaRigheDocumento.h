@@ -63,6 +63,9 @@ public:
     bool controllaGiacenza = true;
     // A typed code or barcode must match in full, with no pattern characters.
     bool codiceEsatto = false;
+    // The product's column a row found by code or barcode is priced at (a cost row
+    // takes "costo_medio").
+    wxString prezzoProdotto = "prezzo_listino";
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     void CreaColonne();

@@ -1,5 +1,7 @@
 #include "documents/crvPanelListaDocumenti.h"
 #include "common/crvColori.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -11,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 crvPanelListaDocumenti::crvPanelListaDocumenti(crvFramePrincipale* frame, crvDatabase* db, int modo,
                                                const wxString& chiaveGriglia)
@@ -30,6 +33,88 @@ vardoTestoData* crvPanelListaDocumenti::AggiungiFiltroData(int id, const wxStrin
     vardoTestoData* campo = new vardoTestoData(Laterale(), id, "");
     AggiungiFiltro(etichetta, campo, "");
     return campo;
+}
+
+void crvPanelListaDocumenti::AggiungiColonneDocumento() {
+    AggiungiColonna("Numero", true);
+    AggiungiColonna("Anno", true);
+    AggiungiColonna("Cliente");
+    AggiungiColonna("Data");
+    AggiungiColonna("Totale euro");
+}
+
+void crvPanelListaDocumenti::AggiungiRicercaDocumento(const IdRicerca& id) {
+    m_idRicerca = id;
+    AggiungiFiltroIntero(id.numero, "Numero", "");
+    AggiungiFiltroIntero(id.anno, "Anno", "");
+    wxTextCtrl* cliente = AggiungiFiltroTesto(id.cliente, "Cliente", "");
+    m_dataInizio = AggiungiFiltroData(id.dataInizio, "Data inizio");
+    m_dataFine = AggiungiFiltroData(id.dataFine, "Data fine");
+    AggiungiFiltroTesto(id.codiceProdotto, "Cod. prodotto", "");
+    AggiungiFiltroTesto(id.descrizioneProdotto, "Desc. prodotto", "");
+    if (m_modo == MODO_LISTA_CLIENTE) {
+        cliente->SetEditable(false);
+        cliente->SetBackgroundColour(crvColoreSfondo());
+    }
+}
+
+double crvPanelListaDocumenti::SommaColonna(int colonna) const {
+    double somma = 0;
+    const crvTabellaQuery* t = Tabella();
+    for (int r = 0; r < t->Righe(); ++r)
+        somma += crvNumeri::LeggiReale(t->Testo(r, colonna));
+    return somma;
+}
+
+void crvPanelListaDocumenti::ComponiRicercaDocumento(crvComposizioneQuery& q,
+                                                     const wxString& t, const wxString& righe,
+                                                     const wxString& chiave,
+                                                     const wxString& idCliente) {
+    const IdRicerca& id = m_idRicerca;
+    q.AggiungiClausola(" (clienti.id = " + t + ".id_cliente)");
+    auto Contiene = [&q](const wxString& colonna, const wxString& valore) {
+        if (!valore.empty())
+            q.AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%')", {valore});
+    };
+    Contiene(t + ".numero", TestoFiltro(id.numero));
+    Contiene(t + ".anno", TestoFiltro(id.anno));
+    if (m_modo != MODO_LISTA_CLIENTE)
+        Contiene("clienti.ragione_sociale", TestoFiltro(id.cliente));
+    wxString inizio = m_dataInizio ? m_dataInizio->LeggiDataIso() : wxString();
+    wxString fine = m_dataFine ? m_dataFine->LeggiDataIso() : wxString();
+    if (!inizio.empty())
+        q.AggiungiClausola(" (" + t + ".data >= ?)", {inizio});
+    if (!fine.empty())
+        q.AggiungiClausola(" (" + t + ".data <= ?)", {fine});
+    wxString codice = TestoFiltro(id.codiceProdotto);
+    wxString descrizione = TestoFiltro(id.descrizioneProdotto);
+    if (!codice.empty() || !descrizione.empty()) {
+        wxString esiste =
+            " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + righe + "." + chiave + " = " + t + ".id)";
+        crvDatabase::Parametri p;
+        if (!codice.empty()) {
+            esiste += " AND (" + righe + ".codice LIKE '%' || ? || '%')";
+            p.push_back(codice);
+        }
+        if (!descrizione.empty()) {
+            esiste += " AND (" + righe + ".descrizione LIKE '%' || ? || '%')";
+            p.push_back(descrizione);
+        }
+        q.AggiungiClausola(esiste + ")", p);
+    }
+    if (m_modo == MODO_LISTA_CLIENTE)
+        q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(idCliente)});
+}
+
+wxStaticText* crvPanelListaDocumenti::AggiungiPiede(const wxString& testo) {
+    wxStaticText* piede = new wxStaticText(this, wxID_ANY, testo, wxDefaultPosition,
+                                           wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    wxFont f = piede->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    piede->SetFont(f);
+    if (wxSizer* colonna = Griglia()->GetContainingSizer())
+        colonna->Add(piede, 0, wxEXPAND | wxALL, 10);
+    return piede;
 }
 
 std::pair<wxCheckBox*, wxCheckBox*>

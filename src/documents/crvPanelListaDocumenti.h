@@ -8,6 +8,7 @@
 class vardoTestoData;
 class wxBitmapButton;
 class wxCheckBox;
+class wxTextCtrl;
 
 // What the lists of documents add to the list base: date filters, check boxes that
 // reload, a row of totals under the grid that the user shows and hides, the delete of
@@ -29,6 +30,29 @@ public:
 
 protected:
     vardoTestoData* AggiungiFiltroData(int id, const wxString& etichetta);
+
+    // The list of a customer document (quote, FVS invoice...): the grid columns
+    // "Numero", "Anno", "Cliente", "Data", "Totale euro", and the search fields
+    // "Numero", "Anno", "Cliente", "Data inizio", "Data fine", "Cod. prodotto",
+    // "Desc. prodotto" with these ids.
+    struct IdRicerca {
+        int numero, anno, cliente, dataInizio, dataFine, codiceProdotto, descrizioneProdotto;
+    };
+    void AggiungiColonneDocumento();
+    // The date fields go to m_dataInizio and m_dataFine; in MODO_LISTA_CLIENTE the
+    // "Cliente" field cannot be typed into.
+    void AggiungiRicercaDocumento(const IdRicerca& id);
+    // The clauses of those fields on `tabella` (numero, anno, data, id_cliente) and its
+    // rows table `righe` (codice, descrizione, `chiave` naming the document): every
+    // text matches anywhere, only a complete date bounds, a document with several
+    // matching rows is listed once; in MODO_LISTA_CLIENTE only idCliente's documents.
+    void ComponiRicercaDocumento(crvComposizioneQuery& q, const wxString& tabella,
+                                 const wxString& righe, const wxString& chiave,
+                                 const wxString& idCliente);
+    // The sum of a column over the listed rows, each read as a number.
+    double SommaColonna(int colonna) const;
+    // A bold, centred label under the grid (the sum of the listed totals).
+    wxStaticText* AggiungiPiede(const wxString& testo);
     // Two check boxes side by side in the search block, both ticked; each click reloads.
     std::pair<wxCheckBox*, wxCheckBox*> AggiungiCaselle(int id1, const wxString& etichetta1,
                                                         int id2, const wxString& etichetta2);
@@ -55,7 +79,11 @@ protected:
         editor->Destroy();
     }
 
+    vardoTestoData* m_dataInizio = nullptr;
+    vardoTestoData* m_dataFine = nullptr;
+
 private:
+    IdRicerca m_idRicerca{};
     wxBoxSizer* m_sizerTotali = nullptr;
     wxBitmapButton* m_mostra = nullptr;
     wxBitmapButton* m_nascondi = nullptr;

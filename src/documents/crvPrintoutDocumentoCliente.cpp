@@ -25,7 +25,8 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
     if (m_clienteLetto)
         return;
     m_clienteLetto = true;
-    m_datiCliente = crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
+    m_datiCliente = m_stile.fornitore ? crvClienteStampa::LeggiFornitore(*m_db, m_dati.idCliente)
+                                      : crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
 int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
@@ -44,7 +45,7 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     crvPianoRigheDocumento::Geometria g;
     g.passoLinea = m_stile.passoLinea;
     g.distanzaRighe = m_stile.distanzaRighe;
-    g.limiteRighe = 580;
+    g.limiteRighe = m_stile.limiteRighe;
     g.limiteCoda = 594;
     m_piano = crvPianoRigheDocumento(linee, coda, g);
     return m_piano.NumeroPagine();
@@ -61,6 +62,8 @@ void crvPrintoutDocumentoCliente::DisegnaPagina(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
+    if (!m_stile.intestazione)
+        return;
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
@@ -80,8 +83,9 @@ void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
 void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     const int* y = m_stile.yCliente;
     crvDisegnoStampa::Font(dc, m_stile.puntiCliente, true);
-    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(30, 125, 300, 80), 10, wxRect(45, 120, 42, 10),
-                                        "Cliente", wxPoint(49, 117));
+    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(30, 125, 300, 80), 10,
+                                        wxRect(45, 120, m_stile.larghezzaVarcoParte, 10),
+                                        m_stile.titoloParte, wxPoint(49, 117));
     crvDisegnoStampa::FontGrassetto(dc, false);
     dc.DrawText("Rag. soc.", 40, y[0]);
     dc.DrawText("Indirizzo", 40, y[1]);
@@ -154,6 +158,13 @@ void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
+    if (m_stile.colli) {
+        dc.SetPen(wxPen(*wxBLACK, 1));
+        dc.DrawRoundedRectangle(20, 620, 60, 25, 5);
+        int y = crvDisegnoStampa::YCentrata(dc, "Colli", 620, 25);
+        crvDisegnoStampa::TestoADestra(dc, m_dati.colli, 75, y);
+        dc.DrawText("Colli", 25, y);
+    }
     if (!m_stile.totaliOgniPagina && !m_piano.UltimaPagina(pagina))
         return;
     const int x = m_stile.xTotali, destra = x + m_stile.larghezzaTotali;
@@ -193,9 +204,20 @@ void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
     crvDisegnoStampa::FontGrassetto(dc, false);
     crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.modalitaPagamento, 310), 30, 680, 12);
     crvDisegnoStampa::FontGrassetto(dc, true);
-    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(400, 690, 150, 60), 10, wxRect(418, 685, 70, 10),
-                                        "Riferimento", wxPoint(425, 683));
-    if (m_stile.riferimento) {
+    if (m_stile.firme) {
+        dc.SetPen(wxPen(*wxBLACK, 1));
+        dc.DrawRoundedRectangle(20, 760, 190, 35, 6);
+        dc.DrawRoundedRectangle(215, 760, 190, 35, 6);
+        dc.DrawText("Conducente", 28, 763);
+        dc.DrawText("Destinatario", 223, 763);
+        dc.DrawLine(28, 790, 202, 790);
+        dc.DrawLine(223, 790, 397, 790);
+    } else {
+        crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(400, 690, 150, 60), 10,
+                                            wxRect(418, 685, 70, 10), "Riferimento",
+                                            wxPoint(425, 683));
+    }
+    if (m_stile.riferimento && !m_stile.firme) {
         crvDisegnoStampa::FontGrassetto(dc, false);
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.riferimento, 130), 410, 700, 12);
     }

@@ -12,6 +12,9 @@ struct crvStileStampaDocumentoCliente {
         int x, larghezza;
         wxString testo;
     };
+    // The letterhead with the number and the red title (a form without it starts with
+    // the customer box).
+    bool intestazione = true;
     wxString prefissoNumero; // "Preventivo N."
     int xNumero = 390;
     wxString titolo; // "PREVENTIVO", in red
@@ -27,6 +30,8 @@ struct crvStileStampaDocumentoCliente {
     std::vector<Intestazione> colonne;
     int destraPrezzo = 480, destraSconto = 385, destraSconto2 = 415;
     int passoLinea = 12, distanzaRighe = 20;
+    // A row's last line starts at most here.
+    int limiteRighe = 580;
     // Totals box: left edge and width, labels' right edge, the last label, the values'
     // font size, whether every page shows it.
     int xTotali = 485, larghezzaTotali = 71, destraEtichette = 480;
@@ -39,6 +44,16 @@ struct crvStileStampaDocumentoCliente {
     // and in the rows' font on the others (7 pt, caption regular); else 7 pt, caption
     // bold, on every page.
     bool piedeComeTotali = false;
+    // The party box: its caption and the opening in its top edge; a supplier
+    // document reads `fornitori` (its VAT number in the place of the tax code's
+    // neighbour, the tax code place left empty).
+    wxString titoloParte = "Cliente";
+    int larghezzaVarcoParte = 42;
+    bool fornitore = false;
+    // The packages box left of the totals on every page, and the carrier's and
+    // recipient's signature boxes in place of the reference box.
+    bool colli = false;
+    bool firme = false;
 };
 
 // The printout of a customer document: letterhead with the document's number and red

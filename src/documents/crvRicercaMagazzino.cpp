@@ -31,18 +31,20 @@ enum {
     C_COLLI,
     C_LOTTO
 };
-const char* SELECT = "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
-                     "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
-                     "magazzino.costo_medio,magazzino.prezzo_listino,NULL,magazzino.unita_"
-                     "misura_standard,"
-                     "magazzino.peso_lordo,magazzino.tara,magazzino.peso_netto,magazzino.colli,"
-                     "magazzino.lotto "
-                     "FROM magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+wxString Select(bool conListini) {
+    return wxString("SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
+                    "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
+                    "magazzino.costo_medio,magazzino.prezzo_listino,") +
+           (conListini ? "magazzino.prezzo_listino2,magazzino.prezzo_listino3," : "NULL,") +
+           "magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
+           "magazzino.peso_netto,magazzino.colli,magazzino.lotto "
+           "FROM magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+}
 } // namespace
 
 crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId,
-                                         int idGriglia)
-    : m_db(db) {
+                                         int idGriglia, bool conListini)
+    : m_db(db), m_spostamento(conListini ? 1 : 0) {
     m_filtri = new wxFlexGridSizer(6, 2, 5, 5);
     m_filtri->AddGrowableCol(1);
     wxTextCtrl** campi[] = {&m_testoFiltroCodiceBarre, &m_testoFiltroCodice,
@@ -74,7 +76,12 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     for (const char* e : {"Codice barre", "Codice", "Descrizione", "Quantita'", "Iva%",
                           "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
         m_tabella->AggiungiColonna(e);
-    m_tabella->AggiungiColonna("I"); // the ninth column keeps the grid's own label
+    if (conListini) {
+        m_tabella->AggiungiColonna("Prezzo listino 2");
+        m_tabella->AggiungiColonna("Prezzo listino 3");
+    } else {
+        m_tabella->AggiungiColonna("I"); // the ninth column keeps the grid's own label
+    }
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     m_griglia->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent&) {
         crvRigaDocumento p;
@@ -84,7 +91,7 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
 }
 
 void crvRicercaMagazzino::Cerca() {
-    wxString sql = SELECT;
+    wxString sql = Select(m_spostamento > 0);
     crvDatabase::Parametri parametri;
     struct {
         wxTextCtrl* campo;
@@ -127,13 +134,23 @@ bool crvRicercaMagazzino::Prodotto(int riga, crvRigaDocumento& p) const {
     p.costo_acquisto = m_tabella->Testo(riga, C_ACQUISTO);
     p.costo_medio = m_tabella->Testo(riga, C_MEDIO);
     p.sconto = p.sconto2 = "0";
-    p.lotto = m_tabella->Testo(riga, C_LOTTO);
-    p.peso_lordo = m_tabella->Testo(riga, C_PESO_LORDO);
-    p.tara = m_tabella->Testo(riga, C_TARA);
-    p.peso_netto = m_tabella->Testo(riga, C_PESO_NETTO);
-    p.colli = m_tabella->Testo(riga, C_COLLI);
+    p.lotto = m_tabella->Testo(riga, C_LOTTO + m_spostamento);
+    p.peso_lordo = m_tabella->Testo(riga, C_PESO_LORDO + m_spostamento);
+    p.tara = m_tabella->Testo(riga, C_TARA + m_spostamento);
+    p.peso_netto = m_tabella->Testo(riga, C_PESO_NETTO + m_spostamento);
+    p.colli = m_tabella->Testo(riga, C_COLLI + m_spostamento);
+    if (m_spostamento)
+        p.prezzo_listino2 = m_tabella->Testo(riga, C_VUOTA);
     p.stato = RIGA_NUOVA;
     return true;
+}
+
+wxString crvRicercaMagazzino::Giacenza(int riga) const {
+    return m_tabella->Testo(riga, C_QUANTITA);
+}
+
+wxString crvRicercaMagazzino::Listino3(int riga) const {
+    return m_spostamento ? m_tabella->Testo(riga, C_VUOTA + 1) : wxString();
 }
 
 void crvRicercaMagazzino::LeggiLarghezze(const wxString& chiave) {

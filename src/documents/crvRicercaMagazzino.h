@@ -19,8 +19,10 @@ class wxWindow;
 class crvRicercaMagazzino {
 public:
     // Controls are made on `pagina`; ids from `primoId` (the five fields, then the
-    // two boxes) and `idGriglia`.
-    crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia);
+    // two boxes) and `idGriglia`. `conListini`: the grid shows list prices 2 and 3
+    // after list price 1 (the purchase documents), in place of the empty ninth column.
+    crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia,
+                        bool conListini = false);
 
     // The filter block (6 rows, 2 columns) and the grid, to be placed by the editor.
     wxFlexGridSizer* Filtri() const { return m_filtri; }
@@ -35,6 +37,9 @@ public:
     // The result row as a document row, with the product's list price, purchase and
     // average cost in its price fields; false when there is no such row.
     bool Prodotto(int riga, crvRigaDocumento& prodotto) const;
+    // The stock of the result row, and its list price 3 (with `conListini`).
+    wxString Giacenza(int riga) const;
+    wxString Listino3(int riga) const;
 
     // Grid key of the stored column widths.
     void LeggiLarghezze(const wxString& chiave);
@@ -53,4 +58,6 @@ private:
     wxFlexGridSizer* m_filtri;
     vardoGrigliaSelezione* m_griglia;
     crvTabellaQuery* m_tabella;
+    // Columns after list price 1 are one further on with the list prices 2 and 3.
+    int m_spostamento = 0;
 };

@@ -1,4 +1,5 @@
 #include "documents/crvRigaSalvata.h"
+#include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 
 void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
@@ -19,4 +20,13 @@ void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
     r.sconto = v.Testo(15);
     r.sconto2 = v.Testo(16);
     r.stato = RIGA_INVARIATA;
+}
+
+crvDatabase::Parametri crvRigaSalvata::Valori(const crvRigaDocumento& r, long long idDocumento) {
+    auto Reale = [](const wxString& t) { return crvNumeri::LeggiReale(t); };
+    auto RealeOZero = [&](const wxString& t) { return t.empty() ? 0.0 : Reale(t); };
+    return {idDocumento,         r.codice,        r.descrizione,    Reale(r.quantita),
+            Reale(r.prezzo_unitario), Reale(r.iva_perc), r.seriale_inizio, r.seriale_fine,
+            r.unita_misura,      Reale(r.peso_lordo), Reale(r.tara),  Reale(r.peso_netto),
+            RealeOZero(r.colli), r.lotto,         RealeOZero(r.sconto), RealeOZero(r.sconto2)};
 }

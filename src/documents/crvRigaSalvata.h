@@ -1,4 +1,5 @@
 #pragma once
+#include "db/crvDatabase.h"
 #include "documents/crvRigaDocumento.h"
 
 class crvRigaDb;
@@ -12,4 +13,7 @@ public:
     // Those columns of a `SELECT *` row into the record, as texts; the record's
     // state becomes RIGA_INVARIATA. Other fields are left alone.
     static void Leggi(const crvRigaDb& valori, crvRigaDocumento& riga);
+    // The values of those columns after id, in that order, for an insert or update:
+    // numbers read in the C locale (an empty colli, sconto or sconto2 is 0).
+    static crvDatabase::Parametri Valori(const crvRigaDocumento& riga, long long idDocumento);
 };

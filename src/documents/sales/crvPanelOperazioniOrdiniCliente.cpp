@@ -38,8 +38,8 @@ enum {
     ID_ELIMINA_RIGA = 22,
 };
 
-crvDescrizioneDocumentoCliente Descrizione() {
-    crvDescrizioneDocumentoCliente d;
+crvDescrizioneDocumento Descrizione() {
+    crvDescrizioneDocumento d;
     d.classe = "crvPanelOperazioniOrdiniCliente";
     d.titolo = "Operazioni ordine";
     d.titoloNuovo = "Nuovo ordine";
@@ -58,6 +58,9 @@ crvDescrizioneDocumentoCliente Descrizione() {
                  {CAMPO_TOTALE, "Totale"},
                  {CAMPO_TOTALE_IVATO, "Totale ivato"},
                  {CAMPO_DATA_CONSEGNA, "Data consegna"}};
+    // An emptied VAT cell becomes 20; a product found by code brings its own rate.
+    d.ivaPredefinita = "20";
+    d.ivaDalProdotto = true;
     d.lunghezzaTestoAggiuntivo = 200;
     d.ivaNuovaRiga = "20";
     // An order is not compared with the stock.
@@ -77,7 +80,7 @@ crvDescrizioneDocumentoCliente Descrizione() {
 crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     crvFramePrincipale* frame, int modo, crvDatabase* db, const wxString& idOrdine,
     bool clienteModificabile, const wxString& idCliente, const wxString& nomeCliente, bool visibile)
-    : crvPanelOperazioniDocumentoCliente(frame, modo, db, idOrdine, Descrizione(), visibile),
+    : crvPanelOperazioniDocumento(frame, modo, db, idOrdine, Descrizione(), visibile),
       m_modelloRighe(m_righe) {
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
@@ -124,18 +127,6 @@ void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBox
     m_comboStatoOrdine->Bind(wxEVT_COMBOBOX, Segna);
 }
 
-void crvPanelOperazioniOrdiniCliente::CostruisciPiede(wxBoxSizer* principale) {
-    wxBoxSizer* totali = new wxBoxSizer(wxHORIZONTAL);
-    wxStaticText** etichette[] = {&m_etichettaImponibile, &m_etichettaIva, &m_etichettaTotale};
-    const char* didascalie[] = {"Imponibile  ", "IVA  ", "Totale  "};
-    for (int i = 0; i < 3; ++i) {
-        *etichette[i] = Grassetto(this, "0.00");
-        totali->Add(Didascalia(this, didascalie[i]), 0, wxALL, 2);
-        totali->Add(*etichette[i], 1, wxALL, 2);
-    }
-    principale->Add(totali, 0, wxEXPAND | wxALL, 2);
-}
-
 void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
     long long id = crvNumeri::LeggiIntero(m_idDocumento);
     bool ok = m_db->Esegui(
@@ -148,8 +139,7 @@ void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
             m_testoNumero->SetValue(r.Testo(0));
             m_testoAnno->SetValue(r.Testo(1));
             ImpostaCaricati(r.Testo(0), r.Testo(1));
-            m_etichettaIdCliente->SetLabel(r.Testo(2));
-            m_etichettaNomeCliente->SetLabel(r.Testo(3));
+            ImpostaParte(r.Testo(2), r.Testo(3));
             m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
             m_testoAggiuntivo->SetValue(r.Testo(5));
             m_testoModalitaPagamento->SetValue(r.Testo(6));
@@ -207,7 +197,7 @@ bool crvPanelOperazioniOrdiniCliente::ScriviDocumento(const wxString& numero,
     crvTestataOrdineCliente t;
     t.numero = numero;
     t.anno = anno;
-    t.idCliente = m_etichettaIdCliente->GetLabel();
+    t.idCliente = GetIdParte();
     t.dataIso = m_testoData->LeggiDataIso();
     t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
     t.modalitaPagamento = m_testoModalitaPagamento->GetValue();
@@ -220,7 +210,7 @@ void crvPanelOperazioniOrdiniCliente::Chiudi() {
     m_framePrincipale->ChiudiPanelOperazioniOrdiniClienteDaOrdiniCliente();
 }
 
-void crvPanelOperazioniOrdiniCliente::ApriSceltaCliente() {
+void crvPanelOperazioniOrdiniCliente::ApriSceltaParte() {
     m_framePrincipale->ApriPanelClientiDaOperazioniOrdiniCliente();
 }
 

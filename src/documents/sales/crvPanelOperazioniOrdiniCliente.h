@@ -1,15 +1,15 @@
 #pragma once
 #include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumentoCliente.h"
+#include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaOrdineCliente.h"
 
 class wxComboBox;
 
-// The editor of one customer order: the shared customer-document editor with the
+// The editor of one customer order: the shared document editor with the
 // fulfilment status and date (set by hand, still changeable when the order is only
 // viewed), rows found by code or barcode with a delivery date, and the totals row
 // under the pages. An order moves no stock; its shipping cost is not stored.
-class crvPanelOperazioniOrdiniCliente : public crvPanelOperazioniDocumentoCliente {
+class crvPanelOperazioniOrdiniCliente : public crvPanelOperazioniDocumento {
 public:
     crvPanelOperazioniOrdiniCliente(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                     const wxString& idOrdine, bool clienteModificabile,
@@ -24,15 +24,19 @@ public:
     wxComboBox* m_comboStatoOrdine = nullptr;
     vardoTestoData* m_testoDataEvasione = nullptr;
 
+    // The customer's controls by the names this editor's tests know.
+    wxStaticText*& m_etichettaIdCliente = m_etichettaCodiceParte;
+    wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
+    wxBitmapButton*& m_pulsanteSceltaCliente = m_pulsanteSceltaParte;
+
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
-    void CostruisciPiede(wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
     void DopoCella(int riga, int colonna) override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
     void Chiudi() override;
-    void ApriSceltaCliente() override;
+    void ApriSceltaParte() override;
     std::vector<crvRigaDocumento> RigheStampa() const override;
 
 private:

@@ -35,8 +35,8 @@ enum {
     ID_ELIMINA_RIGA = 27,
 };
 
-crvDescrizioneDocumentoCliente Descrizione() {
-    crvDescrizioneDocumentoCliente d;
+crvDescrizioneDocumento Descrizione() {
+    crvDescrizioneDocumento d;
     d.classe = "crvPanelOperazioniPreventivi";
     d.titolo = "Operazioni preventivi";
     d.titoloNuovo = "Nuovo preventivo";
@@ -58,6 +58,9 @@ crvDescrizioneDocumentoCliente Descrizione() {
                  {CAMPO_SCONTO2, "Sconto2"},
                  {CAMPO_TOTALE, "Totale"},
                  {CAMPO_TOTALE_IVATO, "Totale ivato"}};
+    // An emptied VAT cell becomes 20; a product found by code brings its own rate.
+    d.ivaPredefinita = "20";
+    d.ivaDalProdotto = true;
     d.lunghezzaTestoAggiuntivo = 250;
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero preventivo: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero preventivo: ";
@@ -74,7 +77,7 @@ crvDescrizioneDocumentoCliente Descrizione() {
 crvPanelOperazioniPreventivi::crvPanelOperazioniPreventivi(
     crvFramePrincipale* frame, int modo, crvDatabase* db, const wxString& idPreventivo,
     bool clienteModificabile, const wxString& idCliente, const wxString& nomeCliente, bool visibile)
-    : crvPanelOperazioniDocumentoCliente(frame, modo, db, idPreventivo, Descrizione(), visibile),
+    : crvPanelOperazioniDocumento(frame, modo, db, idPreventivo, Descrizione(), visibile),
       m_modelloRighe(m_righe) {
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
 }
@@ -117,8 +120,7 @@ void crvPanelOperazioniPreventivi::CaricaDocumento() {
             m_testoNumero->SetValue(r.Testo(0));
             m_testoAnno->SetValue(r.Testo(1));
             ImpostaCaricati(r.Testo(0), r.Testo(1));
-            m_etichettaIdCliente->SetLabel(r.Testo(2));
-            m_etichettaNomeCliente->SetLabel(r.Testo(3));
+            ImpostaParte(r.Testo(2), r.Testo(3));
             m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
             m_testoAggiuntivo->SetValue(r.Testo(5));
             m_testoSpeseSpedizione->SetValue(r.Testo(6));
@@ -164,7 +166,7 @@ bool crvPanelOperazioniPreventivi::ScriviDocumento(const wxString& numero, const
     crvTestataPreventivo t;
     t.numero = numero;
     t.anno = anno;
-    t.idCliente = m_etichettaIdCliente->GetLabel();
+    t.idCliente = GetIdParte();
     t.dataIso = m_testoData->LeggiDataIso();
     t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
     t.speseSpedizione = m_testoSpeseSpedizione->GetValue();
@@ -180,7 +182,7 @@ void crvPanelOperazioniPreventivi::Chiudi() {
     m_framePrincipale->ChiudiPanelOperazioniPreventiviDaPreventivi();
 }
 
-void crvPanelOperazioniPreventivi::ApriSceltaCliente() {
+void crvPanelOperazioniPreventivi::ApriSceltaParte() {
     m_framePrincipale->ApriPanelClientiDaOperazioniPreventivi();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumentoCliente.h"
+#include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaPreventivo.h"
 
-// The editor of one quote: the shared customer-document editor with the packages
+// The editor of one quote: the shared document editor with the packages
 // ("Colli", the rows' sum after every recalculation), the reference, rows with two
 // cascaded discounts and a warning when a quantity exceeds the stock. A quote moves
 // no stock.
-class crvPanelOperazioniPreventivi : public crvPanelOperazioniDocumentoCliente {
+class crvPanelOperazioniPreventivi : public crvPanelOperazioniDocumento {
 public:
     crvPanelOperazioniPreventivi(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                  const wxString& idPreventivo, bool clienteModificabile,
@@ -23,6 +23,11 @@ public:
     wxTextCtrl* m_testoColli = nullptr;
     wxTextCtrl* m_testoRiferimento = nullptr;
 
+    // The customer's controls by the names this editor's tests know.
+    wxStaticText*& m_etichettaIdCliente = m_etichettaCodiceParte;
+    wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
+    wxBitmapButton*& m_pulsanteSceltaCliente = m_pulsanteSceltaParte;
+
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
@@ -30,7 +35,7 @@ protected:
     void DopoTotali() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
     void Chiudi() override;
-    void ApriSceltaCliente() override;
+    void ApriSceltaParte() override;
     std::vector<crvRigaDocumento> RigheStampa() const override;
     wxString RiferimentoStampa() const override { return GetRiferimento(); }
 

@@ -52,20 +52,12 @@ wxEND_EVENT_TABLE()
                      DataMostrata("preventivi.data") +
                      ",preventivi.totale_ic,preventivi.id FROM preventivi,clienti",
                  " ORDER BY anno DESC,numero DESC", "preventivi");
-    AggiungiColonna("Numero", true);
-    AggiungiColonna("Anno", true);
-    AggiungiColonna("Cliente");
-    AggiungiColonna("Data");
-    AggiungiColonna("Totale euro");
+    AggiungiColonneDocumento();
     ImpostaTitolo("Preventivi\n" + m_nomeCliente);
-
-    AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
-    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
-    wxTextCtrl* cliente = AggiungiFiltroTesto(ID_CLIENTE, "Cliente", "");
-    m_testoDataInizio = AggiungiFiltroData(ID_DATA_INIZIO, "Data inizio");
-    m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
-    AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
-    AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
+    AggiungiRicercaDocumento({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
+                              ID_CODICE_PRODOTTO, ID_DESCRIZIONE_PRODOTTO});
+    m_testoDataInizio = m_dataInizio;
+    m_testoDataFine = m_dataFine;
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 17, false);
@@ -78,65 +70,18 @@ wxEND_EVENT_TABLE()
     Completa();
     Griglia()->SetColFormatFloat(C_TOTALE, 8, 2);
 
-    m_testoTotale = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                     wxALIGN_CENTRE_HORIZONTAL);
-    wxFont f = m_testoTotale->GetFont();
-    f.SetWeight(wxFONTWEIGHT_BOLD);
-    m_testoTotale->SetFont(f);
-    if (wxSizer* colonna = Griglia()->GetContainingSizer())
-        colonna->Add(m_testoTotale, 0, wxEXPAND | wxALL, 10);
+    m_testoTotale = AggiungiPiede("");
     m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
-    if (modo == MODO_LISTA_CLIENTE) {
-        cliente->SetEditable(false);
-        cliente->SetBackgroundColour(crvColoreSfondo());
-    }
     Layout();
 }
 
 void crvPanelPreventivi::ComponiFiltri(crvComposizioneQuery& q) {
-    q.AggiungiClausola(" (clienti.id = preventivi.id_cliente)");
-    auto Contiene = [&q](const char* colonna, const wxString& valore) {
-        if (!valore.empty())
-            q.AggiungiClausola(wxString(" (") + colonna + " LIKE '%' || ? || '%')", {valore});
-    };
-    Contiene("preventivi.numero", TestoFiltro(ID_NUMERO));
-    Contiene("preventivi.anno", TestoFiltro(ID_ANNO));
-    if (m_modo != MODO_LISTA_CLIENTE)
-        Contiene("clienti.ragione_sociale", TestoFiltro(ID_CLIENTE));
-    // Only a complete date bounds the list.
-    wxString inizio = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
-    wxString fine = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
-    if (!inizio.empty())
-        q.AggiungiClausola(" (preventivi.data >= ?)", {inizio});
-    if (!fine.empty())
-        q.AggiungiClausola(" (preventivi.data <= ?)", {fine});
-    // A quote with several matching rows is listed once.
-    wxString codice = TestoFiltro(ID_CODICE_PRODOTTO);
-    wxString descrizione = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    if (!codice.empty() || !descrizione.empty()) {
-        wxString righe = " EXISTS (SELECT 1 FROM righe_preventivi WHERE "
-                         "(righe_preventivi.id_preventivo = preventivi.id)";
-        crvDatabase::Parametri p;
-        if (!codice.empty()) {
-            righe += " AND (righe_preventivi.codice LIKE '%' || ? || '%')";
-            p.push_back(codice);
-        }
-        if (!descrizione.empty()) {
-            righe += " AND (righe_preventivi.descrizione LIKE '%' || ? || '%')";
-            p.push_back(descrizione);
-        }
-        q.AggiungiClausola(righe + ")", p);
-    }
-    if (m_modo == MODO_LISTA_CLIENTE)
-        q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(m_idCliente)});
+    ComponiRicercaDocumento(q, "preventivi", "righe_preventivi", "id_preventivo", m_idCliente);
 }
 
 void crvPanelPreventivi::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
-    m_totale = 0;
-    const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r)
-        m_totale += crvNumeri::LeggiReale(t->Testo(r, C_TOTALE));
+    m_totale = SommaColonna(C_TOTALE);
     if (m_testoTotale)
         m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
 }

@@ -68,24 +68,25 @@ void crvPrintoutFattura::DisegnaPagina(wxDC& dc, int pagina) {
     StampaPiede(dc, pagina);
 }
 
+crvPrintoutFattura::Titolo crvPrintoutFattura::TitoloStampa() const {
+    if (m_dati.notaCredito)
+        return {"Nota di credito N.", 360, "NOTA DI CREDITO", wxRect(536, 105, 20, 6)};
+    return {"Fattura N.", 420, "FATTURA", wxRect(466, 105, 90, 6)};
+}
+
 void crvPrintoutFattura::StampaIntestazione(wxDC& dc) {
     Intestazione().Disegna(dc);
+    const Titolo titolo = TitoloStampa();
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    if (m_dati.notaCredito)
-        dc.DrawText("Nota di credito N." + m_dati.numero + "/" + m_dati.anno, 360, 45);
-    else
-        dc.DrawText("Fattura N." + m_dati.numero + "/" + m_dati.anno, 420, 45);
+    dc.DrawText(titolo.prefissoNumero + m_dati.numero + "/" + m_dati.anno, titolo.xNumero, 45);
     dc.SetPen(wxPen(ROSSO, 1));
     dc.SetBrush(wxBrush(ROSSO));
     dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
-    if (m_dati.notaCredito)
-        dc.DrawRoundedRectangle(536, 105, 20, 6, 3);
-    else
-        dc.DrawRoundedRectangle(466, 105, 90, 6, 3);
+    dc.DrawRoundedRectangle(titolo.barraDestra, 3);
     crvDisegnoStampa::Font(dc, 13, true, true);
     dc.SetTextForeground(ROSSO);
-    dc.DrawText(m_dati.notaCredito ? "NOTA DI CREDITO" : "FATTURA", 389, 97);
+    dc.DrawText(titolo.testo, 389, 97);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);

@@ -21,6 +21,17 @@ public:
     static constexpr double PUNTI_RIGHE = 7;
 
 protected:
+    // The number line of the heading ("Fattura N." and the number) and the red title
+    // with the band at its right; a document printed in the invoice's layout names
+    // itself here.
+    struct Titolo {
+        wxString prefissoNumero;
+        int xNumero;
+        wxString testo;
+        wxRect barraDestra;
+    };
+    virtual Titolo TitoloStampa() const;
+
     int Pianifica(wxDC& dc) override;
     void DisegnaPagina(wxDC& dc, int pagina) override;
     wxFont FontIniziale() const override;

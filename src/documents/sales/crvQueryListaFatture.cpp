@@ -17,39 +17,46 @@ crvQueryListaFatture::crvQueryListaFatture(const crvFiltriFatture& filtri) : m_q
 }
 
 void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQuery& q) {
-    q.AggiungiClausola(" (clienti.id = fatture.id_cliente)");
-    auto Contiene = [&q](const char* colonna, const wxString& valore) {
+    Componi(f, q, "fatture", "righe_fatture", "id_fattura");
+}
+
+void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQuery& q,
+                                   const wxString& documenti, const wxString& righe,
+                                   const wxString& colonnaRighe) {
+    const wxString d = documenti + ".", r = righe + ".";
+    q.AggiungiClausola(" (clienti.id = " + d + "id_cliente)");
+    auto Contiene = [&q](const wxString& colonna, const wxString& valore) {
         if (!valore.empty())
-            q.AggiungiClausola(wxString(" (") + colonna + " LIKE '%' || ? || '%')", {valore});
+            q.AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%')", {valore});
     };
-    Contiene("fatture.numero", f.numero);
-    Contiene("fatture.anno", f.anno);
+    Contiene(d + "numero", f.numero);
+    Contiene(d + "anno", f.anno);
     if (!f.perCliente)
         Contiene("clienti.ragione_sociale", f.cliente);
     if (!f.dataInizioIso.empty())
-        q.AggiungiClausola(" (fatture.data >= ?)", {f.dataInizioIso});
+        q.AggiungiClausola(" (" + d + "data >= ?)", {f.dataInizioIso});
     if (!f.dataFineIso.empty())
-        q.AggiungiClausola(" (fatture.data <= ?)", {f.dataFineIso});
-    wxString pagato = " ((fatture.importo_saldato = -1)";
+        q.AggiungiClausola(" (" + d + "data <= ?)", {f.dataFineIso});
+    wxString pagato = " ((" + d + "importo_saldato = -1)";
     if (f.daSaldare)
-        pagato += " OR (fatture.importo_saldato != fatture.totale_ic)";
+        pagato += " OR (" + d + "importo_saldato != " + d + "totale_ic)";
     if (f.saldato)
-        pagato += " OR (fatture.importo_saldato = fatture.totale_ic)";
+        pagato += " OR (" + d + "importo_saldato = " + d + "totale_ic)";
     q.AggiungiClausola(pagato + ")");
-    // An invoice with several matching rows is listed once.
+    // A document with several matching rows is listed once.
     if (!f.codiceProdotto.empty() || !f.descrizioneProdotto.empty()) {
-        wxString righe = " EXISTS (SELECT 1 FROM righe_fatture WHERE (righe_fatture.id_fattura = "
-                         "fatture.id)";
+        wxString esiste = " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + r + colonnaRighe +
+                          " = " + d + "id)";
         crvDatabase::Parametri p;
         if (!f.codiceProdotto.empty()) {
-            righe += " AND (righe_fatture.codice LIKE '%' || ? || '%')";
+            esiste += " AND (" + r + "codice LIKE '%' || ? || '%')";
             p.push_back(f.codiceProdotto);
         }
         if (!f.descrizioneProdotto.empty()) {
-            righe += " AND (righe_fatture.descrizione LIKE '%' || ? || '%')";
+            esiste += " AND (" + r + "descrizione LIKE '%' || ? || '%')";
             p.push_back(f.descrizioneProdotto);
         }
-        q.AggiungiClausola(righe + ")", p);
+        q.AggiungiClausola(esiste + ")", p);
     }
     if (f.perCliente)
         q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(f.idCliente)});

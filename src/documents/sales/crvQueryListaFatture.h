@@ -36,6 +36,12 @@ public:
     static wxString Select();
     static wxString Ordine() { return " ORDER BY anno DESC,numero DESC"; }
     static void Componi(const crvFiltriFatture& filtri, crvComposizioneQuery& query);
+    // The same clauses for another family of customer documents with the invoices'
+    // columns: its header table, its rows table and the rows' column naming the
+    // document ("vendite", "righe_vendite", "id_vendita").
+    static void Componi(const crvFiltriFatture& filtri, crvComposizioneQuery& query,
+                        const wxString& documenti, const wxString& righe,
+                        const wxString& colonnaRighe);
 
     explicit crvQueryListaFatture(const crvFiltriFatture& filtri);
     wxString Testo() const { return m_query.Testo(); }

@@ -64,9 +64,9 @@ crvIstruzione crvSalvataggioFattura::AggiornaTestata(const crvTestataFattura& t,
     return i;
 }
 
-namespace {
-// The row's columns after id, in table order; the update sets the same ones.
-crvDatabase::Parametri ValoriRiga(const RigaFattura& r, long long idFattura) {
+// The update sets the same columns.
+crvDatabase::Parametri crvSalvataggioFattura::ValoriRiga(const crvRigaDocumento& r,
+                                                        long long idFattura) {
     return {idFattura,
             r.codice,
             r.descrizione,
@@ -86,6 +86,7 @@ crvDatabase::Parametri ValoriRiga(const RigaFattura& r, long long idFattura) {
             r.codice_barre};
 }
 
+namespace {
 const crvIstruzioniPagamenti& Pagamenti() {
     static const crvIstruzioniPagamenti p("pagamenti_fatture", "id_fattura",
                                           "Errore durante il salvataggio dei pagamenti fattura ",

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvRigaDocumento.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaFattura.h"
 #include "documents/sales/RigaPagamentoFattura.h"
@@ -31,4 +32,7 @@ public:
     static crvIstruzione InserisciPagamento(const RigaPagamentoFattura& p, long long idFattura);
     static crvIstruzione AggiornaPagamento(const RigaPagamentoFattura& p, long long idFattura);
     static crvIstruzione EliminaPagamento(const RigaPagamentoFattura& p);
+
+    // A row's columns after id, in table order (the FVS rows have the same columns).
+    static crvDatabase::Parametri ValoriRiga(const crvRigaDocumento& r, long long idFattura);
 };

@@ -57,7 +57,8 @@ TEST_F(crvPrintoutListaDDTTest, ListaVuotaEListaLunga) {
         crvPrintoutListaDDT printout("Printout Lista DDT", nullptr, griglia);
         crvTestStampa stampa(printout);
         ASSERT_EQ(stampa.NumeroPagine(), 1);
-        const crvTestoStampato* totale = stampa.Pagina(1).Trova("Totale   0.00");
+        const crvPaginaStampata pagina = stampa.Pagina(1);
+        const crvTestoStampato* totale = pagina.Trova("Totale   0.00");
         ASSERT_TRUE(totale);
         EXPECT_EQ(totale->y, 63);
     }

@@ -181,3 +181,48 @@ TEST_F(crvSalvataggioPreventivoTest, UnErroreNonLasciaNullaDiParziale) {
     EXPECT_EQ(e->GetRighe().GetCount(), 1u);
     EXPECT_TRUE(m_frame->m_modificato);
 }
+
+// A stored quote or order whose number field is emptied and whose year is changed
+// keeps its number in the new year: that number is checked there like a typed one.
+TEST_F(crvSalvataggioPreventivoTest, NumeroSvuotatoInUnAltroAnnoVieneVerificato) {
+    long long c = Cliente("Rossi");
+    PreventivoSalvato(7, 2023, c, {});
+    long long preventivo = PreventivoSalvato(7, 2024, c, {});
+    OrdineSalvato(7, 2023, c, "Da evadere", {});
+    long long ordine = OrdineSalvato(7, 2024, c, "Da evadere", {});
+    struct Caso {
+        std::function<crvPanelOperazioniDocumento*()> apri;
+        std::function<crvPanelOperazioniDocumento*()> aperto;
+        wxString tabella, testo;
+    } casi[] = {
+        {[&] { return ApriPreventivo(preventivo, MODO_MODIFICA); }, [&] { return Preventivo(); },
+         "preventivi",
+         "Attenzione,\n il numero del preventivo e' gia utilizzato,\n cambiarlo prima di "
+         "proseguire"},
+        {[&] { return ApriOrdine(ordine, MODO_MODIFICA); }, [&] { return Ordine(); },
+         "ordini_cliente",
+         "Attenzione,\n il numero dell'ordine e' gia utilizzato,\n cambiarlo prima di "
+         "proseguire"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tabella.ToStdString());
+        crvPanelOperazioniDocumento* e = caso.apri();
+        ASSERT_TRUE(e);
+        e->m_testoNumero->SetValue("");
+        e->m_testoAnno->SetValue("2023");
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e->m_pulsanteSalva);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, caso.testo);
+        EXPECT_EQ(caso.aperto(), e);
+        EXPECT_EQ(Valore("SELECT count(*) FROM " + caso.tabella + " WHERE numero=7 AND anno=2023"),
+                  "1");
+        // In a year where the number is free the save goes through.
+        e->m_testoAnno->SetValue("2022");
+        Premi(e->m_pulsanteSalva);
+        EXPECT_EQ(caso.aperto(), nullptr);
+        EXPECT_EQ(Valore("SELECT group_concat(anno) FROM (SELECT anno FROM " + caso.tabella +
+                         " WHERE numero=7 ORDER BY anno)"),
+                  "2022,2023");
+    }
+}

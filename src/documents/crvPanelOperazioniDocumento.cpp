@@ -1,0 +1,741 @@
+#include "documents/crvPanelOperazioniDocumento.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvColori.h"
+#include "common/crvLarghezzeColonne.h"
+#include "common/crvModi.h"
+#include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
+#include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "controls/vardoTestoNumericoVirgola.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "documents/crvGrigliaPagamentiDocumento.h"
+#include "documents/crvModelloRighe.h"
+#include "documents/crvNumerazione.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "documents/crvTotaliDocumento.h"
+#include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+crvParteDocumento crvParteDocumento::Cliente() {
+    crvParteDocumento p;
+    p.didascaliaCodice = "Cod. cliente";
+    p.didascaliaNome = "Rag. sociale / Nome";
+    p.nonSelezionato = "Cliente ancora non selezionato";
+    p.titoloMancante = "Errore cliente";
+    p.testoMancante = "Bisogna selezionare il cliente per poter proseguire";
+    return p;
+}
+
+crvParteDocumento crvParteDocumento::Fornitore() {
+    crvParteDocumento p;
+    p.fornitore = true;
+    p.didascaliaCodice = "Cod. fornitore";
+    p.didascaliaNome = "Rag. sociale / Nome";
+    p.nonSelezionato = "Fornitore ancora non selezionato";
+    p.titoloMancante = "Errore fornitore";
+    p.testoMancante = "Bisogna selezionare il fornitore per poter proseguire";
+    return p;
+}
+
+crvPanelOperazioniDocumento::crvPanelOperazioniDocumento(crvFramePrincipale* frame, int modo,
+                                                         crvDatabase* db,
+                                                         const wxString& idDocumento,
+                                                         const crvDescrizioneDocumento& descrizione,
+                                                         bool visibile)
+    : m_framePrincipale(frame), m_db(db), m_idDocumento(idDocumento), m_modo(modo),
+      m_descrizione(descrizione), m_modificatoIniziale(frame->m_modificato) {
+    // An editor built only to print is never shown.
+    if (!visibile)
+        Hide();
+    Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    SetBackgroundColour(crvColoreSfondo());
+    const crvDescrizioneDocumento::InfoPrezzi& p = descrizione.infoPrezzi;
+    if (!p.tabella.empty())
+        m_infoPrezzi.reset(new crvInfoPrezzi(p.tabella, p.tabellaRighe, p.colonna));
+}
+
+crvPanelOperazioniDocumento::~crvPanelOperazioniDocumento() {
+    if (m_grigliaRighe)
+        crvLarghezzeColonne::Salva(*m_grigliaRighe, m_descrizione.chiaveRighe);
+    if (m_magazzino)
+        m_magazzino->ScriviLarghezze(m_descrizione.chiaveMagazzino);
+    if (m_grigliaPagamenti)
+        crvLarghezzeColonne::Salva(*m_grigliaPagamenti, m_descrizione.chiavePagamenti);
+    delete m_magazzino;
+}
+
+bool crvPanelOperazioniDocumento::IsModoValido() const {
+    return m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA;
+}
+
+wxStaticText* crvPanelOperazioniDocumento::Didascalia(wxWindow* genitore,
+                                                      const wxString& testo) const {
+    return new wxStaticText(genitore, wxID_ANY, testo);
+}
+
+wxStaticText* crvPanelOperazioniDocumento::Grassetto(wxWindow* genitore, const wxString& testo,
+                                                     int punti) {
+    wxStaticText* t = new wxStaticText(genitore, wxID_ANY, testo);
+    wxFont f = t->GetFont();
+    f.SetWeight(wxFONTWEIGHT_BOLD);
+    if (punti > 0)
+        f.SetPointSize(punti);
+    t->SetFont(f);
+    return t;
+}
+
+wxBoxSizer* crvPanelOperazioniDocumento::Riga(std::initializer_list<wxWindow*> finestre) {
+    wxBoxSizer* s = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* w : finestre)
+        s->Add(w, 0, wxALL, 2);
+    return s;
+}
+
+void crvPanelOperazioniDocumento::ColoraCampo(wxTextCtrl* campo, unsigned long lunghezza) {
+    campo->SetBackgroundColour(crvColoreCampi());
+    if (lunghezza > 0)
+        campo->SetMaxLength(lunghezza);
+}
+
+void crvPanelOperazioniDocumento::SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi) {
+    for (wxTextCtrl* t : campi)
+        t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SegnaModificaFlag(); });
+}
+
+namespace {
+void ColoraGriglia(wxGrid* g) {
+    g->SetDefaultCellBackgroundColour(crvColoreCampi());
+    g->SetLabelBackgroundColour(crvColoreSfondo());
+    g->SetLabelTextColour(*wxBLACK);
+}
+
+wxPanel* Pagina(wxNotebook* schede) {
+    wxPanel* p = new wxPanel(schede, wxID_ANY);
+    p->SetBackgroundColour(crvColoreSfondo());
+    return p;
+}
+
+// The new-row and remove-row buttons (and any more) in a column right of a grid.
+wxBoxSizer* GrigliaConComandi(wxGrid* griglia, std::initializer_list<wxWindow*> comandi) {
+    wxBoxSizer* riga = new wxBoxSizer(wxHORIZONTAL);
+    riga->Add(griglia, 1, wxEXPAND | wxALL, 2);
+    wxBoxSizer* colonna = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* w : comandi) {
+        if (!w)
+            colonna->Add(0, 0);
+        else
+            colonna->Add(w, 0, wxEXPAND | wxALL, 7);
+    }
+    riga->Add(colonna, 0, wxALL, 2);
+    return riga;
+}
+
+// A row of captions each followed by its bold value label.
+wxBoxSizer* RigaValori(wxWindow* genitore, std::initializer_list<const char*> didascalie,
+                       std::initializer_list<wxStaticText**> valori) {
+    wxBoxSizer* s = new wxBoxSizer(wxHORIZONTAL);
+    auto v = valori.begin();
+    for (const char* d : didascalie) {
+        wxStaticText* t = new wxStaticText(genitore, wxID_ANY, "0.00");
+        wxFont f = t->GetFont();
+        f.SetWeight(wxFONTWEIGHT_BOLD);
+        t->SetFont(f);
+        **v++ = t;
+        s->Add(new wxStaticText(genitore, wxID_ANY, d), 0, wxALL, 2);
+        s->Add(t, 1, wxALL, 2);
+    }
+    return s;
+}
+} // namespace
+
+void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteModificabile,
+                                             wxString idParte, wxString nomeParte) {
+    const crvDescrizioneDocumento& d = m_descrizione;
+    m_righe = &righe;
+    wxBoxSizer* principale = new wxBoxSizer(wxVERTICAL);
+    wxNotebook* schede = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
+
+    wxPanel* generale = Pagina(schede);
+    m_titolo = Grassetto(generale, d.titolo, 30);
+    m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+    m_pulsanteSalva = CreaPulsanteImmagine(this, d.id.ok, 7);
+    m_pulsanteAnnulla = CreaPulsanteImmagine(this, d.id.annulla, 8);
+    m_pulsanteStampa = CreaPulsanteImmagine(this, d.id.stampa, 22);
+
+    if (m_modo == MODO_NUOVO)
+        m_titolo->SetLabel(d.titoloNuovo);
+    else if (m_modo == MODO_MODIFICA)
+        m_titolo->SetLabel(d.titoloModifica);
+    else if (m_modo == MODO_VISUALIZZA)
+        m_titolo->SetLabel(d.titoloVisualizza);
+    else
+        wxMessageBox("ERRORE INTERNO\n" + d.classe +
+                         " e' stato chiamato con parametri inesistenti.\nContattare il fornitore "
+                         "per risolvere il problema",
+                     "Errore interno", wxOK | wxICON_EXCLAMATION);
+
+    CostruisciTestata(generale, parteModificabile);
+    schede->AddPage(generale, "Generale", true);
+    wxPanel* dettaglio = Pagina(schede);
+    CostruisciDettaglio(dettaglio);
+    schede->AddPage(dettaglio, "Dettaglio", true);
+    if (d.id.grigliaPagamenti >= 0) {
+        wxPanel* pagamenti = Pagina(schede);
+        CostruisciPagamenti(pagamenti);
+        schede->AddPage(pagamenti, "Pagamenti", true);
+    }
+    schede->SetSelection(0);
+    principale->Add(schede, 1, wxEXPAND | wxALL, 5);
+
+    // Totals the document did not place on page 1 stand in a row under the pages.
+    if (!m_etichettaTotale)
+        CostruisciTotali(principale);
+    wxBoxSizer* pulsanti = new wxBoxSizer(wxHORIZONTAL);
+    pulsanti->AddStretchSpacer(1);
+    pulsanti->Add(m_pulsanteStampa, 0, wxALL, 2);
+    pulsanti->AddStretchSpacer(1);
+    pulsanti->Add(m_pulsanteSalva, 0, wxALL, 2);
+    pulsanti->AddStretchSpacer(1);
+    pulsanti->Add(m_pulsanteAnnulla, 0, wxALL, 2);
+    pulsanti->AddStretchSpacer(1);
+    principale->Add(pulsanti, 0, wxEXPAND | wxALL, 2);
+
+    m_pulsanteSalva->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::SalvaDocumento, this);
+    m_pulsanteAnnulla->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::AnnullaModifiche, this);
+    m_pulsanteStampa->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StampaDocumento(); });
+    m_costruito = true;
+
+    if (m_modo == MODO_NUOVO) {
+        m_testoAnno->SetValue(wxString::Format("%ld", crvNumerazione::AnnoCorrente()));
+        ProponiNumero();
+        m_testoData->SetValue(wxDateTime::Now().Format("%d/%m/%Y"));
+        if (m_testoSpeseSpedizione)
+            m_testoSpeseSpedizione->SetValue("0.00");
+        if (idParte.empty()) {
+            idParte = "-1";
+            nomeParte = d.parte.nonSelezionato;
+        }
+        ImpostaParte(idParte, nomeParte);
+    } else if (m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA) {
+        CaricaDocumento();
+        // The price information of every loaded row, from one query.
+        CalcolaInfoPrezzi(0, m_righe->Numero());
+    }
+    m_righeGriglia->Aggiorna();
+    if (m_pagamentiGriglia)
+        m_pagamentiGriglia->Aggiorna();
+    AggiornaPulsanti();
+    CalcolaTotali();
+
+    m_framePrincipale->m_modificato = m_modificatoIniziale;
+    if (m_modo == MODO_NUOVO)
+        m_framePrincipale->m_modificato = true;
+    else if (m_modo == MODO_VISUALIZZA || !IsModoValido())
+        SolaLettura();
+
+    SetSizer(principale);
+    Layout();
+}
+
+void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parteModificabile) {
+    const crvDescrizioneDocumento& d = m_descrizione;
+    wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(m_titolo, 0, wxEXPAND | wxALL, 7);
+    m_testoNumero = new vardoTestoNumericoIntero(pagina, d.id.numero, "");
+    ColoraCampo(m_testoNumero, 10);
+    m_testoAnno = new vardoTestoNumericoIntero(pagina, d.id.anno, "");
+    ColoraCampo(m_testoAnno, 4);
+    s->Add(Riga({Didascalia(pagina, d.didascaliaNumero), m_testoNumero, Didascalia(pagina, "/"),
+                 m_testoAnno}),
+           0, wxALL, 2);
+    CostruisciDopoNumero(pagina, s);
+    m_etichettaCodiceParte = Grassetto(pagina, "");
+    m_pulsanteSceltaParte = CreaPulsanteImmagine(pagina, d.id.sceltaParte, 23);
+    if (!parteModificabile)
+        m_pulsanteSceltaParte->Disable();
+    s->Add(Riga({Didascalia(pagina, d.parte.didascaliaCodice), m_etichettaCodiceParte,
+                 m_pulsanteSceltaParte}),
+           0, wxALL, 2);
+    m_etichettaNomeParte = Grassetto(pagina, "");
+    s->Add(Riga({Didascalia(pagina, d.parte.didascaliaNome), m_etichettaNomeParte}), 0, wxALL, 2);
+    m_testoData = new vardoTestoData(pagina, d.id.data, "");
+    ColoraCampo(m_testoData, 10);
+    s->Add(Riga({Didascalia(pagina, "Data"), m_testoData}), 0, wxALL, 2);
+    m_testoAggiuntivo = new wxTextCtrl(pagina, d.id.testoAggiuntivo, "");
+    ColoraCampo(m_testoAggiuntivo, d.lunghezzaTestoAggiuntivo);
+    s->Add(Riga({Didascalia(pagina, "Testo aggiuntivo"), m_testoAggiuntivo}), 0, wxALL, 2);
+    if (d.id.spese >= 0) {
+        m_testoSpeseSpedizione = new vardoTestoNumericoVirgola(pagina, d.id.spese, "");
+        ColoraCampo(m_testoSpeseSpedizione, 10);
+    }
+    if (d.id.modalita >= 0) {
+        m_testoModalitaPagamento = new wxTextCtrl(pagina, d.id.modalita, "");
+        ColoraCampo(m_testoModalitaPagamento, 200);
+    }
+    CostruisciGenerale(pagina, s);
+    pagina->SetSizer(s);
+
+    // Every typed change marks the document as changed; the shipping cost also
+    // recomputes the totals, and the date is checked as it is typed.
+    SegnaSuTesto({m_testoNumero, m_testoAnno, m_testoAggiuntivo});
+    if (m_testoModalitaPagamento)
+        SegnaSuTesto({m_testoModalitaPagamento});
+    m_testoData->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        SegnaModificaFlag();
+        m_testoData->ControllaDigitazione();
+    });
+    if (m_testoSpeseSpedizione)
+        m_testoSpeseSpedizione->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+            SegnaModificaFlag();
+            if (m_costruito)
+                CalcolaTotali();
+        });
+    m_pulsanteSceltaParte->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        SegnaModificaFlag();
+        ApriSceltaParte();
+    });
+}
+
+void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
+    const crvDescrizioneDocumento& d = m_descrizione;
+    wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
+    m_grigliaRighe =
+        new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    m_grigliaRighe->SetMinSize(wxSize(200, 200));
+    ColoraGriglia(m_grigliaRighe);
+    m_righeGriglia.reset(new crvGrigliaRigheDocumento(m_grigliaRighe, m_db, *m_righe, d.colonne));
+    m_righeGriglia->CreaColonne();
+    m_righeGriglia->ivaPredefinita = d.ivaPredefinita;
+    m_righeGriglia->ivaNuovaRiga = d.ivaNuovaRiga;
+    m_righeGriglia->ivaDalProdotto = d.ivaDalProdotto;
+    m_righeGriglia->controllaGiacenza = d.controllaGiacenza;
+    crvLarghezzeColonne::Applica(*m_grigliaRighe, d.chiaveRighe);
+    m_righeGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
+    m_righeGriglia->RigaAggiunta = [this](size_t i) { CalcolaInfoPrezzi(i, i + 1); };
+    m_righeGriglia->RigaCambiata = [this](size_t i) {
+        CalcolaInfoPrezzi(i, i + 1);
+        CalcolaTotali();
+        if (m_grigliaRighe->GetNumberRows() > 0)
+            MostraInfoPrezzi(static_cast<int>(i));
+    };
+    m_righeGriglia->TotaliCambiati = [this] { CalcolaTotali(); };
+
+    m_pulsanteNuovaRiga = CreaPulsanteImmagine(pagina, d.id.nuovaRiga, 24);
+    m_pulsanteEliminaRiga = CreaPulsanteImmagine(pagina, d.id.eliminaRiga, 26);
+    s->Add(GrigliaConComandi(m_grigliaRighe, {m_pulsanteNuovaRiga, m_pulsanteEliminaRiga}), 1,
+           wxEXPAND | wxALL, 2);
+    if (HaInfoPrezzi())
+        s->Add(RigaValori(pagina,
+                          {"Ultimo prezzo  ", "Listino1  ", "Listino2  ", "Acquisto  ",
+                           "Costo medio  "},
+                          {&m_etichettaUltimoPrezzo, &m_etichettaListino1, &m_etichettaListino2,
+                           &m_etichettaAcquisto, &m_etichettaCostoMedio}),
+               0, wxEXPAND | wxALL, 2);
+
+    wxStaticText* titolo = Grassetto(pagina, "Magazzino", 15);
+    titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+    s->Add(titolo, 0, wxEXPAND | wxALL, 7);
+    m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino);
+    m_magazzino->ivaDalProdotto = d.ivaDalProdotto;
+    m_magazzino->LeggiLarghezze(d.chiaveMagazzino);
+    m_magazzino->ProdottoScelto = [this](const crvRigaDocumento& p) {
+        crvRigaDocumento riga = p;
+        PreparaProdotto(riga);
+        m_righeGriglia->AggiungiProdotto(riga);
+        AggiornaPulsanti();
+    };
+    wxBoxSizer* ricerca = new wxBoxSizer(wxHORIZONTAL);
+    ricerca->Add(m_magazzino->Filtri(), 0, wxEXPAND);
+    ricerca->Add(m_magazzino->Griglia(), 1, wxEXPAND | wxALL, 5);
+    s->Add(ricerca, 1, wxEXPAND | wxALL, 2);
+    pagina->SetSizer(s);
+
+    m_pulsanteNuovaRiga->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_righeGriglia->NuovaRiga();
+        AggiornaPulsanti();
+    });
+    m_pulsanteEliminaRiga->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_righeGriglia->EliminaRigaCorrente();
+        AggiornaPulsanti();
+    });
+    m_grigliaRighe->Bind(wxEVT_GRID_CELL_CHANGED, &crvPanelOperazioniDocumento::AggiornaRigaDaCella,
+                         this);
+    m_grigliaRighe->Bind(wxEVT_GRID_SELECT_CELL, &crvPanelOperazioniDocumento::OnSelezioneCella,
+                         this);
+    m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniDocumento::GestisciTastoRighe, this);
+}
+
+void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
+    const crvDescrizioneDocumento& d = m_descrizione;
+    m_grigliaPagamenti =
+        new wxGrid(pagina, d.id.grigliaPagamenti, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    ColoraGriglia(m_grigliaPagamenti);
+    m_pagamentiGriglia.reset(new crvGrigliaPagamentiDocumento(m_grigliaPagamenti, m_pagamenti));
+    m_pagamentiGriglia->CreaColonne();
+    crvLarghezzeColonne::Applica(*m_grigliaPagamenti, d.chiavePagamenti);
+    m_pagamentiGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
+    m_pagamentiGriglia->TotaliCambiati = [this] { CalcolaTotali(); };
+    m_pagamentiGriglia->DataDocumento = [this] { return m_testoData->GetValue(); };
+
+    m_pulsanteNuovoPagamento = CreaPulsanteImmagine(pagina, d.id.nuovoPagamento, 24);
+    m_pulsanteEliminaPagamento = CreaPulsanteImmagine(pagina, d.id.eliminaPagamento, 26);
+    if (d.id.pagatoContanti >= 0)
+        m_pulsantePagatoContanti = CreaPulsanteImmagine(pagina, d.id.pagatoContanti, 63);
+    wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(GrigliaConComandi(m_grigliaPagamenti, {m_pulsanteNuovoPagamento,
+                                                  m_pulsanteEliminaPagamento, nullptr,
+                                                  m_pulsantePagatoContanti}),
+           1, wxEXPAND | wxALL, 2);
+    pagina->SetSizer(s);
+
+    m_grigliaPagamenti->Bind(wxEVT_GRID_CELL_CHANGED,
+                             [this](wxGridEvent& e) { m_pagamentiGriglia->CellaCambiata(e.GetRow()); });
+    m_grigliaPagamenti->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniDocumento::GestisciTastoPagamenti,
+                             this);
+    m_pulsanteNuovoPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_pagamentiGriglia->NuovoPagamento(m_testoData->GetValue());
+        AggiornaPulsanti();
+    });
+    m_pulsanteEliminaPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_pagamentiGriglia->EliminaPagamentoCorrente();
+        AggiornaPulsanti();
+    });
+    if (m_pulsantePagatoContanti)
+        m_pulsantePagatoContanti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(),
+                                                  m_etichettaTotale->GetLabel(),
+                                                  m_etichettaImportoSaldato->GetLabel());
+            AggiornaPulsanti();
+        });
+}
+
+void crvPanelOperazioniDocumento::CostruisciTotali(wxBoxSizer* principale) {
+    wxBoxSizer* totali =
+        m_grigliaPagamenti
+            ? RigaValori(this, {"Imponibile  ", "IVA  ", "Totale  ", "Imp. saldato  "},
+                         {&m_etichettaImponibile, &m_etichettaIva, &m_etichettaTotale,
+                          &m_etichettaImportoSaldato})
+            : RigaValori(this, {"Imponibile  ", "IVA  ", "Totale  "},
+                         {&m_etichettaImponibile, &m_etichettaIva, &m_etichettaTotale});
+    principale->Add(totali, 0, wxEXPAND | wxALL, 2);
+}
+
+void crvPanelOperazioniDocumento::SolaLettura() {
+    for (wxTextCtrl* t : {m_testoNumero, m_testoAnno, static_cast<wxTextCtrl*>(m_testoData),
+                          m_testoAggiuntivo, m_testoSpeseSpedizione, m_testoModalitaPagamento})
+        if (t)
+            t->SetEditable(false);
+    for (wxWindow* w : {m_pulsanteSceltaParte, m_pulsanteNuovaRiga, m_pulsanteEliminaRiga,
+                        m_pulsanteNuovoPagamento, m_pulsanteEliminaPagamento,
+                        m_pulsantePagatoContanti})
+        if (w)
+            w->Disable();
+    m_grigliaRighe->EnableEditing(false);
+    // A document that is only viewed does not change: no row by Tab or double click.
+    m_righeGriglia->modificabile = false;
+    if (m_pagamentiGriglia) {
+        m_grigliaPagamenti->EnableEditing(false);
+        m_pagamentiGriglia->modificabile = false;
+    }
+    SolaLetturaDocumento();
+}
+
+void crvPanelOperazioniDocumento::AggiornaPulsanti() {
+    m_pulsanteEliminaRiga->Enable(m_righe->Numero() > 0 && m_righeGriglia->modificabile);
+    if (m_pagamentiGriglia)
+        m_pulsanteEliminaPagamento->Enable(!m_pagamenti.IsEmpty() &&
+                                           m_pagamentiGriglia->modificabile);
+}
+
+void crvPanelOperazioniDocumento::ProponiNumero() {
+    long numero = 0;
+    if (crvNumerazione(m_descrizione.tabella)
+            .Proponi(*m_db, crvNumerazione::AnnoCorrente(), numero)) {
+        m_numeroProposto = wxString::Format("%ld", numero);
+        m_testoNumero->SetValue(m_numeroProposto);
+    } else {
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreProssimoNumero, m_db->UltimoErrore());
+    }
+}
+
+void crvPanelOperazioniDocumento::ImpostaCaricati(const wxString& numero, const wxString& anno) {
+    m_numeroCaricato = numero;
+    m_annoCaricato = anno;
+}
+
+void crvPanelOperazioniDocumento::ImpostaParte(const wxString& codice, const wxString& nome) {
+    m_etichettaCodiceParte->SetLabel(codice);
+    m_etichettaNomeParte->SetLabel(nome);
+}
+
+void crvPanelOperazioniDocumento::ImpostaCliente(const wxString& codice, const wxString& nome) {
+    ImpostaParte(codice, nome);
+    // The last price paid depends on the customer.
+    if (HaInfoPrezzi()) {
+        CalcolaInfoPrezzi(0, m_righe->Numero());
+        int riga = m_grigliaRighe->GetGridCursorRow();
+        if (m_grigliaRighe->GetNumberRows() > 0 && riga >= 0)
+            MostraInfoPrezzi(riga);
+    }
+    DopoParte();
+}
+
+void crvPanelOperazioniDocumento::ImpostaFornitore(const wxString& codice, const wxString& nome) {
+    ImpostaCliente(codice, nome);
+}
+
+void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
+                                                  const wxString& colonna) {
+    bool ok = m_db->Esegui("SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna +
+                               " = ?);",
+                           {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
+                               crvRigaPagamento p;
+                               p.id = v.Testo(0);
+                               p.data = ConvertiDataDaIso(v.Testo(2));
+                               p.modalita = v.Testo(3);
+                               p.importo = v.Testo(4);
+                               p.importo_saldato = v.Testo(5);
+                               p.data_saldo = ConvertiDataDaIso(v.Testo(6));
+                               p.stato = RIGA_INVARIATA;
+                               m_pagamenti.Add(p);
+                               return true;
+                           });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + tabella + ": ",
+                                       m_db->UltimoErrore());
+}
+
+void crvPanelOperazioniDocumento::SegnaModificaFlag() {
+    m_framePrincipale->m_modificato = true;
+}
+
+void crvPanelOperazioniDocumento::CalcolaTotali() {
+    crvTotaliDocumento t;
+    double imponibile = 0, iva = 0;
+    for (size_t i = 0; i < m_righe->Numero(); ++i) {
+        const crvRigaDocumento& r = m_righe->Riga(i);
+        double totale = crvNumeri::LeggiReale(r.totale);
+        double aliquota = crvNumeri::LeggiReale(r.iva_perc);
+        t.AggiungiRiga(totale, aliquota);
+        imponibile += totale;
+        iva += totale / 100 * aliquota;
+    }
+    for (const crvRigaPagamento& p : m_pagamenti.Righe())
+        t.AggiungiSaldato(crvNumeri::LeggiReale(p.importo_saldato));
+    double spese = m_testoSpeseSpedizione
+                       ? crvNumeri::LeggiReale(m_testoSpeseSpedizione->GetValue())
+                       : 0.0;
+    t.ImpostaSpedizione(spese);
+    if (m_descrizione.ivaArrotondataPerRiga) {
+        m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile()));
+        m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.Iva()));
+        m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
+    } else {
+        // The VAT summed unrounded, row by row; the shipping cost carries none.
+        m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(imponibile));
+        m_etichettaIva->SetLabel(crvNumeri::Formatta2f(iva));
+        m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(imponibile + iva + spese));
+    }
+    if (m_etichettaImportoSaldato)
+        m_etichettaImportoSaldato->SetLabel(crvNumeri::Formatta2f(t.Saldato()));
+    DopoTotali();
+    if (m_etichettaTotale->GetContainingSizer())
+        m_etichettaTotale->GetContainingSizer()->Layout();
+}
+
+void crvPanelOperazioniDocumento::CalcolaInfoPrezzi(size_t da, size_t a) {
+    if (!m_infoPrezzi)
+        return;
+    std::vector<crvInfoPrezzi::Chiave> chiavi;
+    for (size_t i = da; i < a && i < m_righe->Numero(); ++i)
+        chiavi.push_back({m_righe->Riga(i).codice, m_righe->Riga(i).descrizione});
+    if (chiavi.empty())
+        return;
+    std::vector<crvInfoPrezzi::Prezzi> p =
+        m_infoPrezzi->Leggi(*m_db, m_etichettaCodiceParte->GetLabel(), chiavi);
+    for (size_t k = 0; k < p.size(); ++k) {
+        crvRigaDocumento& r = m_righe->Riga(da + k);
+        r.prezzo_ultimo = p[k].ultimo;
+        r.prezzo_listino = p[k].listino;
+        r.prezzo_listino2 = p[k].listino2;
+        r.costo_acquisto = p[k].acquisto;
+        r.costo_medio = p[k].medio;
+    }
+}
+
+void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
+    if (!HaInfoPrezzi() || riga < 0 || static_cast<size_t>(riga) >= m_righe->Numero())
+        return;
+    const crvRigaDocumento& r = m_righe->Riga(riga);
+    m_etichettaUltimoPrezzo->SetLabel(r.prezzo_ultimo);
+    m_etichettaListino1->SetLabel(r.prezzo_listino);
+    m_etichettaListino2->SetLabel(r.prezzo_listino2);
+    m_etichettaAcquisto->SetLabel(r.costo_acquisto);
+    m_etichettaCostoMedio->SetLabel(r.costo_medio);
+}
+
+// --- handlers ---
+
+void crvPanelOperazioniDocumento::AggiornaRigaDaCella(wxGridEvent& event) {
+    m_righeGriglia->CellaCambiata(event.GetRow(), event.GetCol());
+    AggiornaPulsanti();
+    DopoCella(event.GetRow(), event.GetCol());
+}
+
+void crvPanelOperazioniDocumento::OnSelezioneCella(wxGridEvent& event) {
+    if (m_grigliaRighe->GetNumberRows() > 0)
+        MostraInfoPrezzi(event.GetRow());
+    event.Skip();
+}
+
+void crvPanelOperazioniDocumento::GestisciTastoRighe(wxKeyEvent& event) {
+    if (m_righeGriglia->Tasto(event.GetKeyCode())) {
+        AggiornaPulsanti();
+        return;
+    }
+    event.Skip();
+}
+
+void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
+    if (m_pagamentiGriglia->Tasto(event.GetKeyCode())) {
+        AggiornaPulsanti();
+        return;
+    }
+    event.Skip();
+}
+
+void crvPanelOperazioniDocumento::AnnullaModifiche(wxCommandEvent&) {
+    if (m_framePrincipale->m_modificato) {
+        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                         "Richiesta conferma", wxYES_NO) != wxYES)
+            return;
+        m_framePrincipale->m_modificato = m_modificatoIniziale;
+    }
+    Chiudi();
+}
+
+bool crvPanelOperazioniDocumento::VerificaNumero(const wxString& numero, const wxString& anno) {
+    bool usato = false;
+    if (!crvNumerazione(m_descrizione.tabella)
+             .IsUsato(*m_db, crvNumeri::LeggiIntero(numero), crvNumeri::LeggiIntero(anno), usato)) {
+        // A check that cannot run never lets a number through.
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, m_db->UltimoErrore());
+        return false;
+    }
+    if (usato) {
+        wxMessageBox(m_descrizione.numeroUsato, "Errore numero", wxOK | wxCENTRE);
+        return false;
+    }
+    return true;
+}
+
+void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
+    PrimaDiSalvare();
+    if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
+        m_framePrincipale->m_modificato = m_modificatoIniziale;
+        Chiudi();
+        return;
+    }
+    bool valido = true;
+    if (m_etichettaCodiceParte->GetLabel() == "-1") {
+        wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
+                     wxOK | wxCENTRE);
+        valido = false;
+    }
+    if (!m_testoData->VerificaData()) {
+        wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
+                     wxOK | wxCENTRE);
+        valido = false;
+    }
+    if (m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty())
+        m_testoSpeseSpedizione->SetValue("0");
+
+    // An empty number takes the proposed one (a new document) or the stored one; an
+    // empty year the current year or the stored one.
+    wxString numero = m_testoNumero->GetValue();
+    wxString anno = m_testoAnno->GetValue();
+    const bool nuovo = m_modo == MODO_NUOVO;
+    wxString numeroScritto = !numero.empty() ? numero : nuovo ? m_numeroProposto : m_numeroCaricato;
+    wxString annoScritto = !anno.empty() ? anno
+                           : nuovo       ? wxString::Format("%ld", crvNumerazione::AnnoCorrente())
+                                         : m_annoCaricato;
+    // The number is checked whenever what is written is not what was loaded: a
+    // stored number that moves to another year may be taken there.
+    const bool cambiato = !numero.empty()
+                              ? numero != m_numeroCaricato || anno != m_annoCaricato
+                              : !nuovo && annoScritto != m_annoCaricato;
+    if (cambiato && !VerificaNumero(numeroScritto, annoScritto))
+        return;
+    if (!valido || !VerificaDocumento())
+        return;
+    // All or nothing: on a failure the box has been shown and the editor stays open
+    // with what was typed, still marked as changed.
+    if (!ScriviDocumento(numeroScritto, annoScritto)) {
+        m_framePrincipale->m_modificato = true;
+        return;
+    }
+    m_framePrincipale->m_modificato = m_modificatoIniziale;
+    Chiudi();
+}
+
+// --- what the printout reads ---
+
+wxString crvPanelOperazioniDocumento::GetNumero() const {
+    return m_testoNumero->GetValue();
+}
+wxString crvPanelOperazioniDocumento::GetAnno() const {
+    return m_testoAnno->GetValue();
+}
+wxString crvPanelOperazioniDocumento::GetIdParte() const {
+    return m_etichettaCodiceParte->GetLabel();
+}
+wxString crvPanelOperazioniDocumento::GetNomeParte() const {
+    return m_etichettaNomeParte->GetLabel();
+}
+wxString crvPanelOperazioniDocumento::GetData() const {
+    return m_testoData->GetValue();
+}
+wxString crvPanelOperazioniDocumento::GetImponibile() const {
+    return m_etichettaImponibile->GetLabel();
+}
+wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
+    return m_testoSpeseSpedizione ? m_testoSpeseSpedizione->GetValue() : wxString();
+}
+wxString crvPanelOperazioniDocumento::GetTestoAggiuntivo() const {
+    return m_testoAggiuntivo->GetValue();
+}
+wxString crvPanelOperazioniDocumento::GetIva() const {
+    return m_etichettaIva->GetLabel();
+}
+wxString crvPanelOperazioniDocumento::GetTotale() const {
+    return m_etichettaTotale->GetLabel();
+}
+wxString crvPanelOperazioniDocumento::GetModalitaPagamento() const {
+    return m_testoModalitaPagamento ? m_testoModalitaPagamento->GetValue() : wxString();
+}
+
+crvDatiStampaDocumentoCliente crvPanelOperazioniDocumento::DatiStampa() const {
+    crvDatiStampaDocumentoCliente d;
+    d.numero = GetNumero();
+    d.anno = GetAnno();
+    d.idCliente = GetIdParte();
+    d.data = GetData();
+    d.righe = RigheStampa();
+    d.imponibile = GetImponibile();
+    d.speseSpedizione = GetSpeseSpedizione();
+    d.iva = GetIva();
+    d.totale = GetTotale();
+    d.testoAggiuntivo = GetTestoAggiuntivo();
+    d.modalitaPagamento = GetModalitaPagamento();
+    d.riferimento = RiferimentoStampa();
+    return d;
+}

@@ -1,0 +1,152 @@
+#include "documents/purchases/crvAritmeticaFornitura.h"
+#include "warehouse/crvRegolePrezzo.h"
+#include <cmath>
+
+namespace {
+std::optional<double> Dividi(double a, double b) {
+    if (b == 0)
+        return std::nullopt;
+    double v = a / b;
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+} // namespace
+
+void crvNumeriRigaFornitura::Imposta(int campo, std::optional<double> v) {
+    if (campo < 0 || campo >= VF_NUMERO || !v || !std::isfinite(*v))
+        return;
+    valore[campo] = *v;
+    scritto[campo] = true;
+}
+
+namespace {
+// List price 1 typed or reached: markup and margin over the average cost.
+void DaListino(crvNumeriRigaFornitura& r, double listino, double costo) {
+    crvRisultatoPrezzo p = crvRegolePrezzo::DaPrezzoListino(listino, costo);
+    r.Imposta(VF_RICARICO, p.ricarico);
+    r.Imposta(VF_MARGINE, p.margine);
+}
+
+void ControllaListino(crvNumeriRigaFornitura& r) {
+    if (r[VF_LISTINO] != 0)
+        DaListino(r, r[VF_LISTINO], r[VF_COSTO_MEDIO]);
+}
+
+// The unit price changed: the total follows, and the list price's margins.
+void DaUnitario(crvNumeriRigaFornitura& r) {
+    r.Imposta(VF_TOTALE, r[VF_QUANTITA] * r[VF_PREZZO_UNITARIO]);
+    ControllaListino(r);
+}
+} // namespace
+
+void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) {
+    const double c = r[VF_COSTO_MEDIO];
+    switch (campo) {
+    case VF_QUANTITA:
+        r.Imposta(VF_TOTALE, r[VF_PREZZO_UNITARIO] * r[VF_QUANTITA]);
+        break;
+    case VF_IVA:
+        r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(c, r[VF_RICARICO]));
+        break;
+    case VF_PREZZO_BASE:
+    case VF_SCONTO:
+        r.Imposta(VF_PREZZO_UNITARIO, (100 - r[VF_SCONTO]) * r[VF_PREZZO_BASE] / 100);
+        DaUnitario(r);
+        break;
+    case VF_PREZZO_UNITARIO:
+        r.Imposta(VF_PREZZO_BASE, Dividi(r[VF_PREZZO_UNITARIO] * 100, 100 - r[VF_SCONTO]));
+        DaUnitario(r);
+        break;
+    case VF_TOTALE:
+        if (auto u = Dividi(r[VF_TOTALE], r[VF_QUANTITA])) {
+            r.Imposta(VF_PREZZO_UNITARIO, u);
+            r.Imposta(VF_PREZZO_BASE, Dividi(*u * 100, 100 - r[VF_SCONTO]));
+        }
+        ControllaListino(r);
+        break;
+    case VF_LISTINO:
+        DaListino(r, r[VF_LISTINO], c);
+        break;
+    case VF_MARGINE: {
+        crvRisultatoPrezzo p = crvRegolePrezzo::DaMargine(r[VF_MARGINE], c);
+        r.Imposta(VF_RICARICO, p.ricarico);
+        r.Imposta(VF_LISTINO, p.prezzoListino);
+        break;
+    }
+    case VF_RICARICO: {
+        crvRisultatoPrezzo p = crvRegolePrezzo::DaRicarico(r[VF_RICARICO], c);
+        r.Imposta(VF_MARGINE, p.margine);
+        r.Imposta(VF_LISTINO, p.prezzoListino);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+crvProdottoPrima crvAritmeticaFornitura::Prima(double giacenzaOra, double costoMedioOra,
+                                               double quantitaSalvata, double valoreSalvato) {
+    crvProdottoPrima p;
+    p.giacenza = giacenzaOra - quantitaSalvata;
+    if (!(p.giacenza > 0)) {
+        p.giacenza = 0;
+        return p;
+    }
+    // The value in stock now, at the present cost, less what the stored rows brought.
+    double valore = costoMedioOra * giacenzaOra - valoreSalvato;
+    auto c = Dividi(valore, p.giacenza);
+    p.costoMedio = c && *c > 0 ? *c : 0;
+    return p;
+}
+
+std::optional<double> crvAritmeticaFornitura::CostoMedio(const crvProdottoPrima& prima,
+                                                        double quantita, double valore) {
+    double giacenza = prima.giacenza < 0 ? 0 : prima.giacenza;
+    auto n = Dividi(giacenza * prima.costoMedio + valore, giacenza + quantita);
+    if (n && *n < 0)
+        return 0.0;
+    return n;
+}
+
+void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuovo,
+                                            double costoProdotto, crvNumeriRigaFornitura& r) {
+    if (!nuovo || !std::isfinite(*nuovo))
+        return;
+    r.Imposta(VF_COSTO_MEDIO, nuovo);
+    if (*nuovo == costoProdotto && campo != VF_QUANTITA && campo != VF_PREZZO_UNITARIO &&
+        campo != VF_TOTALE)
+        return;
+    if (r[VF_LISTINO] == 0)
+        r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(*nuovo, r[VF_RICARICO]));
+    else
+        DaListino(r, r[VF_LISTINO], *nuovo);
+}
+
+crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double listino,
+                                                                       double costoMedio) {
+    Margini m;
+    if (listino == 0)
+        return m;
+    crvRisultatoPrezzo p = crvRegolePrezzo::DaPrezzoListino(listino, costoMedio);
+    m.ricarico = p.ricarico;
+    m.margine = p.margine;
+    return m;
+}
+
+crvAritmeticaFornitura::Totali
+crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, double spese,
+                                      const std::vector<double>& saldati) {
+    Totali t;
+    double imponibile = 0, iva = 0;
+    for (const RigaTotale& r : righe) {
+        imponibile += r.totale;
+        iva += r.totale / 100 * r.iva;
+    }
+    for (double s : saldati)
+        t.saldato += s;
+    t.imponibile = imponibile + spese;
+    t.iva = iva + spese / 100 * 22;
+    t.totale = imponibile + spese + t.iva;
+    return t;
+}

@@ -1,0 +1,159 @@
+#include "documents/purchases/crvCaricoFornitura.h"
+#include "controls/crvNumeri.h"
+#include "documents/crvSalvataggioDocumento.h"
+#include "documents/purchases/crvAritmeticaFornitura.h"
+
+namespace {
+double N(const wxString& t) {
+    return crvNumeri::LeggiReale(t);
+}
+} // namespace
+
+crvCaricoFornitura::crvCaricoFornitura(crvSalvataggioDocumento& salvataggio,
+                                       long long idFornitura, const wxString& idFornitore,
+                                       bool nuova)
+    : m_salvataggio(salvataggio), m_idFornitura(idFornitura), m_idFornitore(idFornitore),
+      m_nuova(nuova) {}
+
+bool crvCaricoFornitura::Trova(const Chiave& k, double& giacenza, double& costo, bool& trovato) {
+    trovato = false;
+    giacenza = costo = 0;
+    crvIstruzione i{"SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino "
+                    "WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
+                    "(magazzino.lotto = ?);",
+                    {std::get<0>(k), std::get<1>(k), std::get<2>(k)},
+                    "Errore durante la lettura del magazzino: "};
+    // With several products of one name the last one read counts, as they are all updated.
+    return m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
+        trovato = true;
+        giacenza = r.Reale(0);
+        costo = r.Reale(1);
+        return true;
+    });
+}
+
+bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
+    std::map<Chiave, std::pair<double, double>> salvato; // quantity, value by product
+    if (!m_nuova) {
+        crvIstruzione i{"SELECT id,codice,descrizione,lotto,quantita,prezzo_unitario FROM "
+                        "righe_forniture WHERE (righe_forniture.id_fornitura = ?);",
+                        {m_idFornitura},
+                        "Errore durante la lettura delle righe della fornitura: "};
+        bool ok = m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
+            Salvata s{Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4), r.Reale(5)};
+            m_salvate[r.Intero(0)] = s;
+            salvato[s.chiave].first += s.quantita;
+            salvato[s.chiave].second += s.quantita * s.prezzo;
+            return true;
+        });
+        if (!ok)
+            return false;
+    }
+    std::map<Chiave, std::pair<double, double>> fornitura; // every row shown now
+    for (const RigaFornitura& r : righe.Righe()) {
+        auto& f = fornitura[ChiaveDi(r)];
+        f.first += N(r.quantita);
+        f.second += N(r.quantita) * N(r.prezzo_unitario);
+    }
+    std::map<Chiave, std::optional<double>> costi;
+    for (size_t i = 0; i < righe.GetCount(); ++i) {
+        RigaFornitura& r = righe[i];
+        if (!m_nuova && r.stato == RIGA_INVARIATA)
+            continue;
+        Chiave k = ChiaveDi(r);
+        auto c = costi.find(k);
+        if (c == costi.end()) {
+            double giacenza, costo;
+            bool trovato;
+            if (!Trova(k, giacenza, costo, trovato))
+                return false;
+            auto s = salvato[k];
+            crvProdottoPrima prima = crvAritmeticaFornitura::Prima(giacenza, costo, s.first, s.second);
+            c = costi.emplace(k, crvAritmeticaFornitura::CostoMedio(prima, fornitura[k].first,
+                                                                    fornitura[k].second))
+                    .first;
+        }
+        if (c->second)
+            r.costo_medio = crvNumeri::FormattaG(*c->second);
+        else if (r.costo_medio.empty())
+            r.costo_medio = "0";
+    }
+    return true;
+}
+
+bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, double giacenza) {
+    crvIstruzione i;
+    i.sql = "UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = ?,prezzo_listino2 = "
+            "?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio = ?,margine = ?,ricarico = "
+            "?,a_magazzino = '1',codice_barre = ?,iva_perc = ?,ultima_modifica = "
+            "datetime('now') WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
+            "(magazzino.lotto = ?);";
+    i.parametri = {giacenza,          N(r.prezzo_listino), N(r.prezzo_listino2),
+                   N(r.prezzo_listino3), N(r.prezzo_unitario), N(r.costo_medio),
+                   N(r.margine),      N(r.ricarico),       r.codice_barre,
+                   N(r.iva_perc),     r.codice,            r.descrizione,
+                   r.lotto};
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento del magazzino: ", i.sql);
+    return m_salvataggio.Esegui(i);
+}
+
+bool crvCaricoFornitura::Inserisci(const RigaFornitura& r, double quantita) {
+    crvIstruzione i;
+    i.sql = "INSERT INTO magazzino VALUES(NULL,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,0,0,?,?,"
+            "'','',1,datetime('now'),-1,0,?,'','');";
+    i.parametri = {crvNumeri::LeggiIntero(m_idFornitore),
+                   r.codice_barre,
+                   r.codice,
+                   r.descrizione,
+                   N(r.prezzo_unitario),
+                   quantita,
+                   r.unita_misura,
+                   N(r.peso_lordo),
+                   N(r.tara),
+                   N(r.peso_netto),
+                   crvNumeri::LeggiIntero(r.colli),
+                   N(r.iva_perc),
+                   r.lotto,
+                   N(r.prezzo_listino),
+                   N(r.prezzo_listino2),
+                   N(r.costo_medio),
+                   N(r.margine),
+                   N(r.ricarico),
+                   N(r.prezzo_listino3)};
+    i.testoErrore = "Errore durante l'aggiunta del prodotto al magazzino: ";
+    return m_salvataggio.Esegui(i);
+}
+
+bool crvCaricoFornitura::Carica(const RigaFornitura& r, double quantita) {
+    double giacenza, costo;
+    bool trovato;
+    if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
+        return false;
+    return trovato ? Aggiorna(r, giacenza + quantita) : Inserisci(r, quantita);
+}
+
+bool crvCaricoFornitura::RigaNuova(const RigaFornitura& r) {
+    return Carica(r, N(r.quantita));
+}
+
+bool crvCaricoFornitura::RigaModificata(const RigaFornitura& r) {
+    auto s = m_salvate.find(crvNumeri::LeggiIntero(r.id));
+    if (s == m_salvate.end())
+        return RigaNuova(r);
+    if (s->second.chiave == ChiaveDi(r)) {
+        double giacenza, costo;
+        bool trovato;
+        if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
+            return false;
+        // A product deleted since the supply was stored is not made again.
+        return !trovato || Aggiorna(r, giacenza - s->second.quantita + N(r.quantita));
+    }
+    // The row names another product now: the one it named gets its quantity back.
+    crvIstruzione i{"UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE "
+                    "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto "
+                    "= ?);",
+                    {s->second.quantita, std::get<0>(s->second.chiave),
+                     std::get<1>(s->second.chiave), std::get<2>(s->second.chiave)},
+                    "Errore durante l'aggiornamento del magazzino: "};
+    return m_salvataggio.Esegui(i) && RigaNuova(r);
+}

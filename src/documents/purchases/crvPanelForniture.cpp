@@ -1,0 +1,170 @@
+#include "documents/purchases/crvPanelForniture.h"
+#include "app/crvFramePrincipale.h"
+#include "common/crvStampante.h"
+#include "common/crvTabellaQuery.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/purchases/crvPanelOperazioniForniture.h"
+#include "documents/purchases/crvPrintoutListaForniture.h"
+#include "documents/purchases/crvQueryListaForniture.h"
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+
+namespace {
+enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE };
+typedef crvPanelForniture P;
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelForniture, crvPanelListaDocumenti)
+    EVT_BUTTON(P::ID_NUOVA, crvPanelForniture::NuovoDocumento)
+    EVT_BUTTON(P::ID_MODIFICA, crvPanelForniture::ModificaDocumento)
+    EVT_BUTTON(P::ID_ELIMINA, crvPanelForniture::EliminaDocumento)
+    EVT_BUTTON(P::ID_VISUALIZZA, crvPanelForniture::VisualizzaDocumento)
+    EVT_BUTTON(P::ID_STAMPA, crvPanelForniture::StampaDocumentoSelezionato)
+    EVT_BUTTON(P::ID_STAMPA_LISTA, crvPanelForniture::StampaLista)
+    EVT_BUTTON(P::ID_SCADENZIARIO, crvPanelForniture::ApriScadenziario)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
+    : crvPanelListaDocumenti(frame, db, MODO_LISTA, "forniture") {
+    ImpostaQuery(crvQueryListaForniture::Select(), crvQueryListaForniture::Ordine(), "forniture");
+    AggiungiColonna("Fornitore");
+    AggiungiColonna("Numero", true);
+    AggiungiColonna("Anno", true);
+    AggiungiColonna("Data");
+    AggiungiColonna("Imponibile");
+    AggiungiColonna("Totale euro");
+    AggiungiColonna("Imp. saldato");
+    ImpostaTitolo("Forniture");
+
+    AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
+    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
+    AggiungiFiltroTesto(ID_FORNITORE, "Fornitore", "");
+    m_testoDataInizio = AggiungiFiltroData(ID_DATA_INIZIO, "Data inizio");
+    m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
+    AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
+    AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
+    std::tie(m_checkSaldato, m_checkDaSaldare) =
+        AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
+    std::tie(m_checkScaricato, m_checkDaScaricare) =
+        AggiungiCaselle(ID_SCARICATO, "Scaricato", ID_DA_SCARICARE, "Da scaricare");
+    AggiungiPulsanteAggiorna(ID_AGGIORNA);
+
+    AggiungiPulsante(ID_NUOVA, 17, false);
+    AggiungiPulsante(ID_MODIFICA, 11, true);
+    AggiungiPulsante(ID_ELIMINA, 12, true);
+    AggiungiPulsante(ID_STAMPA, 22, true);
+    AggiungiPulsante(ID_VISUALIZZA, 13, true);
+    AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
+    AggiungiPulsante(ID_SCADENZIARIO, 50, false);
+    AggiungiPulsanteEsci(ID_ESCI);
+
+    AggiungiTotali(
+        ID_MOSTRA_TOTALI, ID_NASCONDI_TOTALI,
+        {"Imponibile      0.00", "Totale      0.00", "Saldato      0.00", "Da Saldare      0.00"});
+    Completa();
+    for (int c = crvQueryListaForniture::IMPONIBILE; c <= crvQueryListaForniture::SALDATO; ++c)
+        Griglia()->SetColFormatFloat(c, -1, 2);
+    CompletaTotali();
+    // The list first seen starts at 1 January of this year; the reloads of the layout
+    // above were held back so the whole archive is not read only to be replaced.
+    m_completo = true;
+    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+}
+
+void crvPanelForniture::ComponiFiltri(crvComposizioneQuery& query) {
+    crvFiltriForniture f;
+    f.numero = TestoFiltro(ID_NUMERO);
+    f.anno = TestoFiltro(ID_ANNO);
+    f.fornitore = TestoFiltro(ID_FORNITORE);
+    // Only a complete date bounds the list.
+    f.dataInizioIso = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
+    f.dataFineIso = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
+    f.codiceProdotto = TestoFiltro(ID_CODICE_PRODOTTO);
+    f.descrizioneProdotto = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
+    f.saldato = !m_checkSaldato || m_checkSaldato->GetValue();
+    f.daSaldare = !m_checkDaSaldare || m_checkDaSaldare->GetValue();
+    f.scaricato = !m_checkScaricato || m_checkScaricato->GetValue();
+    f.daScaricare = !m_checkDaScaricare || m_checkDaScaricare->GetValue();
+    crvQueryListaForniture::Componi(f, query);
+}
+
+void crvPanelForniture::Aggiorna() {
+    if (!m_completo)
+        return;
+    crvPanelListaDocumenti::Aggiorna();
+    m_totaleImponibile = m_totaleIvato = m_totaleSaldato = 0;
+    const crvTabellaQuery* t = Tabella();
+    for (int r = 0; r < t->Righe(); ++r) {
+        m_totaleImponibile += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::IMPONIBILE));
+        m_totaleIvato += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::TOTALE));
+        m_totaleSaldato += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::SALDATO));
+    }
+    ImpostaTotale(TOT_IMPONIBILE, "Imponibile    " + crvNumeri::Formatta2f(m_totaleImponibile));
+    ImpostaTotale(TOT_TOTALE, "Totale    " + crvNumeri::Formatta2f(m_totaleIvato));
+    ImpostaTotale(TOT_SALDATO, "Saldato    " + crvNumeri::Formatta2f(m_totaleSaldato));
+    ImpostaTotale(TOT_DA_SALDARE,
+                  "Da saldare    " + crvNumeri::Formatta2f(m_totaleIvato - m_totaleSaldato));
+}
+
+wxString crvPanelForniture::IdSelezionato() const {
+    int r = RigaCorrente();
+    return r < 0 ? wxString() : Tabella()->Testo(r, crvQueryListaForniture::ID);
+}
+
+void crvPanelForniture::NuovoDocumento(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelOperazioniFornitureDaForniture(MODO_NUOVO, "-1");
+}
+
+void crvPanelForniture::ModificaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        m_framePrincipale->ApriPanelOperazioniFornitureDaForniture(MODO_MODIFICA, id);
+}
+
+void crvPanelForniture::VisualizzaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        m_framePrincipale->ApriPanelOperazioniFornitureDaForniture(MODO_VISUALIZZA, id);
+}
+
+void crvPanelForniture::EliminaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (id.empty())
+        return;
+    // The instalments go with the supply, so none is ever shown under a later supply
+    // that gets the same id; the stock is not given back.
+    crvPanelListaDocumenti::EliminaDocumento(
+        "Sei sicuro di voler eliminare la fornitura selezionata?", crvNumeri::LeggiIntero(id),
+        {{"DELETE FROM forniture WHERE (forniture.id = ?);",
+          {},
+          "Errore durante l'eliminazione della forniture: "},
+         {"DELETE FROM righe_forniture WHERE (righe_forniture.id_fornitura = ?);",
+          {},
+          "Errore durante l'eliminazione delle righe della fornitura: "},
+         {"DELETE FROM pagamenti_forniture WHERE (pagamenti_forniture.id_fornitura = ?);",
+          {},
+          "Errore durante l'eliminazione dei pagamenti della fornitura: "}});
+}
+
+void crvPanelForniture::StampaDocumentoSelezionato(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        StampaConEditoreNascosto<crvPanelOperazioniForniture>(MODO_VISUALIZZA, m_db, id, false);
+}
+
+void crvPanelForniture::StampaLista(wxCommandEvent&) {
+    crvPrintoutListaForniture printout("Printout Lista Fornitura", this, Griglia());
+    crvStampante::Stampa(this, printout, crvStampante::CON_APOSTROFO);
+}
+
+void crvPanelForniture::ApriScadenziario(wxCommandEvent&) {
+    m_framePrincipale->ApriPanelScadenziarioDaForniture();
+}
+
+void crvPanelForniture::Ritorna() {
+    m_framePrincipale->ChiudiPanelFornitureDaPrincipale();
+}

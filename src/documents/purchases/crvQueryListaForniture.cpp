@@ -1,0 +1,51 @@
+#include "documents/purchases/crvQueryListaForniture.h"
+#include "documents/crvPanelListaDocumenti.h"
+
+wxString crvQueryListaForniture::Select() {
+    return "SELECT fornitori.ragione_sociale,forniture.numero,forniture.anno," +
+           crvPanelListaDocumenti::DataMostrata("forniture.data") +
+           ",forniture.totale_ie,forniture.totale_ic,forniture.importo_saldato,forniture.id FROM "
+           "forniture,fornitori";
+}
+
+void crvQueryListaForniture::Componi(const crvFiltriForniture& f, crvComposizioneQuery& q) {
+    q.AggiungiClausola(" (fornitori.id = forniture.id_fornitore)");
+    auto Contiene = [&q](const char* colonna, const wxString& valore) {
+        if (!valore.empty())
+            q.AggiungiClausola(wxString(" (") + colonna + " LIKE '%' || ? || '%')", {valore});
+    };
+    Contiene("forniture.numero", f.numero);
+    Contiene("forniture.anno", f.anno);
+    Contiene("fornitori.ragione_sociale", f.fornitore);
+    if (!f.dataInizioIso.empty())
+        q.AggiungiClausola(" (forniture.data >= ?)", {f.dataInizioIso});
+    if (!f.dataFineIso.empty())
+        q.AggiungiClausola(" (forniture.data <= ?)", {f.dataFineIso});
+    wxString saldo = " ((forniture.importo_saldato = -1)";
+    if (f.daSaldare)
+        saldo += " OR (forniture.importo_saldato != forniture.totale_ic)";
+    if (f.saldato)
+        saldo += " OR (forniture.importo_saldato = forniture.totale_ic)";
+    q.AggiungiClausola(saldo + ")");
+    wxString carico = " ((forniture.scaricato = -1)";
+    if (f.daScaricare)
+        carico += " OR (forniture.scaricato = 0)";
+    if (f.scaricato)
+        carico += " OR (forniture.scaricato = 1)";
+    q.AggiungiClausola(carico + ")");
+    // A supply with several matching rows is listed once; both texts on one row.
+    if (!f.codiceProdotto.empty() || !f.descrizioneProdotto.empty()) {
+        wxString righe = " EXISTS (SELECT 1 FROM righe_forniture WHERE (righe_forniture.id_"
+                         "fornitura = forniture.id)";
+        crvDatabase::Parametri p;
+        if (!f.codiceProdotto.empty()) {
+            righe += " AND (righe_forniture.codice LIKE '%' || ? || '%')";
+            p.push_back(f.codiceProdotto);
+        }
+        if (!f.descrizioneProdotto.empty()) {
+            righe += " AND (righe_forniture.descrizione LIKE '%' || ? || '%')";
+            p.push_back(f.descrizioneProdotto);
+        }
+        q.AggiungiClausola(righe + ")", p);
+    }
+}

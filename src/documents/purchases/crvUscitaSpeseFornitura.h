@@ -1,0 +1,22 @@
+#pragma once
+#include <wx/string.h>
+
+class crvDatabase;
+
+// The shipping costs of a supply recorded as an outgoing supplier document of the
+// current year: a header with the next number, one row naming the supply, and one
+// instalment charged on the invoice and settled in full, all at 22% VAT, written in
+// one transaction. Nothing links the document to the supply but the row's words.
+class crvUscitaSpeseFornitura {
+public:
+    struct Dati {
+        wxString idFornitore;
+        wxString spese;   // as typed; a comma reads as a point
+        wxString dataIso; // the supply's date, empty when it is not one
+        wxString numeroFornitura, annoFornitura;
+        long anno = 0; // the year of the new document
+    };
+    // False when nothing was stored (the failing step's box has been shown);
+    // otherwise the new document's number and id.
+    static bool Crea(crvDatabase& db, const Dati& dati, long& numero, long long& id);
+};

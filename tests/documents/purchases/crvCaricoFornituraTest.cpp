@@ -1,0 +1,174 @@
+// Loading a stored supply into the editor and what a second save moves in the
+// warehouse.
+#include "documents/purchases/crvTestForniture.h"
+#include "common/crvLarghezzeColonne.h"
+#include "controls/vardoTestoData.h"
+#include "controls/vardoTestoNumericoIntero.h"
+#include "controls/vardoTestoNumericoVirgola.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+namespace {
+typedef crvPanelOperazioniForniture E;
+}
+
+class crvCaricoFornituraTest : public crvTestForniture {
+protected:
+    long long Salvata(const wxString& codice, const wxString& descrizione, const wxString& q) {
+        E* e = NuovaFornitura();
+        Intestazione(e);
+        RigaPerCodice(e, codice, {{E::COL_DESCRIZIONE, descrizione}, {E::COL_QUANTITA, q}});
+        Premi(e, E::ID_SALVA);
+        EXPECT_EQ(Editore(), nullptr);
+        long long id = 0;
+        EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
+        return id;
+    }
+};
+
+TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
+    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture VALUES(5,12,2025,1,'2025-03-15','Nota',7.5,0,0,"
+                            "'Bonifico',99,3,NULL)"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO righe_forniture VALUES(NULL,5,'A','Alfa',2,10,22,'S1',"
+                            "'S2','pz',1,0,1,3,'L1',20,18,'BA',999,10,50,100,16,0,10)"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_forniture VALUES(NULL,5,'2025-04-01','RiBa',"
+                            "30,12.5,'')"));
+    m_frame->m_modificato = false;
+    // Dated last year and never marked loaded: the list does not show it by default.
+    ApriLista();
+    m_frame->ApriPanelOperazioniFornitureDaForniture(MODO_MODIFICA, "5");
+    E* e = Editore();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica fornitura");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "12");
+    EXPECT_EQ(e->m_testoData->GetValue(), "15/03/2025");
+    EXPECT_EQ(e->m_testoSpese->GetValue(), "7.5");
+    EXPECT_EQ(e->m_testoColli->GetValue(), "99"); // the stored count, not a sum of rows
+    EXPECT_FALSE(e->m_checkScaricato->GetValue()); // NULL is not ticked
+    EXPECT_EQ(e->m_etichettaNomeFornitore->GetLabel(), "Fornitore uno");
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    const RigaFornitura& r = e->GetRighe()[0];
+    EXPECT_EQ(r.totale, "999.0"); // as stored
+    EXPECT_EQ(r.seriale_inizio, "");
+    EXPECT_EQ(r.lotto, "L1");
+    EXPECT_EQ(r.stato, RIGA_INVARIATA);
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_TOTALE), "999.0000");
+    EXPECT_EQ(e->m_grigliaPagamenti->GetCellValue(0, 0), "01/04/2025");
+    EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "12.50");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "1006.50");
+    EXPECT_FALSE(m_frame->m_modificato);
+    // Cancel without edits asks nothing.
+    Premi(e, E::ID_ANNULLA);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+
+    // An edit of one cell keeps the batch, unit and weights of the row.
+    m_frame->ApriPanelOperazioniFornitureDaForniture(MODO_MODIFICA, "5");
+    e = Editore();
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "11");
+    EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
+    EXPECT_EQ(e->GetRighe()[0].unita_misura, "pz");
+    EXPECT_EQ(e->GetRighe()[0].colli, "3");
+    EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
+    EXPECT_TRUE(m_frame->m_modificato);
+    // Choosing a supplier changes only the two labels.
+    Db().Esegui("INSERT INTO fornitori(id,ragione_sociale) VALUES(2,'Due')");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "29.50");
+    ScegliFornitore(e, 0); // "Due" comes first
+    EXPECT_EQ(e->m_etichettaIdFornitore->GetLabel(), "2");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "29.50");
+}
+
+TEST_F(crvCaricoFornituraTest, FornitoreMancanteOIdInesistente) {
+    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture VALUES(6,1,2025,77,'2025-03-15','',0,0,0,'',0,"
+                            "0,1)"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO righe_forniture(id_fornitura,codice,quantita) "
+                            "VALUES(6,'A',1)"));
+    E* e = new E(m_frame, MODO_MODIFICA, &Db(), "6", false);
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "");
+    EXPECT_EQ(e->m_etichettaIdFornitore->GetLabel(), "-1");
+    EXPECT_EQ(e->GetRighe().GetCount(), 1u);
+    e->Destroy();
+    e = new E(m_frame, MODO_VISUALIZZA, &Db(), "12345", false);
+    EXPECT_EQ(e->GetRighe().GetCount(), 0u);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    e->Destroy();
+}
+
+TEST_F(crvCaricoFornituraTest, TastiTabEliminaRigaELarghezze) {
+    E* e = NuovaFornitura();
+    Premi(e, E::ID_NUOVA_RIGA);
+    e->m_grigliaRighe->SetGridCursor(0, E::COL_RICARICO);
+    crvTest::PremiTasto(e->m_grigliaRighe, WXK_TAB);
+    ASSERT_EQ(e->GetRighe().GetCount(), 2u);
+    EXPECT_EQ(e->GetRighe()[1].costo_medio, "0");
+    EXPECT_EQ(e->m_grigliaRighe->GetGridCursorRow(), 1);
+    e->m_grigliaRighe->SetGridCursor(0, E::COL_RICARICO);
+    crvTest::PremiTasto(e->m_grigliaRighe, WXK_TAB);
+    EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+    EXPECT_EQ(e->m_grigliaRighe->GetGridCursorRow(), 1);
+    // Payments: Tab in "Data saldo" of the last row adds one.
+    Premi(e, E::ID_NUOVO_PAGAMENTO);
+    e->m_grigliaPagamenti->SetGridCursor(0, 4);
+    crvTest::PremiTasto(e->m_grigliaPagamenti, WXK_TAB);
+    EXPECT_EQ(e->GetPagamenti().GetCount(), 2u);
+    // No to the delete question still marks the supply; Yes removes the cursor row.
+    m_frame->m_modificato = false;
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    EXPECT_EQ(e->GetRighe().GetCount(), 0u);
+    EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
+    // Column widths are kept per grid.
+    e->m_grigliaRighe->SetColSize(3, 250);
+    e->m_grigliaPagamenti->SetColSize(1, 160);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ANNULLA);
+    ASSERT_EQ(Editore(), nullptr);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_forniture", 3), 250);
+    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_forniture_tab_pagamenti", 1), 160);
+    e = NuovaFornitura();
+    EXPECT_EQ(e->m_grigliaRighe->GetColSize(3), 250);
+    EXPECT_EQ(e->m_grigliaRighe->GetColSize(4), 100);
+}
+
+TEST_F(crvCaricoFornituraTest, RigaCheOraNominaUnAltroProdotto) {
+    long long vite = Prodotto("V10", "Vite", "", 10);
+    long long viti = Prodotto("V10", "Viti", "", 3);
+    long long id = Salvata("V10", "Vite", "4");
+    EXPECT_EQ(Giacenza(vite), 14);
+    // Fixing the description moves the row's stock to the product it names now.
+    E* e = ApriFornitura(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_DESCRIZIONE, "Viti");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "5");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 10);
+    EXPECT_EQ(Giacenza(viti), 8);
+    // A removed stored row is deleted and its stock stays; a row added and removed
+    // again writes nothing.
+    e = ApriFornitura(id, MODO_MODIFICA);
+    Premi(e, E::ID_NUOVA_RIGA);
+    e->m_grigliaRighe->SetGridCursor(1, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    e->m_grigliaRighe->SetGridCursor(0, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("righe_forniture"), 0);
+    EXPECT_EQ(Giacenza(viti), 8);
+    EXPECT_EQ(Conta("magazzino"), 2);
+}
