@@ -1,16 +1,5 @@
 #include "common/crvComposizioneQuery.h"
 
-wxString crvComposizioneQuery::ProteggiLike(const wxString& valore) {
-    wxString r;
-    r.reserve(valore.length());
-    for (wxUniChar c : valore) {
-        if (c == '\\' || c == '%' || c == '_')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
 void crvComposizioneQuery::AggiungiClausola(const wxString& clausola,
                                             const crvDatabase::Parametri& parametri) {
     m_testo += m_clausole == 0 ? " WHERE" : " AND ";
@@ -22,5 +11,5 @@ void crvComposizioneQuery::AggiungiClausola(const wxString& clausola,
 void crvComposizioneQuery::AggiungiContiene(const wxString& colonna, const wxString& valore) {
     if (valore.empty())
         return;
-    AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%' ESCAPE '\\')", {ProteggiLike(valore)});
+    AggiungiClausola(" (" + colonna + " LIKE '%' || ? || '%')", {valore});
 }

@@ -17,8 +17,9 @@ class crvComposizioneQuery {
 public:
     explicit crvComposizioneQuery(const wxString& select) : m_testo(select) {}
 
-    // " (colonna LIKE '%' || ? || '%' ESCAPE '\')": the value matches anywhere in
-    // the column, its own '%' and '_' standing for themselves. Nothing when empty.
+    // " (colonna LIKE '%' || ? || '%')": the value matches anywhere in the column;
+    // a '%' or '_' the user typed in it works as the LIKE wildcard, as the lists
+    // have always searched. Nothing when empty.
     void AggiungiContiene(const wxString& colonna, const wxString& valore);
     // Any clause with its own placeholders, e.g. " (data >= ?)".
     void AggiungiClausola(const wxString& clausola, const crvDatabase::Parametri& parametri = {});
@@ -27,9 +28,6 @@ public:
     wxString Testo() const { return m_testo + m_ordine; }
     const crvDatabase::Parametri& Parametri() const { return m_parametri; }
     bool HaClausole() const { return m_clausole > 0; }
-
-    // A text to be matched literally inside a LIKE pattern escaped with '\'.
-    static wxString ProteggiLike(const wxString& valore);
 
 private:
     wxString m_testo;

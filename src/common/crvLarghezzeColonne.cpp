@@ -2,6 +2,7 @@
 #include "app/crvApp.h"
 #include <wx/config.h>
 #include <wx/grid.h>
+#include <algorithm>
 
 wxString crvLarghezzeColonne::Chiave(const wxString& griglia, int colonna) {
     return wxString::Format("dimensioni_colonne/%s/%d", griglia, colonna);
@@ -19,13 +20,19 @@ void crvLarghezzeColonne::Scrivi(const wxString& griglia, int colonna, int largh
         config->Write(Chiave(griglia, colonna), long(larghezza));
 }
 
-void crvLarghezzeColonne::Applica(wxGrid& griglia, const wxString& chiave) {
-    for (int c = 0; c < griglia.GetNumberCols(); ++c)
+namespace {
+int Colonne(const wxGrid& griglia, int colonne) {
+    return colonne < 0 ? griglia.GetNumberCols() : std::min(colonne, griglia.GetNumberCols());
+}
+} // namespace
+
+void crvLarghezzeColonne::Applica(wxGrid& griglia, const wxString& chiave, int colonne) {
+    for (int c = 0; c < Colonne(griglia, colonne); ++c)
         griglia.SetColSize(c, Leggi(chiave, c));
 }
 
-void crvLarghezzeColonne::Salva(const wxGrid& griglia, const wxString& chiave) {
-    for (int c = 0; c < griglia.GetNumberCols(); ++c)
+void crvLarghezzeColonne::Salva(const wxGrid& griglia, const wxString& chiave, int colonne) {
+    for (int c = 0; c < Colonne(griglia, colonne); ++c)
         Scrivi(chiave, c, griglia.GetColSize(c));
     if (wxConfigBase* config = wxGetApp().GetConfig())
         config->Flush();

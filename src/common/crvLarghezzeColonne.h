@@ -14,7 +14,8 @@ public:
     static int Leggi(const wxString& griglia, int colonna);
     static void Scrivi(const wxString& griglia, int colonna, int larghezza);
 
-    // Every column of the grid, by index.
-    static void Applica(wxGrid& griglia, const wxString& chiave);
-    static void Salva(const wxGrid& griglia, const wxString& chiave);
+    // The first `colonne` columns of the grid (every column when -1), by index; the
+    // others keep the toolkit's width and nothing is stored for them.
+    static void Applica(wxGrid& griglia, const wxString& chiave, int colonne = -1);
+    static void Salva(const wxGrid& griglia, const wxString& chiave, int colonne = -1);
 };

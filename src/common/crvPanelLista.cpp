@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
+#include "common/crvRiferimentiDocumenti.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -60,7 +61,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
 }
 
 crvPanelLista::~crvPanelLista() {
-    crvLarghezzeColonne::Salva(*m_griglia, m_chiaveGriglia);
+    crvLarghezzeColonne::Salva(*m_griglia, m_chiaveGriglia, m_colonneLarghezzaMemorizzata);
 }
 
 void crvPanelLista::ImpostaQuery(const wxString& select, const wxString& ordine,
@@ -89,6 +90,13 @@ void crvPanelLista::MostraErroreInterno(const wxString& classe) {
                                                   " e' stato chiamato con parametri inesistenti\n"
                                                   "Contattare il fornitore per risolvere il "
                                                   "problema");
+}
+
+void crvPanelLista::MostraErroreInternoDocumento(const wxString& classe) {
+    crvSegnalatoreErrori::Mostra("Errore interno",
+                                 "ERRORE INTERNO\n" + classe +
+                                     " e' stato chiamato con parametri inesistenti.\n"
+                                     "Contattare il fornitore per risolvere il problema");
 }
 
 wxWindow* crvPanelLista::Laterale() const {
@@ -152,7 +160,7 @@ void crvPanelLista::Completa() {
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (int c : m_colonneNumeriche)
         m_griglia->SetColFormatNumber(c);
-    crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia);
+    crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia, m_colonneLarghezzaMemorizzata);
 
     m_laterale->SetSizer(m_sizerLaterale);
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
@@ -219,17 +227,37 @@ wxString crvPanelLista::TestoFiltro(int id) const {
 }
 
 void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql,
-                                    const wxString& prefissoErrore) {
+                                    const wxString& prefissoErrore,
+                                    const crvRiferimentiDocumenti* riferimenti) {
     if (RigaCorrente() < 0)
-        return;
-    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
         return;
     long long id = 0;
     TestoCorrente(0).ToLongLong(&id);
+    // Counted before asking, and again in the deleting transaction in case another
+    // workstation stored a document meanwhile.
+    long long documenti = 0;
+    auto riferito = [&] {
+        if (!riferimenti)
+            return false;
+        if (!riferimenti->Conta(*m_db, id, documenti)) {
+            crvSegnalatoreErrori::ErroreDb(prefissoErrore, m_db->UltimoErrore());
+            return true;
+        }
+        if (documenti > 0)
+            wxMessageBox(riferimenti->Messaggio(documenti), "Eliminazione non possibile",
+                         wxOK | wxICON_EXCLAMATION, nullptr);
+        return documenti > 0;
+    };
+    if (riferito())
+        return;
+    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+        return;
     bool ok;
     wxString errore;
     {
         crvTransazione transazione(*m_db);
+        if (riferito())
+            return;
         ok = m_db->Esegui(sql, {id}) && transazione.Conferma();
         if (!ok)
             errore = m_db->UltimoErrore();

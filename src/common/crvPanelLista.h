@@ -4,6 +4,7 @@
 #include <vector>
 
 class crvDatabase;
+class crvRiferimentiDocumenti;
 class crvFramePrincipale;
 class crvTabellaQuery;
 class vardoGrigliaSelezione;
@@ -59,9 +60,15 @@ public:
 protected:
     void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
     void AggiungiColonna(const wxString& etichetta, bool numerica = false);
+    // Only the first `colonne` columns keep their width in the configuration; the
+    // others always open at the toolkit's width. Called before Completa().
+    void MemorizzaLarghezzeFinoA(int colonne) { m_colonneLarghezzaMemorizzata = colonne; }
     void ImpostaTitolo(const wxString& titolo);
     // Shows the box for a mode the list does not serve.
     void MostraErroreInterno(const wxString& classe);
+    // The form of the document panels, as their editors show it: caption "Errore
+    // interno", the sentence closed with a point.
+    void MostraErroreInternoDocumento(const wxString& classe);
 
     wxWindow* Laterale() const;
     wxTextCtrl* AggiungiFiltroTesto(int id, const wxString& etichetta, const wxString& colonna);
@@ -88,8 +95,11 @@ protected:
 
     // Asks `domanda`; on Yes runs `sql` with the cursor row's id (column 0) in one
     // transaction, shows `prefissoErrore` + SQLite's message if it fails, and reloads.
+    // A record that `riferimenti` finds documents for is kept, with a box saying how
+    // many refer to it.
     void EliminaCorrente(const wxString& domanda, const wxString& sql,
-                         const wxString& prefissoErrore);
+                         const wxString& prefissoErrore,
+                         const crvRiferimentiDocumenti* riferimenti = nullptr);
 
     // Handlers of the standard buttons.
     void Scegli();
@@ -107,6 +117,8 @@ private:
     };
 
     wxString m_chiaveGriglia;
+    // Columns whose widths are kept in the configuration; -1: all of them.
+    int m_colonneLarghezzaMemorizzata = -1;
     wxString m_select;
     wxString m_ordine;
     wxString m_tabellaDb;

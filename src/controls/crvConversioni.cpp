@@ -7,6 +7,10 @@ wxString ConvertiDataInIso(const wxString& testo) {
     return crvDataDigitata(testo).Iso();
 }
 
+wxString ConvertiDataMemorizzataInIso(const wxString& testo) {
+    return crvDataDigitata(testo).IsoDellaForma();
+}
+
 wxString ConvertiDataDaIso(const wxString& iso) {
     wxString giorno = "0", mese = "0", anno = "0";
     int trattino = iso.Find('-');

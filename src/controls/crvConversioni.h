@@ -6,6 +6,10 @@
 // it is not a date that may be stored.
 wxString ConvertiDataInIso(const wxString& testo);
 
+// The same for a date an older file holds: day 1-31 whatever the month, so an
+// upgrade keeps every date it finds in the form it was typed.
+wxString ConvertiDataMemorizzataInIso(const wxString& testo);
+
 // A stored date year-month-day shown as day/month/year with its pieces as stored
 // (2024-3-5 -> 5/3/2024); the empty text, D/ or D/M/ when pieces are missing.
 wxString ConvertiDataDaIso(const wxString& iso);

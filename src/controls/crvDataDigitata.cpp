@@ -68,14 +68,32 @@ crvDataDigitata::crvDataDigitata(const wxString& testo)
         m_anno = anno;
 }
 
-bool crvDataDigitata::Valida() const {
+namespace {
+int GiorniDelMese(long mese, long anno) {
+    static const int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool bisestile = anno % 4 == 0 && (anno % 100 != 0 || anno % 400 == 0);
+    return mese == 2 && bisestile ? 29 : giorni[mese - 1];
+}
+} // namespace
+
+bool crvDataDigitata::FormaValida() const {
     long g, m, a;
     return Valore(m_giorno, g) && Valore(m_mese, m) && Valore(m_anno, a) && m >= 1 && m <= 12 &&
            g >= 1 && g <= 31 && a > 0;
 }
 
+bool crvDataDigitata::Valida() const {
+    long g, m, a;
+    return FormaValida() && Valore(m_giorno, g) && Valore(m_mese, m) && Valore(m_anno, a) &&
+           g <= GiorniDelMese(m, a);
+}
+
 wxString crvDataDigitata::Iso() const {
     return Valida() ? m_anno + "-" + m_mese + "-" + m_giorno : wxString();
+}
+
+wxString crvDataDigitata::IsoDellaForma() const {
+    return FormaValida() ? m_anno + "-" + m_mese + "-" + m_giorno : wxString();
 }
 
 bool crvDataDigitata::FormaAccettabile(const wxString& testo) {

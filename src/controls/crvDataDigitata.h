@@ -17,10 +17,16 @@ public:
     const wxString& Mese() const { return m_mese; }
     const wxString& Anno() const { return m_anno; }
 
-    // Day 1-31, month 1-12, year above 0; the days of each month are not checked.
+    // A day that exists on the calendar: month 1-12, year above 0, day within the
+    // month (29 February only in a leap year).
     bool Valida() const;
     // year-month-day, or the empty text when not valid.
     wxString Iso() const;
+
+    // Day 1-31 whatever the month: the looser form older files were written with,
+    // which their upgrade keeps as it finds it.
+    bool FormaValida() const;
+    wxString IsoDellaForma() const;
 
     // Whether the text is on its way to a date: empty, D, D/, D/M, D/M/ or D/M/Y with
     // numeric pieces. The date field undoes any keystroke that breaks this.

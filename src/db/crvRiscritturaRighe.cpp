@@ -69,7 +69,7 @@ bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& tes
         return false;
     const wxString aggiorna(d.aggiorna);
     for (const Riga& riga : righe) {
-        wxString iso = ConvertiDataInIso(riga.data);
+        wxString iso = ConvertiDataMemorizzataInIso(riga.data);
         if (!db.Esegui(aggiorna, {iso, riga.id})) {
             testoErrore = TestoErroreRiga(d.errore, d.testa + iso + d.coda + Id(riga.id) + ");");
             return false;
@@ -104,8 +104,8 @@ bool crvRiscritturaRighe::ConvertiDateFatture(crvDatabase& db, const wxString& q
         return false;
     const wxString aggiorna("UPDATE fatture SET data=?,data_pagamento=? WHERE (fatture.id = ?);");
     for (const Riga& riga : righe) {
-        wxString data = ConvertiDataInIso(riga.data);
-        wxString pagamento = ConvertiDataInIso(riga.dataPagamento);
+        wxString data = ConvertiDataMemorizzataInIso(riga.data);
+        wxString pagamento = ConvertiDataMemorizzataInIso(riga.dataPagamento);
         if (!db.Esegui(aggiorna, {data, pagamento, riga.id})) {
             testoErrore =
                 TestoErroreRiga("Errore durante l'aggiornamento della data fattura (",
@@ -131,7 +131,7 @@ bool crvRiscritturaRighe::ConvertiDataForniture(crvDatabase& db, const wxString&
         return false;
     const wxString aggiorna("UPDATE forniture SET data=? WHERE (forniture.id = ?);");
     for (const Riga& riga : righe) {
-        wxString data = ConvertiDataInIso(riga.data);
+        wxString data = ConvertiDataMemorizzataInIso(riga.data);
         if (!db.Esegui(aggiorna, {data, riga.id})) {
             testoErrore = TestoErroreRiga("Errore durante l'aggiornamento della data forniture (",
                                           "UPDATE forniture SET data='" + data +

@@ -2,13 +2,13 @@
 #include "controls/crvNumeri.h"
 #include <cmath>
 
-namespace {
-std::optional<double> Finito(double x) {
+std::optional<double> crvAritmeticaRighe::Risultato(double x) const {
     if (!std::isfinite(x))
         return std::nullopt;
-    return crvAritmeticaRighe::Arrotonda4(x);
+    if (m_arrotondamento == QUATTRO_DECIMALI)
+        return Arrotonda4(x);
+    return x == 0 ? 0.0 : x; // no "-0" in a cell
 }
-} // namespace
 
 std::optional<double> crvAritmeticaRighe::Arrotonda4(double x) {
     if (!std::isfinite(x))
@@ -20,26 +20,26 @@ std::optional<double> crvAritmeticaRighe::Arrotonda4(double x) {
 }
 
 std::optional<double> crvAritmeticaRighe::Totale(double quantita, double prezzo, double sconto,
-                                                 double sconto2) {
+                                                 double sconto2) const {
     double t = prezzo * quantita;
     t = t - t / 100 * sconto;
     t = t - t / 100 * sconto2;
-    return Finito(t);
+    return Risultato(t);
 }
 
-std::optional<double> crvAritmeticaRighe::TotaleIvato(double totale, double iva) {
-    return Finito(totale + totale / 100 * iva);
+std::optional<double> crvAritmeticaRighe::TotaleIvato(double totale, double iva) const {
+    return Risultato(totale + totale / 100 * iva);
 }
 
 std::optional<double> crvAritmeticaRighe::PrezzoDaTotale(double totale, double quantita,
-                                                         double sconto, double sconto2) {
+                                                         double sconto, double sconto2) const {
     if (quantita == 0 || sconto == 100 || sconto2 == 100)
         return std::nullopt;
-    return Finito(totale / quantita * 100 / (100 - sconto2) * 100 / (100 - sconto));
+    return Risultato(totale / quantita * 100 / (100 - sconto2) * 100 / (100 - sconto));
 }
 
-std::optional<double> crvAritmeticaRighe::TotaleDaIvato(double totaleIvato, double iva) {
+std::optional<double> crvAritmeticaRighe::TotaleDaIvato(double totaleIvato, double iva) const {
     if (iva == -100)
         return std::nullopt;
-    return Finito(totaleIvato * 100 / (100 + iva));
+    return Risultato(totaleIvato * 100 / (100 + iva));
 }

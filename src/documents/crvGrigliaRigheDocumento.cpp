@@ -112,7 +112,7 @@ void crvGrigliaRigheDocumento::Aggiorna() {
                      crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario)));
         ImpostaCella(g, CAMPO_TOTALE, crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)));
         double t = Numero(g, CAMPO_TOTALE), v = Numero(g, CAMPO_IVA);
-        auto ivato = crvAritmeticaRighe::TotaleIvato(t, v);
+        auto ivato = crvAritmeticaRighe(arrotondamento).TotaleIvato(t, v);
         ImpostaCella(g, CAMPO_TOTALE_IVATO, crvNumeri::Formatta4f(ivato ? *ivato : 0));
     }
     m_griglia->EndBatch();
@@ -188,7 +188,7 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
         ImpostaCella(riga, CAMPO_SCONTO, "0");
         ImpostaCella(riga, CAMPO_SCONTO2, "0");
         ImpostaCella(riga, CAMPO_TOTALE, r.Testo(4));
-        auto ivato = crvAritmeticaRighe::TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)),
+        auto ivato = crvAritmeticaRighe(arrotondamento).TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)),
                                                      crvNumeri::LeggiReale(iva));
         ImpostaCella(riga, CAMPO_TOTALE_IVATO, crvNumeri::FormattaG(ivato ? *ivato : 0));
         m_prodottoTrovato = true;
@@ -243,19 +243,20 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     double p = Numero(riga, CAMPO_PREZZO), s1 = Numero(riga, CAMPO_SCONTO);
     double s2 = Numero(riga, CAMPO_SCONTO2), t = Numero(riga, CAMPO_TOTALE);
     double i = Numero(riga, CAMPO_TOTALE_IVATO);
+    const crvAritmeticaRighe calcolo(arrotondamento);
     // A result that cannot be computed (a division by zero) leaves its cell as it is.
     auto TotaleDaPrezzo = [&]() {
-        if (auto tt = crvAritmeticaRighe::Totale(q, p, s1, s2)) {
+        if (auto tt = calcolo.Totale(q, p, s1, s2)) {
             t = *tt;
             Scrivi(riga, CAMPO_TOTALE, t);
         }
     };
     auto Ivato = [&]() {
-        if (auto ii = crvAritmeticaRighe::TotaleIvato(t, v))
+        if (auto ii = calcolo.TotaleIvato(t, v))
             Scrivi(riga, CAMPO_TOTALE_IVATO, *ii);
     };
     auto PrezzoDaTotale = [&]() {
-        if (auto pp = crvAritmeticaRighe::PrezzoDaTotale(t, q, s1, s2))
+        if (auto pp = calcolo.PrezzoDaTotale(t, q, s1, s2))
             Scrivi(riga, CAMPO_PREZZO, *pp);
     };
 
@@ -287,7 +288,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         Ivato();
         break;
     case CAMPO_TOTALE_IVATO:
-        if (auto tt = crvAritmeticaRighe::TotaleDaIvato(i, v)) {
+        if (auto tt = calcolo.TotaleDaIvato(i, v)) {
             t = *tt;
             Scrivi(riga, CAMPO_TOTALE, t);
             PrezzoDaTotale();

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvAritmeticaRighe.h"
 #include "documents/crvRigaDocumento.h"
 #include <wx/grid.h>
 #include <functional>
@@ -63,6 +64,9 @@ public:
     bool controllaGiacenza = true;
     // A typed code or barcode must match in full, with no pattern characters.
     bool codiceEsatto = false;
+    // Whether the values the grid computes are rounded to four decimals; the
+    // document says.
+    crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
     // The product's column a row found by code or barcode is priced at (a cost row
     // takes "costo_medio").
     wxString prezzoProdotto = "prezzo_listino";

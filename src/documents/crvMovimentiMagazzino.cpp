@@ -139,10 +139,12 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
         double nuova = giacenze[id] + variazioni[id];
         if (!std::isfinite(nuova))
             continue;
-        if (!db.Esegui(
-                "UPDATE magazzino SET quantita_posseduta = ?,ultima_modifica=datetime('now') "
-                "WHERE (magazzino.id = ?);",
-                {nuova, id})) {
+        const char* sql =
+            m_politica.ultimaModifica
+                ? "UPDATE magazzino SET quantita_posseduta = ?,ultima_modifica=datetime('now') "
+                  "WHERE (magazzino.id = ?);"
+                : "UPDATE magazzino SET quantita_posseduta = ? WHERE (magazzino.id = ?);";
+        if (!db.Esegui(sql, {nuova, id})) {
             m_testoErrore = "Errore durante l'aggiornamento del magazzino: ";
             return false;
         }

@@ -318,6 +318,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     m_righeGriglia->ivaNuovaRiga = d.ivaNuovaRiga;
     m_righeGriglia->ivaDalProdotto = d.ivaDalProdotto;
     m_righeGriglia->controllaGiacenza = d.controllaGiacenza;
+    m_righeGriglia->arrotondamento = d.arrotondamento;
     crvLarghezzeColonne::Applica(*m_grigliaRighe, d.chiaveRighe);
     m_righeGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
     m_righeGriglia->RigaAggiunta = [this](size_t i) { CalcolaInfoPrezzi(i, i + 1); };
@@ -346,6 +347,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
     m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino);
     m_magazzino->ivaDalProdotto = d.ivaDalProdotto;
+    m_magazzino->caselleSenzaFiltri = d.caselleSenzaFiltri;
     m_magazzino->LeggiLarghezze(d.chiaveMagazzino);
     m_magazzino->ProdottoScelto = [this](const crvRigaDocumento& p) {
         crvRigaDocumento riga = p;

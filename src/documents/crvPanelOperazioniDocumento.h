@@ -88,6 +88,10 @@ struct crvDescrizioneDocumento {
     wxString ivaNuovaRiga = "22";
     bool ivaDalProdotto = false;
     bool controllaGiacenza = true;
+    // Whether the rows grid rounds the values it computes to four decimals.
+    crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
+    // Whether the warehouse search shows its check boxes before any filter is typed.
+    bool caselleSenzaFiltri = false;
     // The VAT of each row rounded to cents before it is summed (crvTotaliDocumento);
     // false sums it unrounded.
     bool ivaArrotondataPerRiga = false;

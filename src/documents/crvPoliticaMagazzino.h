@@ -10,4 +10,6 @@ struct crvPoliticaMagazzino {
     // The product is found by code, description and batch; false: code and
     // description only.
     bool lotto = true;
+    // The movement also sets the product's date of last change (ultima_modifica).
+    bool ultimaModifica = true;
 };

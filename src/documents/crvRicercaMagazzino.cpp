@@ -101,16 +101,19 @@ void crvRicercaMagazzino::Cerca() {
                   {m_testoFiltroDescrizione, "magazzino.descrizione"},
                   {m_testoFiltroFornitore, "fornitori.ragione_sociale"},
                   {m_testoFiltroLotto, "magazzino.lotto"}};
+    bool filtrato = false;
     for (auto& f : filtri) {
         wxString testo = f.campo->GetValue();
         if (testo.empty())
             continue;
+        filtrato = true;
         sql += wxString(" AND (") + f.colonna + " LIKE '%' || ? || '%')";
         parametri.push_back(testo);
     }
-    if (!m_casellaProdottiAListino->GetValue())
+    bool caselle = filtrato || caselleSenzaFiltri;
+    if (caselle && !m_casellaProdottiAListino->GetValue())
         sql += " AND (magazzino.a_magazzino != '1')";
-    if (!m_casellaProdottiNonAListino->GetValue())
+    if (caselle && !m_casellaProdottiNonAListino->GetValue())
         sql += " AND (magazzino.a_magazzino != '0')";
     sql += " ORDER BY descrizione,lotto,codice";
     if (!m_tabella->Carica(*m_db, sql, parametri))

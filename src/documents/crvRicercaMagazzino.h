@@ -32,6 +32,9 @@ public:
     std::function<void(const crvRigaDocumento&)> ProdottoScelto;
     // The chosen product's row takes the product's VAT rate (else 22).
     bool ivaDalProdotto = false;
+    // The two boxes restrict the search even when every field is empty; otherwise
+    // an empty search lists every product, whatever the boxes show.
+    bool caselleSenzaFiltri = false;
 
     void Cerca();
     // The result row as a document row, with the product's list price, purchase and

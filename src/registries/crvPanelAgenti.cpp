@@ -1,4 +1,5 @@
 #include "registries/crvPanelAgenti.h"
+#include "common/crvRiferimentiDocumenti.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
@@ -125,7 +126,8 @@ void crvPanelAgenti::ApriProvvigioni(wxCommandEvent&) {
 void crvPanelAgenti::Elimina(wxCommandEvent&) {
     EliminaCorrente("Sei sicuro di voler eliminare l'agente selezionato?",
                     "DELETE FROM agenti WHERE (agenti.id =?);",
-                    "Errore durante l'eliminazione dell'agente: ");
+                    "Errore durante l'eliminazione dell'agente: ",
+                    &crvRiferimentiDocumenti::Agenti());
 }
 
 // clang-format off

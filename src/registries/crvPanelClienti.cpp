@@ -1,4 +1,5 @@
 #include "registries/crvPanelClienti.h"
+#include "common/crvRiferimentiDocumenti.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
@@ -162,7 +163,8 @@ void crvPanelClienti::ApriVisualizza(wxCommandEvent&) {
 void crvPanelClienti::Elimina(wxCommandEvent&) {
     EliminaCorrente("Sei sicuro di voler eliminare il cliente selezionato?",
                     "DELETE FROM clienti WHERE (clienti.id =?);",
-                    "Errore durante l'eliminazione del cliente: ");
+                    "Errore durante l'eliminazione del cliente: ",
+                    &crvRiferimentiDocumenti::Clienti());
 }
 
 void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {
@@ -173,6 +175,11 @@ void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {
 void crvPanelClienti::ApriFatture(wxCommandEvent&) {
     if (RigaCorrente() >= 0)
         m_framePrincipale->ApriPanelFattureDaClienti(TestoCorrente(0), TestoCorrente(1));
+}
+
+void crvPanelClienti::ApriNoteVendita() {
+    if (RigaCorrente() >= 0)
+        m_framePrincipale->ApriPanelNoteVenditaDaClienti(TestoCorrente(0), TestoCorrente(1));
 }
 
 void crvPanelClienti::StampaLista(wxCommandEvent&) {

@@ -16,6 +16,9 @@ public:
 
     static bool IsModoSceltaCliente(int modo);
 
+    // The sales notes of the customer on the current row; no button calls it.
+    void ApriNoteVendita();
+
 protected:
     crvComposizioneQuery Query() override;
     bool IsModoScelta() const override { return IsModoSceltaCliente(m_modo); }

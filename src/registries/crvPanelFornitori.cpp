@@ -1,4 +1,5 @@
 #include "registries/crvPanelFornitori.h"
+#include "common/crvRiferimentiDocumenti.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "registries/crvDestinatarioFornitore.h"
@@ -108,7 +109,8 @@ void crvPanelFornitori::ApriVisualizza(wxCommandEvent&) {
 void crvPanelFornitori::Elimina(wxCommandEvent&) {
     EliminaCorrente("Sei sicuro di voler eliminare il fornitore selezionato?",
                     "DELETE FROM fornitori WHERE (fornitori.id =?);",
-                    "Errore durante l'eliminazione del fornitore: ");
+                    "Errore durante l'eliminazione del fornitore: ",
+                    &crvRiferimentiDocumenti::Fornitori());
 }
 
 // clang-format off

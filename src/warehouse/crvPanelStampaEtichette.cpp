@@ -5,12 +5,14 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvEtichettaPrezzo.h"
 #include "warehouse/crvPrintoutStampaPrezzi.h"
+#include <wx/msgdlg.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -52,6 +54,9 @@ wxEND_EVENT_TABLE()
         "magazzino.tara,magazzino.peso_netto,magazzino.colli,magazzino.lotto FROM "
         "magazzino,fornitori";
     const int COL_MAGAZZINO_PREZZO = 7;
+    // Labels one press of "Non stampate" may queue: a stock typed by mistake (a
+    // billion pieces) would otherwise make a row per label until memory runs out.
+    const int MASSIMO_ETICHETTE = 10000;
 
     const char* const SQL_NON_STAMPATE =
         "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
@@ -245,17 +250,35 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
 }
 
 void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
-    std::vector<crvEtichettaPrezzo> etichette;
+    struct Mancanti {
+        crvEtichettaPrezzo etichetta;
+        long numero;
+    };
+    std::vector<Mancanti> prodotti;
+    double totale = 0;
     const bool ok = m_db->Esegui(SQL_NON_STAMPATE, {}, [&](const crvRigaDb& r) {
         // Pieces in stock less labels printed; 2.5 pieces still want 3 labels.
-        const double mancanti = r.Reale(4);
+        const double mancanti = std::ceil(r.Reale(4));
         if (!(mancanti > 0))
             return true;
-        const crvEtichettaPrezzo etichetta = EtichettaDaRiga(r);
-        for (double i = 0; mancanti > i; ++i)
-            etichette.push_back(etichetta);
+        totale += mancanti;
+        // Counted before any row is made, so a huge stock never fills the queue.
+        if (totale > MASSIMO_ETICHETTE)
+            return true;
+        prodotti.push_back({EtichettaDaRiga(r), long(mancanti)});
         return true;
     });
+    if (ok && totale > MASSIMO_ETICHETTE) {
+        wxMessageBox(wxString::Format("Le etichette non stampate sono %s, piu' delle %d che si "
+                                      "possono aggiungere in una volta.\nNessuna etichetta e' "
+                                      "stata aggiunta.",
+                                      crvNumeri::FormattaG(totale), MASSIMO_ETICHETTE),
+                     "Troppe etichette", wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+    std::vector<crvEtichettaPrezzo> etichette;
+    for (const Mancanti& m : prodotti)
+        etichette.insert(etichette.end(), size_t(m.numero), m.etichetta);
     // The labels read before a failure are kept.
     AggiungiEtichette(etichette);
     if (!ok)

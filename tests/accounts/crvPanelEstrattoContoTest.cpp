@@ -119,8 +119,8 @@ TEST_F(crvPanelEstrattoContoTest, DateRangeSplitsBalanceBroughtForwardAndMovemen
         {"01/02/", "10/03", {V3, V1, P1, P2, V2, P5, V4}, {"0.00", "157.50", "60.00", "97.50"}},
         // Dates compare as texts: a two-digit year sorts before every four-digit one.
         {"1/1/15", "", {V1, P1, P2, V2, P5, V4}, {"7.00", "150.50", "60.00", "97.50"}},
-        // The days of the month are not checked.
-        {"31/02/2015", "", {P5, V4}, {"107.50", "0.00", "10.00", "97.50"}},
+        // A day that is not on the calendar is no limit, as a malformed one.
+        {"31/02/2015", "", {V3, V1, P1, P2, V2, P5, V4}, {"0.00", "157.50", "60.00", "97.50"}},
     };
     P* p = Apri();
     for (auto& c : casi) {

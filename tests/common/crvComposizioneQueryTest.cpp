@@ -10,10 +10,10 @@ TEST(crvComposizioneQueryTest, ClausesFollowTheFilledFieldsInOrder) {
     const Caso casi[] = {
         {{}, "SELECT x FROM t ORDER BY a"},
         {{{"t.a", ""}, {"t.b", ""}}, "SELECT x FROM t ORDER BY a"},
-        {{{"t.a", "1"}}, "SELECT x FROM t WHERE (t.a LIKE '%' || ? || '%' ESCAPE '\\') ORDER BY a"},
+        {{{"t.a", "1"}}, "SELECT x FROM t WHERE (t.a LIKE '%' || ? || '%') ORDER BY a"},
         {{{"t.a", ""}, {"t.b", "z"}, {"t.c", "y"}},
-         "SELECT x FROM t WHERE (t.b LIKE '%' || ? || '%' ESCAPE '\\') AND  (t.c LIKE '%' || ? "
-         "|| '%' ESCAPE '\\') ORDER BY a"},
+         "SELECT x FROM t WHERE (t.b LIKE '%' || ? || '%') AND  (t.c LIKE '%' || ? "
+         "|| '%') ORDER BY a"},
     };
     for (const Caso& c : casi) {
         crvComposizioneQuery q("SELECT x FROM t");
@@ -30,9 +30,9 @@ TEST(crvComposizioneQueryTest, ClausesFollowTheFilledFieldsInOrder) {
 
 class crvComposizioneQueryDbTest : public crvTestAmbiente {};
 
-// Whatever the user types is matched as typed: quotes, accents, the LIKE wildcards
-// and SQL keywords are just characters.
-TEST_F(crvComposizioneQueryDbTest, HostileTextsMatchLiterally) {
+// Whatever the user types stays a bound value: quotes, accents and SQL keywords are
+// just characters; '%' and '_' are the LIKE wildcards, as the lists search.
+TEST_F(crvComposizioneQueryDbTest, HostileTextsStayValuesAndWildcardsWork) {
     crvDatabase db;
     ASSERT_TRUE(db.Apri(Percorso("q.crv")));
     ASSERT_TRUE(db.EseguiScript("CREATE TABLE t (id INTEGER PRIMARY KEY, nome TEXT)"));
@@ -50,8 +50,10 @@ TEST_F(crvComposizioneQueryDbTest, HostileTextsMatchLiterally) {
     const Caso casi[] = {
         {"'", {"D'Amico", "x'); DROP TABLE t; --"}},
         {L"à", {L"Città"}},
-        {"50%", {"50%"}},
-        {"_", {"a_b"}},
+        {"50%", {"50%", "500"}},
+        {"a_b", {"a_b", "axb"}},
+        {"%", {"D'Amico", L"Città", "Citta", "50%", "500", "a_b", "axb", "back\\sl",
+               "x'); DROP TABLE t; --", "qualcosa"}},
         {"\\", {"back\\sl"}},
         {"DROP TABLE", {"x'); DROP TABLE t; --"}},
         {"amico", {"D'Amico"}},

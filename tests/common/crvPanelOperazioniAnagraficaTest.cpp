@@ -182,14 +182,14 @@ TEST_P(crvPanelOperazioniAnagraficaTest, HostileTextsAreStoredExactly) {
     }
     EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + E().tabella), 5);
 
-    // Pasted into the code, such a text counts for its leading number.
+    // Pasted into the code, such a text keeps only its digits.
     crvPanelOperazioniAnagrafica* e = Apri(MODO_NUOVO, -1);
     Campo(e, 0)->Clear();
     Incolla(Campo(e, 0), "77' OR 1=1");
     Scrivi(e, 1, "Codice incollato");
     Premi(e, E().idOk);
     ASSERT_FALSE(EditoreAperto());
-    EXPECT_EQ(Testo(wxString("SELECT ragione_sociale FROM ") + E().tabella + " WHERE id=77"),
+    EXPECT_EQ(Testo(wxString("SELECT ragione_sociale FROM ") + E().tabella + " WHERE id=7711"),
               "Codice incollato");
     EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + E().tabella), 6);
     EXPECT_TRUE(Db().EsisteTabella("clienti"));

@@ -12,7 +12,9 @@ TEST(crvConversioni, ConvertiDataInIso) {
         {"", ""},
         {"12/03", ""},
         {"12/03/", ""},
-        {"31/02/2024", "2024-02-31"},
+        {"31/02/2024", ""},
+        {"29/02/2024", "2024-02-29"},
+        {"29/02/2023", ""},
         {"99/12/2024", ""},
         {"5/3/24", "24-03-05"},
         {"+5/3/2024", "2024-03-05"},
@@ -45,8 +47,21 @@ TEST(crvConversioni, ConvertiDataDaIso) {
 }
 
 TEST(crvConversioni, AndataERitornoDiUnaDataMemorizzata) {
-    for (const char* iso : {"2024-03-12", "0024-01-01", "1999-12-31", "2024-02-31"})
+    for (const char* iso : {"2024-03-12", "0024-01-01", "1999-12-31", "2024-02-29"})
         EXPECT_EQ(ConvertiDataInIso(ConvertiDataDaIso(iso)), iso);
+}
+
+// An older file's dates are upgraded as they were typed, so none is lost.
+TEST(crvConversioni, ConvertiDataMemorizzataInIso) {
+    struct {
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {"31/02/2009", "2009-02-31"}, {"5/3/2009", "2009-03-05"}, {"32/01/2009", ""},
+        {"5/13/2009", ""},            {"abc", ""},                {"", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ConvertiDataMemorizzataInIso(c.testo), c.atteso) << '"' << c.testo << '"';
 }
 
 TEST(crvConversioni, ArrotondaDueDecimali) {

@@ -26,63 +26,77 @@ protected:
 };
 } // namespace
 
+// How the decimal field takes a key: let through to the native field, turned into a
+// point by the field itself, or refused with the bell.
+enum Virgola { PASSA, PUNTO, NO };
+
 TEST_F(vardoTestoNumericoTest, TabellaDeiTasti) {
     struct {
         int codice;
-        bool intero, virgola;
+        bool intero;
+        Virgola virgola;
     } casi[] = {
-        {'0', true, true},
-        {'5', true, true},
-        {'9', true, true},
-        {WXK_NUMPAD0, true, true},
-        {WXK_NUMPAD9, true, true},
-        {WXK_BACK, true, true},
-        {WXK_TAB, true, true},
-        {WXK_DELETE, true, true},
-        {WXK_CAPITAL, true, true},
-        {WXK_LEFT, true, true},
-        {WXK_RIGHT, true, true},
-        {'.', false, true},
-        {WXK_SEPARATOR, false, true},
-        {WXK_NUMPAD_SEPARATOR, false, true},
-        {WXK_NUMPAD_DECIMAL, false, true},
-        {',', false, false},
-        {'-', false, false},
-        {WXK_SUBTRACT, false, false},
-        {WXK_NUMPAD_SUBTRACT, false, false},
-        {'=', false, false}, // '+' is Shift and this key
-        {WXK_SPACE, false, false},
-        {WXK_RETURN, false, false},
-        {WXK_NUMPAD_ENTER, false, false},
-        {WXK_ESCAPE, false, false},
-        {WXK_HOME, false, false},
-        {WXK_END, false, false},
-        {WXK_UP, false, false},
-        {WXK_DOWN, false, false},
-        {WXK_PAGEUP, false, false},
-        {WXK_PAGEDOWN, false, false},
-        {WXK_INSERT, false, false},
-        {WXK_NUMPAD_LEFT, false, false},
-        {WXK_NUMPAD_HOME, false, false},
-        {WXK_F1, false, false},
-        {'A', false, false},
-        {'E', false, false},
-        {WXK_SHIFT, false, false},
-        {WXK_CONTROL, false, false},
-        {WXK_ALT, false, false},
-        {WXK_NUMLOCK, false, false},
+        {'0', true, PASSA},
+        {'5', true, PASSA},
+        {'9', true, PASSA},
+        {WXK_NUMPAD0, true, PASSA},
+        {WXK_NUMPAD9, true, PASSA},
+        {WXK_BACK, true, PASSA},
+        {WXK_TAB, true, PASSA},
+        {WXK_DELETE, true, PASSA},
+        {WXK_CAPITAL, true, PASSA},
+        {WXK_LEFT, true, PASSA},
+        {WXK_RIGHT, true, PASSA},
+        {'.', false, PASSA},
+        {',', false, PUNTO},
+        {WXK_SEPARATOR, false, PUNTO},
+        {WXK_NUMPAD_SEPARATOR, false, PUNTO},
+        {WXK_NUMPAD_DECIMAL, false, PUNTO},
+        {'-', false, NO},
+        {WXK_SUBTRACT, false, NO},
+        {WXK_NUMPAD_SUBTRACT, false, NO},
+        {'=', false, NO}, // '+' is Shift and this key
+        {WXK_SPACE, false, NO},
+        {WXK_RETURN, false, NO},
+        {WXK_NUMPAD_ENTER, false, NO},
+        {WXK_ESCAPE, false, NO},
+        {WXK_HOME, false, NO},
+        {WXK_END, false, NO},
+        {WXK_UP, false, NO},
+        {WXK_DOWN, false, NO},
+        {WXK_PAGEUP, false, NO},
+        {WXK_PAGEDOWN, false, NO},
+        {WXK_INSERT, false, NO},
+        {WXK_NUMPAD_LEFT, false, NO},
+        {WXK_NUMPAD_HOME, false, NO},
+        {WXK_F1, false, NO},
+        {'A', false, NO},
+        {'E', false, NO},
+        {WXK_SHIFT, false, NO},
+        {WXK_CONTROL, false, NO},
+        {WXK_ALT, false, NO},
+        {WXK_NUMLOCK, false, NO},
     };
     for (const auto& c : casi) {
-        for (wxTextCtrl* campo :
-             {static_cast<wxTextCtrl*>(m_intero), static_cast<wxTextCtrl*>(m_virgola)}) {
-            bool atteso = campo == m_intero ? c.intero : c.virgola;
-            bool passato = false;
-            unsigned long campanelli =
-                Campanelli([&] { passato = crvTest::PremiTasto(campo, c.codice); });
-            EXPECT_EQ(passato, atteso)
-                << "key " << c.codice << (campo == m_intero ? " integer" : " decimal");
-            EXPECT_EQ(campanelli, atteso ? 0u : 1u) << "key " << c.codice;
-        }
+        m_intero->ChangeValue("");
+        unsigned long campanelli = Campanelli([&] {
+            EXPECT_EQ(crvTest::PremiTasto(m_intero, c.codice), c.intero) << "key " << c.codice;
+        });
+        EXPECT_EQ(campanelli, c.intero ? 0u : 1u) << "key " << c.codice << " integer";
+        if (!c.intero)
+            EXPECT_EQ(m_intero->GetValue(), "") << "key " << c.codice << " integer";
+
+        m_virgola->ChangeValue("");
+        campanelli = Campanelli([&] {
+            EXPECT_EQ(crvTest::PremiTasto(m_virgola, c.codice, wxMOD_NONE, ','),
+                      c.virgola == PASSA)
+                << "key " << c.codice << " decimal";
+        });
+        EXPECT_EQ(campanelli, c.virgola == NO ? 1u : 0u) << "key " << c.codice << " decimal";
+        if (c.virgola == PUNTO)
+            EXPECT_EQ(m_virgola->GetValue(), ".") << "key " << c.codice;
+        else if (c.virgola == NO)
+            EXPECT_EQ(m_virgola->GetValue(), "") << "key " << c.codice;
     }
 }
 
@@ -90,14 +104,22 @@ TEST_F(vardoTestoNumericoTest, DigitareLasciaSoloLeCifre) {
     EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_intero, "12a3"); }), 1u);
     EXPECT_EQ(m_intero->GetValue(), "123");
 
-    EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_virgola, "1,5"); }), 1u);
-    EXPECT_EQ(m_virgola->GetValue(), "15");
+    EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_virgola, "0,50"); }), 0u);
+    EXPECT_EQ(m_virgola->GetValue(), "0.50") << "the comma is the decimal point";
+    EXPECT_EQ(m_virgola->GetInsertionPoint(), 4);
     m_virgola->Clear();
     crvTest::Digita(m_virgola, "1.2.3");
     EXPECT_EQ(m_virgola->GetValue(), "1.2.3");
+    // A comma typed over a selection replaces it, as any character does.
+    m_virgola->ChangeValue("1234");
+    m_virgola->SetSelection(1, 3);
+    crvTest::Digita(m_virgola, ",");
+    EXPECT_EQ(m_virgola->GetValue(), "1.4");
+    EXPECT_EQ(m_virgola->GetInsertionPoint(), 2);
 
     m_intero->Clear();
     EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_intero, "1.5"); }), 1u);
+    EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_intero, ","); }), 1u);
     EXPECT_EQ(m_intero->GetValue(), "15");
 }
 
@@ -129,7 +151,8 @@ TEST_F(vardoTestoNumericoTest, TastiDiSpostamentoENonFannoNulla) {
     EXPECT_EQ(m_virgola->GetValue(), "3");
     crvTest::PremiTasto(m_virgola, WXK_NUMPAD7);
     crvTest::PremiTasto(m_virgola, WXK_NUMPAD_DECIMAL, wxMOD_NONE, ',');
-    EXPECT_EQ(m_virgola->GetValue(), "7,3") << "the keypad inserts the layout's decimal";
+    EXPECT_EQ(m_virgola->GetValue(), "7.3") << "the keypad's decimal key is a point, whatever "
+                                               "the layout";
 }
 
 TEST_F(vardoTestoNumericoTest, ModificatoriSoliECombinazioni) {
@@ -144,9 +167,74 @@ TEST_F(vardoTestoNumericoTest, ModificatoriSoliECombinazioni) {
     m_intero->SetInsertionPointEnd();
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, 'V', wxMOD_CONTROL); }), 1u);
     EXPECT_EQ(m_intero->GetValue(), "12");
-    // The context menu's paste is not filtered: owners convert what they find.
-    EXPECT_EQ(Campanelli([&] { crvTest::Incolla(m_intero, "ab3"); }), 0u);
-    EXPECT_EQ(m_intero->GetValue(), "12ab3");
+}
+
+// However the text arrives, it keeps what the keys would let through; the bell
+// rings only when something was dropped.
+TEST_F(vardoTestoNumericoTest, IlTestoIncollatoTieneSoloQuelloCheITastiAccettano) {
+    struct {
+        const char* incollato;
+        const char *intero, *virgola;
+        bool campanelloIntero, campanelloVirgola;
+    } casi[] = {
+        {"0,50", "050", "0.50", true, false},
+        {"12.5", "125", "12.5", true, false},
+        {"abc", "", "", true, true},
+        {"-3", "3", "3", true, true},
+        {"1 234,5\n", "12345", "1234.5", true, true},
+        {"42", "42", "42", false, false},
+        {"", "", "", false, false},
+    };
+    for (bool centrale : {false, true}) {
+        for (const auto& c : casi) {
+            for (wxTextCtrl* campo :
+                 {static_cast<wxTextCtrl*>(m_intero), static_cast<wxTextCtrl*>(m_virgola)}) {
+                bool intero = campo == m_intero;
+                campo->ChangeValue("");
+                unsigned long campanelli = Campanelli([&] {
+                    if (centrale)
+                        crvTest::IncollaConTastoCentrale(campo, c.incollato);
+                    else
+                        crvTest::Incolla(campo, c.incollato);
+                });
+                wxString atteso = intero ? c.intero : c.virgola;
+                EXPECT_EQ(campo->GetValue(), atteso)
+                    << c.incollato << (intero ? " integer" : " decimal") << " middle " << centrale;
+                EXPECT_EQ(campanelli,
+                          (intero ? c.campanelloIntero : c.campanelloVirgola) ? 1u : 0u)
+                    << c.incollato << (intero ? " integer" : " decimal");
+                EXPECT_EQ(campo->GetInsertionPoint(), long(atteso.length())) << c.incollato;
+            }
+        }
+    }
+    // Pasted into the middle, over a selection: the rest of the text stays as it was.
+    m_virgola->ChangeValue("1299");
+    m_virgola->SetSelection(2, 3);
+    crvTest::Incolla(m_virgola, "x,5");
+    EXPECT_EQ(m_virgola->GetValue(), "12.59");
+    EXPECT_EQ(m_virgola->GetInsertionPoint(), 4);
+}
+
+// The owner's own values are not filtered, and the text it set is not filtered
+// again when the user edits around it.
+TEST_F(vardoTestoNumericoTest, IValoriDellOwnerRestanoComeSono) {
+    for (bool conEvento : {false, true}) {
+        if (conEvento)
+            m_virgola->SetValue("-2.5");
+        else
+            m_virgola->ChangeValue("-2.5");
+        EXPECT_EQ(m_virgola->GetValue(), "-2.5");
+        m_virgola->SetInsertionPointEnd();
+        EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_virgola, "0"); }), 0u);
+        EXPECT_EQ(m_virgola->GetValue(), "-2.50");
+        crvTest::Incolla(m_virgola, "1");
+        EXPECT_EQ(m_virgola->GetValue(), "-2.501");
+    }
+    // A field that cannot be edited takes no point from the comma key either.
+    m_virgola->ChangeValue("3");
+    m_virgola->SetEditable(false);
+    crvTest::PremiTasto(m_virgola, ',');
+    EXPECT_EQ(m_virgola->GetValue(), "3");
 }
 
 TEST_F(vardoTestoNumericoTest, IlValoreInizialeNonVieneControllato) {

@@ -80,3 +80,44 @@ TEST_F(crvMovimentiMagazzinoTest, ErroreDiLetturaDelleDipendenze) {
     EXPECT_FALSE(Applica(m));
     EXPECT_EQ(m.TestoErrore(), "Errore durante la lettura delle dipendenze magazzino: ");
 }
+
+// Products that the rule cannot tell apart: only one of them moves, the last stored,
+// never each of them by the row's quantity.
+TEST_F(crvMovimentiMagazzinoTest, DueProdottiUgualiNeMuoveUnoSolo) {
+    long long primo = Prodotto("V10", "Vite 10", "L1", 100);
+    long long secondo = Prodotto("V10", "Vite 10", "L1", 50);
+    long long altroLotto = Prodotto("V10", "Vite 10", "L2", 20);
+    crvMovimentiMagazzino m(vendita);
+    m.RigaNuova("V10", "Vite 10", "L1", 7);
+    ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(primo), 100);
+    EXPECT_EQ(Giacenza(secondo), 43);
+    EXPECT_EQ(Giacenza(altroLotto), 20);
+
+    // Without the batch (the sales notes), every batch of the product is the same.
+    crvPoliticaMagazzino senzaLotto = vendita;
+    senzaLotto.lotto = false;
+    crvMovimentiMagazzino n(senzaLotto);
+    n.RigaNuova("V10", "Vite 10", "", 5);
+    n.RigaModificata("V10", "Vite 10", "", 2, "V10", "Vite 10", "", 3); // one more
+    ASSERT_TRUE(Applica(n)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(primo), 100);
+    EXPECT_EQ(Giacenza(secondo), 43);
+    EXPECT_EQ(Giacenza(altroLotto), 14);
+}
+
+TEST_F(crvMovimentiMagazzinoTest, LaDataDiUltimaModificaSoloSeLaPoliticaLaVuole) {
+    long long p = Prodotto("A", "Prodotto A", "", 10);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET ultima_modifica='2020-01-02'"));
+    crvPoliticaMagazzino senzaData = vendita;
+    senzaData.ultimaModifica = false;
+    crvMovimentiMagazzino m(senzaData);
+    m.RigaNuova("A", "Prodotto A", "", 1);
+    ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+    EXPECT_EQ(Giacenza(p), 9);
+    EXPECT_EQ(Valore("SELECT ultima_modifica FROM magazzino"), "2020-01-02");
+    crvMovimentiMagazzino n(vendita);
+    n.RigaNuova("A", "Prodotto A", "", 1);
+    ASSERT_TRUE(Applica(n)) << Db().UltimoErrore();
+    EXPECT_NE(Valore("SELECT ultima_modifica FROM magazzino"), "2020-01-02");
+}

@@ -6,6 +6,7 @@
 #include "registries/crvTestAgenti.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/stattext.h>
+#include <algorithm>
 
 namespace {
 enum { CODICE, RAGIONE, CITTA, PI, CF, CATEGORIA, ZONA };
@@ -54,7 +55,7 @@ TEST_F(crvPanelAgentiTest, ThePlaceholderNeverShowsAndRowButtonsFollowTheGrid) {
     EXPECT_TRUE(Abilitato(Lista(), MODIFICA));
 }
 
-TEST_F(crvPanelAgentiTest, EverySearchFieldFindsWhatWasTypedLiterally) {
+TEST_F(crvPanelAgentiTest, EverySearchFieldFindsWhatWasTyped) {
     const struct {
         int campo;
         const char* colonna;
@@ -74,13 +75,22 @@ TEST_F(crvPanelAgentiTest, EverySearchFieldFindsWhatWasTypedLiterally) {
         const long base = long(i) * 6;
         const struct {
             wxString cerca;
-            long atteso; // position in `valori`
-        } casi[] = {{"D'A", 0}, {L"tà", 1}, {"50%", 3}, {"DELETE FROM", 5}};
+            std::vector<long> attesi; // positions in `valori`
+        } casi[] = {{"D'A", {0}},
+                    {L"tà", {1}},
+                    {"DELETE FROM", {5}},
+                    // '%' and '_' are the LIKE wildcards; the value stays bound.
+                    {"50%", {3, 4}},
+                    {"Citt_", {1, 2}},
+                    {"x'); DELETE%--", {5}}};
         for (auto& caso : casi) {
             Scrivi(Lista(), campi[i].campo, caso.cerca);
-            EXPECT_EQ(Codici(),
-                      std::vector<wxString>{wxString::Format("%ld", base + caso.atteso + 1)})
-                << campi[i].colonna << " " << caso.cerca;
+            std::vector<wxString> attesi;
+            for (long p : caso.attesi)
+                attesi.push_back(wxString::Format("%ld", base + p + 1));
+            std::vector<wxString> trovati = Codici();
+            std::sort(trovati.begin(), trovati.end());
+            EXPECT_EQ(trovati, attesi) << campi[i].colonna << " " << caso.cerca;
         }
         Scrivi(Lista(), campi[i].campo, "");
     }

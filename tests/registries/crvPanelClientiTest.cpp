@@ -8,6 +8,7 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/textctrl.h>
+#include <algorithm>
 
 namespace {
 enum { CODICE, RAGIONE, CITTA, PI, CF, CATEGORIA };
@@ -26,7 +27,8 @@ protected:
     }
 };
 
-// Each search field looks in its own column and takes what is typed literally.
+// Each search field looks in its own column; what is typed stays a bound value,
+// with '%' and '_' as the LIKE wildcards.
 TEST_F(crvPanelClientiTest, EverySearchFieldFindsHostileTextsInItsColumn) {
     const struct {
         int campo;
@@ -51,13 +53,16 @@ TEST_F(crvPanelClientiTest, EverySearchFieldFindsHostileTextsInItsColumn) {
         const struct {
             wxString cerca;
             std::vector<long> attesi; // positions in `valori`
-        } casi[] = {{"D'A", {0}}, {L"tà", {1}}, {"50%", {3}}, {"DELETE FROM", {5}}};
+        } casi[] = {{"D'A", {0}},        {L"tà", {1}},      {"DELETE FROM", {5}},
+                    {"50%", {3, 4}},     {"Citt_", {1, 2}}, {"x'); DELETE%--", {5}}};
         for (auto& caso : casi) {
             Scrivi(Lista(), campi[i].campo, caso.cerca);
             std::vector<wxString> attesi;
             for (long p : caso.attesi)
                 attesi.push_back(wxString::Format("%ld", base + p + 1));
-            EXPECT_EQ(Codici(), attesi) << campi[i].colonna << " " << caso.cerca;
+            std::vector<wxString> trovati = Codici();
+            std::sort(trovati.begin(), trovati.end());
+            EXPECT_EQ(trovati, attesi) << campi[i].colonna << " " << caso.cerca;
         }
         Scrivi(Lista(), campi[i].campo, "");
     }
@@ -94,8 +99,8 @@ TEST_F(crvPanelClientiTest, StatementTakesTheClausesInItsOwnOrder) {
               "Errore durante la lettura della tabella clienti (SELECT id,ragione_sociale,"
               "indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,campo_aggiuntivo_testo2,"
               "campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,campo_aggiuntivo_data1,email FROM "
-              "clienti WHERE (clienti.categoria LIKE '%' || ? || '%' ESCAPE '\\') AND  "
-              "(clienti.cf LIKE '%' || ? || '%' ESCAPE '\\') ORDER BY ragione_sociale,id): no "
+              "clienti WHERE (clienti.categoria LIKE '%' || ? || '%') AND  "
+              "(clienti.cf LIKE '%' || ? || '%') ORDER BY ragione_sociale,id): no "
               "such table: clienti");
 }
 

@@ -73,6 +73,10 @@ TEST_F(crvPanelCollaboratoriTest, SearchAndDelete) {
         std::vector<wxString> codici;
     } casi[] = {{RAGIONE, "D'A", {"1"}},
                 {RAGIONE, "50%", {"2"}},
+                // '%' and '_' are the LIKE wildcards
+                {RAGIONE, "%", {"2", "4", "3", "1"}},
+                {RAGIONE, "D_A", {"1"}},
+                {RAGIONE, "B%o", {"4"}},
                 {RAGIONE, L"tà", {"3"}},
                 {PI, "x'--", {"4"}},
                 {CODICE, "3", {"3"}}};
@@ -106,6 +110,11 @@ TEST_F(crvPanelCollaboratoriTest, TheOperatorListSearchesAndDeletes) {
     EXPECT_EQ(l->Titolo(), "Operatori");
     Scrivi(l, 0, "D'U");
     EXPECT_EQ(Colonna(l, 0), std::vector<wxString>{"1"});
+    // '%' and '_' are the LIKE wildcards.
+    Scrivi(l, 0, "D_U");
+    EXPECT_EQ(Colonna(l, 0), std::vector<wxString>{"1"});
+    Scrivi(l, 0, "R%i");
+    EXPECT_EQ(Colonna(l, 0).size(), 2u);
     Scrivi(l, 0, "Rossi");
     Scrivi(l, 1, "BMW");
     EXPECT_EQ(Colonna(l, 0), std::vector<wxString>{"2"});

@@ -93,7 +93,8 @@ TEST_F(crvPanelProvvigioniAgentiTest, SearchFieldsNarrowTheRows) {
         int campo;
         wxString testo;
         size_t righe;
-    } casi[] = {{CLIENTE, "d'am", 1},          {CLIENTE, "%", 0},
+    } casi[] = {{CLIENTE, "d'am", 1},          {CLIENTE, "%", 3}, // '%' and '_': LIKE wildcards
+                {CLIENTE, "d_am", 1},          {DESCRIZIONE, "%", 3},
                 {DESCRIZIONE, "Fattura 2", 1}, {DATA_INIZIO, "10/02/2026", 2},
                 {DATA_INIZIO, "10/02", 3},     {DATA_FINE, "10/02/2026", 2}};
     for (const auto& caso : casi) {

@@ -243,11 +243,30 @@ bool PremiTasto(wxTextCtrl* campo, int codice, int modificatori, wxUniChar decim
 }
 
 void Incolla(wxTextCtrl* campo, const wxString& testo) {
-    long da, a;
-    campo->GetSelection(&da, &a);
-    wxString attuale = campo->GetValue();
-    Cambia(campo, attuale.Left(da) + testo + attuale.Mid(a), da + long(testo.length()));
+    // The native insertion: the selection goes silently, the text goes in at the
+    // caret with one change reported by the toolkit itself.
+    if (campo->IsEditable())
+        campo->WriteText(testo);
     wxTheApp->ProcessPendingEvents();
+}
+
+void IncollaConTastoCentrale(wxTextCtrl* campo, const wxString& testo) {
+    wxPoint punto(campo->GetClientSize().x / 2, campo->GetClientSize().y / 2);
+    wxMouseEvent giu(wxEVT_MIDDLE_DOWN);
+    giu.SetEventObject(campo);
+    giu.SetPosition(punto);
+    giu.m_middleDown = true;
+    bool preso = campo->GetEventHandler()->ProcessEvent(giu);
+    wxMouseEvent su(wxEVT_MIDDLE_UP);
+    su.SetEventObject(campo);
+    su.SetPosition(punto);
+    campo->GetEventHandler()->ProcessEvent(su);
+    if (!preso) {
+        campo->SelectNone();
+        Incolla(campo, testo);
+    } else {
+        wxTheApp->ProcessPendingEvents();
+    }
 }
 
 bool PremiPulsante(wxAnyButton* pulsante) {

@@ -30,6 +30,11 @@ bool PremiTasto(wxTextCtrl* campo, int codice, int modificatori = wxMOD_NONE,
 // one text change.
 void Incolla(wxTextCtrl* campo, const wxString& testo);
 
+// Pastes the primary selection with the middle button, as GTK does when no handler
+// takes the click: the text goes in at the caret (the test puts it there), without
+// replacing the selection or pressing any key.
+void IncollaConTastoCentrale(wxTextCtrl* campo, const wxString& testo);
+
 // Presses the button: wxEVT_BUTTON from the button itself, reaching its handlers and
 // then its parents'. A disabled button cannot be pressed; returns false then.
 bool PremiPulsante(wxAnyButton* pulsante);

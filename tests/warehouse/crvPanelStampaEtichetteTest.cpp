@@ -322,3 +322,28 @@ TEST_F(crvPanelStampaEtichetteTest, DatabaseErrorsAreShownAndTheQueueKept) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
     EXPECT_EQ(Coda(p), std::vector<wxString>({"|ABC|scritta a mano|"}));
 }
+
+// A stock typed by mistake must not fill the queue: above 10000 labels in one press
+// nothing is added and a box says why; up to 10000 they all come.
+TEST_F(crvPanelStampaEtichetteTest, TroppeEtichetteNonStampateSiRifiutano) {
+    ProdottiDiProva();
+    ASSERT_TRUE(m_frame->m_db->Esegui(
+        "UPDATE magazzino SET quantita_posseduta=1000000000 WHERE codice='VIT-1'"));
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, P::ID_NON_STAMPATE);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Troppe etichette");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Le etichette non stampate sono 1000000003, piu' delle 10000 che si possono "
+              "aggiungere in una volta.\nNessuna etichetta e' stata aggiunta.");
+    EXPECT_EQ(p->GrigliaEtichette()->GetNumberRows(), 0);
+
+    // 9996 for this product and the 3 + 1 of the others: exactly the limit.
+    ASSERT_TRUE(m_frame->m_db->Esegui(
+        "UPDATE magazzino SET quantita_posseduta=9997 WHERE codice='VIT-1'"));
+    Premi(p, P::ID_NON_STAMPATE);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(p->GrigliaEtichette()->GetNumberRows(), 10000);
+}

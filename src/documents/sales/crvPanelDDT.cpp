@@ -66,6 +66,8 @@ wxEND_EVENT_TABLE()
     ImpostaQuery(SELECT, " ORDER BY anno DESC,numero DESC", "ddt");
     for (const char* e : {"Numero", "Anno", "Cliente", "Data", "Totale euro", "Fatturato"})
         AggiungiColonna(e);
+    // "Fatturato" opens at the toolkit's width every time.
+    MemorizzaLarghezzeFinoA(5);
     ImpostaTitolo("DDT\n" + m_nomeCliente);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "");

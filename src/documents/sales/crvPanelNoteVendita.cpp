@@ -34,7 +34,7 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Data");
     AggiungiColonna("Totale euro");
     if (modo != MODO_LISTA && modo != MODO_LISTA_CLIENTE)
-        MostraErroreInterno("crvPanelNoteVendita");
+        MostraErroreInternoDocumento("crvPanelNoteVendita");
     ImpostaTitolo("Note vendita\n" + m_ragioneSociale);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "");

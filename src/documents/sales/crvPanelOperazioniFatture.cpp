@@ -60,6 +60,8 @@ crvDescrizioneDocumento Descrizione() {
     d.chiaveRighe = "operazioni_fatture";
     d.chiaveMagazzino = "operazioni_fatture_tab_magazzino";
     d.chiavePagamenti = "operazioni_fatture_tab_pagamenti";
+    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
+    d.caselleSenzaFiltri = true;
     d.colonne = {{CAMPO_CODICE_BARRE, "Codice barre"}, {CAMPO_CODICE, "Codice"},
                  {CAMPO_DESCRIZIONE, "Descrizione"},   {CAMPO_UNITA_MISURA, "Unita' misura"},
                  {CAMPO_QUANTITA, "Quantita'"},        {CAMPO_IVA, "Iva%"},
@@ -207,7 +209,7 @@ void crvPanelOperazioniFatture::CaricaRighe() {
             RigaFattura r;
             crvRigaSalvata::Leggi(v, r);
             r.codice_barre = v.Testo(17);
-            auto t = crvAritmeticaRighe::Totale(
+            auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI).Totale(
                 crvNumeri::LeggiReale(r.quantita), crvNumeri::LeggiReale(r.prezzo_unitario),
                 crvNumeri::LeggiReale(r.sconto), crvNumeri::LeggiReale(r.sconto2));
             r.totale = crvNumeri::Formatta4f(t ? *t : 0);

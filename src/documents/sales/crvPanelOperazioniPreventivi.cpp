@@ -136,7 +136,7 @@ void crvPanelOperazioniPreventivi::CaricaDocumento() {
                       {id}, [&](const crvRigaDb& v) {
                           RigaPreventivo r;
                           crvRigaSalvata::Leggi(v, r);
-                          auto t = crvAritmeticaRighe::Totale(
+                          auto t = crvAritmeticaRighe(crvAritmeticaRighe::NON_ARROTONDATO).Totale(
                               crvNumeri::LeggiReale(r.quantita),
                               crvNumeri::LeggiReale(r.prezzo_unitario),
                               crvNumeri::LeggiReale(r.sconto), crvNumeri::LeggiReale(r.sconto2));

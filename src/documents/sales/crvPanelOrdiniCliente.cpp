@@ -60,6 +60,8 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Stato");
     AggiungiColonna("Data evasione");
     AggiungiColonna("Giorni attesa");
+    // "Giorni attesa" opens at the toolkit's width every time.
+    MemorizzaLarghezzeFinoA(6);
     ImpostaTitolo("Ordini cliente \n" + m_nomeCliente);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "")->SetMaxLength(20);

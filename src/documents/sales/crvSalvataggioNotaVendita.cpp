@@ -24,6 +24,7 @@ crvPoliticaMagazzino crvSalvataggioNotaVendita::Politica() {
     p.segno = -1;
     p.componenti = false;
     p.lotto = false;
+    p.ultimaModifica = false;
     return p;
 }
 

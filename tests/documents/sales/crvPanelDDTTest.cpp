@@ -1,5 +1,6 @@
 #include "documents/sales/crvTestDDT.h"
 #include "app/crvPanelPrincipale.h"
+#include "common/crvTestLarghezzeLista.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelFatture.h"
@@ -315,4 +316,10 @@ TEST_F(crvPanelDDTTest, StampaDelDDTSelezionatoEDellaLista) {
     Premi(Editore(), 31);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
     EXPECT_TRUE(Editore());
+}
+
+// "Fatturato" keeps no stored width: only the first five columns do.
+TEST_F(crvPanelDDTTest, LaLarghezzaDiFatturatoNonSiMemorizza) {
+    VerificaLarghezzeMemorizzate([&]() -> wxGrid* { return ApriLista()->Griglia(); },
+                                 [&] { Premi(Lista(), ESCI); }, "DDT", 5);
 }

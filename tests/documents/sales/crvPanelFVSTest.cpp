@@ -92,9 +92,10 @@ TEST_F(crvPanelFVSTest, FiltriDiTestoComeDatiNonComeIstruzioni) {
         EXPECT_EQ(NumeriFVS(), "") << t.Left(20);
     }
     l->CampoFiltro(CLIENTE)->SetValue("");
-    // A paste into a number field is matched as text: nothing is run.
+    // A paste into a number field keeps only its digits: nothing is run.
     crvTest::Incolla(l->CampoFiltro(ANNO), wxString::Format("%d'; DELETE FROM fvs; --", anno));
-    EXPECT_EQ(NumeriFVS(), "");
+    EXPECT_EQ(l->CampoFiltro(ANNO)->GetValue(), wxString::Format("%d", anno));
+    EXPECT_EQ(NumeriFVS(), "2 1");
     l->CampoFiltro(ANNO)->SetValue(wxString::Format("%d", anno));
     EXPECT_EQ(NumeriFVS(), "2 1");
     EXPECT_EQ(Conta("fvs"), 3);

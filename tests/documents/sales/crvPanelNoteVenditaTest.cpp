@@ -258,3 +258,38 @@ TEST_F(crvPanelNoteVenditaTest, ModoSconosciutoNonSalva) {
     EXPECT_FALSE(Nota());
     EXPECT_EQ(Conta("note_vendita"), 0);
 }
+
+// The customer list opens the notes of the customer on its current row, and their
+// list returns to it.
+TEST_F(crvPanelNoteVenditaTest, DallaListaClientiAlleSueNote) {
+    long long rossi = Cliente("Rossi");
+    long long verdi = Cliente("Verdi");
+    NotaSalvata(1, 2024, rossi, "01/02/2024");
+    NotaSalvata(2, 2024, verdi, "02/02/2024");
+    m_frame->ApriPanelClientiDaPrincipale();
+    crvPanelClienti* clienti = m_frame->m_panelClienti;
+    ASSERT_TRUE(clienti);
+    ASSERT_EQ(clienti->Griglia()->GetNumberRows(), 2);
+    crvTest::SelezionaRiga(clienti->Griglia(), 1);
+    clienti->ApriNoteVendita();
+    ASSERT_TRUE(Note());
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(Note()));
+    EXPECT_EQ(Note()->Titolo(), "Note vendita\nVerdi");
+    EXPECT_EQ(Numeri(), "2/2024");
+    Premi(Note(), crvPanelNoteVendita::ID_ESCI);
+    crvTest::SvuotaEventi();
+    EXPECT_FALSE(Note());
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelClienti));
+}
+
+TEST_F(crvPanelNoteVenditaTest, UnModoSconosciutoDellaListaMostraLErroreInterno) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelNoteVendita* p =
+        m_frame->Apri(m_frame->m_panelNoteVendita, m_frame->m_db, wxString(), 99, wxString());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelNoteVendita e' stato chiamato con parametri inesistenti.\n"
+              "Contattare il fornitore per risolvere il problema");
+    EXPECT_EQ(p->Titolo(), "Note vendita\n");
+}

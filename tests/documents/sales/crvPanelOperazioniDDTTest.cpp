@@ -1,4 +1,5 @@
 #include "documents/sales/crvTestDDT.h"
+#include "documents/crvTestRicercaMagazzino.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -266,8 +267,9 @@ TEST_F(crvPanelOperazioniDDTTest, AritmeticaDellaRiga) {
         {IVATO, "12.2", 2, 22, 5, 10, 12.2},
         // the total typed: the price follows
         {TOT, "20", 4, 20, 5, 20, 24},
-        // results kept to four decimals
-        {PREZZO, "12.34567", 10, 20, 12.34567, 123.4567, 148.148},
+        // results kept whole, not rounded to four decimals
+        {PREZZO, "12.34567", 10, 20, 12.34567, 123.4567, 148.14804},
+        {TOT, "10", 3, 0, 10.0 / 3, 10, 10},
     };
     crvPanelOperazioniDDT* e = NuovoDDT();
     for (const Caso& k : casi) {
@@ -282,7 +284,7 @@ TEST_F(crvPanelOperazioniDDTTest, AritmeticaDellaRiga) {
         EXPECT_NEAR(N(r, QTA), k.q, 1e-9) << k.valore;
         EXPECT_NEAR(N(r, PREZZO), k.p, 1e-9) << k.valore;
         EXPECT_NEAR(N(r, TOT), k.t, 1e-9) << k.valore;
-        EXPECT_NEAR(N(r, IVATO), k.ti, 1e-6) << k.valore;
+        EXPECT_NEAR(N(r, IVATO), k.ti, 1e-9) << k.valore;
         EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[r].totale), k.t, 1e-9) << k.valore;
     }
 }
@@ -588,4 +590,35 @@ TEST_F(crvPanelOperazioniDDTTest, UnErroreNonLasciaNullaDiParziale) {
     EXPECT_EQ(Conta("righe_ddt"), 0);
     EXPECT_EQ(Giacenza(p), 10);
     EXPECT_EQ(e->GetRighe().GetCount(), 2u);
+}
+
+TEST_F(crvPanelOperazioniDDTTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {
+    ProdottiAListinoEFuori(Db());
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    VerificaCaselleSoloConFiltro(*e->m_magazzino);
+}
+
+// A stored mark comes back as it was stored when the user leaves it alone, whatever
+// its case; a mark the user picks is stored as the list writes it.
+TEST_F(crvPanelOperazioniDDTTest, IlFatturatoMemorizzatoRestaComeEra) {
+    long long c = Cliente("Rossi");
+    struct {
+        const char* memorizzato;
+        const char* scelto; // nullptr: left as loaded
+        const char* atteso;
+    } casi[] = {{"no", nullptr, "no"}, {"SI", nullptr, "SI"}, {"No", nullptr, "No"},
+                {"no", "Si", "Si"},    {"si", "No", "No"}};
+    long numero = 1;
+    for (const auto& k : casi) {
+        long long id = DDTSalvato(numero++, 2014, c, "02/02/2014", {}, k.memorizzato);
+        crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+        ASSERT_TRUE(e);
+        if (k.scelto)
+            e->m_sceltaFatturato->SetValue(k.scelto);
+        Premi(e, OK);
+        ASSERT_EQ(Editore(), nullptr) << k.memorizzato;
+        EXPECT_EQ(Valore("SELECT fatturato FROM ddt WHERE id=" + wxString::Format("%lld", id)),
+                  k.atteso)
+            << k.memorizzato;
+    }
 }

@@ -494,3 +494,30 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
 }
+
+// Typed as a user types them: a day that is not on the calendar is refused like a
+// malformed one, and a comma in an amount is its decimal point.
+TEST_F(crvPanelOperazioniFattureTest, DataInesistenteEVirgolaDecimaleDigitate) {
+    long long c = Cliente("Rossi");
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(c, "Rossi");
+    e->m_testoData->Clear();
+    crvTest::Digita(e->m_testoData, "31/02/2026");
+    e->m_testoSpeseSpedizione->Clear();
+    crvTest::Digita(e->m_testoSpeseSpedizione, "0,50");
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.50");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Bisogna inserire una data corretta per poter proseguire");
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(Conta("fatture"), 0);
+
+    e->m_testoData->Clear();
+    crvTest::Digita(e->m_testoData, "28/02/2026");
+    Premi(e, OK);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT data||' '||spese_spedizione FROM fatture"), "2026-02-28 0.5");
+}

@@ -1,4 +1,5 @@
 #include "controls/vardoGrigliaSelezione.h"
+#include "documents/crvTestRicercaMagazzino.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/sales/crvTestPreventivi.h"
@@ -183,4 +184,10 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, ModoSconosciutoNonSalvaNulla) {
     e->Destroy();
     crvTest::SvuotaEventi();
     EXPECT_EQ(Conta("ordini_cliente"), 0);
+}
+
+TEST_F(crvPanelOperazioniOrdiniClienteTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {
+    ProdottiAListinoEFuori(Db());
+    crvPanelOperazioniOrdiniCliente* e = NuovoOrdine();
+    VerificaCaselleSoloConFiltro(*e->m_magazzino);
 }

@@ -1,5 +1,7 @@
 #include "app/crvApp.h"
+#include "documents/crvTestRicercaMagazzino.h"
 #include "common/crvLarghezzeColonne.h"
+#include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
@@ -267,4 +269,22 @@ TEST_F(crvPanelOperazioniPreventiviTest, ModoSconosciutoELarghezzeColonne) {
     EXPECT_TRUE(wxGetApp().GetConfig()->HasEntry("dimensioni_colonne/operazioni_preventivi/10"));
     EXPECT_TRUE(wxGetApp().GetConfig()->HasEntry(
         "dimensioni_colonne/operazioni_preventivi_tab_magazzino/8"));
+}
+
+TEST_F(crvPanelOperazioniPreventiviTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {
+    ProdottiAListinoEFuori(Db());
+    crvPanelOperazioniPreventivi* e = NuovoPreventivo();
+    VerificaCaselleSoloConFiltro(*e->m_magazzino);
+}
+
+// A quote keeps what its rows compute whole: a price from a typed total is not cut
+// to four decimals.
+TEST_F(crvPanelOperazioniPreventiviTest, IValoriCalcolatiRestanoInteri) {
+    NuovoPreventivo();
+    NuovaRiga();
+    Cella(0, QTA, "3");
+    Cella(0, TOT, "10");
+    EXPECT_NEAR(crvNumeri::LeggiReale(C(0, PREZZO)), 10.0 / 3, 1e-12) << C(0, PREZZO);
+    Cella(0, PREZZO, "12.34567");
+    EXPECT_NEAR(crvNumeri::LeggiReale(C(0, TOT)), 37.03701, 1e-12) << C(0, TOT);
 }

@@ -1,5 +1,6 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvTestPreventivi.h"
+#include "common/crvTestLarghezzeLista.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/checkbox.h>
@@ -108,4 +109,10 @@ TEST_F(crvPanelOrdiniClienteTest, EliminaEStampaDallaLista) {
     EXPECT_EQ(Valore("SELECT group_concat(codice) FROM righe_ordini_cliente"), "A");
     Premi(l, ESCI);
     EXPECT_EQ(ListaOrdini(), nullptr);
+}
+
+// "Giorni attesa" keeps no stored width: only the first six columns do.
+TEST_F(crvPanelOrdiniClienteTest, LaLarghezzaDiGiorniAttesaNonSiMemorizza) {
+    VerificaLarghezzeMemorizzate([&]() -> wxGrid* { return ApriListaOrdini()->Griglia(); },
+                                 [&] { Premi(ListaOrdini(), ESCI); }, "ordini_clienti", 6);
 }

@@ -100,3 +100,26 @@ TEST_F(crvSalvataggioNotaVenditaTest, UnErroreNonLasciaNulla) {
     EXPECT_EQ(Conta("righe_note_vendita"), 0);
     EXPECT_DOUBLE_EQ(Giacenza(p), 10);
 }
+
+// A sales note moves the stock of its products and nothing else of them: their date
+// of last change stays as it was, for new and changed rows alike.
+TEST_F(crvSalvataggioNotaVenditaTest, LaDataDiUltimaModificaDeiProdottiResta) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("P1", "Penna", "", 10);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET ultima_modifica='2020-01-02 03:04:05'"));
+    arrayRigheNoteVendita righe;
+    righe.Add(Riga("P1", "Penna", "3", "2"));
+    wxString id = "-1";
+    ASSERT_TRUE(crvSalvataggioNotaVendita::Salva(Db(), Testata(c), id, righe));
+    EXPECT_DOUBLE_EQ(Giacenza(p), 7);
+    EXPECT_EQ(Valore("SELECT ultima_modifica FROM magazzino"), "2020-01-02 03:04:05");
+
+    arrayRigheNoteVendita caricate;
+    RigaNotaVendita r = Riga("P1", "Penna", "5", "2");
+    r.id = Valore("SELECT id FROM righe_note_vendita");
+    r.stato = RIGA_MODIFICATA;
+    caricate.Add(r);
+    ASSERT_TRUE(crvSalvataggioNotaVendita::Salva(Db(), Testata(c), id, caricate));
+    EXPECT_DOUBLE_EQ(Giacenza(p), 5);
+    EXPECT_EQ(Valore("SELECT ultima_modifica FROM magazzino"), "2020-01-02 03:04:05");
+}

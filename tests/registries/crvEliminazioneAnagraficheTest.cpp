@@ -1,0 +1,132 @@
+#include "registries/crvPanelAgenti.h"
+#include "registries/crvPanelClienti.h"
+#include "registries/crvPanelFornitori.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvTestAgenti.h"
+#include "support/crvTestDialoghi.h"
+#include <functional>
+
+namespace {
+struct Anagrafica {
+    const char* nome;
+    const char* tabella;
+    int elimina;
+    std::vector<std::pair<const char*, const char*>> documenti; // table, id column
+};
+
+const Anagrafica anagrafiche[] = {
+    {"cliente",
+     "clienti",
+     13,
+     {{"fatture", "id_cliente"},
+      {"fvs", "id_cliente"},
+      {"ddt", "id_cliente"},
+      {"vendite", "id_cliente"},
+      {"note_vendita", "id_cliente"},
+      {"preventivi", "id_cliente"},
+      {"ordini_cliente", "id_cliente"}}},
+    {"fornitore",
+     "fornitori",
+     4,
+     {{"forniture", "id_fornitore"}, {"uscite", "id_fornitore"}, {"ordini_fornitori", "id_fornitore"}}},
+    {"agente",
+     "agenti",
+     9,
+     {{"fatture", "id_agente"},
+      {"fvs", "id_agente"},
+      {"vendite", "id_agente"},
+      {"uscite", "id_agente"},
+      {"provvigioni_agenti", "id_agente"}}},
+};
+void PrintTo(const Anagrafica& a, std::ostream* os) {
+    *os << a.tabella;
+}
+} // namespace
+
+class crvEliminazioneAnagraficheTest : public crvTestAgenti,
+                                       public ::testing::WithParamInterface<Anagrafica> {
+protected:
+    const Anagrafica& A() { return GetParam(); }
+    wxWindow* ApriLista() {
+        wxString t = A().tabella;
+        if (t == "clienti") {
+            InserisciCliente(5, "Rossi");
+            InserisciCliente(6, "Verdi");
+            m_frame->ApriPanelClientiDaPrincipale();
+            return m_frame->m_panelClienti;
+        }
+        if (t == "fornitori") {
+            InserisciFornitore(5, "Rossi");
+            InserisciFornitore(6, "Verdi");
+            m_frame->ApriPanelFornitoriDaPrincipale();
+            return m_frame->m_panelFornitori;
+        }
+        InserisciAgente(5, "Rossi");
+        InserisciAgente(6, "Verdi");
+        m_frame->ApriPanelAgentiDaPrincipale();
+        return m_frame->m_panelAgenti;
+    }
+    long long Righe(const wxString& tabella) {
+        return Intero("SELECT COUNT(*) FROM " + tabella + " WHERE id IN (5,6)");
+    }
+    void Documento(const char* tabella, const char* colonna, long id) {
+        ASSERT_TRUE(Db().Esegui(wxString("INSERT INTO ") + tabella + "(" + colonna + ") VALUES(?)",
+                                {id}))
+            << Db().UltimoErrore();
+    }
+};
+
+// Every document table that names the record keeps it; the box says how many refer
+// to it, and neither the record nor its documents change.
+TEST_P(crvEliminazioneAnagraficheTest, UnRecordCuiRimandanoDocumentiNonSiElimina) {
+    wxWindow* lista = ApriLista();
+    vardoGrigliaSelezione* griglia = wxDynamicCast(lista, crvPanelLista)->Griglia();
+    ASSERT_EQ(griglia->GetCellValue(0, 0), "5");
+    const wxString soggetto = wxString(A().nome) == "agente" ? "L'agente" : wxString("Il ") + A().nome;
+    for (const auto& d : A().documenti) {
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + d.first));
+        Documento(d.first, d.second, 5);
+        Documento(d.first, d.second, 6); // another record's documents do not count
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(lista, A().elimina);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << d.first;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Eliminazione non possibile");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  soggetto + " selezionato non puo' essere eliminato:\n1 documento fa "
+                             "riferimento a esso.")
+            << d.first;
+        EXPECT_EQ(Righe(A().tabella), 2) << d.first;
+        EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + d.first), 2) << d.first;
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + d.first));
+    }
+    // All of them together.
+    for (const auto& d : A().documenti)
+        Documento(d.first, d.second, 5);
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(lista, A().elimina);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              soggetto + wxString::Format(" selezionato non puo' essere eliminato:\n%d documenti "
+                                          "fanno riferimento a esso.",
+                                          int(A().documenti.size())));
+    EXPECT_EQ(Righe(A().tabella), 2);
+
+    // The other record, which nothing refers to, is deleted as before.
+    for (const auto& d : A().documenti)
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + d.first));
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(lista, A().elimina);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_EQ(Righe(A().tabella), 1);
+    EXPECT_EQ(griglia->GetCellValue(0, 0), "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvEliminazioneAnagraficheTest,
+                         ::testing::ValuesIn(anagrafiche),
+                         [](const ::testing::TestParamInfo<Anagrafica>& i) {
+                             return std::string(i.param.tabella);
+                         });
