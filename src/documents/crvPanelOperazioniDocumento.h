@@ -24,6 +24,10 @@
 //     ApriSceltaParte (its main-window operations), RigheStampa/StampaDocumento.
 //     Optional: CostruisciDopoNumero, SolaLetturaDocumento, PrimaDiSalvare,
 //     VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto, DopoParte.
+//     A document whose screen is not the pages Generale and Dettaglio (the
+//     receipt) lays it out in CostruisciSchermo from the base's members, and may
+//     override ProponiNumero, VerificaNumero and CalcolaTotali; the parts it does
+//     not make stay null and the base leaves them alone.
 //  5. Where its tests or other panels know a control by an older name (the
 //     customer label of one editor is m_etichettaCodiceCliente, of another
 //     m_etichettaIdCliente), a reference member keeps that name:
@@ -82,6 +86,8 @@ struct crvDescrizioneDocumento {
     wxString chiavePagamenti;
     std::vector<crvColonnaRiga> colonne;
     int lunghezzaTestoAggiuntivo = 250;
+    // The picture of the print button (the receipt's "Stampa scontrino" has its own).
+    int immagineStampa = 22;
     // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
     // chosen in the warehouse search brings its own rate.
     wxString ivaPredefinita = "22";
@@ -194,6 +200,13 @@ protected:
     void Costruisci(crvModelloRighe& righe, bool parteModificabile, wxString idParte,
                     wxString nomeParte);
 
+    // A screen of the document's own in place of the pages Generale and Dettaglio:
+    // it is added to `principale` above the buttons, made of the base's members
+    // (the rows grid, number and date at least) with their events bound by the
+    // document. False (the default) builds the pages.
+    virtual bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) {
+        return false;
+    }
     // Page 1 between the number row and the party (the invoice's check boxes).
     virtual void CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* sizer) {}
     // Page 1 below the party, date and additional text rows: the document places
@@ -240,7 +253,15 @@ protected:
     // Binds the text-changed event of each field to the unsaved-changes flag.
     void SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi);
     void SegnaModificaFlag();
-    void CalcolaTotali();
+    virtual void CalcolaTotali();
+    // The number a new document proposes (by year in the numbering table).
+    virtual void ProponiNumero();
+    // The number check of the save: false stops it (its box has been shown).
+    virtual bool VerificaNumero(const wxString& numero, const wxString& anno);
+    // Enables the remove-row button by the rows there are.
+    void AggiornaPulsanti();
+    // The OK button: the checks, then ScriviDocumento, then closing.
+    void SalvaDocumento(wxCommandEvent&);
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
     // The loaded party.
@@ -268,16 +289,11 @@ private:
     void CostruisciDettaglio(wxWindow* pagina);
     void CostruisciPagamenti(wxWindow* pagina);
     void CostruisciTotali(wxBoxSizer* sizer);
-    void ProponiNumero();
     void SolaLettura();
-    void AggiornaPulsanti();
     bool HaInfoPrezzi() const { return !m_descrizione.infoPrezzi.tabella.empty(); }
     void CalcolaInfoPrezzi(size_t da, size_t a);
     void MostraInfoPrezzi(int riga);
-    // The number check of the save: false stops it (its box has been shown).
-    bool VerificaNumero(const wxString& numero, const wxString& anno);
 
-    void SalvaDocumento(wxCommandEvent&);
     void AnnullaModifiche(wxCommandEvent&);
     void GestisciTastoRighe(wxKeyEvent& event);
     void GestisciTastoPagamenti(wxKeyEvent& event);
