@@ -230,7 +230,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     EXPECT_EQ(File(ingrosso), PAGINE);
     EXPECT_EQ(Leggi(pubblico, "index.php"),
               crvPagineSito::Indice(crvPagineSito::PUBBLICO, categorie));
-    EXPECT_TRUE(Leggi(ingrosso, "categoria3.php").StartsWith("<?php include"));
+    EXPECT_TRUE(Leggi(ingrosso, "categoria3.php").StartsWith("<?php require"));
     EXPECT_FALSE(Leggi(pubblico, "categoria3.php").Contains("Prezzo rivenditori"));
     wxString chiave;
     EXPECT_TRUE(wxGetApp().GetConfig()->Read("path_ultimo_sito_pubblico", &chiave));
