@@ -347,7 +347,8 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     wxStaticText* titolo = Grassetto(pagina, "Magazzino", 15);
     titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
-    m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino);
+    m_magazzino =
+        new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino, d.ricerca);
     m_magazzino->ivaDalProdotto = d.ivaDalProdotto;
     m_magazzino->caselleSenzaFiltri = d.caselleSenzaFiltri;
     m_magazzino->LeggiLarghezze(d.chiaveMagazzino);

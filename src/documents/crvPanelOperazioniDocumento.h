@@ -37,6 +37,7 @@
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvInfoPrezzi.h"
+#include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaPagamento.h"
 #include "registries/crvDestinatarioCliente.h"
 #include "registries/crvDestinatarioFornitore.h"
@@ -48,7 +49,6 @@ class crvDatabase;
 class crvFramePrincipale;
 class crvGrigliaPagamentiDocumento;
 class crvModelloRighe;
-class crvRicercaMagazzino;
 class vardoTestoData;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -98,6 +98,8 @@ struct crvDescrizioneDocumento {
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
     // Whether the warehouse search shows its check boxes before any filter is typed.
     bool caselleSenzaFiltri = false;
+    // The warehouse search's filters and columns.
+    crvFormaRicerca ricerca;
     // The VAT of each row rounded to cents before it is summed (crvTotaliDocumento);
     // false sums it unrounded.
     bool ivaArrotondataPerRiga = false;
