@@ -4,7 +4,11 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsqlite3-dev
       clang-14 libclang-rt-14-dev llvm-14 libx11-dev
       sqlite3 libgtest-dev googletest xvfb xauth fonts-dejavu-core python3
-      python3-pyftpdlib)
+      python3-pyftpdlib php-cli
+      poppler-utils
+      zbar-tools
+      libgtk-3-dev
+)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

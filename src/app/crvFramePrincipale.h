@@ -177,8 +177,13 @@ public:
 
     // --- FVS invoices ---
     class crvPanelFVS* m_panelFVS = nullptr;
+    class crvPanelOperazioniFVS* m_panelOperazioniFVS = nullptr;
     void ApriPanelFVSDaPrincipale();
     void ChiudiPanelFVSDaPrincipale();
+    void ApriPanelOperazioniFVSDaFVS(int modo, wxString idFVS, bool clienteModificabile,
+                                     wxString idCliente, wxString nomeCliente, wxString idAgente,
+                                     wxString nomeAgente);
+    void ChiudiPanelOperazioniFVSDaFVS();
 
     // --- delivery notes ---
     class crvPanelDDT* m_panelDDT = nullptr;

@@ -2,10 +2,74 @@
 #include "common/crvPianoLista.h"
 #include "controls/crvNumeri.h"
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <cmath>
+
+namespace {
+// A large font measures the enlargement to a fraction of a percent.
+wxFont FontCampione() {
+    return wxFont(wxFontInfo(100).Family(wxFONTFAMILY_SWISS));
+}
+
+// Height of the sample font in inches, on a memory context at the screen's resolution.
+double AltezzaVera() {
+    static const double altezza = [] {
+        wxBitmap foglio(16, 16);
+        wxMemoryDC dc(foglio);
+        dc.SetFont(FontCampione());
+        return double(dc.GetTextExtent("Mg").y) / dc.GetPPI().y;
+    }();
+    return altezza;
+}
+
+struct Misura {
+    const void* contesto = nullptr;
+    wxSize ppi, dimensione;
+    double ingrandimento = 1;
+};
+Misura g_misura;
+
+Misura Misurato(const wxDC& dc) {
+    Misura m;
+    m.contesto = dc.GetImpl();
+    m.ppi = dc.GetPPI();
+    m.dimensione = dc.GetSize();
+    // Measured in the context's own font, as a drawing measures: a font passed to
+    // GetTextExtent alone skips the user scale on some contexts.
+    wxDC& contesto = const_cast<wxDC&>(dc);
+    const wxFont prima = dc.GetFont();
+    contesto.SetFont(FontCampione());
+    const wxCoord h = dc.GetTextExtent("Mg").y;
+    contesto.SetFont(prima.IsOk() ? prima : *wxNORMAL_FONT);
+    // A point of the page is a logical unit: the sample's height in units against
+    // its height in points on a context that draws it true.
+    const double vera = AltezzaVera() * 72;
+    if (h > 0 && vera > 0)
+        m.ingrandimento = std::max(1.0, std::round(h / vera * 72)) / 72;
+    return m;
+}
+} // namespace
+
+double crvDisegnoStampa::Ingrandimento(const wxDC& dc) {
+    if (g_misura.contesto != dc.GetImpl() || g_misura.ppi != dc.GetPPI() ||
+        g_misura.dimensione != dc.GetSize())
+        g_misura = Misurato(dc);
+    return g_misura.ingrandimento;
+}
+
+void crvDisegnoStampa::Rimisura(const wxDC& dc) {
+    g_misura = Misurato(dc);
+}
+
+void crvDisegnoStampa::ImpostaFont(wxDC& dc, const wxFont& font) {
+    wxFont corretto = font;
+    corretto.SetFractionalPointSize(font.GetFractionalPointSize() / Ingrandimento(dc));
+    dc.SetFont(corretto);
+}
 
 void crvDisegnoStampa::Font(wxDC& dc, double punti, bool grassetto, bool corsivo) {
     wxFont font = dc.GetFont();
-    font.SetFractionalPointSize(punti);
+    font.SetFractionalPointSize(punti / Ingrandimento(dc));
     font.SetWeight(grassetto ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     font.SetStyle(corsivo ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
     dc.SetFont(font);
@@ -13,7 +77,7 @@ void crvDisegnoStampa::Font(wxDC& dc, double punti, bool grassetto, bool corsivo
 
 void crvDisegnoStampa::FontPunti(wxDC& dc, double punti) {
     wxFont font = dc.GetFont();
-    font.SetFractionalPointSize(punti);
+    font.SetFractionalPointSize(punti / Ingrandimento(dc));
     dc.SetFont(font);
 }
 

@@ -3,11 +3,25 @@
 #include <wx/string.h>
 
 class wxDC;
+class wxFont;
 
 // Drawing steps the printouts repeat, in logical units of the page. Widths and heights
 // are the context's text extents in its current font.
+//
+// Font sizes are points of the page, one logical unit each, on any context. wxGTK's
+// printer and memory contexts size a font in screen pixels of their logical units, so
+// a point takes the screen's resolution over 72 units (96/72 on a usual screen):
+// selected through these helpers, a font is made smaller by that much.
 class crvDisegnoStampa {
 public:
+    // Selects font with its size read as page points.
+    static void ImpostaFont(wxDC& dc, const wxFont& font);
+    // Logical units a point of a font takes on dc: 4/3 on wxGTK's printer and memory
+    // contexts with a 96 dpi screen, 1 on the tests' page pictures. Measured once per
+    // context and kept; Rimisura measures again (a new job, a new page).
+    static double Ingrandimento(const wxDC& dc);
+    static void Rimisura(const wxDC& dc);
+
     // A copy of the context's current font with size, weight and slant changed, selected.
     static void Font(wxDC& dc, double punti, bool grassetto, bool corsivo = false);
     static void FontPunti(wxDC& dc, double punti);

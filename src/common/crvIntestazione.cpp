@@ -1,4 +1,5 @@
 #include "common/crvIntestazione.h"
+#include "common/crvDisegnoStampa.h"
 #include "app/crvApp.h"
 #include "common/crvLogoPredefinito.h"
 #include <wx/config.h>
@@ -65,12 +66,10 @@ void crvIntestazione::DisegnaLogo(wxDC& dc, const wxRect& dove) const {
 
 void crvIntestazione::Disegna(wxDC& dc) const {
     DisegnaLogo(dc, RIQUADRO_LOGO);
-    wxFont font(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold());
-    dc.SetFont(font);
+    crvDisegnoStampa::ImpostaFont(dc, wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold()));
     dc.SetTextForeground(*wxBLACK);
     dc.DrawText(m_righe[0], 143, 35);
-    font.SetPointSize(7);
-    dc.SetFont(font);
+    crvDisegnoStampa::FontPunti(dc, 7);
     for (int i = 1; i < RIGHE; ++i)
         dc.DrawText(m_righe[i], 25, 55 + 12 * (i - 1));
 }

@@ -1,4 +1,5 @@
 #include "common/crvPrintoutBase.h"
+#include "common/crvDisegnoStampa.h"
 #include "common/crvMisuratoreDC.h"
 #include "common/crvTestoACapo.h"
 #include <wx/dcmemory.h>
@@ -26,7 +27,8 @@ void crvPrintoutBase::ImpostaScala(wxDC& dc) const {
 
 void crvPrintoutBase::PreparaContesto(wxDC& dc) const {
     ImpostaScala(dc);
-    dc.SetFont(FontIniziale());
+    crvDisegnoStampa::Rimisura(dc);
+    crvDisegnoStampa::ImpostaFont(dc, FontIniziale());
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetTextForeground(*wxBLACK);

@@ -162,39 +162,38 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
     const crvDescrizioneDocumento& d = m_descrizione;
     m_righe = &righe;
     wxBoxSizer* principale = new wxBoxSizer(wxVERTICAL);
-    wxNotebook* schede = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
-
-    wxPanel* generale = Pagina(schede);
-    m_titolo = Grassetto(generale, d.titolo, 30);
-    m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     m_pulsanteSalva = CreaPulsanteImmagine(this, d.id.ok, 7);
     m_pulsanteAnnulla = CreaPulsanteImmagine(this, d.id.annulla, 8);
-    m_pulsanteStampa = CreaPulsanteImmagine(this, d.id.stampa, 22);
+    m_pulsanteStampa = CreaPulsanteImmagine(this, d.id.stampa, d.immagineStampa);
+    if (!CostruisciSchermo(principale, parteModificabile)) {
+        wxNotebook* schede =
+            new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
+        wxPanel* generale = Pagina(schede);
+        m_titolo = Grassetto(generale, d.titolo, 30);
+        m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+        CostruisciTestata(generale, parteModificabile);
+        schede->AddPage(generale, "Generale", true);
+        wxPanel* dettaglio = Pagina(schede);
+        CostruisciDettaglio(dettaglio);
+        schede->AddPage(dettaglio, "Dettaglio", true);
+        if (d.id.grigliaPagamenti >= 0) {
+            wxPanel* pagamenti = Pagina(schede);
+            CostruisciPagamenti(pagamenti);
+            schede->AddPage(pagamenti, "Pagamenti", true);
+        }
+        schede->SetSelection(0);
+        principale->Add(schede, 1, wxEXPAND | wxALL, 5);
+    }
 
-    if (m_modo == MODO_NUOVO)
-        m_titolo->SetLabel(d.titoloNuovo);
-    else if (m_modo == MODO_MODIFICA)
-        m_titolo->SetLabel(d.titoloModifica);
-    else if (m_modo == MODO_VISUALIZZA)
-        m_titolo->SetLabel(d.titoloVisualizza);
-    else
+    if (!IsModoValido())
         wxMessageBox("ERRORE INTERNO\n" + d.classe +
                          " e' stato chiamato con parametri inesistenti.\nContattare il fornitore "
                          "per risolvere il problema",
                      "Errore interno", wxOK | wxICON_EXCLAMATION);
-
-    CostruisciTestata(generale, parteModificabile);
-    schede->AddPage(generale, "Generale", true);
-    wxPanel* dettaglio = Pagina(schede);
-    CostruisciDettaglio(dettaglio);
-    schede->AddPage(dettaglio, "Dettaglio", true);
-    if (d.id.grigliaPagamenti >= 0) {
-        wxPanel* pagamenti = Pagina(schede);
-        CostruisciPagamenti(pagamenti);
-        schede->AddPage(pagamenti, "Pagamenti", true);
-    }
-    schede->SetSelection(0);
-    principale->Add(schede, 1, wxEXPAND | wxALL, 5);
+    else if (m_titolo)
+        m_titolo->SetLabel(m_modo == MODO_NUOVO      ? d.titoloNuovo
+                           : m_modo == MODO_MODIFICA ? d.titoloModifica
+                                                     : d.titoloVisualizza);
 
     // Totals the document did not place on page 1 stand in a row under the pages.
     if (!m_etichettaTotale)
@@ -215,7 +214,8 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
     m_costruito = true;
 
     if (m_modo == MODO_NUOVO) {
-        m_testoAnno->SetValue(wxString::Format("%ld", crvNumerazione::AnnoCorrente()));
+        if (m_testoAnno)
+            m_testoAnno->SetValue(wxString::Format("%ld", crvNumerazione::AnnoCorrente()));
         ProponiNumero();
         m_testoData->SetValue(wxDateTime::Now().Format("%d/%m/%Y"));
         if (m_testoSpeseSpedizione)
@@ -224,13 +224,15 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
             idParte = "-1";
             nomeParte = d.parte.nonSelezionato;
         }
-        ImpostaParte(idParte, nomeParte);
+        if (m_etichettaCodiceParte)
+            ImpostaParte(idParte, nomeParte);
     } else if (m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA) {
         CaricaDocumento();
         // The price information of every loaded row, from one query.
         CalcolaInfoPrezzi(0, m_righe->Numero());
     }
-    m_righeGriglia->Aggiorna();
+    if (m_righeGriglia)
+        m_righeGriglia->Aggiorna();
     if (m_pagamentiGriglia)
         m_pagamentiGriglia->Aggiorna();
     AggiornaPulsanti();
@@ -345,7 +347,8 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     wxStaticText* titolo = Grassetto(pagina, "Magazzino", 15);
     titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
-    m_magazzino = new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino);
+    m_magazzino =
+        new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino, d.ricerca);
     m_magazzino->ivaDalProdotto = d.ivaDalProdotto;
     m_magazzino->caselleSenzaFiltri = d.caselleSenzaFiltri;
     m_magazzino->LeggiLarghezze(d.chiaveMagazzino);
@@ -443,7 +446,8 @@ void crvPanelOperazioniDocumento::SolaLettura() {
             w->Disable();
     m_grigliaRighe->EnableEditing(false);
     // A document that is only viewed does not change: no row by Tab or double click.
-    m_righeGriglia->modificabile = false;
+    if (m_righeGriglia)
+        m_righeGriglia->modificabile = false;
     if (m_pagamentiGriglia) {
         m_grigliaPagamenti->EnableEditing(false);
         m_pagamentiGriglia->modificabile = false;
@@ -452,7 +456,9 @@ void crvPanelOperazioniDocumento::SolaLettura() {
 }
 
 void crvPanelOperazioniDocumento::AggiornaPulsanti() {
-    m_pulsanteEliminaRiga->Enable(m_righe->Numero() > 0 && m_righeGriglia->modificabile);
+    const bool modificabile = m_righeGriglia ? m_righeGriglia->modificabile
+                                             : m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA;
+    m_pulsanteEliminaRiga->Enable(m_righe->Numero() > 0 && modificabile);
     if (m_pagamentiGriglia)
         m_pulsanteEliminaPagamento->Enable(!m_pagamenti.IsEmpty() &&
                                            m_pagamentiGriglia->modificabile);
@@ -640,6 +646,14 @@ bool crvPanelOperazioniDocumento::VerificaNumero(const wxString& numero, const w
     return true;
 }
 
+bool crvPanelOperazioniDocumento::VerificaData() {
+    if (m_testoData->VerificaData())
+        return true;
+    wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
+                 wxOK | wxCENTRE);
+    return false;
+}
+
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     PrimaDiSalvare();
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
@@ -648,23 +662,20 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         return;
     }
     bool valido = true;
-    if (m_etichettaCodiceParte->GetLabel() == "-1") {
+    if (m_etichettaCodiceParte && m_etichettaCodiceParte->GetLabel() == "-1") {
         wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
                      wxOK | wxCENTRE);
         valido = false;
     }
-    if (!m_testoData->VerificaData()) {
-        wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
-                     wxOK | wxCENTRE);
+    if (!VerificaData())
         valido = false;
-    }
     if (m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty())
         m_testoSpeseSpedizione->SetValue("0");
 
     // An empty number takes the proposed one (a new document) or the stored one; an
     // empty year the current year or the stored one.
     wxString numero = m_testoNumero->GetValue();
-    wxString anno = m_testoAnno->GetValue();
+    wxString anno = m_testoAnno ? m_testoAnno->GetValue() : wxString();
     const bool nuovo = m_modo == MODO_NUOVO;
     wxString numeroScritto = !numero.empty() ? numero : nuovo ? m_numeroProposto : m_numeroCaricato;
     wxString annoScritto = !anno.empty() ? anno

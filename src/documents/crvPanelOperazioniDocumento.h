@@ -24,6 +24,10 @@
 //     ApriSceltaParte (its main-window operations), RigheStampa/StampaDocumento.
 //     Optional: CostruisciDopoNumero, SolaLetturaDocumento, PrimaDiSalvare,
 //     VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto, DopoParte.
+//     A document whose screen is not the pages Generale and Dettaglio (the
+//     receipt) lays it out in CostruisciSchermo from the base's members, and may
+//     override ProponiNumero, VerificaNumero and CalcolaTotali; the parts it does
+//     not make stay null and the base leaves them alone.
 //  5. Where its tests or other panels know a control by an older name (the
 //     customer label of one editor is m_etichettaCodiceCliente, of another
 //     m_etichettaIdCliente), a reference member keeps that name:
@@ -33,6 +37,7 @@
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvInfoPrezzi.h"
+#include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaPagamento.h"
 #include "registries/crvDestinatarioCliente.h"
 #include "registries/crvDestinatarioFornitore.h"
@@ -44,7 +49,6 @@ class crvDatabase;
 class crvFramePrincipale;
 class crvGrigliaPagamentiDocumento;
 class crvModelloRighe;
-class crvRicercaMagazzino;
 class vardoTestoData;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -82,6 +86,8 @@ struct crvDescrizioneDocumento {
     wxString chiavePagamenti;
     std::vector<crvColonnaRiga> colonne;
     int lunghezzaTestoAggiuntivo = 250;
+    // The picture of the print button (the receipt's "Stampa scontrino" has its own).
+    int immagineStampa = 22;
     // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
     // chosen in the warehouse search brings its own rate.
     wxString ivaPredefinita = "22";
@@ -92,6 +98,8 @@ struct crvDescrizioneDocumento {
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
     // Whether the warehouse search shows its check boxes before any filter is typed.
     bool caselleSenzaFiltri = false;
+    // The warehouse search's filters and columns.
+    crvFormaRicerca ricerca;
     // The VAT of each row rounded to cents before it is summed (crvTotaliDocumento);
     // false sums it unrounded.
     bool ivaArrotondataPerRiga = false;
@@ -192,6 +200,13 @@ protected:
     void Costruisci(crvModelloRighe& righe, bool parteModificabile, wxString idParte,
                     wxString nomeParte);
 
+    // A screen of the document's own in place of the pages Generale and Dettaglio:
+    // it is added to `principale` above the buttons, made of the base's members
+    // (the rows grid, number and date at least) with their events bound by the
+    // document. False (the default) builds the pages.
+    virtual bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) {
+        return false;
+    }
     // Page 1 between the number row and the party (the invoice's check boxes).
     virtual void CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* sizer) {}
     // Page 1 below the party, date and additional text rows: the document places
@@ -204,6 +219,9 @@ protected:
     virtual void SolaLetturaDocumento() {}
     // First thing the OK button does, in every mode (an emptied field takes its 0).
     virtual void PrimaDiSalvare() {}
+    // The date check of the save: false refuses the date (its box has been shown).
+    // By default a date that is not on the calendar is refused.
+    virtual bool VerificaData();
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
     virtual bool VerificaDocumento() { return true; }
@@ -235,7 +253,15 @@ protected:
     // Binds the text-changed event of each field to the unsaved-changes flag.
     void SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi);
     void SegnaModificaFlag();
-    void CalcolaTotali();
+    virtual void CalcolaTotali();
+    // The number a new document proposes (by year in the numbering table).
+    virtual void ProponiNumero();
+    // The number check of the save: false stops it (its box has been shown).
+    virtual bool VerificaNumero(const wxString& numero, const wxString& anno);
+    // Enables the remove-row button by the rows there are.
+    void AggiornaPulsanti();
+    // The OK button: the checks, then ScriviDocumento, then closing.
+    void SalvaDocumento(wxCommandEvent&);
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
     // The loaded party.
@@ -263,16 +289,11 @@ private:
     void CostruisciDettaglio(wxWindow* pagina);
     void CostruisciPagamenti(wxWindow* pagina);
     void CostruisciTotali(wxBoxSizer* sizer);
-    void ProponiNumero();
     void SolaLettura();
-    void AggiornaPulsanti();
     bool HaInfoPrezzi() const { return !m_descrizione.infoPrezzi.tabella.empty(); }
     void CalcolaInfoPrezzi(size_t da, size_t a);
     void MostraInfoPrezzi(int riga);
-    // The number check of the save: false stops it (its box has been shown).
-    bool VerificaNumero(const wxString& numero, const wxString& anno);
 
-    void SalvaDocumento(wxCommandEvent&);
     void AnnullaModifiche(wxCommandEvent&);
     void GestisciTastoRighe(wxKeyEvent& event);
     void GestisciTastoPagamenti(wxKeyEvent& event);

@@ -6,6 +6,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -31,35 +32,56 @@ enum {
     C_COLLI,
     C_LOTTO
 };
-wxString Select(bool conListini) {
-    return wxString("SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
-                    "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
-                    "magazzino.costo_medio,magazzino.prezzo_listino,") +
-           (conListini ? "magazzino.prezzo_listino2,magazzino.prezzo_listino3," : "NULL,") +
+wxString Select(const crvFormaRicerca& f) {
+    // Column 0 of a search without barcodes shows nothing.
+    return wxString("SELECT ") +
+           (f.colonnaCodiceBarre ? "magazzino.codice_barre" : "NULL") +
+           ",magazzino.codice,magazzino.descrizione,"
+           "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
+           "magazzino.costo_medio,magazzino.prezzo_listino," +
+           (f.conListini ? "magazzino.prezzo_listino2,magazzino.prezzo_listino3," : "NULL,") +
            "magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
            "magazzino.peso_netto,magazzino.colli,magazzino.lotto "
            "FROM magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+}
+
+crvFormaRicerca ConListini(bool conListini) {
+    crvFormaRicerca f;
+    f.conListini = conListini;
+    return f;
 }
 } // namespace
 
 crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId,
                                          int idGriglia, bool conListini)
-    : m_db(db), m_spostamento(conListini ? 1 : 0) {
-    m_filtri = new wxFlexGridSizer(6, 2, 5, 5);
+    : crvRicercaMagazzino(pagina, db, primoId, idGriglia, ConListini(conListini)) {}
+
+crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId,
+                                         int idGriglia, const crvFormaRicerca& forma)
+    : m_db(db), m_spostamento(forma.conListini ? 1 : 0), m_forma(forma) {
+    struct {
+        wxTextCtrl** campo;
+        const char* didascalia;
+    } campi[] = {{&m_testoFiltroCodiceBarre, "Codice barre"},
+                 {&m_testoFiltroCodice, "Codice"},
+                 {&m_testoFiltroDescrizione, "Descrizione"},
+                 {&m_testoFiltroLotto, "Lotto"},
+                 {&m_testoFiltroFornitore, "Fornitore"}};
+    const int primo = forma.filtroCodiceBarre ? 0 : 1;
+    const int numero = 5 - primo;
+    m_filtri = new wxFlexGridSizer(numero + 1, 2, 5, 5);
     m_filtri->AddGrowableCol(1);
-    wxTextCtrl** campi[] = {&m_testoFiltroCodiceBarre, &m_testoFiltroCodice,
-                            &m_testoFiltroDescrizione, &m_testoFiltroLotto,
-                            &m_testoFiltroFornitore};
-    const char* didascalie[] = {"Codice barre", "Codice", "Descrizione", "Lotto", "Fornitore"};
-    for (int i = 0; i < 5; ++i) {
-        *campi[i] = new wxTextCtrl(pagina, primoId + i, "");
-        (*campi[i])->SetBackgroundColour(crvColoreCampi());
-        (*campi[i])->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Cerca(); });
-        m_filtri->Add(new wxStaticText(pagina, wxID_ANY, didascalie[i]), 1, wxEXPAND);
-        m_filtri->Add(*campi[i], 2, wxEXPAND);
+    for (int i = 0; i < numero; ++i) {
+        wxTextCtrl*& campo = *campi[primo + i].campo;
+        campo = new wxTextCtrl(pagina, primoId + i, "");
+        campo->SetBackgroundColour(crvColoreCampi());
+        campo->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Cerca(); });
+        m_filtri->Add(new wxStaticText(pagina, wxID_ANY, campi[primo + i].didascalia), 1, wxEXPAND);
+        m_filtri->Add(campo, 2, wxEXPAND);
     }
-    m_casellaProdottiAListino = new wxCheckBox(pagina, primoId + 5, "Prod. a listino");
-    m_casellaProdottiNonAListino = new wxCheckBox(pagina, primoId + 6, "Prod. non a listino");
+    m_casellaProdottiAListino = new wxCheckBox(pagina, primoId + numero, "Prod. a listino");
+    m_casellaProdottiNonAListino =
+        new wxCheckBox(pagina, primoId + numero + 1, "Prod. non a listino");
     for (wxCheckBox* c : {m_casellaProdottiAListino, m_casellaProdottiNonAListino}) {
         c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Cerca(); });
         m_filtri->Add(c, 1, wxEXPAND);
@@ -73,14 +95,19 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
     m_tabella = new crvTabellaQuery;
-    for (const char* e : {"Codice barre", "Codice", "Descrizione", "Quantita'", "Iva%",
-                          "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
+    // A column without a heading of its own keeps the grid's label ("A", "I").
+    m_tabella->AggiungiColonna(forma.colonnaCodiceBarre ? "Codice barre" : "A");
+    for (const char* e :
+         {"Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto", "Costo medio"})
         m_tabella->AggiungiColonna(e);
-    if (conListini) {
-        m_tabella->AggiungiColonna("Prezzo listino 2");
-        m_tabella->AggiungiColonna("Prezzo listino 3");
-    } else {
-        m_tabella->AggiungiColonna("I"); // the ninth column keeps the grid's own label
+    if (forma.colonnaListino) {
+        m_tabella->AggiungiColonna("Prezzo listino");
+        if (forma.conListini) {
+            m_tabella->AggiungiColonna("Prezzo listino 2");
+            m_tabella->AggiungiColonna("Prezzo listino 3");
+        } else {
+            m_tabella->AggiungiColonna("I");
+        }
     }
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     m_griglia->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent&) {
@@ -90,8 +117,47 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     });
 }
 
+crvRicercaMagazzino::~crvRicercaMagazzino() {
+    // The rows grid can still lose the focus while the editor is taken apart.
+    if (m_righe)
+        m_righe->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::AzzeraAllUscitaDa(wxGrid* righe) {
+    // The cells are drawn and focused on the grid's own window.
+    m_righe = righe->GetGridWindow();
+    m_righe->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+}
+
+void crvRicercaMagazzino::UscitaRighe(wxFocusEvent& event) {
+    AzzeraFiltri();
+    // The grid redraws its cursor when its window loses the focus.
+    event.Skip();
+}
+
+void crvRicercaMagazzino::AzzeraFiltri() {
+    if (m_griglia->IsBeingDeleted())
+        return;
+    bool pieni = false;
+    for (wxTextCtrl* t : Campi()) {
+        pieni = pieni || !t->GetValue().empty();
+        t->ChangeValue("");
+    }
+    // One search for the fields cleared together.
+    if (pieni)
+        Cerca();
+}
+
+std::vector<wxTextCtrl*> crvRicercaMagazzino::Campi() const {
+    std::vector<wxTextCtrl*> c = {m_testoFiltroCodice, m_testoFiltroDescrizione,
+                                  m_testoFiltroLotto, m_testoFiltroFornitore};
+    if (m_testoFiltroCodiceBarre)
+        c.insert(c.begin(), m_testoFiltroCodiceBarre);
+    return c;
+}
+
 void crvRicercaMagazzino::Cerca() {
-    wxString sql = Select(m_spostamento > 0);
+    wxString sql = Select(m_forma);
     crvDatabase::Parametri parametri;
     struct {
         wxTextCtrl* campo;
@@ -103,6 +169,8 @@ void crvRicercaMagazzino::Cerca() {
                   {m_testoFiltroLotto, "magazzino.lotto"}};
     bool filtrato = false;
     for (auto& f : filtri) {
+        if (!f.campo)
+            continue;
         wxString testo = f.campo->GetValue();
         if (testo.empty())
             continue;

@@ -2,29 +2,49 @@
 #include "documents/crvRigaDocumento.h"
 #include <wx/string.h>
 #include <functional>
+#include <vector>
 
 class crvDatabase;
 class crvTabellaQuery;
 class vardoGrigliaSelezione;
 class wxCheckBox;
 class wxFlexGridSizer;
+class wxFocusEvent;
+class wxGrid;
 class wxSizer;
 class wxTextCtrl;
 class wxWindow;
 
-// The warehouse search of a document editor: five filters (barcode, code,
+// What a warehouse search shows; most editors keep every default.
+struct crvFormaRicerca {
+    // The barcode filter, first of the fields (without it the code comes first).
+    bool filtroCodiceBarre = true;
+    // Column 0 shows the barcode; otherwise it stays empty, with the grid's own label.
+    bool colonnaCodiceBarre = true;
+    // The grid goes on after the average cost with the list price and a ninth column;
+    // otherwise it ends with the average cost.
+    bool colonnaListino = true;
+    // The ninth column is list price 2 and a tenth list price 3 (the purchase
+    // documents); otherwise the ninth stays empty.
+    bool conListini = false;
+};
+
+// The warehouse search of a document editor: its filters (barcode, code,
 // description, batch, supplier), the two price-list boxes and the result grid.
 // Every keystroke or click searches again; a double click on a product hands it to
 // the editor as a new row, with the batch, weights and packages of the product.
 class crvRicercaMagazzino {
 public:
-    // Controls are made on `pagina`; ids from `primoId` (the five fields, then the
-    // two boxes) and `idGriglia`. `conListini`: the grid shows list prices 2 and 3
-    // after list price 1 (the purchase documents), in place of the empty ninth column.
+    // Controls are made on `pagina`; ids from `primoId` (the fields, then the two
+    // boxes) and `idGriglia`. `conListini`: see crvFormaRicerca.
     crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia,
                         bool conListini = false);
+    crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int primoId, int idGriglia,
+                        const crvFormaRicerca& forma);
+    ~crvRicercaMagazzino();
 
-    // The filter block (6 rows, 2 columns) and the grid, to be placed by the editor.
+    // The filter block (a row for each field and one for the boxes, 2 columns) and
+    // the grid, to be placed by the editor.
     wxFlexGridSizer* Filtri() const { return m_filtri; }
     vardoGrigliaSelezione* Griglia() const { return m_griglia; }
 
@@ -37,6 +57,11 @@ public:
     bool caselleSenzaFiltri = false;
 
     void Cerca();
+    // Empties the filter fields, with one search when any held a text.
+    void AzzeraFiltri();
+    // Leaving the editor's rows grid empties the filters, so that a code typed there
+    // narrows the search only while the user stays in the rows.
+    void AzzeraAllUscitaDa(wxGrid* righe);
     // The result row as a document row, with the product's list price, purchase and
     // average cost in its price fields; false when there is no such row.
     bool Prodotto(int riga, crvRigaDocumento& prodotto) const;
@@ -48,7 +73,8 @@ public:
     void LeggiLarghezze(const wxString& chiave);
     void ScriviLarghezze(const wxString& chiave);
 
-    wxTextCtrl* m_testoFiltroCodiceBarre;
+    // Null when the search has no barcode filter.
+    wxTextCtrl* m_testoFiltroCodiceBarre = nullptr;
     wxTextCtrl* m_testoFiltroCodice;
     wxTextCtrl* m_testoFiltroDescrizione;
     wxTextCtrl* m_testoFiltroLotto;
@@ -57,10 +83,16 @@ public:
     wxCheckBox* m_casellaProdottiNonAListino;
 
 private:
+    void UscitaRighe(wxFocusEvent& event);
+    // The filter fields the search has, in the order they are shown.
+    std::vector<wxTextCtrl*> Campi() const;
+
     crvDatabase* m_db;
+    wxWindow* m_righe = nullptr;
     wxFlexGridSizer* m_filtri;
     vardoGrigliaSelezione* m_griglia;
     crvTabellaQuery* m_tabella;
     // Columns after list price 1 are one further on with the list prices 2 and 3.
     int m_spostamento = 0;
+    crvFormaRicerca m_forma;
 };

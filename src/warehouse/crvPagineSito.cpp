@@ -3,7 +3,9 @@
 const char* const crvPagineSito::NOME_INDICE = "index.php";
 
 namespace {
-const char* const INCLUSIONE = "<?php include(\"password_protect.php\"); ?>";
+// require, not include: a missing guard stops the page instead of serving the dealer
+// prices to anyone.
+const char* const INCLUSIONE = "<?php require(\"password_protect.php\"); ?>";
 // The page's own address is echoed escaped: the raw PHP_SELF carries whatever path
 // the visitor typed.
 const char* const USCITA = "<a href=\"<?php echo htmlspecialchars($_SERVER['PHP_SELF'], "

@@ -20,7 +20,7 @@ struct crvProdottoSito {
 
 // The texts of the catalogue's PHP pages. The public site shows the public price; the
 // wholesale site also the stock and the dealers' price, and each of its pages first
-// includes password_protect.php. Every value and name written into a page is escaped
+// requires password_protect.php. Every value and name written into a page is escaped
 // for where it lands, so nothing read from the database can open markup or PHP code
 // on the web server.
 class crvPagineSito {

@@ -4,7 +4,21 @@
 #include <wx/protocol/ftp.h>
 #include <memory>
 
-crvPassoFtp::Esito crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni) {
+namespace {
+// The client's last reply, trimmed; a password the server repeats is not shown.
+wxString Risposta(const wxFTP& ftp, const wxString& password) {
+    wxString r = ftp.GetLastResult();
+    r.Trim().Trim(false);
+    if (!password.empty())
+        r.Replace(password, "********");
+    return r;
+}
+} // namespace
+
+crvPassoFtp::Esito crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni,
+                                       wxString* risposta) {
+    if (risposta)
+        risposta->clear();
     if (impostazioni.server.empty())
         return CONNESSIONE_FALLITA;
     // The client would log its failures; the caller's box reports them.
@@ -13,20 +27,53 @@ crvPassoFtp::Esito crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni) {
     ftp.SetUser(impostazioni.utente);
     ftp.SetPassword(impostazioni.password);
     ftp.SetPassive(true);
-    // Connecting includes the login.
-    if (!ftp.Connect(impostazioni.server, impostazioni.porta))
-        return CONNESSIONE_FALLITA;
-    // Where the upload lands if the folder is missing is the server's business.
-    ftp.ChDir("/ingrosso");
     Esito esito = CARICAMENTO_FALLITO;
-    if (ftp.SetBinary()) {
-        // Opening and closing the upload without a byte leaves an empty file.
-        std::unique_ptr<wxOutputStream> caricamento(ftp.GetOutputStream("index2.php"));
-        if (caricamento) {
-            caricamento.reset();
-            esito = RIUSCITO;
+    // Connecting includes the login.
+    if (!ftp.Connect(impostazioni.server, impostazioni.porta)) {
+        esito = CONNESSIONE_FALLITA;
+    } else {
+        // Where the upload lands if the folder is missing is the server's business.
+        ftp.ChDir("/ingrosso");
+        if (ftp.SetBinary()) {
+            // Opening and closing the upload without a byte leaves an empty file.
+            std::unique_ptr<wxOutputStream> caricamento(ftp.GetOutputStream("index2.php"));
+            if (caricamento) {
+                // Closing the stream closes the data connection and reads the server's
+                // final reply to the upload: only a 2xx one means the file is there.
+                caricamento.reset();
+                esito = ftp.GetLastResult().StartsWith("2") ? RIUSCITO : NON_CONFERMATO;
+            }
         }
+    }
+    // After a failed login the client has already quit: its last reply is the goodbye.
+    if (risposta && esito != CONNESSIONE_FALLITA) {
+        *risposta = Risposta(ftp, impostazioni.password);
+        // Still the reply that opened the upload: the server said nothing after it.
+        if (esito == NON_CONFERMATO && risposta->StartsWith("1"))
+            risposta->clear();
     }
     ftp.Close();
     return esito;
+}
+
+wxString crvPassoFtp::Messaggio(Esito esito, const wxString& risposta) {
+    wxString testo;
+    switch (esito) {
+    case RIUSCITO:
+        return wxString();
+    case CONNESSIONE_FALLITA:
+        return "Errore di connessione per l'aggiornamento del sito";
+    case CARICAMENTO_FALLITO:
+        testo = "Errore durante la creazione del file index.php";
+        break;
+    case NON_CONFERMATO:
+        testo = L"Il server FTP non ha confermato la creazione del file index2.php: "
+                L"l'aggiornamento del sito non è riuscito.";
+        if (risposta.empty())
+            testo += L"\nLa connessione si è interrotta prima della risposta del server.";
+        break;
+    }
+    if (!risposta.empty())
+        testo += "\nRisposta del server: " + risposta;
+    return testo;
 }

@@ -1,13 +1,24 @@
 #pragma once
+#include <wx/string.h>
 
 class crvImpostazioniFtp;
 
 // The catalogue's one step on the FTP server: log in (passive mode), go to
 // "/ingrosso" and leave an empty "index2.php" there (an existing one is emptied).
-// Nothing else is sent; the connection is closed at the end of the step.
+// Nothing else is sent; the connection is closed at the end of the step. The upload
+// counts only once the server has confirmed it, after the data connection closed.
 class crvPassoFtp {
 public:
-    enum Esito { RIUSCITO, CONNESSIONE_FALLITA, CARICAMENTO_FALLITO };
+    enum Esito {
+        RIUSCITO,
+        CONNESSIONE_FALLITA,
+        CARICAMENTO_FALLITO, // the server refused to open the upload
+        NON_CONFERMATO       // opened, but the server refused it or fell silent at the end
+    };
 
-    static Esito Esegui(const crvImpostazioniFtp& impostazioni);
+    // `risposta` receives the server's last reply (empty when it gave none), with
+    // the password, should a server echo it, blanked out.
+    static Esito Esegui(const crvImpostazioniFtp& impostazioni, wxString* risposta = nullptr);
+    // The box that reports an outcome other than RIUSCITO.
+    static wxString Messaggio(Esito esito, const wxString& risposta);
 };

@@ -30,16 +30,11 @@ crvPubblicatoreSito::CategorieDaAlbero(const wxTreeCtrl* albero, const wxTreeIte
 void crvPubblicatoreSito::Pubblica(crvDatabase& db,
                                    const std::vector<crvCategoriaSito>& categorie) {
     wxConfigBase* config = wxGetApp().GetConfig();
-    switch (crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config))) {
-    case crvPassoFtp::CONNESSIONE_FALLITA:
-        wxMessageBox("Errore di connessione per l'aggiornamento del sito");
-        break;
-    case crvPassoFtp::CARICAMENTO_FALLITO:
-        wxMessageBox("Errore durante la creazione del file index.php");
-        break;
-    case crvPassoFtp::RIUSCITO:
-        break;
-    }
+    wxString risposta;
+    const crvPassoFtp::Esito esito =
+        crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config), &risposta);
+    if (esito != crvPassoFtp::RIUSCITO)
+        wxMessageBox(crvPassoFtp::Messaggio(esito, risposta));
     wxString cartella;
     ScriviSito(db, categorie, crvPagineSito::PUBBLICO, "path_ultimo_sito_pubblico",
                "Directory sito pubblico", cartella);

@@ -5,6 +5,9 @@
 #include "support/crvTestEventi.h"
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -57,4 +60,55 @@ void VerificaCaselleSoloConFiltro(crvRicercaMagazzino& r) {
     Spunta(r.m_casellaProdottiAListino, false);
     Spunta(r.m_casellaProdottiNonAListino, false);
     EXPECT_EQ(Codici(r), tutti);
+}
+
+void ProdottiDaFiltrare(crvDatabase& db) {
+    EXPECT_TRUE(db.Esegui("INSERT INTO fornitori(id,ragione_sociale) VALUES(2,'Altro fornitore')"));
+    EXPECT_TRUE(db.Esegui(
+        "INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione,lotto,"
+        "quantita_posseduta,a_magazzino) VALUES(1,'800111','BU1','Bullone','L1',5,'1'),"
+        "(2,'800222','VI2','Vite','L2',7,'1')"))
+        << db.UltimoErrore();
+}
+
+void VerificaRicercaSenzaCodiceBarre(wxWindow* editore, crvRicercaMagazzino& r, int primoId,
+                                     int idGriglia, const std::vector<wxString>& colonne) {
+    EXPECT_EQ(r.m_testoFiltroCodiceBarre, nullptr);
+    // The captions beside the fields, in order: no barcode among them.
+    std::vector<wxString> didascalie;
+    for (wxWindow* w : r.Griglia()->GetParent()->GetChildren())
+        if (wxStaticText* t = wxDynamicCast(w, wxStaticText))
+            if (t->GetLabel() != "Magazzino")
+                didascalie.push_back(t->GetLabel());
+    struct {
+        wxTextCtrl* campo;
+        const char* didascalia;
+        const char* testo;
+        const char* trovato;
+    } campi[] = {{r.m_testoFiltroCodice, "Codice", "U1", "BU1"},
+                 {r.m_testoFiltroDescrizione, "Descrizione", "vite", "VI2"},
+                 {r.m_testoFiltroLotto, "Lotto", "L1", "BU1"},
+                 {r.m_testoFiltroFornitore, "Fornitore", "Altro", "VI2"}};
+    for (const wxString& d : didascalie)
+        EXPECT_NE(d, "Codice barre");
+    int id = primoId;
+    for (const auto& c : campi) {
+        wxTextCtrl* campo = wxDynamicCast(editore->FindWindow(id), wxTextCtrl);
+        EXPECT_EQ(campo, c.campo) << "filter " << c.didascalia << " is not control " << id;
+        EXPECT_NE(std::find(didascalie.begin(), didascalie.end(), c.didascalia), didascalie.end());
+        ++id;
+        if (!campo)
+            continue;
+        crvTest::Digita(campo, c.testo);
+        EXPECT_EQ(Codici(r), std::set<wxString>{c.trovato}) << c.didascalia;
+        crvTest::PremiTasto(campo, 'A', wxMOD_CONTROL);
+        crvTest::PremiTasto(campo, WXK_BACK);
+        EXPECT_EQ(Codici(r), (std::set<wxString>{"BU1", "VI2"})) << c.didascalia;
+    }
+    EXPECT_EQ(editore->FindWindow(id), r.m_casellaProdottiAListino);
+    EXPECT_EQ(editore->FindWindow(id + 1), r.m_casellaProdottiNonAListino);
+    EXPECT_EQ(editore->FindWindow(idGriglia), r.Griglia());
+    ASSERT_EQ(r.Griglia()->GetNumberCols(), static_cast<int>(colonne.size()));
+    for (size_t c = 0; c < colonne.size(); ++c)
+        EXPECT_EQ(r.Griglia()->GetColLabelValue(static_cast<int>(c)), colonne[c]) << c;
 }

@@ -1,5 +1,9 @@
 #include "warehouse/crvPagineSito.h"
+#include "support/crvTestAmbiente.h"
+#include "warehouse/crvProcessoProva.h"
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 
 namespace {
 using S = crvPagineSito;
@@ -18,7 +22,7 @@ const char* const MENU =
     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<a href=\"categoria3.php\">Toscani</a>"
     "<br>\n";
 const char* const CODA = "</td>\n</tr>\n</table>\n</body>\n</html>\n";
-const char* const INCLUDE = "<?php include(\"password_protect.php\"); ?>";
+const char* const INCLUDE = "<?php require(\"password_protect.php\"); ?>";
 } // namespace
 
 TEST(crvPagineSito, IndexPagesOfBothSites) {
@@ -99,4 +103,49 @@ TEST(crvPagineSito, PageNamesStayPlainFileNames) {
     // The menu links to the same name.
     EXPECT_TRUE(
         S::Indice(S::PUBBLICO, {{"../x", "X", 0}}).Contains("<a href=\"categoria___x.php\">X</a>"));
+}
+
+namespace {
+class crvPagineSitoPhp : public crvTestAmbiente {
+protected:
+    void Scrivi(const wxString& nome, const wxString& testo) {
+        wxFFile f(Percorso(nome), "wb");
+        ASSERT_TRUE(f.IsOpened());
+        ASSERT_TRUE(f.Write(testo, wxConvUTF8));
+    }
+    // PHP's command line on a page of the test's folder: exit code and everything printed.
+    int Php(const std::vector<std::string>& opzioni, const wxString& pagina, std::string& uscita) {
+        std::vector<std::string> argv = {"php", "-n", "-d", "display_errors=1"};
+        argv.insert(argv.end(), opzioni.begin(), opzioni.end());
+        argv.push_back(std::string(Percorso(pagina).utf8_str()));
+        return crvProcessoProva::Esegui(argv, &uscita, {}, {}, std::string(Cartella().utf8_str()));
+    }
+};
+} // namespace
+
+TEST_F(crvPagineSitoPhp, ADealerPageWithoutItsGuardShowsNoPrice) {
+    const std::vector<crvProdottoSito> prodotti = {{"CH", "Chianti", "6.0", "4321.09", "9876.54"}};
+    Scrivi("categoria3.php", S::Categoria(S::INGROSSO, CATEGORIE, "Toscani", prodotti));
+    Scrivi("index.php", S::Indice(S::INGROSSO, CATEGORIE));
+    std::string uscita;
+    for (const char* pagina : {"categoria3.php", "index.php"}) {
+        EXPECT_EQ(Php({"-l"}, pagina, uscita), 0) << uscita;
+        EXPECT_NE(uscita.find("No syntax errors detected"), std::string::npos) << uscita;
+    }
+
+    // No password_protect.php: PHP stops at the guard, before a byte of the page.
+    EXPECT_NE(Php({}, "categoria3.php", uscita), 0);
+    EXPECT_NE(uscita.find("password_protect.php"), std::string::npos) << uscita;
+    for (const char* segreto : {"4321.09", "9876.54", "Chianti", "Prezzo rivenditori", "<html>"})
+        EXPECT_EQ(uscita.find(segreto), std::string::npos) << segreto << "\n" << uscita;
+    EXPECT_NE(Php({}, "index.php", uscita), 0);
+    EXPECT_EQ(uscita.find("Log Out"), std::string::npos) << uscita;
+
+    // A guard that turns the visitor away, and one that lets them in.
+    Scrivi("password_protect.php", "<?php echo 'Accesso riservato'; exit; ?>");
+    EXPECT_EQ(Php({}, "categoria3.php", uscita), 0);
+    EXPECT_EQ(uscita, "Accesso riservato");
+    Scrivi("password_protect.php", "<?php ?>");
+    EXPECT_EQ(Php({}, "categoria3.php", uscita), 0);
+    EXPECT_NE(uscita.find("<td align=\"right\">\n4321.09\n</td>"), std::string::npos) << uscita;
 }

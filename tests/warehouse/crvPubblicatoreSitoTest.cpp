@@ -230,7 +230,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     EXPECT_EQ(File(ingrosso), PAGINE);
     EXPECT_EQ(Leggi(pubblico, "index.php"),
               crvPagineSito::Indice(crvPagineSito::PUBBLICO, categorie));
-    EXPECT_TRUE(Leggi(ingrosso, "categoria3.php").StartsWith("<?php include"));
+    EXPECT_TRUE(Leggi(ingrosso, "categoria3.php").StartsWith("<?php require"));
     EXPECT_FALSE(Leggi(pubblico, "categoria3.php").Contains("Prezzo rivenditori"));
     wxString chiave;
     EXPECT_TRUE(wxGetApp().GetConfig()->Read("path_ultimo_sito_pubblico", &chiave));
@@ -242,19 +242,36 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
 TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
     const wxString radice = Cartella("ftp");
     const wxString pubblico = Cartella("pubblico");
+    const wxString nonConfermato =
+        L"Il server FTP non ha confermato la creazione del file index2.php: "
+        L"l'aggiornamento del sito non è riuscito.\n";
     const struct {
         const char* caso;
         const char* permessi;
+        const char* fine;
         const char* utente;
-        const char* messaggio;
+        wxString messaggio;
+        bool caricato; // whether the server kept an index2.php all the same
     } casi[] = {
-        {"wrong password", "elradfmw", "altro",
-         "Errore di connessione per l'aggiornamento del sito"},
-        {"upload refused", "elr", "vardo", "Errore durante la creazione del file index.php"},
+        {"wrong password", "elradfmw", "conferma", "altro",
+         "Errore di connessione per l'aggiornamento del sito", false},
+        {"upload refused", "elr", "conferma", "vardo",
+         "Errore durante la creazione del file index.php\n"
+         "Risposta del server: 550 Not enough privileges.",
+         false},
+        // The upload opened, then the server's final reply is a refusal...
+        {"final reply refused", "elradfmw", "rifiuta", "vardo",
+         nonConfermato + "Risposta del server: 451 Spazio su disco esaurito.", true},
+        // ...or never comes: the connection drops once the data connection closed.
+        {"connection broken", "elradfmw", "interrompi", "vardo",
+         nonConfermato + L"La connessione si è interrotta prima della risposta del server.",
+         true},
     };
     for (const auto& c : casi) {
         crvTestDialoghi::Get().Azzera();
-        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi);
+        if (wxFileName::FileExists(radice + "/index2.php"))
+            wxRemoveFile(radice + "/index2.php");
+        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi, c.fine);
         ASSERT_TRUE(server.Avviato());
         ImpostaFtp(server.Porta(), c.utente);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
@@ -270,7 +287,9 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
         // The password shows in no box.
         for (const wxString& t : Mostrati())
             EXPECT_FALSE(t.Contains("s3gr3t0!"));
-        EXPECT_TRUE(File(radice).empty()) << c.caso;
+        EXPECT_EQ(File(radice), c.caricato ? std::vector<wxString>({"index2.php"})
+                                           : std::vector<wxString>())
+            << c.caso;
     }
 
     // Nobody listening, and no server set at all.

@@ -12,9 +12,24 @@ namespace {
 const char* const SCRIPT = R"(
 import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
-radice, file_porta, utente, password, permessi = sys.argv[1:6]
+radice, file_porta, utente, password, permessi, fine = sys.argv[1:7]
+# How an upload ends once the client closes its data connection: 'conferma' with 226,
+# 'rifiuta' with a 451, 'interrompi' by dropping the control connection without a word.
+class DTPProva(DTPHandler):
+    def close(self):
+        finito = (not self._closed and self.receive and self._resp is not None
+                  and self._resp[0].startswith('226'))
+        if finito and fine == 'rifiuta':
+            self._resp = ('451 Spazio su disco esaurito.', self._resp[1])
+        elif finito and fine == 'interrompi':
+            self._resp = None
+        canale = self.cmd_channel
+        super().close()
+        if finito and fine == 'interrompi':
+            canale.close()
+FTPHandler.dtp_handler = DTPProva
 logging.getLogger('pyftpdlib').addHandler(logging.NullHandler())
 logging.getLogger('pyftpdlib').propagate = False
 autorizzazioni = DummyAuthorizer()
@@ -30,7 +45,8 @@ server.serve_forever()
 } // namespace
 
 crvServerFtpProva::crvServerFtpProva(const wxString& radice, const wxString& utente,
-                                     const wxString& password, const wxString& permessi) {
+                                     const wxString& password, const wxString& permessi,
+                                     const wxString& fine) {
     const wxString filePorta = wxFileName(radice, ".porta").GetFullPath();
     if (wxFileName::FileExists(filePorta))
         wxRemoveFile(filePorta);
@@ -40,7 +56,7 @@ crvServerFtpProva::crvServerFtpProva(const wxString& radice, const wxString& ute
         return;
     }
     const wxString argomenti[] = {python,    "-c",   SCRIPT,   radice,
-                                  filePorta, utente, password, permessi};
+                                  filePorta, utente, password, permessi, fine};
     const wxChar* argv[std::size(argomenti) + 1];
     for (size_t i = 0; i < std::size(argomenti); ++i)
         argv[i] = argomenti[i].wc_str();

@@ -7,8 +7,11 @@
 class crvServerFtpProva {
 public:
     // permessi: pyftpdlib's letters, "elradfmw" for everything, "elr" for read only.
+    // fine: how an upload ends, "conferma" (226), "rifiuta" (451 after the data
+    // connection closed) or "interrompi" (the control connection dropped, no reply).
     crvServerFtpProva(const wxString& radice, const wxString& utente, const wxString& password,
-                      const wxString& permessi = "elradfmw");
+                      const wxString& permessi = "elradfmw",
+                      const wxString& fine = "conferma");
     ~crvServerFtpProva();
     crvServerFtpProva(const crvServerFtpProva&) = delete;
     crvServerFtpProva& operator=(const crvServerFtpProva&) = delete;

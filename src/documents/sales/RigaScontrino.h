@@ -1,23 +1,13 @@
 #pragma once
-#include "documents/crvInsiemeRighe.h"
-#include <wx/string.h>
+#include "documents/crvRigaDocumento.h"
 
-// One row of a receipt. Every value is text as typed, loaded or formatted; numbers
-// are read from it only when something is computed. `totale` is never stored.
-struct RigaScontrino {
-    wxString codice;
-    wxString codice_barre;
-    wxString descrizione;
-    wxString quantita;
-    wxString iva_perc;
-    wxString unita_misura;
-    wxString prezzo_unitario;
-    wxString totale;
+// One row of a receipt: the document row with the receipt's three discounts (only
+// the first applies; the row's own `sconto` is not used). Every value is text as
+// typed, loaded or formatted; numbers are read from it only when something is
+// computed. `totale` is never stored.
+struct RigaScontrino : crvRigaDocumento {
     wxString sconto1;
-    wxString sconto2;
     wxString sconto3;
-    wxString id;
-    int stato = RIGA_NUOVA;
     // Written by an editing action; a new receipt stores only such rows.
     bool compilata = false;
 };

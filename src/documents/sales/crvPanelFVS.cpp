@@ -6,6 +6,7 @@
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
+#include "documents/sales/crvPanelOperazioniFVS.h"
 #include "documents/sales/crvPrintoutListaFVS.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
@@ -100,13 +101,27 @@ wxString crvPanelFVS::IdSelezionato() const {
 
 void crvPanelFVS::NuovoDocumento(wxCommandEvent&) {
     // Also in the list of one customer, the new FVS starts without a customer.
+    m_framePrincipale->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", "");
 }
 
-void crvPanelFVS::ModificaDocumento(wxCommandEvent&) {}
+void crvPanelFVS::ModificaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        m_framePrincipale->ApriPanelOperazioniFVSDaFVS(MODO_MODIFICA, id, true, "", "", "", "");
+}
 
-void crvPanelFVS::VisualizzaDocumento(wxCommandEvent&) {}
+void crvPanelFVS::VisualizzaDocumento(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        m_framePrincipale->ApriPanelOperazioniFVSDaFVS(MODO_VISUALIZZA, id, false, "", "", "", "");
+}
 
-void crvPanelFVS::StampaDocumentoSelezionato(wxCommandEvent&) {}
+void crvPanelFVS::StampaDocumentoSelezionato(wxCommandEvent&) {
+    wxString id = IdSelezionato();
+    if (!id.empty())
+        StampaConEditoreNascosto<crvPanelOperazioniFVS>(MODO_VISUALIZZA, m_db, id, false, "", "",
+                                                        "", "", false);
+}
 
 void crvPanelFVS::EliminaDocumento(wxCommandEvent&) {
     wxString id = IdSelezionato();

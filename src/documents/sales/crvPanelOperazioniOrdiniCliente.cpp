@@ -27,7 +27,7 @@ enum {
     ID_MODALITA = 5,
     ID_STATO = 6,
     ID_DATA_EVASIONE = 7,
-    ID_FILTRI = 30, // the warehouse search's seven filter controls
+    ID_FILTRI = 8, // 8-11 the four filter fields, 12-13 the boxes
     ID_GRIGLIA_MAGAZZINO = 14,
     ID_GRIGLIA_RIGHE = 15,
     ID_OK = 16,
@@ -49,6 +49,11 @@ crvDescrizioneDocumento Descrizione() {
     d.tabella = "ordini_cliente";
     d.chiaveRighe = "operazioni_ordini_cliente";
     d.chiaveMagazzino = "operazioni_ordini_cliente_tab_magazzino";
+    // The warehouse search has no barcode filter, and its grid ends with the average
+    // cost: an order shows no list price there (a product it takes is priced at its
+    // purchase cost).
+    d.ricerca.filtroCodiceBarre = false;
+    d.ricerca.colonnaListino = false;
     d.colonne = {{CAMPO_CODICE_BARRE, "Codice barre"},
                  {CAMPO_CODICE, "Codice"},
                  {CAMPO_DESCRIZIONE, "Descrizione"},
@@ -85,24 +90,9 @@ crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
         m_comboStatoOrdine->SetValue(TestoStatoOrdine(ORDINE_DA_EVADERE));
-    // The warehouse grid lists every product from the start; an order shows no list
-    // price there (a product it takes is priced at its purchase cost).
-    m_magazzino->Griglia()->HideCol(7);
-    m_magazzino->Griglia()->HideCol(8);
+    // The warehouse grid lists every product from the start.
     m_magazzino->Cerca();
-    m_grigliaRighe->GetGridWindow()->Bind(
-        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
-}
-
-crvPanelOperazioniOrdiniCliente::~crvPanelOperazioniOrdiniCliente() {
-    // The grid may lose the focus while the panel is taken apart.
-    m_grigliaRighe->GetGridWindow()->Unbind(
-        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe, this);
-}
-
-void crvPanelOperazioniOrdiniCliente::PerditaFuocoRighe(wxFocusEvent& event) {
-    AzzeraFiltriMagazzino();
-    event.Skip();
+    m_magazzino->AzzeraAllUscitaDa(m_grigliaRighe);
 }
 
 void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -178,13 +168,6 @@ void crvPanelOperazioniOrdiniCliente::DopoCella(int riga, int colonna) {
     if (colonna == GrigliaRighe().Colonna(CAMPO_CODICE) && riga >= 0 &&
         riga < m_grigliaRighe->GetNumberRows())
         m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
-}
-
-void crvPanelOperazioniOrdiniCliente::AzzeraFiltriMagazzino() {
-    for (wxTextCtrl* t : {m_magazzino->m_testoFiltroCodice, m_magazzino->m_testoFiltroDescrizione,
-                          m_magazzino->m_testoFiltroLotto, m_magazzino->m_testoFiltroFornitore})
-        if (!t->GetValue().empty())
-            t->SetValue("");
 }
 
 void crvPanelOperazioniOrdiniCliente::PreparaProdotto(crvRigaDocumento& p) {

@@ -15,7 +15,6 @@ public:
                                     const wxString& idOrdine, bool clienteModificabile,
                                     const wxString& idCliente, const wxString& nomeCliente,
                                     bool visibile = true);
-    ~crvPanelOperazioniOrdiniCliente() override;
 
     void StampaDocumento() override;
 
@@ -40,10 +39,6 @@ protected:
     std::vector<crvRigaDocumento> RigheStampa() const override;
 
 private:
-    // Leaving the rows grid empties the warehouse filters.
-    void PerditaFuocoRighe(wxFocusEvent& event);
-    void AzzeraFiltriMagazzino();
-
     arrayRigheOrdiniCliente m_righe;
     crvModelloInsiemeRighe<RigaOrdineCliente> m_modelloRighe;
 };

@@ -24,7 +24,7 @@ enum {
     ID_COLLI = 5,
     ID_MODALITA = 6,
     ID_RIFERIMENTO = 7,
-    ID_FILTRI = 30, // the warehouse search's seven filter controls
+    ID_FILTRI = 13, // 13-16 the four filter fields, 17-18 the boxes
     ID_GRIGLIA_MAGAZZINO = 19,
     ID_GRIGLIA_RIGHE = 20,
     ID_OK = 21,
@@ -46,6 +46,9 @@ crvDescrizioneDocumento Descrizione() {
     d.tabella = "preventivi";
     d.chiaveRighe = "operazioni_preventivi";
     d.chiaveMagazzino = "operazioni_preventivi_tab_magazzino";
+    // The warehouse search has no barcode: no filter, and its column 0 stays empty.
+    d.ricerca.filtroCodiceBarre = false;
+    d.ricerca.colonnaCodiceBarre = false;
     // Column 0 has no heading of its own and shows nothing.
     d.colonne = {{CAMPO_NESSUNO, ""},
                  {CAMPO_CODICE, "Codice"},

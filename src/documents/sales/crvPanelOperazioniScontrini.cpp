@@ -70,82 +70,53 @@ void ColoraGriglia(wxGrid* g) {
     g->SetLabelTextColour(*wxBLACK);
     g->SetMinSize(wxSize(200, 200));
 }
+crvDescrizioneDocumento Descrizione() {
+    crvDescrizioneDocumento d;
+    d.classe = "crvPanelOperazioniScontrini";
+    d.didascaliaNumero = "Scontrino numero";
+    d.tabella = "scontrini";
+    d.chiaveRighe = CHIAVE_RIGHE;
+    d.chiaveMagazzino = CHIAVE_MAGAZZINO;
+    d.immagineStampa = 74;
+    d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero scontrino: ";
+    d.erroreVerificaNumero = "Errore durante la verifica del numero scontrino: ";
+    d.numeroUsato = "Attenzione,\n il numero dello scontrino e' gia utilizzato,\n cambiarlo prima "
+                    "di proseguire";
+    using E = crvPanelOperazioniScontrini;
+    d.id = {E::ID_NUMERO,
+            -1,
+            E::ID_DATA,
+            -1,
+            -1,
+            -1,
+            E::ID_FILTRO_CODICE_BARRE,
+            E::ID_GRIGLIA_MAGAZZINO,
+            E::ID_GRIGLIA_RIGHE,
+            E::ID_OK,
+            E::ID_ANNULLA,
+            E::ID_STAMPA_SCONTRINO,
+            -1,
+            E::ID_NUOVA_RIGA,
+            E::ID_ELIMINA_RIGA};
+    return d;
+}
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelOperazioniScontrini, wxPanel)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_NUMERO, crvPanelOperazioniScontrini::SegnaModifica)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_DATA, crvPanelOperazioniScontrini::ControllaData)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_IMPORTO_PAGATO, crvPanelOperazioniScontrini::AggiornaTotali)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_CODICE_BARRE, crvPanelOperazioniScontrini::Cerca)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_CODICE, crvPanelOperazioniScontrini::Cerca)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_DESCRIZIONE, crvPanelOperazioniScontrini::Cerca)
-    EVT_TEXT(crvPanelOperazioniScontrini::ID_FILTRO_FORNITORE, crvPanelOperazioniScontrini::Cerca)
-    EVT_CHECKBOX(crvPanelOperazioniScontrini::ID_A_LISTINO, crvPanelOperazioniScontrini::Cerca)
-    EVT_CHECKBOX(crvPanelOperazioniScontrini::ID_NON_A_LISTINO, crvPanelOperazioniScontrini::Cerca)
-    EVT_GRID_CMD_CELL_LEFT_DCLICK(crvPanelOperazioniScontrini::ID_GRIGLIA_MAGAZZINO, crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino)
-    EVT_GRID_CMD_CELL_CHANGED(crvPanelOperazioniScontrini::ID_GRIGLIA_RIGHE, crvPanelOperazioniScontrini::AggiornaRigaDaCella)
-    EVT_BUTTON(crvPanelOperazioniScontrini::ID_OK, crvPanelOperazioniScontrini::SalvaDocumento)
-    EVT_BUTTON(crvPanelOperazioniScontrini::ID_ANNULLA, crvPanelOperazioniScontrini::AnnullaModifiche)
-    EVT_BUTTON(crvPanelOperazioniScontrini::ID_STAMPA_SCONTRINO, crvPanelOperazioniScontrini::ChiudiScontrino)
-    EVT_BUTTON(crvPanelOperazioniScontrini::ID_NUOVA_RIGA, crvPanelOperazioniScontrini::NuovaRiga)
-    EVT_BUTTON(crvPanelOperazioniScontrini::ID_ELIMINA_RIGA, crvPanelOperazioniScontrini::EliminaRiga)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    crvPanelOperazioniScontrini::crvPanelOperazioniScontrini(crvFramePrincipale* frame, int modo,
-                                                             crvDatabase* db, const wxString& id,
-                                                             bool ristampa)
-    : m_frame(frame), m_db(db), m_id(id), m_modo(modo), m_ristampa(ristampa),
-      m_modificatoAllApertura(frame->m_modificato) {
-    // An editor built only to send a receipt again is never shown.
-    if (ristampa)
-        Hide();
-    Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+crvPanelOperazioniScontrini::crvPanelOperazioniScontrini(crvFramePrincipale* frame, int modo,
+                                                         crvDatabase* db, const wxString& id,
+                                                         bool ristampa)
+    : crvPanelOperazioniDocumento(frame, modo, db, id, Descrizione(), !ristampa),
+      m_ristampa(ristampa), m_modelloRighe(m_righe) {
     // The register's opening command; a receipt only viewed sends nothing.
     if (!Visualizza())
         crvCassa::Trasmetti({crvComandiCassa::Apertura()}, AvvisoPorta);
-
-    SetBackgroundColour(crvColoreSfondo());
-    Costruisci();
-
-    if (modo == MODO_NUOVO) {
-        m_campoData->SetValue(wxDateTime::Now().Format("%d/%m/%Y"));
-        ProponiNumero();
+    Costruisci(m_modelloRighe, false, wxString(), wxString());
+    // A new receipt starts with one empty row, the cursor on it.
+    if (modo == MODO_NUOVO)
         AggiungiRiga();
-    } else if (modo == MODO_MODIFICA || modo == MODO_VISUALIZZA) {
-        Carica();
-        m_frame->m_modificato = m_modificatoAllApertura;
-    } else {
-        wxMessageBox("ERRORE INTERNO\ncrvPanelOperazioniScontrini e' stato chiamato con "
-                     "parametri inesistenti.\nContattare il fornitore per risolvere il problema",
-                     "Errore interno", wxOK | wxICON_EXCLAMATION);
-        // Nothing can be saved or sent from a panel in a mode it does not know.
-        m_bottoneOk->Disable();
-        m_bottoneStampaScontrino->Disable();
-    }
-    AggiornaGrigliaRighe();
-    CalcolaTotali();
-
-    m_frame->m_modificato = m_modificatoAllApertura;
-    if (modo == MODO_NUOVO) {
-        m_frame->m_modificato = true;
-    } else if (modo == MODO_VISUALIZZA) {
-        m_campoNumero->SetEditable(false);
-        m_campoData->SetEditable(false);
-        m_bottoneNuovaRiga->Disable();
-        m_bottoneEliminaRiga->Disable();
-        m_grigliaRighe->EnableEditing(false);
-    }
-
-    m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniScontrini::GestisciTastoRighe, this);
-    m_campoImportoPagato->Bind(wxEVT_KEY_DOWN,
-                               &crvPanelOperazioniScontrini::GestisciTastoImportoPagato, this);
-    Layout();
 }
 
 crvPanelOperazioniScontrini::~crvPanelOperazioniScontrini() {
-    crvLarghezzeColonne::Salva(*m_grigliaRighe, CHIAVE_RIGHE);
     crvLarghezzeColonne::Salva(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
 }
 
@@ -153,28 +124,20 @@ bool crvPanelOperazioniScontrini::Visualizza() const {
     return m_modo == MODO_VISUALIZZA && !m_ristampa;
 }
 
-void crvPanelOperazioniScontrini::Segna() const {
-    m_frame->m_modificato = true;
-}
-
-void crvPanelOperazioniScontrini::Costruisci() {
+bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool) {
     wxFont grande = GetFont();
     grande.SetWeight(wxFONTWEIGHT_BOLD);
     grande.SetPointSize(32);
     auto Campo = [](wxTextCtrl* c, unsigned long lunghezza) {
-        c->SetBackgroundColour(crvColoreCampi());
-        if (lunghezza)
-            c->SetMaxLength(lunghezza);
+        ColoraCampo(c, lunghezza);
         return c;
     };
 
-    wxBoxSizer* principale = new wxBoxSizer(wxVERTICAL);
     wxNotebook* schede = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
     wxPanel* pagina = new wxPanel(schede, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTAB_TRAVERSAL | wxNO_BORDER);
     pagina->SetBackgroundColour(crvColoreSfondo());
     wxBoxSizer* dettaglio = new wxBoxSizer(wxVERTICAL);
-
     // Totals row: the total, the amount paid and the change in large characters.
     m_etichettaTotale = new wxStaticText(pagina, wxID_ANY, "Totale", wxDefaultPosition,
                                          wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
@@ -269,47 +232,56 @@ void crvPanelOperazioniScontrini::Costruisci() {
     pagina->SetSizer(dettaglio);
     schede->AddPage(pagina, "Dettaglio", true);
     principale->Add(schede, 1, wxEXPAND | wxALL, 5);
-
-    m_valoreTotale = new wxStaticText(this, wxID_ANY, "0.00");
-    wxFont grassetto = m_valoreTotale->GetFont();
-    grassetto.SetWeight(wxFONTWEIGHT_BOLD);
-    m_valoreTotale->SetFont(grassetto);
+    crvPanelOperazioniDocumento::m_etichettaTotale = Grassetto(this, "0.00");
     wxBoxSizer* piede = new wxBoxSizer(wxHORIZONTAL);
     piede->Add(new wxStaticText(this, wxID_ANY, "Totale  "), 0, wxALL, 2);
     piede->Add(m_valoreTotale, 1, wxALL, 2);
     principale->Add(piede, 0, wxEXPAND | wxALL, 2);
 
-    m_bottoneStampaScontrino = CreaPulsanteImmagine(this, ID_STAMPA_SCONTRINO, 74);
-    m_bottoneOk = CreaPulsanteImmagine(this, ID_OK, 7);
-    m_bottoneAnnulla = CreaPulsanteImmagine(this, ID_ANNULLA, 8);
-    wxBoxSizer* pulsanti = new wxBoxSizer(wxHORIZONTAL);
-    for (wxWindow* w : {m_bottoneStampaScontrino, m_bottoneOk, m_bottoneAnnulla}) {
-        pulsanti->AddStretchSpacer(1);
-        pulsanti->Add(w, 0, wxALL, 2);
-    }
-    pulsanti->AddStretchSpacer(1);
-    principale->Add(pulsanti, 0, wxEXPAND | wxALL, 2);
-    SetSizer(principale);
+    // Number, date and rows mark the receipt as changed; the amount paid only
+    // recomputes the change, the search only searches.
+    SegnaSuTesto({m_campoNumero});
+    m_campoData->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        SegnaModificaFlag();
+        m_campoData->ControllaDigitazione();
+    });
+    m_campoImportoPagato->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CalcolaTotali(); });
+    for (wxTextCtrl* t :
+         {m_filtroCodiceBarre, m_filtroCodice, m_filtroDescrizione, m_filtroFornitore})
+        t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CercaMagazzino(); });
+    for (wxCheckBox* c : {m_prodottiAListino, m_prodottiNonAListino})
+        c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { CercaMagazzino(); });
+    m_grigliaMagazzino->Bind(wxEVT_GRID_CELL_LEFT_DCLICK,
+                             &crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino, this);
+    m_grigliaRighe->Bind(wxEVT_GRID_CELL_CHANGED, &crvPanelOperazioniScontrini::AggiornaRigaDaCella,
+                         this);
+    m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniScontrini::GestisciTastoRighe, this);
+    m_campoImportoPagato->Bind(wxEVT_KEY_DOWN,
+                               &crvPanelOperazioniScontrini::GestisciTastoImportoPagato, this);
+    m_bottoneNuovaRiga->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiRiga(); });
+    m_bottoneEliminaRiga->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EliminaRiga(); });
+    return true;
 }
 
 void crvPanelOperazioniScontrini::ProponiNumero() {
     long numero = 0;
-    if (crvSalvataggioScontrino::ProssimoNumero(*m_db, m_campoData->LeggiDataIso(), numero)) {
+    // The numbers restart every day: the new receipt is dated today.
+    if (crvSalvataggioScontrino::ProssimoNumero(*m_db, wxDateTime::Now().Format("%Y-%m-%d"),
+                                                numero)) {
         m_numeroProposto = wxString::Format("%ld", numero);
         m_campoNumero->SetValue(m_numeroProposto);
     } else {
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prossimo numero scontrino: ",
-                                       m_db->UltimoErrore());
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreProssimoNumero, m_db->UltimoErrore());
     }
 }
 
-void crvPanelOperazioniScontrini::Carica() {
-    long long id = crvNumeri::LeggiIntero(m_id);
+void crvPanelOperazioniScontrini::CaricaDocumento() {
+    long long id = crvNumeri::LeggiIntero(m_idDocumento);
     bool ok = m_db->Esegui("SELECT scontrini.numero,scontrini.data FROM scontrini WHERE "
                            "(scontrini.id = ?);",
                            {id}, [this](const crvRigaDb& r) {
                                m_campoNumero->SetValue(r.Testo(0));
-                               m_numeroCaricato = r.Testo(0);
+                               ImpostaCaricati(r.Testo(0), wxString());
                                m_campoData->SetValue(ConvertiDataDaIso(r.Testo(1)));
                                return true;
                            });
@@ -343,6 +315,7 @@ void crvPanelOperazioniScontrini::Carica() {
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella righe_scontrini: ",
                                        m_db->UltimoErrore());
+    AggiornaGrigliaRighe();
 }
 
 void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
@@ -370,7 +343,7 @@ void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
 }
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
-    Segna();
+    SegnaModificaFlag();
     m_righe.Add(crvRigheScontrino::Vuota(m_quantitaProssimaRiga));
     AggiornaGrigliaRighe();
     int ultima = m_grigliaRighe->GetNumberRows() - 1;
@@ -447,7 +420,7 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     const int c = event.GetCol();
     if (!m_righe.IsIndice(r))
         return;
-    Segna();
+    SegnaModificaFlag();
     if (m_grigliaRighe->GetCellValue(r, C_QUANTITA).empty())
         m_grigliaRighe->SetCellValue(r, C_QUANTITA, "1");
     for (int v : {C_PREZZO, C_SCONTO, C_TOTALE})
@@ -633,16 +606,11 @@ void crvPanelOperazioniScontrini::GestisciTastoImportoPagato(wxKeyEvent& event) 
         event.Skip();
         return;
     }
-    wxCommandEvent vuoto;
-    ChiudiScontrino(vuoto);
+    ChiudiScontrino();
 }
 
-void crvPanelOperazioniScontrini::NuovaRiga(wxCommandEvent&) {
-    AggiungiRiga();
-}
-
-void crvPanelOperazioniScontrini::EliminaRiga(wxCommandEvent&) {
-    Segna();
+void crvPanelOperazioniScontrini::EliminaRiga() {
+    SegnaModificaFlag();
     if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
                      wxYES_NO) != wxYES)
         return;
@@ -684,15 +652,11 @@ void crvPanelOperazioniScontrini::CercaMagazzino() {
     m_grigliaMagazzino->ForceRefresh();
 }
 
-void crvPanelOperazioniScontrini::Cerca(wxCommandEvent&) {
-    CercaMagazzino();
-}
-
 void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event) {
     const int r = event.GetRow();
     if (Visualizza() || r < 0 || r >= m_tabellaMagazzino->Righe())
         return;
-    Segna();
+    SegnaModificaFlag();
     RigaScontrino riga;
     riga.codice_barre = m_tabellaMagazzino->Testo(r, 0);
     riga.codice = m_tabellaMagazzino->Testo(r, 1);
@@ -711,27 +675,8 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     m_quantitaProssimaRiga.clear();
 }
 
-void crvPanelOperazioniScontrini::SegnaModifica(wxCommandEvent&) {
-    Segna();
-}
-
-void crvPanelOperazioniScontrini::ControllaData(wxCommandEvent&) {
-    Segna();
-    m_campoData->ControllaDigitazione();
-}
-
-void crvPanelOperazioniScontrini::AggiornaTotali(wxCommandEvent&) {
-    CalcolaTotali();
-}
-
-void crvPanelOperazioniScontrini::AnnullaModifiche(wxCommandEvent&) {
-    if (m_frame->m_modificato) {
-        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                         "Richiesta conferma", wxYES_NO) != wxYES)
-            return;
-        m_frame->m_modificato = m_modificatoAllApertura;
-    }
-    m_frame->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
+void crvPanelOperazioniScontrini::Chiudi() {
+    m_framePrincipale->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
 }
 
 void crvPanelOperazioniScontrini::StampaScontrino() {
@@ -741,69 +686,62 @@ void crvPanelOperazioniScontrini::StampaScontrino() {
     crvCassa::Trasmetti(crvComandiCassa::Righe(m_righe.Righe()), AvvisoPorta);
 }
 
-void crvPanelOperazioniScontrini::ChiudiScontrino(wxCommandEvent& event) {
-    EliminaRigheVuote();
-    StampaScontrino();
-    SalvaDocumento(event);
+void crvPanelOperazioniScontrini::StampaDocumento() {
+    ChiudiScontrino();
 }
 
-bool crvPanelOperazioniScontrini::VerificaNumero() {
-    wxString numero = m_campoNumero->GetValue();
-    if (numero.empty() || numero == m_numeroCaricato)
-        return true;
+void crvPanelOperazioniScontrini::ChiudiScontrino() {
+    EliminaRigheVuote();
+    StampaScontrino();
+    wxCommandEvent vuoto;
+    SalvaDocumento(vuoto);
+}
+
+void crvPanelOperazioniScontrini::PrimaDiSalvare() {
+    EliminaRigheVuote();
+    // The grid shows the rows again as they are now, empty ones gone, for a save
+    // that stops at a check.
+    AggiornaGrigliaRighe();
+}
+
+void crvPanelOperazioniScontrini::SolaLetturaDocumento() {
+    // Nothing can be saved or sent from a panel in a mode it does not know.
+    if (!IsModoValido()) {
+        m_bottoneOk->Disable();
+        m_bottoneStampaScontrino->Disable();
+    }
+}
+
+bool crvPanelOperazioniScontrini::VerificaNumero(const wxString& numero, const wxString&) {
+    // Receipts are numbered within their day.
     wxString data = m_campoData->VerificaData() ? m_campoData->LeggiDataIso()
                                                 : wxDateTime::Now().Format("%Y-%m-%d");
     bool usato = false;
     if (!crvSalvataggioScontrino::IsNumeroUsato(*m_db, crvNumeri::LeggiIntero(numero), data,
                                                 usato)) {
         // A number that could not be checked is never taken as free.
-        crvSegnalatoreErrori::ErroreDb("Errore durante la verifica del numero scontrino: ",
-                                       m_db->UltimoErrore());
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, m_db->UltimoErrore());
         return false;
     }
     if (usato) {
-        wxMessageBox("Attenzione,\n il numero dello scontrino e' gia utilizzato,\n cambiarlo prima "
-                     "di proseguire",
-                     "Errore numero", wxOK | wxCENTRE);
+        wxMessageBox(m_descrizione.numeroUsato, "Errore numero", wxOK | wxCENTRE);
         return false;
     }
     return true;
 }
 
-void crvPanelOperazioniScontrini::SalvaDocumento(wxCommandEvent&) {
-    EliminaRigheVuote();
-    if (m_modo == MODO_NUOVO || m_modo == MODO_MODIFICA) {
-        // The grid shows the rows again as they are now, empty ones gone, for a save
-        // that stops here.
-        AggiornaGrigliaRighe();
-        bool dataValida = m_campoData->VerificaData();
-        if (!dataValida)
-            wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
-                         wxOK | wxCENTRE);
-        if (!VerificaNumero() || !dataValida)
-            return;
-        crvTestataScontrino t;
-        t.numero = m_campoNumero->GetValue();
-        t.dataIso = m_campoData->LeggiDataIso();
-        t.totale = m_valoreTotale->GetLabel();
-        if (t.numero.empty()) {
-            if (m_modo == MODO_MODIFICA) {
-                // A stored receipt cannot lose its number: nothing is written.
-                crvSegnalatoreErrori::ErroreDb(
-                    crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
-                                            crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
-                    "numero mancante");
-                return;
-            }
-            t.numero = m_numeroProposto;
-        }
-        // All or nothing: on a failure the box has been shown and the editor stays
-        // open with what was typed, still marked as changed.
-        if (!crvSalvataggioScontrino::Salva(*m_db, t, m_id, m_righe)) {
-            m_frame->m_modificato = true;
-            return;
-        }
+bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const wxString&) {
+    crvTestataScontrino t;
+    t.numero = numero;
+    t.dataIso = m_campoData->LeggiDataIso();
+    t.totale = m_valoreTotale->GetLabel();
+    if (m_campoNumero->GetValue().empty() && m_modo == MODO_MODIFICA) {
+        // A stored receipt cannot lose its number: nothing is written.
+        crvSegnalatoreErrori::ErroreDb(
+            crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
+                                    crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
+            "numero mancante");
+        return false;
     }
-    m_frame->m_modificato = m_modificatoAllApertura;
-    m_frame->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
+    return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
 }

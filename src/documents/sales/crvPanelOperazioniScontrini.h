@@ -1,26 +1,20 @@
 #pragma once
+#include "documents/crvModelloRighe.h"
+#include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaScontrino.h"
-#include <wx/panel.h>
 
-class crvDatabase;
-class crvFramePrincipale;
 class crvRigaDb;
 class crvTabellaQuery;
 class vardoGrigliaSelezione;
-class vardoTestoData;
-class wxBitmapButton;
 class wxCheckBox;
-class wxGrid;
-class wxGridEvent;
-class wxStaticText;
-class wxTextCtrl;
 
-// The cash desk: the editor of one receipt. Products are scanned or typed into the
-// rows grid or taken from the warehouse search below it; the total and the change
-// follow every change. "Stampa scontrino" (or F4 in the amount paid) sends the rows
-// to the cash register and saves; OK only saves. Every editor sends the register
-// its opening command when it is built, except one that is only viewed.
-class crvPanelOperazioniScontrini : public wxPanel {
+// The cash desk: the editor of one receipt, on the shared document editor with a
+// screen of its own (one page, no party, no year). Products are scanned or typed
+// into the rows grid or taken from the warehouse search below it; the total and the
+// change follow every change. "Stampa scontrino" (or F4 in the amount paid) sends
+// the rows to the cash register and saves; OK only saves. Every editor sends the
+// register its opening command when it is built, except one that is only viewed.
+class crvPanelOperazioniScontrini : public crvPanelOperazioniDocumento {
 public:
     // `ristampa`: built hidden by the receipt list only to send a stored receipt to
     // the register again (in MODO_VISUALIZZA).
@@ -29,8 +23,7 @@ public:
     ~crvPanelOperazioniScontrini() override;
 
     const arrayRigheScontrini& GetRighe() const { return m_righe; }
-    int GetModo() const { return m_modo; }
-    wxString GetId() const { return m_id; }
+    wxString GetId() const { return m_idDocumento; }
     wxString QuantitaProssimaRiga() const { return m_quantitaProssimaRiga; }
     void ImpostaQuantitaProssimaRiga(const wxString& q) { m_quantitaProssimaRiga = q; }
 
@@ -39,31 +32,34 @@ public:
     void SostituisciRiga(unsigned indice, const RigaScontrino& riga);
     void EliminaRigheVuote();
     void AggiornaGrigliaRighe();
-    void CalcolaTotali();
+    void CalcolaTotali() override;
     // Sends every row to the cash register.
     void StampaScontrino();
     void CercaMagazzino();
+    // The print button: closes the receipt (sends and saves).
+    void StampaDocumento() override;
 
-    // Controls reached by the tests as a user reaches them.
-    wxTextCtrl* m_campoNumero;
-    vardoTestoData* m_campoData;
-    wxTextCtrl* m_campoImportoPagato;
-    wxStaticText* m_etichettaTotale;
-    wxStaticText* m_etichettaResto;
-    wxStaticText* m_valoreTotale;
-    wxGrid* m_grigliaRighe;
-    vardoGrigliaSelezione* m_grigliaMagazzino;
-    wxTextCtrl* m_filtroCodiceBarre;
-    wxTextCtrl* m_filtroCodice;
-    wxTextCtrl* m_filtroDescrizione;
-    wxTextCtrl* m_filtroFornitore;
-    wxCheckBox* m_prodottiAListino;
-    wxCheckBox* m_prodottiNonAListino;
-    wxBitmapButton* m_bottoneOk;
-    wxBitmapButton* m_bottoneAnnulla;
-    wxBitmapButton* m_bottoneStampaScontrino;
-    wxBitmapButton* m_bottoneNuovaRiga;
-    wxBitmapButton* m_bottoneEliminaRiga;
+    // Controls reached by the tests as a user reaches them, by this editor's names.
+    wxTextCtrl*& m_campoNumero = m_testoNumero;
+    vardoTestoData*& m_campoData = m_testoData;
+    wxTextCtrl* m_campoImportoPagato = nullptr;
+    // The total and the change in large characters; the base's total label is the
+    // one under the page.
+    wxStaticText* m_etichettaTotale = nullptr;
+    wxStaticText* m_etichettaResto = nullptr;
+    wxStaticText*& m_valoreTotale = crvPanelOperazioniDocumento::m_etichettaTotale;
+    vardoGrigliaSelezione* m_grigliaMagazzino = nullptr;
+    wxTextCtrl* m_filtroCodiceBarre = nullptr;
+    wxTextCtrl* m_filtroCodice = nullptr;
+    wxTextCtrl* m_filtroDescrizione = nullptr;
+    wxTextCtrl* m_filtroFornitore = nullptr;
+    wxCheckBox* m_prodottiAListino = nullptr;
+    wxCheckBox* m_prodottiNonAListino = nullptr;
+    wxBitmapButton*& m_bottoneOk = m_pulsanteSalva;
+    wxBitmapButton*& m_bottoneAnnulla = m_pulsanteAnnulla;
+    wxBitmapButton*& m_bottoneStampaScontrino = m_pulsanteStampa;
+    wxBitmapButton*& m_bottoneNuovaRiga = m_pulsanteNuovaRiga;
+    wxBitmapButton*& m_bottoneEliminaRiga = m_pulsanteEliminaRiga;
 
     enum {
         ID_NUMERO = 0,
@@ -84,43 +80,38 @@ public:
         ID_ELIMINA_RIGA = 15,
     };
 
+protected:
+    bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) override;
+    void CostruisciGenerale(wxWindow*, wxBoxSizer*) override {}
+    void CaricaDocumento() override;
+    void SolaLetturaDocumento() override;
+    void PrimaDiSalvare() override;
+    void ProponiNumero() override;
+    bool VerificaNumero(const wxString& numero, const wxString& anno) override;
+    bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void Chiudi() override;
+    void ApriSceltaParte() override {}
+    std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
+
 private:
-    void Costruisci();
-    void ProponiNumero();
-    void Carica();
     void RigaDaGriglia(int r, RigaScontrino& riga) const;
     void ControllaGiacenza(int r, const wxString& testoErrore, bool conIstruzione);
     void CaricaProdottoInRiga(const crvRigaDb& prodotto);
     void CopiaRigaPrecedente(int r);
     void AccodaRigaVuota();
-    bool VerificaNumero();
-    void Segna() const;
     bool Visualizza() const;
 
     // Handlers.
-    void SegnaModifica(wxCommandEvent&);
-    void ControllaData(wxCommandEvent&);
-    void AggiornaTotali(wxCommandEvent&);
-    void Cerca(wxCommandEvent&);
     void AggiungiProdottoDaMagazzino(wxGridEvent&);
     void AggiornaRigaDaCella(wxGridEvent& event);
-    void SalvaDocumento(wxCommandEvent&);
-    void AnnullaModifiche(wxCommandEvent&);
-    void ChiudiScontrino(wxCommandEvent&);
-    void NuovaRiga(wxCommandEvent&);
-    void EliminaRiga(wxCommandEvent&);
+    void ChiudiScontrino();
+    void EliminaRiga();
     void GestisciTastoRighe(wxKeyEvent& event);
     void GestisciTastoImportoPagato(wxKeyEvent& event);
 
-    crvFramePrincipale* m_frame;
-    crvDatabase* m_db;
-    wxString m_id;
-    int m_modo;
     bool m_ristampa;
     arrayRigheScontrini m_righe;
-    wxString m_numeroProposto;
-    wxString m_numeroCaricato;
-    bool m_modificatoAllApertura;
+    crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
     wxString m_quantitaProssimaRiga;
     bool m_aggiornamentoGriglia = false;
     bool m_giacenzaVerificata = false;
@@ -128,7 +119,5 @@ private:
     bool m_guardiaRicalcolo = false;
     bool m_rigaSuccessivaPresente = false;
     int m_rigaRicerca = 0;
-    crvTabellaQuery* m_tabellaMagazzino;
-
-    wxDECLARE_EVENT_TABLE();
+    crvTabellaQuery* m_tabellaMagazzino = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/crvTestRicercaMagazzino.h"
 #include "controls/vardoTestoData.h"
@@ -43,7 +44,7 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     // The warehouse grid lists every product from the start.
     EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     EXPECT_EQ(e->m_magazzino->Griglia()->GetColLabelValue(6), "Costo medio");
-    EXPECT_FALSE(e->m_magazzino->Griglia()->IsColShown(7));
+    EXPECT_EQ(e->m_magazzino->Griglia()->GetNumberCols(), 7);
 
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "20");
@@ -184,6 +185,30 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, ModoSconosciutoNonSalvaNulla) {
     e->Destroy();
     crvTest::SvuotaEventi();
     EXPECT_EQ(Conta("ordini_cliente"), 0);
+}
+
+// The order's search: four filters from control 8, the boxes 12 and 13, the grid 14,
+// seven columns with the barcodes in the first and no list price.
+TEST_F(crvPanelOperazioniOrdiniClienteTest, RicercaMagazzinoConCodiciBarreInColonna) {
+    ProdottiDaFiltrare(Db());
+    crvPanelOperazioniOrdiniCliente* e = NuovoOrdine();
+    VerificaRicercaSenzaCodiceBarre(e, *e->m_magazzino, 8, 14,
+                                    {"Codice barre", "Codice", "Descrizione", "Quantita'", "Iva%",
+                                     "Prezzo d'acquisto", "Costo medio"});
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    EXPECT_EQ(g->GetCellValue(0, 0), "800111");
+    EXPECT_EQ(g->GetCellValue(1, 0), "800222");
+    EXPECT_EQ(g->GetCellValue(1, 1), "VI2");
+    // The product taken keeps its barcode and is priced at its purchase cost.
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET costo_acquisto=3.5,prezzo_listino=9"));
+    e->m_magazzino->Cerca();
+    crvTest::DoppioClickCella(g, 1, 2);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].codice_barre, "800222");
+    EXPECT_EQ(C(0, BARRE), "800222");
+    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(e->GetRighe()[0].prezzo_unitario), 3.5);
 }
 
 TEST_F(crvPanelOperazioniOrdiniClienteTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {

@@ -277,6 +277,30 @@ TEST_F(crvPanelOperazioniPreventiviTest, LeCaselleDelListinoValgonoSoloConUnFilt
     VerificaCaselleSoloConFiltro(*e->m_magazzino);
 }
 
+// The quote's search has no barcode: four filters from control 13, the boxes 17 and
+// 18, the grid 19, whose first column stays empty without a heading of its own.
+TEST_F(crvPanelOperazioniPreventiviTest, RicercaMagazzinoSenzaCodiceBarre) {
+    ProdottiDaFiltrare(Db());
+    crvPanelOperazioniPreventivi* e = NuovoPreventivo();
+    VerificaRicercaSenzaCodiceBarre(e, *e->m_magazzino, 13, 19,
+                                    {"A", "Codice", "Descrizione", "Quantita'", "Iva%",
+                                     "Prezzo d'acquisto", "Costo medio", "Prezzo listino", "I"});
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(g->GetCellValue(r, 0), "");
+        EXPECT_EQ(g->GetCellValue(r, 8), "");
+    }
+    EXPECT_EQ(g->GetCellValue(0, 1), "BU1");
+    // A product taken from the search is the same row as before.
+    crvTest::DoppioClickCella(g, 1, 2);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].codice, "VI2");
+    EXPECT_EQ(e->GetRighe()[0].lotto, "L2");
+    EXPECT_EQ(C(0, CODICE), "VI2");
+}
+
 // A quote keeps what its rows compute whole: a price from a typed total is not cut
 // to four decimals.
 TEST_F(crvPanelOperazioniPreventiviTest, IValoriCalcolatiRestanoInteri) {

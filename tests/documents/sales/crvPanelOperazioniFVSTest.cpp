@@ -1,0 +1,261 @@
+#include "documents/sales/crvTestFVS.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "documents/sales/crvPanelOperazioniFVS.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+enum { CODICE = 1, DESCR = 2, QTA = 4, IVA = 5, PREZZO = 6, TOTALE = 9, IVATO = 10 };
+const int OK = 20, ANNULLA = 21, NUOVA_RIGA = 26, NUOVA = 7, MODIFICA = 8, VISUALIZZA = 10;
+} // namespace
+
+class crvPanelOperazioniFVSTest : public crvTestFVS {
+protected:
+    crvPanelOperazioniFVS* EditoreFVS() { return m_frame->m_panelOperazioniFVS; }
+    crvPanelOperazioniFVS* NuovaFVS() {
+        if (!ListaFVS())
+            ApriListaFVS();
+        Premi(ListaFVS(), NUOVA);
+        return EditoreFVS();
+    }
+    crvPanelOperazioniFVS* ApriFVS(long long id, int modo) {
+        if (!ListaFVS())
+            ApriListaFVS();
+        ListaFVS()->m_testoDataInizio->SetValue("");
+        wxString testo = wxString::Format("%lld", id);
+        for (int r = 0; r < ListaFVS()->Griglia()->GetNumberRows(); ++r) {
+            crvTest::SelezionaRiga(ListaFVS()->Griglia(), r);
+            if (ListaFVS()->IdSelezionato() == testo) {
+                Premi(ListaFVS(), modo == MODO_MODIFICA ? MODIFICA : VISUALIZZA);
+                return EditoreFVS();
+            }
+        }
+        ADD_FAILURE() << "FVS " << id << " not in the list";
+        return nullptr;
+    }
+    wxGrid* Righe() { return EditoreFVS()->m_grigliaRighe; }
+    void Cambia(int r, int c, const wxString& v) { crvTest::CambiaCella(Righe(), r, c, v); }
+};
+
+TEST_F(crvPanelOperazioniFVSTest, NuovaConNumeroDataAgenteEDomandaAllAnnulla) {
+    int anno = wxDateTime::Now().GetYear();
+    long long c = Cliente("Rossi");
+    FVSSalvata(9, anno, c, {});
+    FVSSalvata(90, anno - 1, c, {});
+    m_frame->m_modificato = false;
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Nuova fvs");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "10");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), wxString::Format("%d", anno));
+    EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
+    EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
+    EXPECT_EQ(e->m_etichettaIdAgente->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaNomeAgente->GetLabel(), "Agente non selezionato");
+    EXPECT_EQ(e->m_grigliaRighe->GetNumberCols(), 11);
+    EXPECT_EQ(e->m_grigliaPagamenti, nullptr);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo, nullptr);
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sono state effettuare modifiche, annullare le modifiche ed uscire?");
+    EXPECT_EQ(EditoreFVS(), e);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(EditoreFVS(), nullptr);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(ListaFVS()));
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("fvs"), 2);
+}
+
+TEST_F(crvPanelOperazioniFVSTest, RigheDaCodiceConLIvaDelProdottoEDalMagazzinoCon22) {
+    Prodotto("V10", "Vite 10", "", 100, 2.5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc=10, unita_misura_standard='pz'"));
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    Premi(e, NUOVA_RIGA);
+    // The code is matched whatever the case of its letters.
+    Cambia(0, CODICE, "v10");
+    EXPECT_EQ(Righe()->GetCellValue(0, DESCR), "Vite 10");
+    EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, IVA)), 10);
+    EXPECT_EQ(Righe()->GetCellValue(0, QTA), "1");
+    Cambia(0, QTA, "4");
+    EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, TOTALE)), 10);
+    EXPECT_EQ(crvNumeri::LeggiReale(Righe()->GetCellValue(0, IVATO)), 11);
+    // An emptied VAT cell becomes 20.
+    Cambia(0, IVA, "");
+    EXPECT_EQ(Righe()->GetCellValue(0, IVA), "20");
+
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Righe()->GetCellValue(1, IVA), "22");
+    EXPECT_EQ(e->GetRighe()[1].iva_perc, "22");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "12.50");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "15.05");
+}
+
+TEST_F(crvPanelOperazioniFVSTest, LIvaSiSommaSenzaArrotondareOgniRiga) {
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    for (int r = 0; r < 3; ++r) {
+        Premi(e, NUOVA_RIGA);
+        Cambia(r, IVA, "10");
+        Cambia(r, PREZZO, "0.04");
+    }
+    // Each row's VAT is 0.004: rounded to cents row by row it would be 0.00.
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "0.12");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.01");
+    e->m_testoSpeseSpedizione->SetValue("5");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "5.13");
+}
+
+TEST_F(crvPanelOperazioniFVSTest, CaricataEVistaSenzaModificare) {
+    int anno = wxDateTime::Now().GetYear();
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A", "Prodotto A", "", 10);
+    RigaFattura r = Riga("A", "Prodotto A", "2", "50");
+    r.sconto = "10";
+    long long id = FVSSalvata(3, anno, c, {r});
+    ASSERT_TRUE(Db().Esegui("UPDATE fvs SET riferimento='Ord. 5', data_pagamento=? WHERE id=?",
+                            {wxString::Format("%d-04-30", anno), id}));
+    m_frame->m_modificato = false;
+    crvPanelOperazioniFVS* e = ApriFVS(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Visualizza fvs");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "3");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Rossi");
+    EXPECT_EQ(e->m_testoRiferimento->GetValue(), "Ord. 5");
+    EXPECT_EQ(e->m_testoDataPagamento->GetValue(), wxString::Format("30/04/%d", anno));
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].totale, "90.0000");
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_FALSE(e->m_testoNumero->IsEditable());
+    EXPECT_FALSE(e->m_testoDataPagamento->IsEditable());
+    EXPECT_FALSE(e->m_pulsanteSceltaCliente->IsEnabled());
+    EXPECT_FALSE(e->m_pulsanteSceltaAgente->IsEnabled());
+    EXPECT_TRUE(e->m_pulsanteAzzeraAgente->IsEnabled());
+    Premi(e, OK); // leaves, writes nothing
+    EXPECT_EQ(EditoreFVS(), nullptr);
+    EXPECT_EQ(Giacenza(p), 8);
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    // An FVS whose agent row is gone opens with an empty header, its rows still there.
+    ASSERT_TRUE(Db().Esegui("UPDATE fvs SET id_agente=77 WHERE id=?", {id}));
+    e = ApriFVS(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "");
+    EXPECT_EQ(e->GetRighe().GetCount(), 1u);
+    Premi(e, ANNULLA); // nothing changed: no question
+    EXPECT_EQ(EditoreFVS(), nullptr);
+}
+
+TEST_F(crvPanelOperazioniFVSTest, ModoSconosciutoMostraLErroreENonSalva) {
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelOperazioniFVS* e =
+        new crvPanelOperazioniFVS(m_frame, 4, &Db(), "-1", true, "", "", "", "");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniFvs e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni fvs");
+    EXPECT_FALSE(e->m_testoNumero->IsEditable());
+    e->Destroy();
+    EXPECT_EQ(Conta("fvs"), 0);
+}
+
+TEST_F(crvPanelOperazioniFVSTest, CampiNumericiIncollatiSalvanoSoloIlNumero) {
+    long long c = Cliente("Rossi");
+    const wxString casi[] = {"12abc", "3'; DROP TABLE fvs; --", wxString('9', 10000), "abc",
+                             "4,5"};
+    int n = 0;
+    for (const wxString& caso : casi) {
+        crvPanelOperazioniFVS* e = NuovaFVS();
+        e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+        wxString proposto = e->m_testoNumero->GetValue();
+        for (wxTextCtrl* campo : {e->m_testoNumero, e->m_testoAnno, e->m_testoSpeseSpedizione}) {
+            campo->SetValue("");
+            crvTest::Incolla(campo, caso);
+        }
+        Premi(e, NUOVA_RIGA);
+        for (int col : {QTA, PREZZO})
+            Cambia(0, col, caso);
+        wxString numero = e->m_testoNumero->GetValue();
+        wxString anno = e->m_testoAnno->GetValue();
+        wxString spese = e->m_testoSpeseSpedizione->GetValue();
+        long atteso =
+            numero.empty() ? crvNumeri::LeggiIntero(proposto) : crvNumeri::LeggiIntero(numero);
+        long annoAtteso = anno.empty() ? wxDateTime::Now().GetYear() : crvNumeri::LeggiIntero(anno);
+        Premi(e, OK);
+        ASSERT_EQ(EditoreFVS(), nullptr) << caso.Left(20);
+        ++n;
+        wxString ultima = " FROM fvs WHERE id=(SELECT max(id) FROM fvs)";
+        EXPECT_EQ(Valore("SELECT typeof(numero)||typeof(anno)||typeof(spese_spedizione)" + ultima),
+                  "integerintegerreal");
+        EXPECT_EQ(Valore("SELECT numero" + ultima), wxString::Format("%ld", atteso));
+        EXPECT_EQ(Valore("SELECT anno" + ultima), wxString::Format("%ld", annoAtteso));
+        EXPECT_EQ(Valore("SELECT printf('%.4f',spese_spedizione)" + ultima),
+                  crvNumeri::Formatta4f(crvNumeri::LeggiReale(spese)));
+        EXPECT_EQ(Valore("SELECT typeof(quantita)||typeof(prezzo_unitario) FROM righe_fvs WHERE "
+                         "id_fattura=(SELECT max(id) FROM fvs)"),
+                  "realreal");
+    }
+    EXPECT_EQ(Conta("fvs"), n);
+    EXPECT_EQ(Conta("righe_fvs"), n);
+    EXPECT_EQ(Conta("clienti"), 1);
+    EXPECT_EQ(Conta("fatture") + Conta("magazzino"), 0);
+}
+
+TEST_F(crvPanelOperazioniFVSTest, NumeroPresoOGuastoAMetaNonScrivonoNulla) {
+    int anno = wxDateTime::Now().GetYear();
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A", "Prodotto A", "", 10);
+    FVSSalvata(7, anno, c, {});
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "A");
+    Cambia(0, QTA, "3");
+    e->m_testoNumero->SetValue("7");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Attenzione,\n il numero della fattura e' gia utilizzato,\n cambiarlo prima di "
+              "proseguire");
+    EXPECT_EQ(EditoreFVS(), e);
+    EXPECT_EQ(Conta("fvs"), 1);
+    EXPECT_EQ(Conta("righe_fvs"), 0);
+    EXPECT_EQ(Giacenza(p), 10);
+
+    // A statement that fails in the middle: nothing of the FVS, no stock, the editor
+    // stays with its rows and its unsaved changes.
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_fvs WHEN "
+                            "NEW.codice = 'ROTTO' BEGIN SELECT RAISE(ABORT,'guasto di prova'); END"));
+    e->m_testoNumero->SetValue("8");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "ROTTO");
+    Premi(e, NUOVA_RIGA);
+    Cambia(2, CODICE, "A");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("guasto di prova"));
+    EXPECT_EQ(EditoreFVS(), e);
+    EXPECT_EQ(e->GetRighe().GetCount(), 3u);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("fvs"), 1);
+    EXPECT_EQ(Conta("righe_fvs"), 0);
+    EXPECT_EQ(Giacenza(p), 10);
+}

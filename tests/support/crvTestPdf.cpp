@@ -1,0 +1,429 @@
+#include "support/crvTestPdf.h"
+#include "common/crvPrintoutBase.h"
+#include "common/crvStampante.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestStampa.h"
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/print.h>
+#include <wx/regex.h>
+#include <wx/tokenzr.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// ---- The GTK print dialog, answered as a user would --------------------------------
+
+// The answer runs from a GLib timeout inside the dialog's own main loop: first the
+// settings (printer, file, format) go in, then OK once the dialog has selected that
+// printer, which it does asynchronously while the file backend lists it.
+struct crvRispostaDialogo {
+    std::string uri;
+    std::string stampante; // the file printer's name, as GTK translates it
+    gint64 scadenza = 0;
+    bool impostata = false;
+    bool risposto = false;
+    std::string errore;
+};
+
+GtkWidget* DialogoVisibile() {
+    GtkWidget* trovato = nullptr;
+    GList* finestre = gtk_window_list_toplevels();
+    for (GList* f = finestre; f; f = f->next) {
+        GtkWidget* w = GTK_WIDGET(f->data);
+        if (GTK_IS_PRINT_UNIX_DIALOG(w) && gtk_widget_get_visible(w))
+            trovato = w;
+    }
+    g_list_free(finestre);
+    return trovato;
+}
+
+gboolean Rispondi(gpointer dati) {
+    auto* r = static_cast<crvRispostaDialogo*>(dati);
+    GtkWidget* dialogo = DialogoVisibile();
+    if (g_get_monotonic_time() > r->scadenza) {
+        r->errore = !dialogo        ? "the GTK print dialog never showed"
+                    : !r->impostata ? "the GTK print dialog took no settings"
+                                    : "the GTK print dialog never selected \"" + r->stampante + "\"";
+        if (dialogo)
+            gtk_dialog_response(GTK_DIALOG(dialogo), GTK_RESPONSE_CANCEL);
+        return G_SOURCE_REMOVE;
+    }
+    if (!dialogo)
+        return G_SOURCE_CONTINUE;
+    GtkPrintUnixDialog* stampa = GTK_PRINT_UNIX_DIALOG(dialogo);
+    if (!r->impostata) {
+        GtkPrintSettings* impostazioni = gtk_print_settings_new();
+        gtk_print_settings_set_printer(impostazioni, r->stampante.c_str());
+        gtk_print_settings_set(impostazioni, GTK_PRINT_SETTINGS_OUTPUT_URI, r->uri.c_str());
+        gtk_print_settings_set(impostazioni, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+        gtk_print_unix_dialog_set_settings(stampa, impostazioni);
+        g_object_unref(impostazioni);
+        r->impostata = true;
+        return G_SOURCE_CONTINUE;
+    }
+    GtkPrinter* scelta = gtk_print_unix_dialog_get_selected_printer(stampa);
+    if (!scelta || r->stampante != gtk_printer_get_name(scelta))
+        return G_SOURCE_CONTINUE;
+    r->risposto = true;
+    gtk_dialog_response(GTK_DIALOG(dialogo), GTK_RESPONSE_OK);
+    return G_SOURCE_REMOVE;
+}
+
+// ---- Programs of poppler and zbar ----------------------------------------------------
+
+wxString Virgolette(const wxString& s) {
+    wxString q = s;
+    q.Replace("'", "'\\''");
+    return "'" + q + "'";
+}
+
+// Runs a shell command and gives its standard output; false when it fails.
+bool Esegui(const wxString& comando, std::string* uscita) {
+    FILE* p = popen(comando.utf8_str().data(), "r");
+    if (!p)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        if (uscita)
+            uscita->append(buf, n);
+    return pclose(p) == 0;
+}
+
+wxString Entita(wxString s) {
+    s.Replace("&lt;", "<");
+    s.Replace("&gt;", ">");
+    s.Replace("&quot;", "\"");
+    s.Replace("&apos;", "'");
+    s.Replace("&#39;", "'");
+    s.Replace("&amp;", "&");
+    return s;
+}
+
+double Attributo(const wxString& tag, const wxString& nome) {
+    wxRegEx re(nome + "=\"([-0-9.eE]+)\"", wxRE_ADVANCED);
+    double v = 0;
+    if (re.Matches(tag))
+        re.GetMatch(tag, 1).ToCDouble(&v);
+    return v;
+}
+
+// ---- Faults ----------------------------------------------------------------------------
+
+struct crvRettangolo {
+    double x0, y0, x1, y1;
+    bool Contiene(const crvParolaPdf& p, double tolleranza) const {
+        return p.x0 >= x0 - tolleranza && p.x1 <= x1 + tolleranza && p.y0 >= y0 - tolleranza &&
+               p.y1 <= y1 + tolleranza;
+    }
+    // Interiors meet by more than the tolerance both ways.
+    bool Interseca(const crvParolaPdf& p, double tolleranza) const {
+        return std::min(p.x1, x1) - std::max(p.x0, x0) > tolleranza &&
+               std::min(p.y1, y1) - std::max(p.y0, y0) > tolleranza;
+    }
+};
+
+// Where the printer put the logical page on the paper, in points.
+struct crvPosa {
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    double X(double x) const { return ox + x * sx; }
+    double Y(double y) const { return oy + y * sy; }
+};
+
+crvPosa PosaDellaPagina(wxPrintout& printout, const wxSize& logica) {
+    crvPosa posa;
+    int ppiX = 72, ppiY = 72, w = 0, h = 0;
+    printout.GetPPIPrinter(&ppiX, &ppiY);
+    printout.GetPageSizePixels(&w, &h);
+    const wxRect carta = printout.GetPaperRectPixels();
+    if (ppiX <= 0 || ppiY <= 0 || w <= 0 || h <= 0)
+        return posa;
+    // The context's origin is the printable area's corner; the paper begins at
+    // carta's corner (zero or negative) from it.
+    posa.ox = -carta.x * 72.0 / ppiX;
+    posa.oy = -carta.y * 72.0 / ppiY;
+    posa.sx = double(w) / logica.x * 72.0 / ppiX;
+    posa.sy = double(h) / logica.y * 72.0 / ppiY;
+    return posa;
+}
+
+wxString Descrivi(const crvParolaPdf& p) {
+    return wxString::Format("\"%s\" (%.1f, %.1f)-(%.1f, %.1f)", p.testo, p.x0, p.y0, p.x1, p.y1);
+}
+
+std::vector<wxString> Parole(const wxString& testo) {
+    std::vector<wxString> parole;
+    wxStringTokenizer t(testo, " \t\r\n", wxTOKEN_STRTOK);
+    while (t.HasMoreTokens())
+        parole.push_back(t.GetNextToken());
+    return parole;
+}
+
+} // namespace
+
+wxString crvPaginaPdf::Testo() const {
+    wxString s;
+    for (const crvParolaPdf& p : parole)
+        s += (s.empty() ? "" : " ") + p.testo;
+    return s;
+}
+
+bool crvPaginaPdf::Contiene(const wxString& testo) const {
+    const std::vector<wxString> cercate = Parole(testo);
+    if (cercate.empty())
+        return true;
+    // A word of the text may be cut over two lines: compare the characters without
+    // the blanks, from a word's start.
+    wxString cercato;
+    for (const wxString& c : cercate)
+        cercato += c;
+    for (size_t i = 0; i < parole.size(); ++i) {
+        wxString seguito;
+        for (size_t j = i; j < parole.size() && seguito.length() < cercato.length(); ++j)
+            seguito += parole[j].testo;
+        if (seguito.StartsWith(cercato))
+            return true;
+    }
+    return false;
+}
+
+const crvParolaPdf* crvPaginaPdf::Trova(const wxString& parola) const {
+    for (const crvParolaPdf& p : parole)
+        if (p.testo == parola)
+            return &p;
+    return nullptr;
+}
+
+std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
+    std::vector<crvPaginaPdf> pagine;
+    std::string xml;
+    if (!Esegui("pdftotext -bbox-layout " + Virgolette(percorsoPdf) + " - 2>/dev/null", &xml)) {
+        ADD_FAILURE() << "pdftotext could not read " << percorsoPdf.utf8_str();
+        return pagine;
+    }
+    const wxString testo = wxString::FromUTF8(xml.data(), xml.size());
+    wxRegEx tag("<(page|word)([^>]*)>", wxRE_ADVANCED);
+    size_t da = 0;
+    wxString resto = testo;
+    while (tag.Matches(resto)) {
+        size_t inizio = 0, lunghezza = 0;
+        tag.GetMatch(&inizio, &lunghezza, 0);
+        const wxString nome = tag.GetMatch(resto, 1);
+        const wxString attributi = tag.GetMatch(resto, 2);
+        resto = resto.Mid(inizio + lunghezza);
+        if (nome == "page") {
+            crvPaginaPdf p;
+            p.larghezza = Attributo(attributi, "width");
+            p.altezza = Attributo(attributi, "height");
+            pagine.push_back(p);
+        } else if (!pagine.empty()) {
+            crvParolaPdf w;
+            w.x0 = Attributo(attributi, "xMin");
+            w.y0 = Attributo(attributi, "yMin");
+            w.x1 = Attributo(attributi, "xMax");
+            w.y1 = Attributo(attributi, "yMax");
+            const int fine = resto.Find("</word>");
+            w.testo = Entita(resto.Left(fine < 0 ? 0 : fine));
+            pagine.back().parole.push_back(w);
+        }
+    }
+    (void)da;
+    return pagine;
+}
+
+std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxString& percorsoPdf) {
+    // Only the file backend: no printer server to wait for.
+    setenv("GTK_PRINT_BACKENDS", "file", 1);
+    if (wxFileExists(percorsoPdf))
+        wxRemoveFile(percorsoPdf);
+    crvRispostaDialogo risposta;
+    wxFileName assoluto(percorsoPdf);
+    assoluto.MakeAbsolute();
+    gchar* uri = g_filename_to_uri(assoluto.GetFullPath().utf8_str().data(), nullptr, nullptr);
+    risposta.uri = uri ? uri : "";
+    g_free(uri);
+    risposta.stampante = g_dgettext("gtk30", "Print to File");
+    // Generous: the dialog and the backend come up slowly on a loaded machine.
+    risposta.scadenza = g_get_monotonic_time() + 120 * G_USEC_PER_SEC;
+    const guint sorgente = g_timeout_add(50, Rispondi, &risposta);
+
+    crvTestDialoghi& dialoghi = crvTestDialoghi::Get();
+    const size_t primaDi = dialoghi.Numero();
+    dialoghi.Rispondi(wxID_NONE); // the print dialog is shown, and answered above
+    crvStampante::Esito esito = crvStampante::STAMPATA;
+    if (dynamic_cast<crvPrintoutBase*>(&printout)) {
+        esito = crvStampante::Stampa(nullptr, printout);
+    } else {
+        wxPrintDialogData dati;
+        wxPrinter stampante(&dati);
+        if (!stampante.Print(nullptr, &printout, true))
+            esito = crvStampante::ERRORE;
+    }
+    if (!risposta.risposto && risposta.errore.empty())
+        g_source_remove(sorgente);
+
+    std::vector<crvPaginaPdf> pagine;
+    if (!risposta.errore.empty()) {
+        ADD_FAILURE() << risposta.errore;
+        return pagine;
+    }
+    if (esito != crvStampante::STAMPATA || dialoghi.Numero() != primaDi + 1) {
+        ADD_FAILURE() << "the print did not happen (" << dialoghi.Numero() - primaDi
+                      << " boxes shown)";
+        return pagine;
+    }
+    if (!wxFileExists(percorsoPdf)) {
+        ADD_FAILURE() << "no PDF at " << percorsoPdf.utf8_str();
+        return pagine;
+    }
+    return Leggi(percorsoPdf);
+}
+
+wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine) {
+    wxString difetti;
+    auto difetto = [&](int pagina, const wxString& s) {
+        difetti += wxString::Format("page %d: ", pagina) + s + "\n";
+    };
+    // Tolerances in points: glyph boxes of adjacent texts touch; half a point is
+    // well under any real overprint.
+    const double tolleranza = 0.5;
+
+    wxSize logica = crvPrintoutBase::PAGINA_STANDARD;
+    if (auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout))
+        logica = nostro->PaginaLogica();
+    const crvPosa posa = PosaDellaPagina(printout, logica);
+
+    crvTestStampa disegno(printout);
+    if (disegno.NumeroPagine() != int(pagine.size()))
+        difetti += wxString::Format("the PDF has %d pages, the printout %d\n", int(pagine.size()),
+                                    disegno.NumeroPagine());
+
+    for (size_t n = 0; n < pagine.size(); ++n) {
+        const int numero = int(n) + 1;
+        const crvPaginaPdf& pagina = pagine[n];
+        const std::vector<crvParolaPdf>& parole = pagina.parole;
+        for (size_t i = 0; i < parole.size(); ++i) {
+            const crvParolaPdf& p = parole[i];
+            if (p.x0 < -tolleranza || p.y0 < -tolleranza || p.x1 > pagina.larghezza + tolleranza ||
+                p.y1 > pagina.altezza + tolleranza)
+                difetto(numero, "off the page: " + Descrivi(p));
+            const crvRettangolo r{p.x0, p.y0, p.x1, p.y1};
+            for (size_t j = i + 1; j < parole.size(); ++j)
+                if (r.Interseca(parole[j], tolleranza))
+                    difetto(numero, "overlap: " + Descrivi(p) + " and " + Descrivi(parole[j]));
+        }
+        if (numero > disegno.NumeroPagine())
+            continue;
+        const crvPaginaStampata disegnata = disegno.Pagina(numero);
+
+        // The page's edges: box outlines and lines. Openings (white boxes without a
+        // visible edge) hide the part of an edge where a caption sits; a coloured fill
+        // covers what it partly overlaps.
+        std::vector<crvRettangolo> varchi, fondi, segmenti;
+        auto visibile = [](const wxColour& c) { return c.IsOk() && c != *wxWHITE; };
+        auto segmento = [&](double xa, double ya, double xb, double yb) {
+            segmenti.push_back({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb),
+                                std::max(ya, yb)});
+        };
+        for (const crvRettangoloStampato& q : disegnata.rettangoli) {
+            const crvRettangolo r{posa.X(q.riquadro.x), posa.Y(q.riquadro.y),
+                                  posa.X(q.riquadro.x + q.riquadro.width),
+                                  posa.Y(q.riquadro.y + q.riquadro.height)};
+            if (!visibile(q.bordo) && !visibile(q.riempimento))
+                varchi.push_back(r);
+            if (visibile(q.riempimento))
+                fondi.push_back(r);
+            if (visibile(q.bordo)) {
+                segmento(r.x0, r.y0, r.x1, r.y0);
+                segmento(r.x0, r.y1, r.x1, r.y1);
+                segmento(r.x0, r.y0, r.x0, r.y1);
+                segmento(r.x1, r.y0, r.x1, r.y1);
+            }
+        }
+        for (const crvLineaStampata& l : disegnata.linee)
+            if (visibile(l.colore))
+                segmento(posa.X(l.da.x), posa.Y(l.da.y), posa.X(l.a.x), posa.Y(l.a.y));
+        for (const crvParolaPdf& p : parole) {
+            for (const crvRettangolo& f : fondi)
+                if (f.Interseca(p, tolleranza) && !f.Contiene(p, tolleranza))
+                    difetto(numero, wxString::Format("partly under the filled box "
+                                                     "(%.1f, %.1f)-(%.1f, %.1f): ",
+                                                     f.x0, f.y0, f.x1, f.y1) +
+                                        Descrivi(p));
+            for (const crvRettangolo& s : segmenti) {
+                // The stretch of the edge inside the word's box, if the edge runs
+                // through it.
+                const bool orizzontale = s.y1 - s.y0 < s.x1 - s.x0;
+                crvRettangolo tratto{std::max(s.x0, p.x0), std::max(s.y0, p.y0),
+                                     std::min(s.x1, p.x1), std::min(s.y1, p.y1)};
+                const bool dentro =
+                    orizzontale ? s.y0 > p.y0 + tolleranza && s.y0 < p.y1 - tolleranza &&
+                                      tratto.x1 - tratto.x0 > tolleranza
+                                : s.x0 > p.x0 + tolleranza && s.x0 < p.x1 - tolleranza &&
+                                      tratto.y1 - tratto.y0 > tolleranza;
+                if (!dentro)
+                    continue;
+                bool nascosto = false;
+                for (const crvRettangolo& v : varchi)
+                    nascosto = nascosto || (v.x0 <= tratto.x0 + tolleranza &&
+                                            v.x1 >= tratto.x1 - tolleranza &&
+                                            v.y0 <= tratto.y0 + tolleranza &&
+                                            v.y1 >= tratto.y1 - tolleranza);
+                if (!nascosto)
+                    difetto(numero, wxString::Format("an edge (%.1f, %.1f)-(%.1f, %.1f) "
+                                                     "runs through ",
+                                                     s.x0, s.y0, s.x1, s.y1) +
+                                        Descrivi(p));
+            }
+        }
+
+        // The words are those drawn, in any order.
+        std::map<wxString, int> conto;
+        for (const crvTestoStampato& t : disegnata.testi)
+            for (const wxString& w : Parole(t.testo))
+                ++conto[w];
+        for (const crvParolaPdf& p : parole)
+            --conto[p.testo];
+        for (const auto& c : conto)
+            if (c.second > 0)
+                difetto(numero, wxString::Format("\"%s\" drawn %d more times than the PDF has it",
+                                                 c.first, c.second));
+            else if (c.second < 0)
+                difetto(numero, wxString::Format("\"%s\" in the PDF %d more times than drawn",
+                                                 c.first, -c.second));
+    }
+    return difetti;
+}
+
+bool crvTestPdf::Png(const wxString& percorsoPdf, int pagina, const wxString& percorsoPng, int dpi) {
+    wxFileName png(percorsoPng);
+    const wxString radice = png.GetPathWithSep() + png.GetName();
+    const wxString comando = wxString::Format("pdftoppm -png -singlefile -r %d -f %d -l %d ", dpi,
+                                              pagina, pagina) +
+                             Virgolette(percorsoPdf) + " " + Virgolette(radice) + " 2>/dev/null";
+    return Esegui(comando, nullptr) && wxFileExists(radice + ".png") &&
+           (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
+}
+
+std::vector<wxString> crvTestPdf::CodiciBarre(const wxString& percorsoImmagine) {
+    std::string uscita;
+    // zbarimg exits 4 when it finds nothing: the empty list says so.
+    Esegui("zbarimg --raw -q " + Virgolette(percorsoImmagine) + " 2>/dev/null", &uscita);
+    std::vector<wxString> codici;
+    wxStringTokenizer t(wxString::FromUTF8(uscita.data(), uscita.size()), "\n",
+                        wxTOKEN_RET_EMPTY_ALL);
+    while (t.HasMoreTokens()) {
+        const wxString riga = t.GetNextToken();
+        if (!riga.empty())
+            codici.push_back(riga);
+    }
+    return codici;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <wx/string.h>
+#include <vector>
+
+class wxPrintout;
+
+// Prints a printout the way a user does: crvStampante::Stampa, the GTK print dialog
+// answered with "Print to File" as PDF, the toolkit's printer device context. The
+// PDF is read back with pdftotext -bbox-layout.
+//
+//     std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, Percorso("f.pdf"));
+//     EXPECT_EQ(crvTestPdf::Difetti(printout, pagine), "");
+struct crvParolaPdf {
+    wxString testo;
+    // Box in points, from the page's top-left corner.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct crvPaginaPdf {
+    double larghezza = 0, altezza = 0; // points
+    std::vector<crvParolaPdf> parole;  // in reading order
+
+    // The words joined by single blanks.
+    wxString Testo() const;
+    // Whether the words, in order, hold testo (its blanks may fall between words or
+    // lines: the page wraps long texts).
+    bool Contiene(const wxString& testo) const;
+    const crvParolaPdf* Trova(const wxString& parola) const;
+};
+
+namespace crvTestPdf {
+// The pages of the printed PDF; empty (with a test failure saying why) when the print
+// did not happen. A printout derived from crvPrintoutBase goes through crvStampante.
+std::vector<crvPaginaPdf> Stampa(wxPrintout& printout, const wxString& percorsoPdf);
+
+// The words of an existing PDF.
+std::vector<crvPaginaPdf> Leggi(const wxString& percorsoPdf);
+
+// What is wrong with the printed pages, one fault a line ("" when nothing):
+//   - two words whose boxes overlap;
+//   - a word that leaves the page;
+//   - a word that crosses the edge of a box or a line the page draws (a caption in
+//     the opening of its box's edge is inside that opening);
+//   - a page whose words are not the words the printout drew on it.
+// The boxes, lines and drawn texts are those the printout draws on a context of its
+// logical page (crvTestStampa), placed on the paper as the printer placed the page.
+wxString Difetti(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine);
+
+// A page of the PDF as a PNG picture at dpi dots per inch (pdftoppm).
+bool Png(const wxString& percorsoPdf, int pagina, const wxString& percorsoPng, int dpi = 100);
+
+// The symbols zbarimg --raw decodes in a picture, one a line as it lists them.
+std::vector<wxString> CodiciBarre(const wxString& percorsoImmagine);
+} // namespace crvTestPdf
