@@ -217,7 +217,7 @@ bool crvPanelLista::IdCorrente(long& id) const {
 wxTextCtrl* crvPanelLista::CampoFiltro(int id) const {
     for (const Filtro& f : m_filtri)
         if (f.id == id)
-            return wxDynamicCast(f.campo, wxTextCtrl);
+            return dynamic_cast<wxTextCtrl*>(f.campo);
     return nullptr;
 }
 

@@ -77,7 +77,7 @@ void VerificaRicercaSenzaCodiceBarre(wxWindow* editore, crvRicercaMagazzino& r, 
     // The captions beside the fields, in order: no barcode among them.
     std::vector<wxString> didascalie;
     for (wxWindow* w : r.Griglia()->GetParent()->GetChildren())
-        if (wxStaticText* t = wxDynamicCast(w, wxStaticText))
+        if (wxStaticText* t = dynamic_cast<wxStaticText*>(w))
             if (t->GetLabel() != "Magazzino")
                 didascalie.push_back(t->GetLabel());
     struct {
