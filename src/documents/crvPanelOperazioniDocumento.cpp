@@ -240,7 +240,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
 
     m_framePrincipale->m_modificato = m_modificatoIniziale;
     if (m_modo == MODO_NUOVO)
-        m_framePrincipale->m_modificato = true;
+        SegnaModificaFlag();
     else if (m_modo == MODO_VISUALIZZA || !IsModoValido())
         SolaLettura();
 
@@ -523,7 +523,8 @@ void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
 }
 
 void crvPanelOperazioniDocumento::SegnaModificaFlag() {
-    m_framePrincipale->m_modificato = true;
+    if (m_descrizione.segnaModifiche)
+        m_framePrincipale->m_modificato = true;
 }
 
 void crvPanelOperazioniDocumento::CalcolaTotali() {
@@ -622,7 +623,7 @@ void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
 }
 
 void crvPanelOperazioniDocumento::AnnullaModifiche(wxCommandEvent&) {
-    if (m_framePrincipale->m_modificato) {
+    if (m_descrizione.segnaModifiche && m_framePrincipale->m_modificato) {
         if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
                          "Richiesta conferma", wxYES_NO) != wxYES)
             return;
@@ -693,7 +694,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     // All or nothing: on a failure the box has been shown and the editor stays open
     // with what was typed, still marked as changed.
     if (!ScriviDocumento(numeroScritto, annoScritto)) {
-        m_framePrincipale->m_modificato = true;
+        SegnaModificaFlag();
         return;
     }
     m_framePrincipale->m_modificato = m_modificatoIniziale;

@@ -293,3 +293,27 @@ TEST_F(crvPanelNoteVenditaTest, UnModoSconosciutoDellaListaMostraLErroreInterno)
               "Contattare il fornitore per risolvere il problema");
     EXPECT_EQ(p->Titolo(), "Note vendita\n");
 }
+
+TEST_F(crvPanelNoteVenditaTest, RigheFermeInVisualizzaEDopoLUltimaEliminata) {
+    long long c = Cliente("Rossi");
+    long long id = NotaSalvata(3, 2024, c, "05/03/2024", {{"P1", "Penna", "2", "3.5"}});
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Apri(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(Nota());
+    for (wxBitmapButton* b : {Nota()->m_pulsanteNuovaRiga, Nota()->m_pulsanteModificaRiga,
+                              Nota()->m_pulsanteEliminaRiga})
+        EXPECT_FALSE(b->IsEnabled());
+    Premi(Nota()->m_pulsanteAnnulla);
+
+    Apri(id, MODO_MODIFICA);
+    ASSERT_TRUE(Nota());
+    EXPECT_TRUE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Nota()->m_pulsanteEliminaRiga);
+    EXPECT_FALSE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+    EXPECT_FALSE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
+    // Closing asks nothing, and nothing was stored.
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_FALSE(Nota());
+    EXPECT_EQ(Conta("righe_note_vendita"), 1);
+}
