@@ -13,6 +13,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvIstruzione.h"
+#include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
 #include "documents/sales/crvSalvataggioNotaVendita.h"
 #include <wx/bmpbuttn.h>
@@ -249,9 +250,29 @@ void crvPanelOperazioniNoteVendita::SostituisciRiga(size_t indice, const RigaNot
     CalcolaTotali();
 }
 
-void crvPanelOperazioniNoteVendita::AggiungiRiga() {}
+void crvPanelOperazioniNoteVendita::AggiungiRiga() {
+    RigaNotaVendita vuota;
+    vuota.stato = RIGA_NUOVA;
+    vuota.quantita = "1";
+    crvDialogRigaNotaVendita dialogo(this, m_db, vuota);
+    dialogo.ShowModal();
+    if (dialogo.IsConfermato())
+        InserisciRiga(dialogo.GetRiga());
+}
 
-void crvPanelOperazioniNoteVendita::ModificaRiga() {}
+void crvPanelOperazioniNoteVendita::ModificaRiga() {
+    const int indice = m_grigliaRighe->GetGridCursorRow();
+    if (!m_righe.IsIndice(indice))
+        return;
+    crvDialogRigaNotaVendita dialogo(this, m_db, m_righe[indice]);
+    dialogo.ShowModal();
+    if (!dialogo.IsConfermato())
+        return;
+    RigaNotaVendita riga = dialogo.GetRiga();
+    riga.stato = arrayRigheNoteVendita::StatoDopoModifica(riga.stato);
+    SostituisciRiga(indice, riga);
+    m_grigliaRighe->SetGridCursor(indice, 0);
+}
 
 void crvPanelOperazioniNoteVendita::EliminaRiga() {
     if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",

@@ -5,7 +5,7 @@
 
 // The editor of one sales note, on the shared document editor with a screen of its
 // own (one page, no warehouse search): number within the year, customer, date as
-// typed, rows with serial numbers, additional text,
+// typed, rows with serial numbers entered through the row dialog, additional text,
 // shipping, payment terms and the total without VAT. It never marks the main window
 // as changed: closing asks nothing.
 class crvPanelOperazioniNoteVendita : public crvPanelOperazioniDocumento {
@@ -65,7 +65,8 @@ private:
     void CaricaTestata();
     void CaricaRighe();
     void AggiornaGrigliaRighe();
-    // Nuova riga and Modifica riga: no row entry yet.
+    // Nuova riga and Modifica riga: the row dialog on an empty row or on the
+    // selected one.
     void AggiungiRiga();
     void ModificaRiga();
     void EliminaRiga();
