@@ -312,6 +312,15 @@ std::vector<wxString> RigheGriglia(crvPanelOperazioniNoteVendita* nota) {
     return v;
 }
 
+// Enter in a field that takes it: GTK sends the field's text-enter event.
+void PremiInvio(wxTextCtrl* campo) {
+    wxCommandEvent invio(wxEVT_TEXT_ENTER, campo->GetId());
+    invio.SetEventObject(campo);
+    invio.SetString(campo->GetValue());
+    campo->HandleWindowEvent(invio);
+    crvTest::SvuotaEventi();
+}
+
 // Replaces the field's text as the user does: select all, delete, type.
 void Sostituisci(wxTextCtrl* campo, const char* testo) {
     if (!testo)
@@ -340,8 +349,9 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
     {
         crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
             mostrati = {d->m_testoCodice->GetValue(), d->m_testoQuantita->GetValue()};
+            // Enter in the code field, as a barcode reader ends a code.
             crvTest::Digita(d->m_testoCodice, "P1");
-            Premi(d, DialogoRiga::ID_CERCA);
+            PremiInvio(d->m_testoCodice);
             mostrati.push_back(d->m_testoDescrizione->GetValue());
             mostrati.push_back(d->m_testoPrezzo->GetValue());
             Sostituisci(d->m_testoPrezzo, "0,50");
