@@ -293,8 +293,12 @@ void crvPanelOperazioniNoteVendita::ApriSceltaParte() {
 }
 
 bool crvPanelOperazioniNoteVendita::VerificaData() {
-    // The note's date is kept as typed: only a missing one is refused.
-    if (!m_testoData->GetValue().empty())
+    // The note's date is kept as typed and may be left incomplete; a whole one must
+    // be a day on the calendar, and a missing one is refused.
+    const wxString data = m_testoData->GetValue();
+    if (data.Freq('/') == 2 && !data.AfterLast('/').empty())
+        return crvPanelOperazioniDocumento::VerificaData();
+    if (!data.empty())
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
     return false;

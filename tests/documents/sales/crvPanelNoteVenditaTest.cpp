@@ -514,3 +514,44 @@ TEST_F(crvPanelNoteVenditaTest, RigheFermeInVisualizzaEDopoLUltimaEliminata) {
     EXPECT_FALSE(Nota());
     EXPECT_EQ(Conta("righe_note_vendita"), 1);
 }
+
+// The date is stored as typed and may be incomplete, but a whole date that is not on
+// the calendar is refused with the program's date box.
+TEST_F(crvPanelNoteVenditaTest, DataComeDigitataMaDelCalendario) {
+    long long c = Cliente("Rossi");
+    struct Caso {
+        const char* data;
+        const char* box; // empty: saved
+    } casi[] = {
+        {"31/02/2026", "Bisogna inserire una data corretta per poter proseguire"},
+        {"00/13/2026", "Bisogna inserire una data corretta per poter proseguire"},
+        {"29/02/2024", ""},
+        {"5/3", ""},
+        {"05/03/", ""},
+    };
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.data);
+        crvTestDialoghi::Get().Azzera();
+        Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+        ASSERT_TRUE(Nota());
+        Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+        Nota()->m_testoData->SetValue(k.data);
+        const long long prima = Conta("note_vendita");
+        if (*k.box)
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(Nota()->m_pulsanteOK);
+        if (*k.box) {
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, k.box);
+            EXPECT_EQ(Conta("note_vendita"), prima);
+            ASSERT_TRUE(Nota());
+            Premi(Nota()->m_pulsanteAnnulla);
+        } else {
+            EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+            EXPECT_FALSE(Nota());
+            EXPECT_EQ(Valore("SELECT data FROM note_vendita ORDER BY id DESC LIMIT 1"), k.data);
+        }
+    }
+}
