@@ -623,7 +623,7 @@ void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
 }
 
 void crvPanelOperazioniDocumento::AnnullaModifiche(wxCommandEvent&) {
-    if (m_descrizione.segnaModifiche && m_framePrincipale->m_modificato) {
+    if (m_framePrincipale->m_modificato) {
         if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
                          "Richiesta conferma", wxYES_NO) != wxYES)
             return;
@@ -694,7 +694,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     // All or nothing: on a failure the box has been shown and the editor stays open
     // with what was typed, still marked as changed.
     if (!ScriviDocumento(numeroScritto, annoScritto)) {
-        SegnaModificaFlag();
+        m_framePrincipale->m_modificato = true;
         return;
     }
     m_framePrincipale->m_modificato = m_modificatoIniziale;

@@ -555,3 +555,35 @@ TEST_F(crvPanelNoteVenditaTest, DataComeDigitataMaDelCalendario) {
         }
     }
 }
+
+// Typing marks nothing, but a save that fails keeps the editor open with what was
+// typed and marked as changed, so that Annulla asks before it is lost.
+TEST_F(crvPanelNoteVenditaTest, UnSalvataggioFallitoTieneLaNotaEChiedePrimaDiChiudere) {
+    long long c = Cliente("Rossi");
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER no_note BEFORE INSERT ON note_vendita BEGIN "
+                            "SELECT RAISE(ABORT,'nota rifiutata'); END"));
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    Nota()->m_testoAggiuntivo->SetValue("Da tenere");
+    EXPECT_FALSE(m_frame->m_modificato);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains("nota rifiutata"));
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->GetTestoAggiuntivo(), "Da tenere");
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    ASSERT_TRUE(Nota());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_FALSE(Nota());
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("note_vendita"), 0);
+}
