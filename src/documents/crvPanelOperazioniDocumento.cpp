@@ -240,7 +240,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
 
     m_framePrincipale->m_modificato = m_modificatoIniziale;
     if (m_modo == MODO_NUOVO)
-        m_framePrincipale->m_modificato = true;
+        SegnaModificaFlag();
     else if (m_modo == MODO_VISUALIZZA || !IsModoValido())
         SolaLettura();
 
@@ -523,7 +523,8 @@ void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
 }
 
 void crvPanelOperazioniDocumento::SegnaModificaFlag() {
-    m_framePrincipale->m_modificato = true;
+    if (m_descrizione.segnaModifiche)
+        m_framePrincipale->m_modificato = true;
 }
 
 void crvPanelOperazioniDocumento::CalcolaTotali() {

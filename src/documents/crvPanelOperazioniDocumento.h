@@ -88,6 +88,10 @@ struct crvDescrizioneDocumento {
     int lunghezzaTestoAggiuntivo = 250;
     // The picture of the print button (the receipt's "Stampa scontrino" has its own).
     int immagineStampa = 22;
+    // Whether typing and a new document set the main window's unsaved-changes flag,
+    // so that closing asks first. False: only a failed save sets it (closing then
+    // asks before what was typed is lost).
+    bool segnaModifiche = true;
     // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
     // chosen in the warehouse search brings its own rate.
     wxString ivaPredefinita = "22";
