@@ -2,11 +2,14 @@
 // opening code (schema, version, indexes), then filled in one transaction.
 //
 //     corvane_genera [--clienti N] [--fornitori N] [--prodotti N] [--fatture N]
-//                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N] file.crv
+//                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N]
+//                    [--fvs N] [--righe-fvs N] [--uscite N] [--righe-uscite N]
+//                    [--ordini-fornitori N] [--righe-ordini-fornitori N] file.crv
 //
 // Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
-// 1000000 rows and 150000 instalments, no supplies (the first supply, when asked for,
-// has 500 rows). The file must not exist. Same sizes, same file.
+// 1000000 rows and 150000 instalments, no supplies, FVS invoices, outgoing documents
+// or supplier orders (the first of each, when asked for, has 500 rows of 500
+// different products, the second 50). The file must not exist. Same sizes, same file.
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSchema.h"
@@ -30,6 +33,12 @@ struct Dimensioni {
     long rate = 150000;
     long forniture = 0;
     long righeForniture = 0;
+    long fvs = 0;
+    long righeFvs = 0;
+    long uscite = 0;
+    long righeUscite = 0;
+    long ordiniFornitori = 0;
+    long righeOrdiniFornitori = 0;
 };
 
 const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
@@ -60,7 +69,8 @@ public:
 
     bool Esegui() {
         crvTransazione transazione(m_db);
-        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture())
+        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture() || !FVS() ||
+            !Uscite() || !OrdiniFornitori())
             return false;
         return transazione.Conferma();
     }
@@ -276,6 +286,115 @@ private:
         return true;
     }
 
+    // What a generated row is: the product and its quantity and price.
+    struct Riga {
+        long prodotto;
+        double quantita, prezzo;
+    };
+    // The rows of document i of n, spread so the total comes out as asked; the first
+    // document has 500 rows of different products and the second 50 (or fewer, when
+    // fewer are asked for), so the cost of loading can be seen to grow with the rows.
+    std::vector<Riga> RigheDocumento(long i, long n, long totale, long& scritte) {
+        long righe = i == 0   ? std::min(500L, totale)
+                     : i == 1 ? std::min(50L, totale - scritte)
+                              : (totale * (i + 1)) / n - scritte;
+        righe = std::max(0L, righe);
+        std::vector<Riga> v;
+        for (long r = 0; r < righe; ++r) {
+            long p = i == 0 ? r % static_cast<long>(m_codici.size())
+                            : Tra(0, static_cast<long>(m_codici.size()) - 1);
+            double quantita = static_cast<double>(Tra(1, 20));
+            v.push_back({p, quantita, Importo(0.5, 300)});
+        }
+        scritte += righe;
+        return v;
+    }
+    // Year and number of document i of n: ten thousand a year, numbered from 1 in each.
+    void AnnoNumero(long i, long n, long& anno, long& numero) {
+        long anni = std::max(1L, n / 10000);
+        anno = 2025 - anni + 1 + i * anni / n;
+        numero = i - (anno - (2025 - anni + 1)) * (n / anni) + 1;
+    }
+    // Writes n documents: `testata` gives the header values from (year, number, date,
+    // taxable, total), `riga` a row's values with the header id left 0 in front.
+    template <class T, class R>
+    bool Documenti(const char* tabella, const char* tabellaRighe, long n, long righe,
+                   T testata, R riga, const char* tabellaRate = nullptr) {
+        if (n <= 0)
+            return true;
+        wxString sqlTestata = Inserimento(m_db, tabella);
+        wxString sqlRiga = Inserimento(m_db, tabellaRighe);
+        wxString sqlRata = tabellaRate ? Inserimento(m_db, tabellaRate) : wxString();
+        long scritte = 0;
+        for (long i = 0; i < n; ++i) {
+            long anno = 0, numero = 0;
+            AnnoNumero(i, n, anno, numero);
+            std::vector<Riga> righeDoc = RigheDocumento(i, n, righe, scritte);
+            double imponibile = 0;
+            for (const Riga& r : righeDoc)
+                imponibile += r.quantita * r.prezzo;
+            imponibile = std::round(imponibile * 100) / 100;
+            double totale = std::round(imponibile * 122) / 100;
+            wxString data = Data(anno);
+            if (!Inserisci(sqlTestata, testata(anno, numero, data, imponibile, totale)))
+                return false;
+            long long id = m_db.UltimoId();
+            for (const Riga& r : righeDoc) {
+                crvDatabase::Parametri valori = riga(r);
+                valori.insert(valori.begin(), id);
+                if (!Inserisci(sqlRiga, valori))
+                    return false;
+            }
+            if (tabellaRate && !Inserisci(sqlRata, {id, data, Uno(PAGAMENTI), totale, 0.0, ""}))
+                return false;
+        }
+        return true;
+    }
+
+    bool FVS() {
+        return Documenti(
+            "fvs", "righe_fvs", m_d.fvs, m_d.righeFvs,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        data, "", "", "", "", "", "", 0L, Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, "", 0.0};
+            });
+    }
+
+    bool Uscite() {
+        return Documenti(
+            "uscite", "righe_uscite", m_d.uscite, m_d.righeUscite,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno,  Tra(1, m_d.fornitori), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, "", "", "", "", "", "", "", "", "", "", "",
+                        "", 0L, "", Tra(0, 3) ? totale : 0.0, Tra(0, 1)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, ""};
+            },
+            "pagamenti_uscite");
+    }
+
+    bool OrdiniFornitori() {
+        return Documenti(
+            "ordini_fornitori", "righe_ordini_fornitori", m_d.ordiniFornitori,
+            m_d.righeOrdiniFornitori,
+            [&](long anno, long numero, const wxString& data, double, double)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.fornitori), data, "", Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, "",
+                        r.prezzo, 22.0};
+            });
+    }
+
     crvDatabase& m_db;
     Dimensioni m_d;
     std::mt19937 m_caso;
@@ -296,7 +415,11 @@ int main(int argc, char** argv) {
     } opzioni[] = {{"--clienti", &d.clienti},   {"--fornitori", &d.fornitori},
                    {"--prodotti", &d.prodotti}, {"--fatture", &d.fatture},
                    {"--righe", &d.righe},       {"--rate", &d.rate},
-                   {"--forniture", &d.forniture}, {"--righe-forniture", &d.righeForniture}};
+                   {"--forniture", &d.forniture}, {"--righe-forniture", &d.righeForniture},
+                   {"--fvs", &d.fvs},             {"--righe-fvs", &d.righeFvs},
+                   {"--uscite", &d.uscite},       {"--righe-uscite", &d.righeUscite},
+                   {"--ordini-fornitori", &d.ordiniFornitori},
+                   {"--righe-ordini-fornitori", &d.righeOrdiniFornitori}};
     for (int i = 1; i < argc; ++i) {
         bool presa = false;
         for (const Opzione& o : opzioni)
@@ -310,7 +433,9 @@ int main(int argc, char** argv) {
     if (file.empty() || wxFileName::Exists(file)) {
         std::fprintf(stderr, "uso: corvane_genera [--clienti N] [--fornitori N] [--prodotti N] "
                              "[--fatture N] [--righe N] [--rate N] [--forniture N] "
-                             "[--righe-forniture N] file.crv (nuovo)\n");
+                             "[--righe-forniture N] [--fvs N] [--righe-fvs N] [--uscite N] "
+                             "[--righe-uscite N] [--ordini-fornitori N] "
+                             "[--righe-ordini-fornitori N] file.crv (nuovo)\n");
         return 2;
     }
 
@@ -325,9 +450,10 @@ int main(int argc, char** argv) {
     db.Chiudi();
     double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    std::printf("%s: %ld clienti, %ld fornitori, %ld prodotti, %ld fatture, %ld righe, %ld rate "
-                "(%.1f s, %.1f MB)\n",
+    std::printf("%s: %ld clienti, %ld fornitori, %ld prodotti, %ld fatture, %ld righe, %ld rate, "
+                "%ld forniture, %ld fvs, %ld uscite, %ld ordini fornitori (%.1f s, %.1f MB)\n",
                 file.utf8_str().data(), d.clienti, d.fornitori, d.prodotti, d.fatture, d.righe,
-                d.rate, secondi, wxFileName(file).GetSize().ToDouble() / 1e6);
+                d.rate, d.forniture, d.fvs, d.uscite, d.ordiniFornitori, secondi,
+                wxFileName(file).GetSize().ToDouble() / 1e6);
     return 0;
 }
