@@ -4,12 +4,16 @@
 //     corvane_genera [--clienti N] [--fornitori N] [--prodotti N] [--fatture N]
 //                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N]
 //                    [--fvs N] [--righe-fvs N] [--uscite N] [--righe-uscite N]
-//                    [--ordini-fornitori N] [--righe-ordini-fornitori N] file.crv
+//                    [--ordini-fornitori N] [--righe-ordini-fornitori N] [--ddt N]
+//                    [--righe-ddt N] [--preventivi N] [--righe-preventivi N]
+//                    [--ordini-cliente N] [--righe-ordini-cliente N] [--scontrini N]
+//                    [--righe-scontrini N] [--note-vendita N] [--righe-note-vendita N] file.crv
 //
 // Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
-// 1000000 rows and 150000 instalments, no supplies, FVS invoices, outgoing documents
-// or supplier orders (the first of each, when asked for, has 500 rows of 500
-// different products, the second 50). The file must not exist. Same sizes, same file.
+// 1000000 rows and 150000 instalments, and none of the other documents (supplies, FVS
+// invoices, outgoing documents, supplier orders, delivery notes, quotes, customer
+// orders, receipts, sales notes; the first of each, when asked for, has 500 rows of 500
+// different products, the second 50, a supply's second none). The file must not exist. Same sizes, same file.
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSchema.h"
@@ -39,6 +43,16 @@ struct Dimensioni {
     long righeUscite = 0;
     long ordiniFornitori = 0;
     long righeOrdiniFornitori = 0;
+    long ddt = 0;
+    long righeDdt = 0;
+    long preventivi = 0;
+    long righePreventivi = 0;
+    long ordiniCliente = 0;
+    long righeOrdiniCliente = 0;
+    long scontrini = 0;
+    long righeScontrini = 0;
+    long noteVendita = 0;
+    long righeNoteVendita = 0;
 };
 
 const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
@@ -70,7 +84,8 @@ public:
     bool Esegui() {
         crvTransazione transazione(m_db);
         if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture() || !FVS() ||
-            !Uscite() || !OrdiniFornitori())
+            !Uscite() || !OrdiniFornitori() || !DDT() || !Preventivi() || !OrdiniCliente() ||
+            !Scontrini() || !NoteVendita())
             return false;
         return transazione.Conferma();
     }
@@ -395,6 +410,76 @@ private:
             });
     }
 
+    bool DDT() {
+        return Documenti(
+            "ddt", "righe_ddt", m_d.ddt, m_d.righeDdt,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, data, "09:00", "Mittente", "Scatole",
+                        "Vendita", "Franco", "", "", "", "", "", Tra(0, 1) ? "Si" : "No"};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", "", ""};
+            });
+    }
+
+    bool Preventivi() {
+        return Documenti(
+            "preventivi", "righe_preventivi", m_d.preventivi, m_d.righePreventivi,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, "", "", "", "", "", ""};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0};
+            });
+    }
+
+    bool OrdiniCliente() {
+        const char* const STATI[] = {"Da evadere", "Parzialmente evaso", "Evaso", "Annullato"};
+        return Documenti(
+            "ordini_cliente", "righe_ordini_cliente", m_d.ordiniCliente, m_d.righeOrdiniCliente,
+            [&](long anno, long numero, const wxString& data, double, double)
+                -> crvDatabase::Parametri {
+                const char* stato = Uno(STATI);
+                return {numero, anno, Tra(1, m_d.clienti), data, "", Uno(PAGAMENTI), stato,
+                        wxString(stato) == "Evaso" ? data : wxString()};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, "", r.prezzo,
+                        22.0, ""};
+            });
+    }
+
+    bool Scontrini() {
+        return Documenti(
+            "scontrini", "righe_scontrini", m_d.scontrini, m_d.righeScontrini,
+            [&](long, long numero, const wxString& data, double, double totale)
+                -> crvDatabase::Parametri { return {numero, data, totale}; },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "PZ", "", 0.0, 0.0, 0.0};
+            });
+    }
+
+    bool NoteVendita() {
+        return Documenti(
+            "note_vendita", "righe_note_vendita", m_d.noteVendita, m_d.righeNoteVendita,
+            [&](long anno, long numero, const wxString& data, double imponibile, double)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile,
+                        Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo, "",
+                        "", "PZ", 0.0, 0.0, 0.0, 1L};
+            });
+    }
+
     crvDatabase& m_db;
     Dimensioni m_d;
     std::mt19937 m_caso;
@@ -419,7 +504,13 @@ int main(int argc, char** argv) {
                    {"--fvs", &d.fvs},             {"--righe-fvs", &d.righeFvs},
                    {"--uscite", &d.uscite},       {"--righe-uscite", &d.righeUscite},
                    {"--ordini-fornitori", &d.ordiniFornitori},
-                   {"--righe-ordini-fornitori", &d.righeOrdiniFornitori}};
+                   {"--righe-ordini-fornitori", &d.righeOrdiniFornitori},
+                   {"--ddt", &d.ddt},             {"--righe-ddt", &d.righeDdt},
+                   {"--preventivi", &d.preventivi}, {"--righe-preventivi", &d.righePreventivi},
+                   {"--ordini-cliente", &d.ordiniCliente},
+                   {"--righe-ordini-cliente", &d.righeOrdiniCliente},
+                   {"--scontrini", &d.scontrini}, {"--righe-scontrini", &d.righeScontrini},
+                   {"--note-vendita", &d.noteVendita}, {"--righe-note-vendita", &d.righeNoteVendita}};
     for (int i = 1; i < argc; ++i) {
         bool presa = false;
         for (const Opzione& o : opzioni)
@@ -435,7 +526,10 @@ int main(int argc, char** argv) {
                              "[--fatture N] [--righe N] [--rate N] [--forniture N] "
                              "[--righe-forniture N] [--fvs N] [--righe-fvs N] [--uscite N] "
                              "[--righe-uscite N] [--ordini-fornitori N] "
-                             "[--righe-ordini-fornitori N] file.crv (nuovo)\n");
+                             "[--righe-ordini-fornitori N] [--ddt N] [--righe-ddt N] "
+                             "[--preventivi N] [--righe-preventivi N] [--ordini-cliente N] "
+                             "[--righe-ordini-cliente N] [--scontrini N] [--righe-scontrini N] "
+                             "[--note-vendita N] [--righe-note-vendita N] file.crv (nuovo)\n");
         return 2;
     }
 

@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <map>
+#include <memory>
 
 crvApp& wxGetApp() {
     return *static_cast<crvApp*>(wxApp::GetInstance());
@@ -155,3 +156,48 @@ const char* const MAGAZZINO_EDITORE =
     "NULL,magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
     "magazzino.peso_netto,magazzino.colli,magazzino.lotto FROM magazzino,fornitori WHERE "
     "(fornitori.id = magazzino.id_fornitore) ORDER BY descrizione,lotto,codice";
+
+namespace {
+int Registra(unsigned, void* contesto, void* istruzione, void*) {
+    auto* registrate = static_cast<std::vector<std::string>*>(contesto);
+    if (char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(istruzione))) {
+        std::string testo(sql);
+        sqlite3_free(sql);
+        size_t inizio = testo.find_first_not_of(" \t\n");
+        // The reads only: a list writes nothing.
+        if (inizio != std::string::npos &&
+            (!testo.compare(inizio, 6, "SELECT") || !testo.compare(inizio, 4, "WITH")))
+            registrate->push_back(testo);
+    }
+    return 0;
+}
+} // namespace
+
+crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
+                           std::function<void(crvFramePrincipale*)> azione) {
+    auto registrate = std::make_shared<std::map<wxString, std::vector<std::string>>>();
+    auto programma = [azione, registrate, nome](const wxString& file) {
+        crvFramePrincipale* f = Finestra(file);
+        if (registrate->count(file)) {
+            azione(f);
+            Eventi();
+            return;
+        }
+        std::vector<std::string>& sql = (*registrate)[file];
+        sqlite3_trace_v2(f->m_db->Handle(), SQLITE_TRACE_STMT, Registra, &sql);
+        azione(f);
+        Eventi();
+        sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);
+        if (sql.empty())
+            crvFallisciMisura(wxString(nome) + ": the program ran no statement");
+    };
+    auto nudo = [registrate, nome](const wxString& file) {
+        auto it = registrate->find(file);
+        if (it == registrate->end())
+            crvFallisciMisura(wxString(nome) + ": the bare side runs after the program");
+        Nudo n(file);
+        for (const std::string& sql : it->second)
+            LeggiNudoTesti(n, sql, {});
+    };
+    return {nome, descrizione, programma, nudo};
+}

@@ -103,3 +103,10 @@ long LeggiNudoTesti(Nudo& n, const wxString& sql, const std::vector<std::string>
 // generated files put 500 rows in the first document and 50 in the second.
 long long DocumentoConRighe(crvDatabase& db, const char* tabellaRighe, const char* colonna,
                             long long id, long righe);
+
+// A measurement of a screen that only reads: `azione` works the real panels of the main
+// window (opens a list, types into it, closes it). Its first run records the statements
+// the program steps on its connection, with their values written in; the bare side
+// runs those statements, reading every row and column.
+crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
+                           std::function<void(crvFramePrincipale*)> azione);

@@ -15,8 +15,11 @@ mkdir -p "$dati"
 # A tenth of the full size, then the full size: the opening should cost the same, the
 # lists grow with the file. Both hold every kind of document the measurements use.
 documenti() { # $1: documents of each kind, $2: their rows
-  echo --forniture "$1" --righe-forniture "$2" --fvs "$1" --righe-fvs "$2" \
-       --uscite "$1" --righe-uscite "$2" --ordini-fornitori "$1" --righe-ordini-fornitori "$2"
+  local tipo
+  for tipo in forniture fvs uscite ordini-fornitori ddt preventivi ordini-cliente scontrini \
+              note-vendita; do
+    echo "--$tipo $1 --righe-$tipo $2"
+  done
 }
 [ -f "$dati/piccolo-2.crv" ] || "$build/bench/corvane_genera" --clienti 1000 --fornitori 100 \
   --prodotti 5000 --fatture 10000 --righe 100000 --rate 15000 $(documenti 10000 100000) \
