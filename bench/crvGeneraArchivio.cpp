@@ -7,13 +7,17 @@
 //                    [--ordini-fornitori N] [--righe-ordini-fornitori N] [--ddt N]
 //                    [--righe-ddt N] [--preventivi N] [--righe-preventivi N]
 //                    [--ordini-cliente N] [--righe-ordini-cliente N] [--scontrini N]
-//                    [--righe-scontrini N] [--note-vendita N] [--righe-note-vendita N] file.crv
+//                    [--righe-scontrini N] [--note-vendita N] [--righe-note-vendita N]
+//                    [--vendite N] [--righe-vendite N] [--etichette N] file.crv
 //
 // Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
 // 1000000 rows and 150000 instalments, and none of the other documents (supplies, FVS
 // invoices, outgoing documents, supplier orders, delivery notes, quotes, customer
-// orders, receipts, sales notes; the first of each, when asked for, has 500 rows of 500
-// different products, the second 50, a supply's second none). The file must not exist. Same sizes, same file.
+// orders, receipts, sales notes, sales; the first of each, when asked for, has 500 rows
+// of 500 different products, the second 50, a supply's second none; one sale in ten is
+// the first customer's), every product's labels unprinted (--etichette N: N products
+// miss one to three labels, the others none). The file must not exist. Same sizes, same
+// file.
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSchema.h"
@@ -25,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace {
@@ -53,6 +58,10 @@ struct Dimensioni {
     long righeScontrini = 0;
     long noteVendita = 0;
     long righeNoteVendita = 0;
+    long vendite = 0;
+    long righeVendite = 0;
+    // Products whose price labels are not all printed; 0: none is printed.
+    long etichette = 0;
 };
 
 const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
@@ -85,7 +94,7 @@ public:
         crvTransazione transazione(m_db);
         if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture() || !FVS() ||
             !Uscite() || !OrdiniFornitori() || !DDT() || !Preventivi() || !OrdiniCliente() ||
-            !Scontrini() || !NoteVendita())
+            !Scontrini() || !NoteVendita() || !Vendite())
             return false;
         return transazione.Conferma();
     }
@@ -141,17 +150,24 @@ private:
 
     bool Prodotti() {
         wxString sql = Inserimento(m_db, "magazzino");
+        // With --etichette N, one product in every prodotti/N misses one to three labels.
+        const long ogni = m_d.etichette > 0 ? std::max(1L, m_d.prodotti / m_d.etichette) : 0;
         for (long i = 1; i <= m_d.prodotti; ++i) {
             double costo = Importo(0.1, 200);
             m_codici.push_back(wxString::Format("P%06ld", i));
             m_descrizioni.push_back(wxString::Format("%s %s %ldx%ld", Uno(ARTICOLI), Uno(MATERIALI),
                                                      Tra(2, 20), Tra(5, 120)));
-            if (!Inserisci(sql, {Tra(1, m_d.fornitori),
+            // Drawn in this order so the file without --etichette stays as it was.
+            const long fornitore = Tra(1, m_d.fornitori);
+            const long giacenza = Tra(0, 500);
+            const long stampate =
+                ogni == 0 ? 0 : (i % ogni == 0 ? std::max(0L, giacenza - Tra(1, 3)) : giacenza);
+            if (!Inserisci(sql, {fornitore,
                                  wxString::Format("80%011ld", 1000000 + i),
                                  m_codici.back(),
                                  m_descrizioni.back(),
                                  costo,
-                                 static_cast<double>(Tra(0, 500)),
+                                 static_cast<double>(giacenza),
                                  5.0,
                                  "PZ",
                                  0.0,
@@ -177,7 +193,7 @@ private:
                                  "1",
                                  "2025-01-31 10:00:00",
                                  -1L,
-                                 0L,
+                                 stampate,
                                  costo * 1.3,
                                  "",
                                  ""}))
@@ -332,9 +348,16 @@ private:
     }
     // Writes n documents: `testata` gives the header values from (year, number, date,
     // taxable, total), `riga` a row's values with the header id left 0 in front.
+    // With `tabellaRate`, one instalment each: `rata` gives its values from (id, date,
+    // total), by default unpaid.
     template <class T, class R>
     bool Documenti(const char* tabella, const char* tabellaRighe, long n, long righe,
-                   T testata, R riga, const char* tabellaRate = nullptr) {
+                   T testata, R riga, const char* tabellaRate = nullptr,
+                   std::function<crvDatabase::Parametri(long long, const wxString&, double)>
+                       rata = nullptr) {
+        if (!rata)
+            rata = [&](long long id, const wxString& data, double totale)
+                -> crvDatabase::Parametri { return {id, data, Uno(PAGAMENTI), totale, 0.0, ""}; };
         if (n <= 0)
             return true;
         wxString sqlTestata = Inserimento(m_db, tabella);
@@ -360,7 +383,7 @@ private:
                 if (!Inserisci(sqlRiga, valori))
                     return false;
             }
-            if (tabellaRate && !Inserisci(sqlRata, {id, data, Uno(PAGAMENTI), totale, 0.0, ""}))
+            if (tabellaRate && !Inserisci(sqlRata, rata(id, data, totale)))
                 return false;
         }
         return true;
@@ -480,6 +503,31 @@ private:
             });
     }
 
+    // One sale in ten is customer 1's: the statement of a customer with many sales.
+    // Each has one instalment, three in four of them paid on their date.
+    bool Vendite() {
+        long quale = 0;
+        return Documenti(
+            "vendite", "righe_vendite", m_d.vendite, m_d.righeVendite,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                long cliente = quale++ % 10 == 0 ? 1 : Tra(1, m_d.clienti);
+                return {numero, anno, cliente, data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, "", "", "", "", "", "", "", "", "", "", "",
+                        "", 0L, "", 0.0, imponibile};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, ""};
+            },
+            "pagamenti_vendite",
+            [&](long long id, const wxString& data, double totale) -> crvDatabase::Parametri {
+                bool pagata = Tra(0, 3) != 0;
+                return {id, data, Uno(PAGAMENTI), totale, pagata ? totale : 0.0,
+                        pagata ? data : wxString()};
+            });
+    }
+
     crvDatabase& m_db;
     Dimensioni m_d;
     std::mt19937 m_caso;
@@ -510,7 +558,9 @@ int main(int argc, char** argv) {
                    {"--ordini-cliente", &d.ordiniCliente},
                    {"--righe-ordini-cliente", &d.righeOrdiniCliente},
                    {"--scontrini", &d.scontrini}, {"--righe-scontrini", &d.righeScontrini},
-                   {"--note-vendita", &d.noteVendita}, {"--righe-note-vendita", &d.righeNoteVendita}};
+                   {"--note-vendita", &d.noteVendita}, {"--righe-note-vendita", &d.righeNoteVendita},
+                   {"--vendite", &d.vendite},     {"--righe-vendite", &d.righeVendite},
+                   {"--etichette", &d.etichette}};
     for (int i = 1; i < argc; ++i) {
         bool presa = false;
         for (const Opzione& o : opzioni)
@@ -529,7 +579,8 @@ int main(int argc, char** argv) {
                              "[--righe-ordini-fornitori N] [--ddt N] [--righe-ddt N] "
                              "[--preventivi N] [--righe-preventivi N] [--ordini-cliente N] "
                              "[--righe-ordini-cliente N] [--scontrini N] [--righe-scontrini N] "
-                             "[--note-vendita N] [--righe-note-vendita N] file.crv (nuovo)\n");
+                             "[--note-vendita N] [--righe-note-vendita N] [--vendite N] "
+                             "[--righe-vendite N] [--etichette N] file.crv (nuovo)\n");
         return 2;
     }
 

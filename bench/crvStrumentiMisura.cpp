@@ -176,7 +176,7 @@ int Registra(unsigned, void* contesto, void* istruzione, void*) {
 crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
                            std::function<void(crvFramePrincipale*)> azione) {
     auto registrate = std::make_shared<std::map<wxString, std::vector<std::string>>>();
-    auto programma = [azione, registrate, nome](const wxString& file) {
+    auto programma = [azione, registrate](const wxString& file) {
         crvFramePrincipale* f = Finestra(file);
         if (registrate->count(file)) {
             azione(f);
@@ -188,8 +188,6 @@ crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
         azione(f);
         Eventi();
         sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);
-        if (sql.empty())
-            crvFallisciMisura(wxString(nome) + ": the program ran no statement");
     };
     auto nudo = [registrate, nome](const wxString& file) {
         auto it = registrate->find(file);

@@ -76,7 +76,7 @@ void ListaNuda(const wxString& file) {
 // Supply 1 has 500 rows, the last one about ten: what the editor costs beyond its rows.
 void ApriConIlProgramma(const wxString& file, const char* id) {
     crvFramePrincipale* f = Finestra(file);
-    auto* e = new crvPanelOperazioniForniture(f, MODO_MODIFICA, f->m_db, id, false);
+    auto* e = new crvPanelOperazioniForniture(f, MODO_MODIFICA, f->m_db, id);
     if (wxString(id) == "1" && e->GetRighe().GetCount() != 500)
         crvFallisciMisura("forniture: the supply did not load whole");
     e->Destroy();
