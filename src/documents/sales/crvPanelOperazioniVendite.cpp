@@ -99,6 +99,25 @@ crvDescrizioneDocumento Descrizione() {
 }
 
 const char* const CHIAVE_SPESE = "operazioni_vendite_tab_spese";
+
+// The cost row of a product: one piece at its average cost with its own VAT.
+RigaVendita RigaCosto(const crvRigaDocumento& prodotto, const wxString& costo,
+                      const wxString& iva) {
+    RigaVendita c;
+    c.codice = prodotto.codice;
+    c.codice_barre = prodotto.codice_barre;
+    c.descrizione = prodotto.descrizione;
+    c.unita_misura = prodotto.unita_misura;
+    c.lotto = prodotto.lotto;
+    c.quantita = "1";
+    c.prezzo_unitario = c.totale = costo;
+    c.iva_perc = iva;
+    c.peso_lordo = c.tara = c.peso_netto = "0";
+    c.colli = "1";
+    c.sconto = c.sconto2 = "0";
+    c.stato = RIGA_NUOVA;
+    return c;
+}
 } // namespace
 
 crvPanelOperazioniVendite::crvPanelOperazioniVendite(crvFramePrincipale* frame, int modo,
@@ -328,22 +347,11 @@ void crvPanelOperazioniVendite::ImpostaAgente(const wxString& codice, const wxSt
 void crvPanelOperazioniVendite::PreparaProdotto(crvRigaDocumento& p) {
     if (m_modo == MODO_VISUALIZZA)
         return;
-    // The product's cost row: one piece at its average cost with its own VAT, as the
-    // warehouse grid shows them.
-    RigaVendita c;
-    c.codice = p.codice;
-    c.codice_barre = p.codice_barre;
-    c.descrizione = p.descrizione;
-    c.quantita = "1";
-    c.prezzo_unitario = c.totale = p.costo_medio;
+    // The product's cost row, with the VAT the warehouse grid shows for it.
     int r = m_magazzino->Griglia()->GetGridCursorRow();
-    c.iva_perc = r >= 0 ? m_magazzino->Griglia()->GetCellValue(r, COL_IVA_MAGAZZINO)
-                        : wxString("22");
-    c.peso_lordo = c.tara = c.peso_netto = "0";
-    c.colli = "1";
-    c.lotto = p.lotto;
-    c.sconto = c.sconto2 = "0";
-    c.stato = RIGA_NUOVA;
+    RigaVendita c = RigaCosto(
+        p, p.costo_medio,
+        r >= 0 ? m_magazzino->Griglia()->GetCellValue(r, COL_IVA_MAGAZZINO) : wxString("22"));
     m_modelloRighe.Prenota(c);
 }
 
@@ -354,19 +362,13 @@ bool crvPanelOperazioniVendite::CostoProdotto(const crvRigaDocumento& riga, Riga
         "FROM magazzino WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
         "(ifnull(magazzino.lotto,'') = ?);",
         {riga.codice, riga.descrizione, riga.lotto}, [&](const crvRigaDb& r) {
-            c = RigaVendita();
-            c.codice_barre = r.Testo(0);
-            c.codice = r.Testo(1);
-            c.descrizione = r.Testo(2);
-            c.unita_misura = r.Testo(3);
-            c.quantita = "1";
-            c.prezzo_unitario = c.totale = r.Testo(4);
-            c.iva_perc = r.Testo(5);
-            c.lotto = r.Testo(6);
-            c.peso_lordo = c.tara = c.peso_netto = "0";
-            c.colli = "1";
-            c.sconto = c.sconto2 = "0";
-            c.stato = RIGA_NUOVA;
+            crvRigaDocumento prodotto;
+            prodotto.codice_barre = r.Testo(0);
+            prodotto.codice = r.Testo(1);
+            prodotto.descrizione = r.Testo(2);
+            prodotto.unita_misura = r.Testo(3);
+            prodotto.lotto = r.Testo(6);
+            c = RigaCosto(prodotto, r.Testo(4), r.Testo(5));
             trovato = true;
             return true;
         });

@@ -1,6 +1,5 @@
 #include "documents/sales/crvPanelVendite.h"
 #include "app/crvFramePrincipale.h"
-#include "common/crvColori.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/crvNumeri.h"
@@ -11,7 +10,6 @@
 #include "documents/sales/crvQueryListaFatture.h"
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
-#include <wx/textctrl.h>
 
 namespace {
 enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE, TOT_RICAVI };
@@ -52,13 +50,10 @@ wxEND_EVENT_TABLE()
         MostraErroreInterno("crvPanelVendite");
     ImpostaTitolo("Prefatture\n" + m_nomeCliente);
 
-    AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
-    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
-    wxTextCtrl* cliente = AggiungiFiltroTesto(ID_CLIENTE, "Cliente", "");
-    m_testoDataInizio = AggiungiFiltroData(ID_DATA_INIZIO, "Data inizio");
-    m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
-    AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
-    AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
+    AggiungiRicercaDocumento({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
+                              ID_CODICE_PRODOTTO, ID_DESCRIZIONE_PRODOTTO});
+    m_testoDataInizio = m_dataInizio;
+    m_testoDataFine = m_dataFine;
     std::tie(m_casellaSaldato, m_casellaDaSaldare) =
         AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
@@ -79,10 +74,6 @@ wxEND_EVENT_TABLE()
     for (int c = IMPONIBILE; c <= RICAVI; ++c)
         Griglia()->SetColFormatFloat(c, 8, 2);
     CompletaTotali();
-    if (modo == MODO_LISTA_CLIENTE) {
-        cliente->SetEditable(false);
-        cliente->SetBackgroundColour(crvColoreSfondo());
-    }
     // The list first seen starts at 1 January of this year; the reload of the layout
     // above was held back so the whole archive is not read only to be replaced.
     m_completo = true;

@@ -330,3 +330,23 @@ TEST_F(crvPanelOperazioniVenditeTest, VisualizzataNonCambiaNulla) {
     EXPECT_EQ(Giacenza(vite), 98);
     EXPECT_EQ(Conta("righe_spese_vendite"), 1);
 }
+
+// A stored row that now names another product gives its quantity back to the first
+// and takes the new quantity from the second; its cost row follows the product.
+TEST_F(crvPanelOperazioniVenditeTest, UnaRigaCheCambiaProdottoRestituisceAlPrimo) {
+    long long id = VenditaSalvata(3, wxDateTime::Now().GetYear(), rossi,
+                                  {Riga("V10", "Vite 10", "2", "10")},
+                                  {Riga("V10", "Vite 10", "1", "6")});
+    ASSERT_EQ(Giacenza(vite), 98);
+    crvPanelOperazioniVendite* e = ApriVendita(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "K1");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "3");
+    EXPECT_EQ(Costi(e), "K1@11");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 100);
+    EXPECT_EQ(Giacenza(kitUno), 47);
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'@'||prezzo_unitario) FROM righe_spese_vendite"),
+              "K1@11.0");
+}
