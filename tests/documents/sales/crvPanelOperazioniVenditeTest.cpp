@@ -350,3 +350,22 @@ TEST_F(crvPanelOperazioniVenditeTest, UnaRigaCheCambiaProdottoRestituisceAlPrimo
     EXPECT_EQ(Valore("SELECT group_concat(codice||'@'||prezzo_unitario) FROM righe_spese_vendite"),
               "K1@11.0");
 }
+
+TEST_F(crvPanelOperazioniVenditeTest, UnModoSconosciutoMostraLErroreENonSalvaNulla) {
+    ApriListaVendite();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    m_frame->ApriPanelOperazioniVenditeDaVendite(7, "-1", true, "", "", "", "");
+    crvTest::SvuotaEventi();
+    crvPanelOperazioniVendite* e = EditoreVendita();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniVendite e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni prefattura");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberCols(), 11);
+    EXPECT_FALSE(e->m_pulsanteNuovaSpesa->IsEnabled());
+    Premi(e, OK);
+    EXPECT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Conta("vendite"), 0);
+}
