@@ -181,6 +181,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
             CostruisciPagamenti(pagamenti);
             schede->AddPage(pagamenti, "Pagamenti", true);
         }
+        CostruisciAltrePagine(schede);
         schede->SetSelection(0);
         principale->Add(schede, 1, wxEXPAND | wxALL, 5);
     }
@@ -206,6 +207,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
     pulsanti->AddStretchSpacer(1);
     pulsanti->Add(m_pulsanteAnnulla, 0, wxALL, 2);
     pulsanti->AddStretchSpacer(1);
+    CostruisciAltriPulsanti(pulsanti);
     principale->Add(pulsanti, 0, wxEXPAND | wxALL, 2);
 
     m_pulsanteSalva->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::SalvaDocumento, this);

@@ -54,6 +54,7 @@ class wxBitmapButton;
 class wxBoxSizer;
 class wxGrid;
 class wxGridEvent;
+class wxNotebook;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -211,6 +212,10 @@ protected:
     virtual bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) {
         return false;
     }
+    // Pages of the document's own after Generale, Dettaglio and Pagamenti, and
+    // buttons of its own at the end of the button row (each followed by a stretch).
+    virtual void CostruisciAltrePagine(wxNotebook* schede) {}
+    virtual void CostruisciAltriPulsanti(wxBoxSizer* pulsanti) {}
     // Page 1 between the number row and the party (the invoice's check boxes).
     virtual void CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* sizer) {}
     // Page 1 below the party, date and additional text rows: the document places
