@@ -263,7 +263,7 @@ void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parte
            0, wxALL, 2);
     CostruisciDopoNumero(pagina, s);
     m_etichettaCodiceParte = Grassetto(pagina, "");
-    m_pulsanteSceltaParte = CreaPulsanteImmagine(pagina, d.id.sceltaParte, 23);
+    m_pulsanteSceltaParte = CreaPulsanteImmagine(pagina, d.id.sceltaParte, d.immagineSceltaParte);
     if (!parteModificabile)
         m_pulsanteSceltaParte->Disable();
     s->Add(Riga({Didascalia(pagina, d.parte.didascaliaCodice), m_etichettaCodiceParte,
@@ -316,7 +316,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
         new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     ColoraGriglia(m_grigliaRighe);
-    m_righeGriglia.reset(new crvGrigliaRigheDocumento(m_grigliaRighe, m_db, *m_righe, d.colonne));
+    m_righeGriglia = CreaGrigliaRighe(m_grigliaRighe);
     m_righeGriglia->CreaColonne();
     m_righeGriglia->ivaPredefinita = d.ivaPredefinita;
     m_righeGriglia->ivaNuovaRiga = d.ivaNuovaRiga;
@@ -379,6 +379,12 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     m_grigliaRighe->Bind(wxEVT_GRID_SELECT_CELL, &crvPanelOperazioniDocumento::OnSelezioneCella,
                          this);
     m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniDocumento::GestisciTastoRighe, this);
+}
+
+std::unique_ptr<crvGrigliaRigheDocumento>
+crvPanelOperazioniDocumento::CreaGrigliaRighe(wxGrid* griglia) {
+    return std::make_unique<crvGrigliaRigheDocumento>(griglia, m_db, *m_righe,
+                                                      m_descrizione.colonne);
 }
 
 void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
@@ -664,7 +670,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         Chiudi();
         return;
     }
-    bool valido = true;
+    bool valido = VerificaTestata();
     if (m_etichettaCodiceParte && m_etichettaCodiceParte->GetLabel() == "-1") {
         wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
                      wxOK | wxCENTRE);
@@ -754,4 +760,23 @@ crvDatiStampaDocumentoCliente crvPanelOperazioniDocumento::DatiStampa() const {
     d.modalitaPagamento = GetModalitaPagamento();
     d.riferimento = RiferimentoStampa();
     return d;
+}
+
+crvTestataDocumento crvPanelOperazioniDocumento::Testata(const wxString& numero,
+                                                         const wxString& anno) const {
+    crvTestataDocumento t;
+    t.numero = numero;
+    t.anno = anno;
+    if (m_etichettaCodiceParte)
+        t.idParte = GetIdParte();
+    t.dataIso = m_testoData->LeggiDataIso();
+    if (m_testoAggiuntivo)
+        t.testoAggiuntivo = GetTestoAggiuntivo();
+    t.speseSpedizione = GetSpeseSpedizione();
+    t.imponibile = GetImponibile();
+    t.totale = GetTotale();
+    if (m_etichettaImportoSaldato)
+        t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
+    t.modalitaPagamento = GetModalitaPagamento();
+    return t;
 }

@@ -23,7 +23,10 @@
 //     ScriviDocumento (fills its header and calls its save class), Chiudi and
 //     ApriSceltaParte (its main-window operations), RigheStampa/StampaDocumento.
 //     Optional: CostruisciDopoNumero, SolaLetturaDocumento, PrimaDiSalvare,
-//     VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto, DopoParte.
+//     VerificaTestata, VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto,
+//     DopoParte. Rows whose cells compute otherwise (the supply's costs and list
+//     prices) come from a controller derived from crvGrigliaRigheDocumento, which
+//     CreaGrigliaRighe returns.
 //     A document whose screen is not the pages Generale and Dettaglio (the
 //     receipt) lays it out in CostruisciSchermo from the base's members, and may
 //     override ProponiNumero, VerificaNumero and CalcolaTotali; the parts it does
@@ -39,6 +42,7 @@
 #include "documents/crvInfoPrezzi.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaPagamento.h"
+#include "documents/crvTestataDocumento.h"
 #include "registries/crvDestinatarioCliente.h"
 #include "registries/crvDestinatarioFornitore.h"
 #include <wx/panel.h>
@@ -93,6 +97,8 @@ struct crvDescrizioneDocumento {
     // so that closing asks first. False: only a failed save sets it (closing then
     // asks before what was typed is lost).
     bool segnaModifiche = true;
+    // The picture of the choose-party button.
+    int immagineSceltaParte = 23;
     // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
     // chosen in the warehouse search brings its own rate.
     wxString ivaPredefinita = "22";
@@ -155,6 +161,8 @@ public:
     wxString GetTotale() const;
     wxString GetModalitaPagamento() const;
     crvDatiStampaDocumentoCliente DatiStampa() const;
+    // What the save writes of the shared fields; numero and anno as they are stored.
+    crvTestataDocumento Testata(const wxString& numero, const wxString& anno) const;
 
     int GetModo() const { return m_modo; }
     wxString GetIdDocumento() const { return m_idDocumento; }
@@ -231,6 +239,9 @@ protected:
     // The date check of the save: false refuses the date (its box has been shown).
     // By default a date that is not on the calendar is refused.
     virtual bool VerificaData();
+    // The document's own checks that come before the party's (number and year typed);
+    // false refuses the save, after the base's checks have shown their boxes too.
+    virtual bool VerificaTestata() { return true; }
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
     virtual bool VerificaDocumento() { return true; }
@@ -238,6 +249,9 @@ protected:
     virtual void DopoTotali() {}
     // After a cell of the rows grid was changed and its row taken over.
     virtual void DopoCella(int riga, int colonna) {}
+    // The controller of the rows grid; a document whose rows compute otherwise
+    // returns its own (its columns are those of the description).
+    virtual std::unique_ptr<crvGrigliaRigheDocumento> CreaGrigliaRighe(wxGrid* griglia);
     // A product chosen in the warehouse search, before it becomes a row.
     virtual void PreparaProdotto(crvRigaDocumento& prodotto) {}
     // After the customer or supplier changed.
