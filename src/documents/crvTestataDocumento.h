@@ -1,10 +1,17 @@
 #pragma once
 #include <wx/string.h>
 
-// The header values every document editor shows in the same fields, as its save
-// reads them: texts as typed or shown, the date in its stored form (year-month-day).
-// A field the document leaves out is empty. A document's own header derives from it.
+// The header fields every document editor hands to its save, as the editor base
+// fills them (crvPanelOperazioniDocumento::RiempiTestata): texts as typed or shown.
+// A document's own header derives from it and adds its party, its date and its own
+// fields; a document that stores no shipping cost or totals leaves them unread.
 struct crvTestataDocumento {
-    wxString numero, anno, idParte, dataIso, testoAggiuntivo;
-    wxString speseSpedizione, imponibile, totale, importoSaldato, modalitaPagamento;
+    wxString numero;
+    wxString anno;
+    wxString testoAggiuntivo;
+    wxString speseSpedizione;
+    wxString imponibile;
+    wxString totale;
+    wxString modalitaPagamento;
+    wxString riferimento;
 };

@@ -256,7 +256,10 @@ bool crvPanelOperazioniForniture::VerificaData() {
 
 bool crvPanelOperazioniForniture::ScriviDocumento(const wxString& numero, const wxString& anno) {
     crvTestataFornitura t;
-    static_cast<crvTestataDocumento&>(t) = Testata(numero, anno);
+    RiempiTestata(t, numero, anno);
+    t.idParte = GetIdParte();
+    t.dataIso = GetDataIso();
+    t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
     t.colli = m_testoColli->GetValue();
     t.scaricato = m_checkScaricato->GetValue();
     long long id = crvNumeri::LeggiIntero(m_idDocumento);
