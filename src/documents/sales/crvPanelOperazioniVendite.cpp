@@ -413,20 +413,11 @@ void crvPanelOperazioniVendite::DopoTotali() {
 
 crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     crvTestataVendita t;
-    t.numero = m_testoNumero->GetValue();
-    t.anno = m_testoAnno->GetValue();
-    t.idCliente = GetIdParte();
-    t.dataIso = m_testoData->LeggiDataIso();
-    t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
-    t.speseSpedizione = m_testoSpeseSpedizione->GetValue();
-    t.imponibile = m_etichettaImponibile->GetLabel();
-    t.totale = m_etichettaTotale->GetLabel();
+    RiempiTestataCliente(t, m_testoNumero->GetValue(), m_testoAnno->GetValue());
     t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
     t.ricavi = m_etichettaRicavi->GetLabel();
-    t.modalitaPagamento = m_testoModalitaPagamento->GetValue();
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();
-    t.riferimento = m_testoRiferimento->GetValue();
     t.idAgente = m_etichettaCodiceAgente->GetLabel();
     t.fattura = m_segnoFattura;
     return t;

@@ -41,13 +41,9 @@ public:
     crvTestataVendita Testata() const;
 
     // Controls reached by the tests as a user reaches them.
-    wxTextCtrl* m_testoColli = nullptr;
+    // The packages, the reference and the agent are the base's fields.
     vardoTestoData* m_testoDataPagamento = nullptr;
-    wxTextCtrl* m_testoRiferimento = nullptr;
-    wxStaticText* m_etichettaCodiceAgente = nullptr;
-    wxStaticText* m_etichettaNomeAgente = nullptr;
-    wxBitmapButton* m_pulsanteAgente = nullptr;
-    wxBitmapButton* m_pulsanteNessunAgente = nullptr;
+    wxBitmapButton*& m_pulsanteAgente = m_pulsanteSceltaAgente;
     wxGrid* m_grigliaSpese = nullptr;
     wxBitmapButton* m_pulsanteNuovaSpesa = nullptr;
     wxBitmapButton* m_pulsanteEliminaSpesa = nullptr;
