@@ -1,7 +1,7 @@
 // The screens that sum the archive, on the files esegui.sh writes: a customer's
 // statement (customer 1 has one sale in ten, with its instalments), the payment
 // schedule of the invoices (150000 instalments in the full file), the labels still to
-// print queued by "Non stampate"; and the floor of every editor measurement, an
+// print queued by "Non stampate", the products below their minimum stock; and the floor of every editor measurement, an
 // editor opened on a new document. Each opened from its own screen's way with one
 // keystroke where it has a search field, against the statements the program ran (see
 // MisuraRegistrata).
@@ -14,6 +14,7 @@
 #include "db/crvDatabase.h"
 #include "documents/purchases/crvPanelOperazioniForniture.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
+#include "warehouse/crvPanelProdottiDaOrdinare.h"
 #include "warehouse/crvPanelStampaEtichette.h"
 #include <wx/textctrl.h>
 
@@ -50,6 +51,14 @@ crvRegistraMisura etichette(MisuraRegistrata(
         if (f->m_panelStampaEtichette->GrigliaEtichette()->GetNumberRows() < 1)
             crvFallisciMisura("etichette: no label queued");
         f->ChiudiPanelStampaEtichetteDaPrincipale();
+    }));
+
+crvRegistraMisura daOrdinare(MisuraRegistrata(
+    "prodotti_da_ordinare", "products to reorder opened + reloaded (it has no search field)",
+    [](crvFramePrincipale* f) {
+        f->ApriPanelProdottiDaOrdinareDaMagazzino();
+        f->m_panelProdottiDaOrdinare->Aggiorna();
+        f->ChiudiPanelProdottiDaOrdinareDaMagazzino();
     }));
 
 // What a load cannot go below: the editor's own window, with no document to read.
