@@ -54,7 +54,6 @@ void Eventi() {
         wxTheApp->ProcessIdle();
 }
 
-
 wxString CopiaMisura(const wxString& file, const wxString& prefisso) {
     static std::map<wxString, wxString> copie;
     wxFileName nome(file);

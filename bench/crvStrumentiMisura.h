@@ -52,7 +52,6 @@ struct Nudo {
     }
 };
 
-
 // ---- what the document measurements share ----
 
 // A copy of the file for the measurements that write (the saves grow it), made once

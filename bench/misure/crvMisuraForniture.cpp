@@ -259,9 +259,10 @@ crvRegistraMisura lista({"lista_forniture",
 crvRegistraMisura apri({"apri_fornitura_500", "editor loading a 500-row supply",
                         [](const wxString& f) { ApriConIlProgramma(f, "1"); },
                         [](const wxString& f) { ApriNudo(f, "1"); }});
-crvRegistraMisura apri10({"apri_fornitura_10", "editor loading a supply of about ten rows",
-                          [](const wxString& f) { ApriConIlProgramma(f, UltimaFornitura(f).c_str()); },
-                          [](const wxString& f) { ApriNudo(f, UltimaFornitura(f).c_str()); }});
+crvRegistraMisura
+    apri10({"apri_fornitura_10", "editor loading a supply of about ten rows",
+            [](const wxString& f) { ApriConIlProgramma(f, UltimaFornitura(f).c_str()); },
+            [](const wxString& f) { ApriNudo(f, UltimaFornitura(f).c_str()); }});
 crvRegistraMisura salva({"salva_fornitura_500",
                          "saving a new 500-row supply with stock and average costs",
                          [](const wxString& f) { SalvaConIlProgramma(f, 500); },

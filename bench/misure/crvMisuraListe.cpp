@@ -18,12 +18,13 @@ namespace {
 // The search field each list gets its keystroke in: the customer, or a receipt's number.
 const int CAMPO_CLIENTE = 2;
 
-crvRegistraMisura ddt(MisuraRegistrata(
-    "lista_ddt", "delivery-note list opened + one keystroke in Cliente", [](crvFramePrincipale* f) {
-        f->ApriPanelDDTDaPrincipale();
-        f->m_panelDDT->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
-        f->ChiudiPanelDDTDaPrincipale();
-    }));
+crvRegistraMisura
+    ddt(MisuraRegistrata("lista_ddt", "delivery-note list opened + one keystroke in Cliente",
+                         [](crvFramePrincipale* f) {
+                             f->ApriPanelDDTDaPrincipale();
+                             f->m_panelDDT->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
+                             f->ChiudiPanelDDTDaPrincipale();
+                         }));
 
 crvRegistraMisura preventivi(MisuraRegistrata(
     "lista_preventivi", "quote list opened + one keystroke in Cliente", [](crvFramePrincipale* f) {
@@ -32,14 +33,14 @@ crvRegistraMisura preventivi(MisuraRegistrata(
         f->ChiudiPanelPreventiviDaPrincipale();
     }));
 
-crvRegistraMisura ordini(MisuraRegistrata(
-    "lista_ordini_cliente",
-    "customer-order list opened (states as it opens) + one keystroke in Cliente",
-    [](crvFramePrincipale* f) {
-        f->ApriPanelOrdiniClienteDaPrincipale();
-        f->m_panelOrdiniCliente->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
-        f->ChiudiPanelOrdiniClienteDaPrincipale();
-    }));
+crvRegistraMisura ordini(
+    MisuraRegistrata("lista_ordini_cliente",
+                     "customer-order list opened (states as it opens) + one keystroke in Cliente",
+                     [](crvFramePrincipale* f) {
+                         f->ApriPanelOrdiniClienteDaPrincipale();
+                         f->m_panelOrdiniCliente->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
+                         f->ChiudiPanelOrdiniClienteDaPrincipale();
+                     }));
 
 crvRegistraMisura scontrini(MisuraRegistrata(
     "lista_scontrini", "receipt list opened, shown for every day + one keystroke in Numero",
@@ -51,11 +52,11 @@ crvRegistraMisura scontrini(MisuraRegistrata(
         f->ChiudiPanelScontriniDaPrincipale();
     }));
 
-crvRegistraMisura note(MisuraRegistrata(
-    "lista_note_vendita", "sales-note list opened + one keystroke in Cliente",
-    [](crvFramePrincipale* f) {
-        f->ApriPanelNoteVenditaDaPrincipale();
-        f->m_panelNoteVendita->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
-        f->ChiudiPanelNoteVenditaDaPrincipale();
-    }));
+crvRegistraMisura
+    note(MisuraRegistrata("lista_note_vendita", "sales-note list opened + one keystroke in Cliente",
+                          [](crvFramePrincipale* f) {
+                              f->ApriPanelNoteVenditaDaPrincipale();
+                              f->m_panelNoteVendita->CampoFiltro(CAMPO_CLIENTE)->AppendText("1");
+                              f->ChiudiPanelNoteVenditaDaPrincipale();
+                          }));
 } // namespace

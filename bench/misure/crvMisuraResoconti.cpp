@@ -1,9 +1,9 @@
 // The screens that sum the archive, on the files esegui.sh writes: a customer's
 // statement (customer 1 has one sale in ten, with its instalments), the payment
 // schedule of the invoices (150000 instalments in the full file), the labels still to
-// print queued by "Non stampate"; and the floor of every editor measurement, an
-// editor opened on a new document. Each opened from its own screen's way with one
-// keystroke where it has a search field, against the statements the program ran (see
+// print queued by "Non stampate", the products below their minimum stock; and the floor of every
+// editor measurement, an editor opened on a new document. Each opened from its own screen's way
+// with one keystroke where it has a search field, against the statements the program ran (see
 // MisuraRegistrata).
 #include "crvMisura.h"
 #include "crvStrumentiMisura.h"
@@ -14,6 +14,7 @@
 #include "db/crvDatabase.h"
 #include "documents/purchases/crvPanelOperazioniForniture.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
+#include "warehouse/crvPanelProdottiDaOrdinare.h"
 #include "warehouse/crvPanelStampaEtichette.h"
 #include <wx/textctrl.h>
 
@@ -26,13 +27,14 @@ crvRegistraMisura estratto(MisuraRegistrata(
         f->ChiudiPanelEstrattoContoDaClienti();
     }));
 
-crvRegistraMisura scadenziario(MisuraRegistrata(
-    "scadenziario_fatture", "payment schedule of the invoices + one keystroke in the name",
-    [](crvFramePrincipale* f) {
-        f->ApriPanelScadenziarioDaFatture();
-        f->m_panelScadenziario->Nome()->AppendText("1");
-        f->ChiudiPanelScadenziarioDaFatture();
-    }));
+crvRegistraMisura
+    scadenziario(MisuraRegistrata("scadenziario_fatture",
+                                  "payment schedule of the invoices + one keystroke in the name",
+                                  [](crvFramePrincipale* f) {
+                                      f->ApriPanelScadenziarioDaFatture();
+                                      f->m_panelScadenziario->Nome()->AppendText("1");
+                                      f->ChiudiPanelScadenziarioDaFatture();
+                                  }));
 
 crvRegistraMisura etichette(MisuraRegistrata(
     "etichette_non_stampate", "label screen opened + \"Non stampate\" queuing what is missing",
@@ -52,6 +54,15 @@ crvRegistraMisura etichette(MisuraRegistrata(
         f->ChiudiPanelStampaEtichetteDaPrincipale();
     }));
 
+crvRegistraMisura
+    daOrdinare(MisuraRegistrata("prodotti_da_ordinare",
+                                "products to reorder opened + reloaded (it has no search field)",
+                                [](crvFramePrincipale* f) {
+                                    f->ApriPanelProdottiDaOrdinareDaMagazzino();
+                                    f->m_panelProdottiDaOrdinare->Aggiorna();
+                                    f->ChiudiPanelProdottiDaOrdinareDaMagazzino();
+                                }));
+
 // What a load cannot go below: the editor's own window, with no document to read.
 crvRegistraMisura uscitaNuova(MisuraRegistrata(
     "nuova_uscita", "outgoing-document editor opened on a new document (the load's floor)",
@@ -59,9 +70,9 @@ crvRegistraMisura uscitaNuova(MisuraRegistrata(
         (new crvPanelOperazioniUscite(f, MODO_NUOVO, f->m_db, "-1", true, "", ""))->Destroy();
     }));
 
-crvRegistraMisura fornituraNuova(MisuraRegistrata(
-    "nuova_fornitura", "supply editor opened on a new supply (the load's floor)",
-    [](crvFramePrincipale* f) {
-        (new crvPanelOperazioniForniture(f, MODO_NUOVO, f->m_db, "-1"))->Destroy();
-    }));
+crvRegistraMisura fornituraNuova(
+    MisuraRegistrata("nuova_fornitura", "supply editor opened on a new supply (the load's floor)",
+                     [](crvFramePrincipale* f) {
+                         (new crvPanelOperazioniForniture(f, MODO_NUOVO, f->m_db, "-1"))->Destroy();
+                     }));
 } // namespace

@@ -59,8 +59,8 @@ void ListaNuda(const wxString& file) {
 void ApriConIlProgramma(const wxString& file, long long id, size_t righe) {
     crvFramePrincipale* f = Finestra(file);
     DocumentoConRighe(*f->m_db, "righe_uscite", "id_uscita", id, long(righe));
-    auto* e = new crvPanelOperazioniUscite(f, MODO_MODIFICA, f->m_db,
-                                           wxString::Format("%lld", id), true, "", "");
+    auto* e = new crvPanelOperazioniUscite(f, MODO_MODIFICA, f->m_db, wxString::Format("%lld", id),
+                                           true, "", "");
     if (e->GetRighe().GetCount() != righe)
         crvFallisciMisura("uscite: the document did not load whole");
     e->Destroy();
@@ -82,8 +82,7 @@ void ApriNudo(const wxString& file, long long id, long righe) {
                    "lotto,sconto,sconto2,codice_barre FROM righe_uscite WHERE "
                    "(righe_uscite.id_uscita = ?);",
                    id, righe);
-    LeggiNudoPerId(n, "SELECT * FROM pagamenti_uscite WHERE (pagamenti_uscite.id_uscita = ?);",
-                   id);
+    LeggiNudoPerId(n, "SELECT * FROM pagamenti_uscite WHERE (pagamenti_uscite.id_uscita = ?);", id);
 }
 
 // ---- saving ----

@@ -12,12 +12,15 @@ wxString ConvertiDataMemorizzataInIso(const wxString& testo) {
 }
 
 wxString ConvertiDataDaIso(const wxString& iso) {
-    wxString giorno = "0", mese = "0", anno = "0";
-    int trattino = iso.Find('-');
+    // Every row of the long lists passes here: wide literals only, since a narrow one is
+    // converted through the C library at each use.
+    const wxString zero(L"0");
+    wxString giorno = zero, mese = zero, anno = zero;
+    int trattino = iso.Find(L'-');
     if (trattino != wxNOT_FOUND && crvDataDigitata::Numerico(iso.Left(trattino))) {
         anno = iso.Left(trattino);
         wxString resto = iso.Mid(trattino + 1);
-        int secondo = resto.Find('-');
+        int secondo = resto.Find(L'-');
         if (secondo != wxNOT_FOUND && crvDataDigitata::Numerico(resto.Left(secondo))) {
             mese = resto.Left(secondo);
             wxString pezzoGiorno = resto.Mid(secondo + 1);
@@ -26,11 +29,13 @@ wxString ConvertiDataDaIso(const wxString& iso) {
         }
     }
     wxString risultato;
-    if (giorno != "0") {
-        risultato = giorno + "/";
-        if (mese != "0") {
-            risultato += mese + "/";
-            if (anno != "0")
+    if (giorno != zero) {
+        risultato = giorno;
+        risultato += L'/';
+        if (mese != zero) {
+            risultato += mese;
+            risultato += L'/';
+            if (anno != zero)
                 risultato += anno;
         }
     }

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <cstring>
+#include <map>
 
 bool crvRisorse::Dati(const wxString& nome, const unsigned char*& dati, std::size_t& lunghezza) {
     const wxScopedCharBuffer cercato = nome.utf8_str();
@@ -35,6 +36,10 @@ wxImage crvRisorse::Png(const wxString& nome) {
 }
 
 wxBitmap crvRisorse::Bitmap(const wxString& nome) {
-    wxImage immagine = Png(nome);
-    return immagine.IsOk() ? wxBitmap(immagine) : wxBitmap();
+    // Every editor asks for the same few button pictures again: each is decoded once.
+    static std::map<wxString, wxImage> decodificate;
+    auto it = decodificate.find(nome);
+    if (it == decodificate.end())
+        it = decodificate.emplace(nome, Png(nome)).first;
+    return it->second.IsOk() ? wxBitmap(it->second) : wxBitmap();
 }

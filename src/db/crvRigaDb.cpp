@@ -1,8 +1,16 @@
 #include "db/crvRigaDb.h"
+#include <string>
 
 wxString crvDecodificaTesto(const char* bytes, int len) {
     if (!bytes || len <= 0)
         return wxString();
+    // Most stored text is plain ASCII, which reads the same in every encoding: it is
+    // copied without the decoder, which the long lists would pay for on every cell.
+    int i = 0;
+    while (i < len && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    if (i == len)
+        return wxString(std::wstring(bytes, bytes + len));
     wxString s = wxString::FromUTF8(bytes, len);
     if (s.empty())
         s = wxString(bytes, wxConvISO8859_1, len);

@@ -69,6 +69,25 @@ TEST_F(crvDatabaseTest, Latin1BytesFromOlderFilesAreDecoded) {
     EXPECT_EQ(letto, L"Città");
 }
 
+TEST_F(crvDatabaseTest, TextReadsTheSameWhateverItsBytes) {
+    struct {
+        const char* byte; // as hex
+        const wchar_t* atteso;
+    } casi[] = {
+        {"", L""},
+        {"56696120526F6D612031", L"Via Roma 1"}, // ASCII
+        {"43697474C3A0", L"Citt\u00e0"},         // UTF-8
+        {"43697474E0", L"Citt\u00e0"},           // Latin-1
+        {"C3A82061", L"\u00e8 a"},               // UTF-8 from the first byte
+    };
+    for (const auto& c : casi) {
+        wxString letto;
+        ASSERT_TRUE(
+            db.LeggiTesto(wxString::Format("SELECT CAST(X'%s' AS TEXT)", c.byte), {}, letto));
+        EXPECT_EQ(letto, wxString(c.atteso)) << c.byte;
+    }
+}
+
 TEST_F(crvDatabaseTest, TableExistenceComesFromTheCatalogue) {
     EXPECT_TRUE(db.EsisteTabella("t"));
     EXPECT_FALSE(db.EsisteTabella("T2"));
