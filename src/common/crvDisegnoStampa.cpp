@@ -197,7 +197,12 @@ void crvDisegnoStampa::RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, doubl
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRoundedRectangle(riquadro, raggio);
     dc.SetPen(wxPen(*wxWHITE, 1));
-    dc.DrawRectangle(varco);
+    // The opening reaches past the caption's end, so the edge never crosses it.
+    wxRect apertura = varco;
+    const int fine = posTitolo.x + dc.GetTextExtent(titolo).x + 3;
+    if (fine > apertura.GetRight())
+        apertura.SetRight(fine);
+    dc.DrawRectangle(apertura);
     dc.DrawText(titolo, posTitolo);
     dc.SetPen(penna);
     dc.SetBrush(pennello);

@@ -61,8 +61,8 @@ public:
     static void Righe(wxDC& dc, const wxArrayString& righe, int x, int y, int passo);
 
     // Rounded box with a black outline and white fill, its top edge opened by a white
-    // rectangle (varco) for the caption drawn at posTitolo in the current font. Pen and
-    // brush are given back as they were.
+    // rectangle (varco, widened to the caption's end when the caption is longer) for the
+    // caption drawn at posTitolo in the current font. Pen and brush are given back.
     static void RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, double raggio,
                                   const wxRect& varco, const wxString& titolo,
                                   const wxPoint& posTitolo);

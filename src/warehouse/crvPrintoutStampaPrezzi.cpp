@@ -67,7 +67,7 @@ void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezz
     crvDisegnoStampa::Font(dc, PUNTI_CODICE, false);
     crvDisegnoStampa::TestoIn(dc, codice, p.x + 2, p.y - 52, LARGHEZZA_ETICHETTA - 4,
                               crvDisegnoStampa::CENTRATO, 0.25);
-    crvDisegnoStampa::Font(dc, 20, false);
+    crvDisegnoStampa::Font(dc, PUNTI_DESCRIZIONE, false);
     const wxArrayString righe = SpezzaTesto(dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE);
     for (size_t i = 0; i < righe.size() && i < RIGHE_DESCRIZIONE; ++i)
         crvDisegnoStampa::TestoCentrato(dc, righe[i], p.x, LARGHEZZA_ETICHETTA,

@@ -26,6 +26,8 @@ public:
     static constexpr int RIGHE_DESCRIZIONE = 2;
     // The barcode's text: its line box (1.16 of the size) ends above the description.
     static constexpr double PUNTI_CODICE = 40;
+    // The description's lines, 18 apart: their line boxes (1.16 of the size) do not meet.
+    static constexpr double PUNTI_DESCRIZIONE = 15;
 
     // The queue grid's columns: 0 barcode, 1 code, 2 description, 3 unit price.
     crvPrintoutStampaPrezzi(const wxString& titolo, crvPanelStampaEtichette* panel, wxGrid* griglia,

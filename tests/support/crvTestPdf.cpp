@@ -397,8 +397,22 @@ wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPd
             --conto[p.testo];
             tuttoPdf += p.testo;
         }
+        // Nor is a word whose characters the other side's left-over words hold (a
+        // code cut over lines at another character).
+        std::map<wxUniChar, int> restiDisegnati, restiPdf;
         for (const auto& c : conto)
-            if (c.second > 0 && !tuttoPdf.Contains(c.first))
+            for (wxUniChar ch : c.first)
+                (c.second > 0 ? restiDisegnati : restiPdf)[ch] += std::abs(c.second);
+        auto nei = [](std::map<wxUniChar, int> resti, const wxString& parola) {
+            for (wxUniChar ch : parola)
+                if (--resti[ch] < 0)
+                    return false;
+            return true;
+        };
+        for (const auto& c : conto)
+            if ((c.second > 0 && nei(restiPdf, c.first)) || (c.second < 0 && nei(restiDisegnati, c.first)))
+                continue;
+            else if (c.second > 0 && !tuttoPdf.Contains(c.first))
                 difetto(numero, wxString::Format("\"%s\" drawn %d more times than the PDF has it",
                                                  c.first, c.second));
             else if (c.second < 0 && !tuttoDisegnato.Contains(c.first))

@@ -78,7 +78,7 @@ TEST_F(crvPrintoutStampaPrezziTest, DrawsBarsBarcodeAndTwoDescriptionLines) {
     const crvTestoStampato* vite = pagina.Trova("Vite ");
     ASSERT_TRUE(vite) << pagina.Elenco();
     EXPECT_EQ(vite->y, 106);
-    EXPECT_DOUBLE_EQ(vite->punti, 20);
+    EXPECT_DOUBLE_EQ(vite->punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE);
     EXPECT_NEAR(vite->x, (364 - vite->larghezza) / 2, 1);
 
     // Second label at (364, 106): no bars without a barcode, the description as usual.

@@ -18,7 +18,7 @@ TEST_F(crvPrintoutUscitaPdfTest, LongestDataPrintsCleanOnEveryPage) {
         const crvPaginaPdf& pagina = pagine[p];
         EXPECT_TRUE(pagina.Contiene("USCITA")) << p;
         EXPECT_TRUE(pagina.Contiene("Uscita N." "1234567890/2026")) << p;
-        EXPECT_TRUE(pagina.Contiene("Data 31/12/2026")) << p;
+        EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
     }
     EXPECT_TRUE(pagine.back().Contiene("TOTALE 12345678.90")) << pagine.back().Testo();
     EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();

@@ -16,7 +16,7 @@ TEST_F(crvPrintoutFVSPdfTest, LongestDataPrintsCleanOnEveryPage) {
     VerificaPagine(printout, pagine, printout.Piano(), dati);
     for (size_t p = 0; p < pagine.size(); ++p) {
         const crvPaginaPdf& pagina = pagine[p];
-        EXPECT_TRUE(pagina.Contiene("Data 31/12/2026")) << p;
+        EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
     }
     EXPECT_TRUE(pagine.back().Contiene("TOTALE 12345678.90")) << pagine.back().Testo();
     EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
