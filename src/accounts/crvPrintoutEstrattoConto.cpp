@@ -40,8 +40,9 @@ wxString crvPrintoutEstrattoConto::TestoCella(int riga, int colonna) const {
 void crvPrintoutEstrattoConto::DisegnaCoda(wxDC& dc, int y) {
     crvDisegnoStampa::FontGrassetto(dc, true);
     const int passo = Geometria().passo;
-    crvDisegnoStampa::TestoADestra(dc, m_panel->GetSaldoPrecedente(), 435, y + passo);
-    crvDisegnoStampa::TestoADestra(dc, m_panel->GetDare(), 435, y + 2 * passo);
-    crvDisegnoStampa::TestoADestra(dc, m_panel->GetAvere(), 495, y + 2 * passo);
-    crvDisegnoStampa::TestoADestra(dc, m_panel->GetSaldo(), 435, y + 3 * passo);
+    // The two sums of a line each keep to their side of x 437.
+    crvDisegnoStampa::TestoADestra(dc, m_panel->GetSaldoPrecedente(), 435, y + passo, 235);
+    crvDisegnoStampa::TestoADestra(dc, m_panel->GetDare(), 435, y + 2 * passo, 235);
+    crvDisegnoStampa::TestoADestra(dc, m_panel->GetAvere(), 495, y + 2 * passo, 57);
+    crvDisegnoStampa::TestoADestra(dc, m_panel->GetSaldo(), 435, y + 3 * passo, 235);
 }

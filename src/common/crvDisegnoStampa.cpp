@@ -1,8 +1,11 @@
 #include "common/crvDisegnoStampa.h"
+#include "common/crvMisuratoreDC.h"
 #include "common/crvPianoLista.h"
+#include "common/crvTestoACapo.h"
 #include "controls/crvNumeri.h"
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +62,7 @@ double crvDisegnoStampa::Ingrandimento(const wxDC& dc) {
 
 void crvDisegnoStampa::Rimisura(const wxDC& dc) {
     g_misura = Misurato(dc);
+    crvMisuratoreDC::Dimentica();
 }
 
 void crvDisegnoStampa::ImpostaFont(wxDC& dc, const wxFont& font) {
@@ -91,6 +95,72 @@ void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra
     dc.DrawText(testo, xDestra - dc.GetTextExtent(testo).x, y);
 }
 
+void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y,
+                                    int larghezza) {
+    // A number cut would read as another number: it only gets smaller.
+    TestoIn(dc, testo, xDestra - larghezza, y, larghezza, A_DESTRA, RIDUZIONE_NUMERI);
+}
+
+wxString crvDisegnoStampa::Taglia(const wxDC& dc, const wxString& testo, int larghezza) {
+    if (dc.GetTextExtent(testo).x <= larghezza)
+        return testo;
+    // The widest head that fits: widths grow with the length.
+    size_t dentro = 0, fuori = testo.length();
+    while (fuori - dentro > 1) {
+        const size_t n = (dentro + fuori) / 2;
+        if (dc.GetTextExtent(testo.Left(n)).x <= larghezza)
+            dentro = n;
+        else
+            fuori = n;
+    }
+    return testo.Left(dentro);
+}
+
+void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                               Allineamento allineamento, double riduzioneMinima) {
+    if (testo.empty())
+        return;
+    wxSize misura = dc.GetTextExtent(testo);
+    wxString visibile = testo;
+    const wxFont prima = dc.GetFont();
+    if (misura.x > larghezza && larghezza > 0) {
+        // Glyph advances are whole units of the page, so widths do not shrink in step
+        // with the size: smaller again until the text fits or the size is the least.
+        double fattore = 1;
+        for (int passo = 0; passo < 8 && misura.x > larghezza && fattore > riduzioneMinima;
+             ++passo) {
+            fattore = std::max(riduzioneMinima,
+                               fattore * std::min(0.95, double(larghezza) / misura.x));
+            wxFont ridotto = prima;
+            ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
+            dc.SetFont(ridotto);
+            misura = dc.GetTextExtent(testo);
+        }
+        visibile = Taglia(dc, testo, larghezza);
+        misura = dc.GetTextExtent(visibile);
+    }
+    int x0 = x;
+    if (allineamento == A_DESTRA)
+        x0 = x + larghezza - misura.x;
+    else if (allineamento == CENTRATO)
+        x0 = x + (larghezza - misura.x) / 2;
+    dc.DrawText(visibile, x0, y);
+    dc.SetFont(prima);
+}
+
+int crvDisegnoStampa::RigheIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                              int passo, int massimo) {
+    const wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
+    int n = 0;
+    for (; n < int(righe.size()) && n < massimo; ++n) {
+        wxString riga = righe[n];
+        // The blank that closes a line is no part of what shows.
+        riga.Trim();
+        dc.DrawText(Taglia(dc, riga, larghezza), x, y + passo * n);
+    }
+    return n;
+}
+
 void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza,
                                      int y) {
     dc.DrawText(testo, x0 + (larghezza - dc.GetTextExtent(testo).x) / 2, y);
@@ -99,6 +169,12 @@ void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, in
 void crvDisegnoStampa::TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo,
                                                 const wxRect& riquadro) {
     const wxSize misura = dc.GetTextExtent(testo);
+    if (misura.x > riquadro.width) {
+        // A caption is made smaller rather than cut: one unit clear of each edge.
+        TestoIn(dc, testo, riquadro.x + 1, riquadro.y + (riquadro.height - misura.y) / 2,
+                riquadro.width - 2, CENTRATO, RIDUZIONE_NUMERI);
+        return;
+    }
     dc.DrawText(testo, riquadro.x + (riquadro.width - misura.x) / 2,
                 riquadro.y + (riquadro.height - misura.y) / 2);
 }
@@ -121,10 +197,22 @@ void crvDisegnoStampa::RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, doubl
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRoundedRectangle(riquadro, raggio);
     dc.SetPen(wxPen(*wxWHITE, 1));
-    dc.DrawRectangle(varco);
+    // The opening reaches past the caption's end, so the edge never crosses it.
+    wxRect apertura = varco;
+    const int fine = posTitolo.x + dc.GetTextExtent(titolo).x + 3;
+    if (fine > apertura.GetRight())
+        apertura.SetRight(fine);
+    dc.DrawRectangle(apertura);
     dc.DrawText(titolo, posTitolo);
     dc.SetPen(penna);
     dc.SetBrush(pennello);
+}
+
+void crvDisegnoStampa::NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y,
+                                       int xMinimo) {
+    const int destra = 556;
+    const int inizio = std::max(xMinimo, std::min(x, destra - dc.GetTextExtent(testo).x));
+    TestoIn(dc, testo, inizio, y, destra - inizio, A_SINISTRA, RIDUZIONE_NUMERI);
 }
 
 void crvDisegnoStampa::PiedeLista(wxDC& dc, int pagina, int pagine, const wxPoint& dove) {
@@ -140,8 +228,8 @@ void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, const wx
     dc.SetPen(penna);
     dc.SetBrush(pennello);
     FontGrassetto(dc, true);
-    dc.DrawText(crvPianoLista::TestoPagina(pagina, pagine, "pag. "), riquadro.x + 12,
-                riquadro.y + 6);
+    TestoIn(dc, crvPianoLista::TestoPagina(pagina, pagine, "pag. "), riquadro.x + 12,
+            riquadro.y + 6, 44);
 }
 
 double crvDisegnoStampa::Numero(const wxString& testo) {

@@ -29,9 +29,31 @@ public:
 
     // Drawn at xDestra minus the text's width.
     static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y);
+    // The same, kept within the larghezza left of xDestra (TestoIn, down to
+    // RIDUZIONE_NUMERI of the size: an amount is made smaller before it is cut).
+    static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y, int larghezza);
+
+    // A text kept within the band from x of width larghezza, aligned in it: a text
+    // wider than the band is drawn in a smaller font (down to RIDUZIONE_MINIMA of the
+    // size, at the same top) and, if still wider, cut between
+    // characters where the band ends. The context's font is given back.
+    enum Allineamento { A_SINISTRA, CENTRATO, A_DESTRA };
+    static constexpr double RIDUZIONE_MINIMA = 0.7;
+    static constexpr double RIDUZIONE_NUMERI = 0.45;
+    static void TestoIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                        Allineamento allineamento = A_SINISTRA,
+                        double riduzioneMinima = RIDUZIONE_MINIMA);
+    // The longest head of testo no wider than larghezza in the current font.
+    static wxString Taglia(const wxDC& dc, const wxString& testo, int larghezza);
+    // testo wrapped at larghezza, at most massimo lines from y, each passo below the
+    // one before; what does not fit in them is left out (the last line is cut where
+    // the width ends). Returns the lines drawn.
+    static int RigheIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza, int passo,
+                       int massimo);
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
-    // Centred in a box both ways, each halving truncated toward zero.
+    // Centred in a box both ways, each halving truncated toward zero; a text wider than
+    // the box is fitted in it as TestoIn does.
     static void TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
     // y that centres the text vertically in a band: y0 + (altezza - h) / 2.
     static int YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza);
@@ -39,8 +61,8 @@ public:
     static void Righe(wxDC& dc, const wxArrayString& righe, int x, int y, int passo);
 
     // Rounded box with a black outline and white fill, its top edge opened by a white
-    // rectangle (varco) for the caption drawn at posTitolo in the current font. Pen and
-    // brush are given back as they were.
+    // rectangle (varco, widened to the caption's end when the caption is longer) for the
+    // caption drawn at posTitolo in the current font. Pen and brush are given back.
     static void RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, double raggio,
                                   const wxRect& varco, const wxString& titolo,
                                   const wxPoint& posTitolo);
@@ -49,9 +71,14 @@ public:
     static void PiedeLista(wxDC& dc, int pagina, int pagine,
                            const wxPoint& dove = wxPoint(20, 800));
     // Document page box: rounded box 60 x 25 (radius 5) at riquadro's corner and
-    // "pag. 2/3" 12 units right and 6 down from it, in bold.
+    // "pag. 2/3" 12 units right and 6 down from it, in bold, within the box.
     static void RiquadroPagina(wxDC& dc, int pagina, int pagine,
                                const wxPoint& riquadro = wxPoint(490, 770));
+
+    // A document's number line ("Fattura N.12/2026") from x, to the page's right edge
+    // at 556: one too long for that starts further left, down to xMinimo, and is made
+    // smaller only when even that is not enough.
+    static void NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y, int xMinimo);
 
     // The leading decimal number of a text, read as every field is (crvNumeri):
     // a comma counts as a point; no number reads as 0.

@@ -68,8 +68,8 @@ void crvIntestazione::Disegna(wxDC& dc) const {
     DisegnaLogo(dc, RIQUADRO_LOGO);
     crvDisegnoStampa::ImpostaFont(dc, wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold()));
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(m_righe[0], 143, 35);
+    crvDisegnoStampa::TestoIn(dc, m_righe[0], 143, 35, DESTRA - 143);
     crvDisegnoStampa::FontPunti(dc, 7);
     for (int i = 1; i < RIGHE; ++i)
-        dc.DrawText(m_righe[i], 25, 55 + 12 * (i - 1));
+        crvDisegnoStampa::TestoIn(dc, m_righe[i], 25, 55 + 12 * (i - 1), DESTRA - 25);
 }

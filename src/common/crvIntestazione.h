@@ -29,8 +29,12 @@ public:
     // left of line 1 and above lines 2 to 5, in the proportions of 270 x 100.
     static const wxRect RIQUADRO_LOGO;
 
+    // The lines end before this x, left of the document's number and title.
+    static constexpr int DESTRA = 350;
+
     // Logo, then line 1 at (143, 35) in roman 12 pt bold, lines 2 to 5 at x 25 and y 55,
-    // 67, 79, 91 in 7 pt bold, black. The context keeps the 7 pt bold roman font and the
+    // 67, 79, 91 in 7 pt bold, black; a line longer than its room up to DESTRA is
+    // fitted in it (crvDisegnoStampa::TestoIn). The context keeps the 7 pt bold roman font and the
     // black text colour; pen and brush are untouched.
     void Disegna(wxDC& dc) const;
 

@@ -30,11 +30,15 @@ void crvPrintoutLista::DisegnaPagina(wxDC& dc, int pagina) {
     const int fine = prima + m_piano.RigheDellaPagina(pagina);
     for (int r = prima; r < fine; ++r, y += m_geometria.passo) {
         for (size_t c = 0; c < m_colonne.size(); ++c) {
+            // Each cell within its column's heading box, a unit clear of its edge.
+            const crvColonnaLista& colonna = m_colonne[c];
             const wxString testo = TestoCella(r, int(c));
-            if (m_colonne[c].aDestra)
-                crvDisegnoStampa::TestoADestra(dc, testo, m_colonne[c].x, y);
+            if (colonna.aDestra)
+                crvDisegnoStampa::TestoADestra(dc, testo, colonna.x, y,
+                                               colonna.x - colonna.sinistra - 1);
             else
-                dc.DrawText(testo, m_colonne[c].x, y);
+                crvDisegnoStampa::TestoIn(dc, testo, colonna.x, y,
+                                          colonna.sinistra + colonna.larghezza - colonna.x - 1);
         }
     }
     if (m_geometria.conPiede)

@@ -9,7 +9,17 @@
 
 namespace {
 const wxColour ROSSO(255, 0, 0);
+
+// Room of a value right-aligned at xDestra in the table: up to the column line left
+// of it, two units clear of it.
+int Colonna(const std::vector<int>& linee, int xDestra) {
+    int sinistra = 20;
+    for (int x : linee)
+        if (x < xDestra)
+            sinistra = std::max(sinistra, x);
+    return xDestra - sinistra - 2;
 }
+} // namespace
 
 crvPrintoutDocumentoCliente::crvPrintoutDocumentoCliente(
     const wxString& titolo, const crvDatiStampaDocumentoCliente& dati, crvDatabase* db,
@@ -67,13 +77,16 @@ void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(m_stile.prefissoNumero + m_dati.numero + "/" + m_dati.anno, m_stile.xNumero, 45);
+    crvDisegnoStampa::NumeroDocumento(
+        dc, m_stile.prefissoNumero + m_dati.numero + "/" + m_dati.anno, m_stile.xNumero, 45,
+        crvIntestazione::DESTRA + 5);
     dc.SetPen(wxPen(ROSSO, 1));
     dc.SetBrush(wxBrush(ROSSO));
     dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
     crvDisegnoStampa::Font(dc, 13, true, true);
     dc.SetTextForeground(ROSSO);
-    dc.DrawText(m_stile.titolo, 389, 97);
+    // Clear of the band at its right.
+    crvDisegnoStampa::TestoIn(dc, m_stile.titolo, 389, 97, m_stile.barraDestra.x - 392);
     dc.DrawRoundedRectangle(m_stile.barraDestra, 3);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(*wxBLACK, 1));
@@ -97,24 +110,27 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     if (m_datiCliente.size() < 8)
         return;
     crvDisegnoStampa::FontGrassetto(dc, true);
-    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra;
+    // Each value within its room of the box: up to its right edge, or to the label
+    // of the value beside it.
+    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra, destra = 325;
     if (m_stile.ragioneSocialeACapo)
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_datiCliente[1], 240), x, y[0], 12);
+        crvDisegnoStampa::RigheIn(dc, m_datiCliente[1], x, y[0], 240, 12,
+                                  std::max(1, (y[1] - y[0]) / 12));
     else
-        dc.DrawText(m_datiCliente[1], x, y[0]);
-    dc.DrawText(m_datiCliente[2], x, y[1]);
-    dc.DrawText(m_datiCliente[3], x, y[2]);
-    dc.DrawText(m_datiCliente[4], x, y[3]);
-    dc.DrawText(m_datiCliente[5], x2, y[3]);
-    dc.DrawText(m_datiCliente[7], x, y[4]);
-    dc.DrawText(m_datiCliente[6], x2, y[4]);
+        crvDisegnoStampa::TestoIn(dc, m_datiCliente[1], x, y[0], destra - x);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[2], x, y[1], destra - x);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[3], x, y[2], destra - x);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[4], x, y[3], 176 - x);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[5], x2, y[3], destra - x2);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[7], x, y[4], 176 - x);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[6], x2, y[4], destra - x2);
 }
 
 void crvPrintoutDocumentoCliente::StampaData(wxDC& dc) {
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.DrawRoundedRectangle(350, 140, 160, 40, 9);
     crvDisegnoStampa::Font(dc, 11, true);
-    dc.DrawText("Data     " + m_dati.data, 375, 152);
+    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, 375, 152, 130);
 }
 
 void crvPrintoutDocumentoCliente::StampaTitoliColonne(wxDC& dc) {
@@ -142,15 +158,18 @@ void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
         }
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 85, y,
                                 passo);
-        crvDisegnoStampa::TestoADestra(dc, r.quantita, 325, y);
-        crvDisegnoStampa::TestoADestra(dc, r.iva_perc + "%", 355, y);
-        crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(r.prezzo_unitario, "%.4f"),
-                                       m_stile.destraPrezzo, y);
+        const std::vector<int>& linee = m_stile.lineeVerticali;
+        auto destra = [&](const wxString& testo, int xDestra) {
+            crvDisegnoStampa::TestoADestra(dc, testo, xDestra, y, Colonna(linee, xDestra));
+        };
+        destra(r.quantita, 325);
+        destra(r.iva_perc + "%", 355);
+        destra(crvDisegnoStampa::Importo(r.prezzo_unitario, "%.4f"), m_stile.destraPrezzo);
         if (m_stile.destraSconto > 0)
-            crvDisegnoStampa::TestoADestra(dc, r.sconto + "%", m_stile.destraSconto, y);
+            destra(r.sconto + "%", m_stile.destraSconto);
         if (m_stile.destraSconto2 > 0)
-            crvDisegnoStampa::TestoADestra(dc, r.sconto2 + "%", m_stile.destraSconto2, y);
-        crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(r.totale, "%.4f"), 551, y);
+            destra(r.sconto2 + "%", m_stile.destraSconto2);
+        destra(crvDisegnoStampa::Importo(r.totale, "%.4f"), 551);
     }
     if (m_piano.UltimaPagina(pagina))
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE),
@@ -162,7 +181,8 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
         dc.SetPen(wxPen(*wxBLACK, 1));
         dc.DrawRoundedRectangle(20, 620, 60, 25, 5);
         int y = crvDisegnoStampa::YCentrata(dc, "Colli", 620, 25);
-        crvDisegnoStampa::TestoADestra(dc, m_dati.colli, 75, y);
+        crvDisegnoStampa::TestoADestra(dc, m_dati.colli, 75, y,
+                                       50 - dc.GetTextExtent("Colli ").x);
         dc.DrawText("Colli", 25, y);
     }
     if (!m_stile.totaliOgniPagina && !m_piano.UltimaPagina(pagina))
@@ -189,7 +209,8 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
         wxString importo = crvDisegnoStampa::Importo(*b.importo, "%.2f");
         crvDisegnoStampa::Font(dc, m_stile.puntiValori, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, importo, destra - 5,
-                                       crvDisegnoStampa::YCentrata(dc, importo, b.y, 13));
+                                       crvDisegnoStampa::YCentrata(dc, importo, b.y, 13),
+                                       m_stile.larghezzaTotali - 8);
     }
 }
 
@@ -202,7 +223,7 @@ void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, wxRect(38, 665, 125, 10),
                                         "Modalita' di pagamento", wxPoint(45, 663));
     crvDisegnoStampa::FontGrassetto(dc, false);
-    crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.modalitaPagamento, 310), 30, 680, 12);
+    crvDisegnoStampa::RigheIn(dc, m_dati.modalitaPagamento, 30, 680, 310, 12, 6);
     crvDisegnoStampa::FontGrassetto(dc, true);
     if (m_stile.firme) {
         dc.SetPen(wxPen(*wxBLACK, 1));
@@ -219,7 +240,7 @@ void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
     }
     if (m_stile.riferimento && !m_stile.firme) {
         crvDisegnoStampa::FontGrassetto(dc, false);
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.riferimento, 130), 410, 700, 12);
+        crvDisegnoStampa::RigheIn(dc, m_dati.riferimento, 410, 700, 130, 12, 4);
     }
     crvDisegnoStampa::FontGrassetto(dc, true);
     crvDisegnoStampa::RiquadroPagina(dc, pagina, m_piano.NumeroPagine());

@@ -41,7 +41,10 @@ void crvPrintoutListaClienti::DisegnaPagina(wxDC& dc, int pagina) {
     const int prima = m_piano.PrimaRiga(pagina);
     for (int r = prima; r < prima + m_piano.RigheDellaPagina(pagina); ++r, y += PASSO)
         for (int c = 0; c < 6; ++c)
-            dc.DrawText(m_griglia->GetCellValue(r, c), COLONNE[c].xTesto, y);
+            // Within the column's heading box.
+            crvDisegnoStampa::TestoIn(dc, m_griglia->GetCellValue(r, c), COLONNE[c].xTesto, y,
+                                      COLONNE[c].sinistra + COLONNE[c].larghezza -
+                                          COLONNE[c].xTesto - 1);
 
     crvDisegnoStampa::PiedeLista(dc, pagina, m_piano.NumeroPagine());
 }

@@ -57,10 +57,13 @@ void crvPrintoutProvvigioniAgenti::DisegnaPagina(wxDC& dc, int pagina) {
             wxString testo = m_griglia->GetCellValue(prima + i, c);
             if (c >= PRIMO_IMPORTO)
                 testo = crvDisegnoStampa::Importo(testo, "%.2f");
+            // Within the column, a unit clear of its edges.
             if (COLONNE[c].xDestra)
-                crvDisegnoStampa::TestoADestra(dc, testo, COLONNE[c].xDestra, y);
+                crvDisegnoStampa::TestoADestra(dc, testo, COLONNE[c].xDestra, y,
+                                               COLONNE[c].xDestra - COLONNE[c].da - 1);
             else
-                dc.DrawText(testo, COLONNE[c].x, y);
+                crvDisegnoStampa::TestoIn(dc, testo, COLONNE[c].x, y,
+                                          COLONNE[c].a - COLONNE[c].x - 1);
         }
     }
 

@@ -52,13 +52,14 @@ void crvPrintoutListaMagazzino::StampaIntestazione(wxDC& dc) {
 }
 
 void crvPrintoutListaMagazzino::StampaProdotto(wxDC& dc, int riga, int y) {
-    dc.DrawText(Cella(riga, COL_CODICE), 20, y);
-    dc.DrawText(Cella(riga, COL_DESCRIZIONE), 90, y);
-    crvDisegnoStampa::TestoADestra(dc, Cella(riga, COL_QUANTITA), 465, y);
+    // Each cell within its column's heading box.
+    crvDisegnoStampa::TestoIn(dc, Cella(riga, COL_CODICE), 20, y, 69);
+    crvDisegnoStampa::TestoIn(dc, Cella(riga, COL_DESCRIZIONE), 90, y, 199);
+    crvDisegnoStampa::TestoADestra(dc, Cella(riga, COL_QUANTITA), 465, y, 24);
     crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_COSTO), "%.2f"),
-                                   510, y);
+                                   510, y, 29);
     crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_TOTALE), "%.2f"),
-                                   555, y);
+                                   555, y, 29);
 }
 
 void crvPrintoutListaMagazzino::StampaCoda(wxDC& dc, int y) {

@@ -27,8 +27,10 @@ void crvPrintoutListino::StampaIntestazione(wxDC& dc) {
 }
 
 void crvPrintoutListino::StampaProdotto(wxDC& dc, int riga, int y) {
-    dc.DrawText(Cella(riga, 0), 20, y);
-    dc.DrawText(Cella(riga, 1), 90, y);
+    // Each cell within its column's heading box.
+    crvDisegnoStampa::TestoIn(dc, Cella(riga, 0), 20, y, 69);
+    crvDisegnoStampa::TestoIn(dc, Cella(riga, 1), 90, y, 199);
     crvDisegnoStampa::TestoADestra(
-        dc, crvDisegnoStampa::Importo(Cella(riga, COL_PRIMO_LISTINO + m_listino), "%.2f"), 345, y);
+        dc, crvDisegnoStampa::Importo(Cella(riga, COL_PRIMO_LISTINO + m_listino), "%.2f"), 345, y,
+        29);
 }

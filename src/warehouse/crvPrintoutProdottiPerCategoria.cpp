@@ -40,7 +40,7 @@ void crvPrintoutProdottiPerCategoria::DisegnaPagina(wxDC& dc, int pagina) {
     for (const crvPianoCategorie::Voce& v : m_piano.Voci(pagina)) {
         if (v.intestazione) {
             crvDisegnoStampa::FontGrassetto(dc, true);
-            dc.DrawText(Cella(v.riga, COLONNA_CATEGORIA), 200, y);
+            crvDisegnoStampa::TestoIn(dc, Cella(v.riga, COLONNA_CATEGORIA), 200, y, 355);
             crvDisegnoStampa::FontGrassetto(dc, false);
         } else {
             StampaProdotto(dc, v.riga, y);

@@ -4,6 +4,7 @@
 #include "warehouse/crvEtichetteStampate.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
+#include <cmath>
 
 crvPrintoutStampaPrezzi::crvPrintoutStampaPrezzi(const wxString& titolo,
                                                  crvPanelStampaEtichette* panel, wxGrid* griglia,
@@ -47,12 +48,26 @@ void crvPrintoutStampaPrezzi::DisegnaPagina(wxDC& dc, int pagina) {
 void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezzo& etichetta,
                                                const wxPoint& p) {
     const wxString& codice = etichetta.codiceBarre;
-    if (!codice.empty())
-        crvDisegnoCodiceBarre::Disegna(dc, p.x + 20, p.y - 86, codice,
-                                       crvDisegnoCodiceBarre::VERSO_DESTRA, 30);
-    crvDisegnoStampa::Font(dc, 56, false);
-    crvDisegnoStampa::TestoCentrato(dc, codice, p.x, LARGHEZZA_ETICHETTA, p.y - 52);
-    crvDisegnoStampa::Font(dc, 20, false);
+    if (!codice.empty()) {
+        // 20 units in from the label's edge while the symbol and its quiet zone fit;
+        // a longer one is drawn narrower, within the label with its quiet zones.
+        const int moduli = 35 + 11 * static_cast<int>(codice.length());
+        if (20 + moduli + crvDisegnoCodiceBarre::ZONA_QUIETA <= LARGHEZZA_ETICHETTA) {
+            crvDisegnoCodiceBarre::Disegna(dc, p.x + 20, p.y - 86, codice,
+                                           crvDisegnoCodiceBarre::VERSO_DESTRA, 30);
+        } else {
+            const double modulo = crvDisegnoCodiceBarre::Modulo(codice, LARGHEZZA_ETICHETTA - 2);
+            crvDisegnoCodiceBarre::Disegna(
+                dc, p.x + 1 + int(std::ceil(crvDisegnoCodiceBarre::ZONA_QUIETA * modulo)),
+                p.y - 86, codice, crvDisegnoCodiceBarre::VERSO_DESTRA, 30, modulo);
+        }
+    }
+    // The barcode's text in the band between the bars and the description, within
+    // the label: a long one in a smaller type.
+    crvDisegnoStampa::Font(dc, PUNTI_CODICE, false);
+    crvDisegnoStampa::TestoIn(dc, codice, p.x + 2, p.y - 52, LARGHEZZA_ETICHETTA - 4,
+                              crvDisegnoStampa::CENTRATO, 0.25);
+    crvDisegnoStampa::Font(dc, PUNTI_DESCRIZIONE, false);
     const wxArrayString righe = SpezzaTesto(dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE);
     for (size_t i = 0; i < righe.size() && i < RIGHE_DESCRIZIONE; ++i)
         crvDisegnoStampa::TestoCentrato(dc, righe[i], p.x, LARGHEZZA_ETICHETTA,

@@ -9,8 +9,9 @@ class crvPanelStampaEtichette;
 class wxGrid;
 
 // Sheets of adhesive price labels, 3 across and 11 down, on a logical page of
-// 1140 x 1700: each label has the Code 128 symbol of the barcode, the barcode in large
-// type under it and the first two lines of the description. Page p carries labels
+// 1140 x 1700: each label has the Code 128 symbol of the barcode (narrower when it
+// would not fit the label with its quiet zones), the barcode in large type under it
+// and the first two lines of the description. Page p carries labels
 // 33 (p - 1) to 33 p - 1 of the queue, as the queue stood when the printout was made.
 //
 // The labels printed are counted in magazzino.etichette_stampate once the print has
@@ -23,6 +24,10 @@ public:
     static constexpr int LARGHEZZA_ETICHETTA = 364;
     static constexpr int LARGHEZZA_DESCRIZIONE = 344;
     static constexpr int RIGHE_DESCRIZIONE = 2;
+    // The barcode's text: its line box (1.16 of the size) ends above the description.
+    static constexpr double PUNTI_CODICE = 40;
+    // The description's lines, 18 apart: their line boxes (1.16 of the size) do not meet.
+    static constexpr double PUNTI_DESCRIZIONE = 15;
 
     // The queue grid's columns: 0 barcode, 1 code, 2 description, 3 unit price.
     crvPrintoutStampaPrezzi(const wxString& titolo, crvPanelStampaEtichette* panel, wxGrid* griglia,

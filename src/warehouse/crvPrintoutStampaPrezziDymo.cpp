@@ -15,9 +15,13 @@ void crvPrintoutStampaPrezziDymo::DisegnaPagina(wxDC& dc, int) {
     dc.SetDeviceOrigin(0, 0);
     dc.SetLogicalOrigin(0, 0);
     dc.SetUserScale(SCALA, SCALA);
-    // An empty barcode still gives start, check and stop.
-    crvDisegnoCodiceBarre::Disegna(dc, 40, 0, m_codiceBarre, crvDisegnoCodiceBarre::VERSO_IL_BASSO,
-                                   20);
+    // An empty barcode still gives start, check and stop. The symbol starts below its
+    // quiet zone and is drawn narrower when it would not fit the paper's length.
+    const double lunghezza = dc.GetSize().y / SCALA;
+    crvDisegnoCodiceBarre::Disegna(
+        dc, 40, crvDisegnoCodiceBarre::ZONA_QUIETA, m_codiceBarre,
+        crvDisegnoCodiceBarre::VERSO_IL_BASSO, 20,
+        lunghezza > 0 ? crvDisegnoCodiceBarre::Modulo(m_codiceBarre, lunghezza) : 1);
     // Wrapped in the font the page is drawn with, at this scale.
     const wxArrayString righe = SpezzaTesto(dc, m_descrizione, LARGHEZZA_DESCRIZIONE);
     m_rigaStampata = righe[0];

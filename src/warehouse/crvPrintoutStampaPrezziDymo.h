@@ -3,8 +3,9 @@
 
 // One price label for a label printer such as a Dymo, at a fixed scale of 3 device
 // units a logical unit whatever the paper: the Code 128 symbol of the barcode with its
-// bars across the label (x 40 to 60) and its modules advancing down from the top
-// edge, and beside it the first line of the description, turned to read downwards.
+// bars across the label (x 40 to 60) and its modules advancing down from its quiet
+// zone under the top edge (narrower when the paper is too short for it), and beside it
+// the first line of the description, turned to read downwards.
 // The price is kept with the label but not printed; nothing is written anywhere.
 class crvPrintoutStampaPrezziDymo : public crvPrintoutBase {
 public:

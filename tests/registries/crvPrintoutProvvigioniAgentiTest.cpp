@@ -46,7 +46,8 @@ TEST_F(crvPrintoutProvvigioniAgentiTest, AnEmptyGridPrintsTheHeadingsAndAZeroTot
         ASSERT_TRUE(s) << t.testo << p.Elenco();
         EXPECT_EQ(s->x, t.da + (t.a - t.da - s->larghezza) / 2) << t.testo;
         EXPECT_TRUE(s->grassetto);
-        EXPECT_DOUBLE_EQ(s->punti, 8);
+        // A heading wider than its box is made smaller to fit it.
+        EXPECT_LE(s->punti, 8);
     }
     const crvTestoStampato* totale = p.Trova("Totale provvigioni  0.00");
     ASSERT_TRUE(totale) << p.Elenco();

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/print.h>
 #include <wx/regex.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,14 +110,6 @@ wxString Entita(wxString s) {
     return s;
 }
 
-double Attributo(const wxString& tag, const wxString& nome) {
-    wxRegEx re(nome + "=\"([-0-9.eE]+)\"", wxRE_ADVANCED);
-    double v = 0;
-    if (re.Matches(tag))
-        re.GetMatch(tag, 1).ToCDouble(&v);
-    return v;
-}
-
 // ---- Faults ----------------------------------------------------------------------------
 
 struct crvRettangolo {
@@ -209,33 +203,36 @@ std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
         ADD_FAILURE() << "pdftotext could not read " << percorsoPdf.utf8_str();
         return pagine;
     }
-    const wxString testo = wxString::FromUTF8(xml.data(), xml.size());
-    wxRegEx tag("<(page|word)([^>]*)>", wxRE_ADVANCED);
+    // One pass over the text: a document of many pages has megabytes of it.
+    auto attributo = [](const std::string& tag, const char* nome) {
+        const std::string chiave = std::string(" ") + nome + "=\"";
+        const size_t i = tag.find(chiave);
+        return i == std::string::npos ? 0.0 : std::strtod(tag.c_str() + i + chiave.size(), nullptr);
+    };
     size_t da = 0;
-    wxString resto = testo;
-    while (tag.Matches(resto)) {
-        size_t inizio = 0, lunghezza = 0;
-        tag.GetMatch(&inizio, &lunghezza, 0);
-        const wxString nome = tag.GetMatch(resto, 1);
-        const wxString attributi = tag.GetMatch(resto, 2);
-        resto = resto.Mid(inizio + lunghezza);
-        if (nome == "page") {
+    while ((da = xml.find('<', da)) != std::string::npos) {
+        const size_t fineTag = xml.find('>', da);
+        if (fineTag == std::string::npos)
+            break;
+        const std::string tag = xml.substr(da, fineTag - da);
+        da = fineTag + 1;
+        if (tag.compare(0, 6, "<page ") == 0) {
             crvPaginaPdf p;
-            p.larghezza = Attributo(attributi, "width");
-            p.altezza = Attributo(attributi, "height");
+            p.larghezza = attributo(tag, "width");
+            p.altezza = attributo(tag, "height");
             pagine.push_back(p);
-        } else if (!pagine.empty()) {
+        } else if (tag.compare(0, 6, "<word ") == 0 && !pagine.empty()) {
             crvParolaPdf w;
-            w.x0 = Attributo(attributi, "xMin");
-            w.y0 = Attributo(attributi, "yMin");
-            w.x1 = Attributo(attributi, "xMax");
-            w.y1 = Attributo(attributi, "yMax");
-            const int fine = resto.Find("</word>");
-            w.testo = Entita(resto.Left(fine < 0 ? 0 : fine));
+            w.x0 = attributo(tag, "xMin");
+            w.y0 = attributo(tag, "yMin");
+            w.x1 = attributo(tag, "xMax");
+            w.y1 = attributo(tag, "yMax");
+            const size_t fine = xml.find("</word>", da);
+            const std::string testo = xml.substr(da, fine == std::string::npos ? 0 : fine - da);
+            w.testo = Entita(wxString::FromUTF8(testo.data(), testo.size()));
             pagine.back().parole.push_back(w);
         }
     }
-    (void)da;
     return pagine;
 }
 
@@ -385,18 +382,40 @@ wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPd
             }
         }
 
-        // The words are those drawn, in any order.
+        // The words are those drawn, in any order. Where a text is cut or wrapped at
+        // its width, the place falls by a character or a word differently on the
+        // reference context than on the printer: a word left over on one side is no
+        // fault while the other side's page holds it within its texts.
         std::map<wxString, int> conto;
+        wxString tuttoDisegnato, tuttoPdf;
         for (const crvTestoStampato& t : disegnata.testi)
-            for (const wxString& w : Parole(t.testo))
+            for (const wxString& w : Parole(t.testo)) {
                 ++conto[w];
-        for (const crvParolaPdf& p : parole)
+                tuttoDisegnato += w;
+            }
+        for (const crvParolaPdf& p : parole) {
             --conto[p.testo];
+            tuttoPdf += p.testo;
+        }
+        // Nor is a word whose characters the other side's left-over words hold (a
+        // code cut over lines at another character).
+        std::map<wxUniChar, int> restiDisegnati, restiPdf;
         for (const auto& c : conto)
-            if (c.second > 0)
+            for (wxUniChar ch : c.first)
+                (c.second > 0 ? restiDisegnati : restiPdf)[ch] += std::abs(c.second);
+        auto nei = [](std::map<wxUniChar, int> resti, const wxString& parola) {
+            for (wxUniChar ch : parola)
+                if (--resti[ch] < 0)
+                    return false;
+            return true;
+        };
+        for (const auto& c : conto)
+            if ((c.second > 0 && nei(restiPdf, c.first)) || (c.second < 0 && nei(restiDisegnati, c.first)))
+                continue;
+            else if (c.second > 0 && !tuttoPdf.Contains(c.first))
                 difetto(numero, wxString::Format("\"%s\" drawn %d more times than the PDF has it",
                                                  c.first, c.second));
-            else if (c.second < 0)
+            else if (c.second < 0 && !tuttoDisegnato.Contains(c.first))
                 difetto(numero, wxString::Format("\"%s\" in the PDF %d more times than drawn",
                                                  c.first, -c.second));
     }
@@ -409,8 +428,13 @@ bool crvTestPdf::Png(const wxString& percorsoPdf, int pagina, const wxString& pe
     const wxString comando = wxString::Format("pdftoppm -png -singlefile -r %d -f %d -l %d ", dpi,
                                               pagina, pagina) +
                              Virgolette(percorsoPdf) + " " + Virgolette(radice) + " 2>/dev/null";
-    return Esegui(comando, nullptr) && wxFileExists(radice + ".png") &&
-           (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
+    const bool fatto = Esegui(comando, nullptr) && wxFileExists(radice + ".png") &&
+                       (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
+    // A copy for a person to look at, where CORVANE_PNG names a folder.
+    wxString cartella;
+    if (fatto && wxGetEnv("CORVANE_PNG", &cartella))
+        wxCopyFile(percorsoPng, wxFileName(cartella, png.GetFullName()).GetFullPath());
+    return fatto;
 }
 
 std::vector<wxString> crvTestPdf::CodiciBarre(const wxString& percorsoImmagine) {
@@ -426,4 +450,35 @@ std::vector<wxString> crvTestPdf::CodiciBarre(const wxString& percorsoImmagine) 
             codici.push_back(riga);
     }
     return codici;
+}
+
+bool crvTestPdf::Disegna(wxPrintout& printout, int pagina, const wxSize& carta, int dpi,
+                         const wxString& percorsoPng) {
+    const wxSize pixel(int(std::lround(carta.x / 25.4 * dpi)),
+                       int(std::lround(carta.y / 25.4 * dpi)));
+    wxBitmap foglio(pixel.x, pixel.y, 24);
+    bool disegnata = false;
+    {
+        wxMemoryDC dc(foglio);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.SetPPIPrinter(dpi, dpi);
+        printout.SetPageSizePixels(pixel.x, pixel.y);
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), pixel));
+        printout.SetPageSizeMM(carta.x, carta.y);
+        printout.OnPreparePrinting();
+        int min = 1, max = 0, da = 1, a = 0;
+        printout.GetPageInfo(&min, &max, &da, &a);
+        if (printout.OnBeginDocument(pagina, pagina)) {
+            disegnata = printout.OnPrintPage(pagina);
+            printout.OnEndDocument();
+        }
+        printout.SetDC(nullptr);
+    }
+    if (!disegnata)
+        return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return foglio.ConvertToImage().SaveFile(percorsoPng, wxBITMAP_TYPE_PNG);
 }

@@ -41,13 +41,21 @@ std::vector<crvPaginaPdf> Leggi(const wxString& percorsoPdf);
 //   - a word that leaves the page;
 //   - a word that crosses the edge of a box or a line the page draws (a caption in
 //     the opening of its box's edge is inside that opening);
-//   - a page whose words are not the words the printout drew on it.
+//   - a page whose words are not the words the printout drew on it (a word that
+//     only a cut or wrap falling elsewhere makes differ, found within the other
+//     side's texts, is none).
 // The boxes, lines and drawn texts are those the printout draws on a context of its
 // logical page (crvTestStampa), placed on the paper as the printer placed the page.
 wxString Difetti(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine);
 
 // A page of the PDF as a PNG picture at dpi dots per inch (pdftoppm).
 bool Png(const wxString& percorsoPdf, int pagina, const wxString& percorsoPng, int dpi = 100);
+
+// Page pagina drawn as a printer of dpi dots per inch draws it on paper of carta
+// millimetres (no margins), into a white picture saved as PNG: the printout's own
+// plan and drawing on a context of that many pixels.
+bool Disegna(wxPrintout& printout, int pagina, const wxSize& carta, int dpi,
+             const wxString& percorsoPng);
 
 // The symbols zbarimg --raw decodes in a picture, one a line as it lists them.
 std::vector<wxString> CodiciBarre(const wxString& percorsoImmagine);

@@ -70,7 +70,7 @@ TEST_F(crvTestPdfTest, PrintedTextHasThePageSizeAndMeasuredWidth) {
     const crvParolaPdf* destra = p.Trova("Destra");
     ASSERT_TRUE(destra);
     EXPECT_NEAR(destra->x1, 550 * sx, 1.5);
-    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine), "");
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
     EXPECT_TRUE(crvTestPdf::Png(pdf, 2, Percorso("misure.png"), 100));
 }
 

@@ -121,10 +121,12 @@ TEST_F(crvPanelProdottiDaOrdinareTest, PrintoutHasFiftyFiveRowsAPageAndNoFooter)
     EXPECT_FALSE(p1.TrovaInizio("Pag."));
     EXPECT_FALSE(p2.TrovaInizio("Pag."));
     // The rows come in the database's order; find them by code.
-    const crvTestoStampato* lungo = p1.Trova(wxString('x', 90));
+    // A description wider than its column is cut at the column's edge.
+    const crvTestoStampato* lungo = p1.TrovaInizio(wxString('x', 40));
     ASSERT_TRUE(lungo) << p1.Elenco();
     EXPECT_EQ(lungo->x, 175);
-    EXPECT_EQ(lungo->punti, 6);
+    EXPECT_LE(lungo->Destra(), 390);
+    EXPECT_LE(lungo->punti, 6);
     EXPECT_FALSE(lungo->grassetto);
     std::vector<const crvTestoStampato*> riga = p1.TestiA(lungo->y);
     ASSERT_EQ(riga.size(), 5u);

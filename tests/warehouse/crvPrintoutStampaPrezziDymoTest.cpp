@@ -3,17 +3,21 @@
 #include "warehouse/crvCodice128.h"
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
 #include <wx/dcmemory.h>
+#include <algorithm>
 
 namespace {
 class crvPrintoutStampaPrezziDymoTest : public crvTestAmbiente {};
 
-// Offsets of the bars across the label, from x 40 to x 60, in logical units of the
-// label; the test page has one unit a device pixel, so the label's scale of 3 shows.
+// Offsets of the dark modules from the symbol's start under its quiet zone of 10, in
+// logical units of the label, from the filled bars across it (x 40 to x 60); the test
+// page has one unit a device pixel, so the label's scale of 3 shows.
 std::vector<int> Barre(const crvPaginaStampata& pagina) {
     std::vector<int> k;
-    for (const crvLineaStampata& l : pagina.linee)
-        if (l.da.x == 120 && l.a.x == 180 && l.da.y == l.a.y && l.da.y % 3 == 0)
-            k.push_back(l.da.y / 3);
+    for (const crvRettangoloStampato& r : pagina.rettangoli)
+        if (r.riquadro.x == 120 && r.riquadro.width == 60 && r.riquadro.y % 3 == 0)
+            for (int y = r.riquadro.y; y < r.riquadro.y + r.riquadro.height; y += 3)
+                k.push_back(y / 3 - 10);
+    std::sort(k.begin(), k.end());
     return k;
 }
 
@@ -65,8 +69,8 @@ TEST_F(crvPrintoutStampaPrezziDymoTest, SymbolRunsDownBesideTheFirstLine) {
     ASSERT_TRUE(pagina.riuscita);
     const std::vector<int> barre = Barre(pagina);
     EXPECT_EQ(barre, ModuliScuri(crvCodice128::Moduli("8001234567890")));
-    EXPECT_EQ(pagina.linee.size(), barre.size());
-    // 35 + 11 x 13 = 178 modules: from y 0 to y 177.
+    EXPECT_TRUE(pagina.linee.empty());
+    // 35 + 11 x 13 = 178 modules: from y 10 to y 187.
     ASSERT_FALSE(barre.empty());
     EXPECT_EQ(barre.front(), 0);
     EXPECT_EQ(barre.back(), 177);
@@ -98,7 +102,7 @@ TEST_F(crvPrintoutStampaPrezziDymoTest, ThreeDevicePixelsAUnitOnAnyPaper) {
     EXPECT_EQ(barre, Scuro(grande, 110, 1800));
     EXPECT_NEAR(barre.x, 120, 2);
     EXPECT_NEAR(barre.GetRight(), 180, 2);
-    EXPECT_NEAR(barre.y, 0, 2);
+    EXPECT_NEAR(barre.y, 30, 2);
     EXPECT_NEAR(barre.height, 68 * 3, 3);
 
     // The description reads downwards from the top edge, just left of x 35.

@@ -4,6 +4,7 @@
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include "warehouse/crvTestStrumentiMagazzino.h"
 #include <wx/filename.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -17,14 +18,16 @@ protected:
     }
 };
 
-// Offsets along the symbol of the dark modules drawn as vertical bars from y0 - 86
-// to y0 - 56, for the label whose symbol starts at x.
+// Offsets along the symbol of the dark modules, drawn as filled bars from y0 - 86 to
+// y0 - 56, for the label whose symbol starts at x (a module one unit wide).
 std::vector<int> BarreDa(const crvPaginaStampata& pagina, int x, int y0) {
     std::vector<int> offset;
-    for (const crvLineaStampata& l : pagina.linee)
-        if (l.da.y == y0 - 86 && l.a.y == y0 - 56 && l.da.x == l.a.x && l.da.x >= x &&
-            l.da.x < x + 364)
-            offset.push_back(l.da.x - x);
+    for (const crvRettangoloStampato& r : pagina.rettangoli)
+        if (r.riquadro.y == y0 - 86 && r.riquadro.height == 30 && r.riquadro.x >= x &&
+            r.riquadro.x < x + 364)
+            for (int k = r.riquadro.x; k < r.riquadro.x + r.riquadro.width; ++k)
+                offset.push_back(k - x);
+    std::sort(offset.begin(), offset.end());
     return offset;
 }
 
@@ -69,13 +72,13 @@ TEST_F(crvPrintoutStampaPrezziTest, DrawsBarsBarcodeAndTwoDescriptionLines) {
     const crvTestoStampato* codice = pagina.Trova("8001234567890");
     ASSERT_TRUE(codice) << pagina.Elenco();
     EXPECT_EQ(codice->y, 106 - 52);
-    EXPECT_DOUBLE_EQ(codice->punti, 56);
+    EXPECT_DOUBLE_EQ(codice->punti, crvPrintoutStampaPrezzi::PUNTI_CODICE);
     EXPECT_FALSE(codice->grassetto);
     EXPECT_NEAR(codice->x, (364 - codice->larghezza) / 2, 1);
     const crvTestoStampato* vite = pagina.Trova("Vite ");
     ASSERT_TRUE(vite) << pagina.Elenco();
     EXPECT_EQ(vite->y, 106);
-    EXPECT_DOUBLE_EQ(vite->punti, 20);
+    EXPECT_DOUBLE_EQ(vite->punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE);
     EXPECT_NEAR(vite->x, (364 - vite->larghezza) / 2, 1);
 
     // Second label at (364, 106): no bars without a barcode, the description as usual.
@@ -118,7 +121,7 @@ TEST_F(crvPrintoutStampaPrezziTest, EachPageShowsItsOwnLabelsInAnyOrder) {
     crvPaginaStampata seconda = stampa.Pagina(2);
     crvPaginaStampata ancora = stampa.Pagina(2);
     EXPECT_EQ(seconda.Elenco(), ancora.Elenco());
-    EXPECT_EQ(seconda.linee.size(), ancora.linee.size());
+    EXPECT_EQ(seconda.rettangoli.size(), ancora.rettangoli.size());
     EXPECT_TRUE(seconda.Contiene("B033"));
     EXPECT_TRUE(seconda.Contiene("B065"));
     EXPECT_FALSE(seconda.Contiene("B032"));

@@ -42,9 +42,12 @@ void crvPrintoutListaForniture::PreparaDati() {
 void crvPrintoutListaForniture::DisegnaCoda(wxDC& dc, int y) {
     const int passo = Geometria().passo;
     crvDisegnoStampa::FontGrassetto(dc, true);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totale), 455, y + passo);
+    // The two sums of a line each keep to their side of x 457.
+    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totale), 455, y + passo,
+                                   125);
     crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_totaleSaldato), 515,
-                                   y + passo);
-    crvDisegnoStampa::TestoADestra(
-        dc, wxString::Format("Da saldare   %.2f", m_totale - m_totaleSaldato), 515, y + 2 * passo);
+                                   y + passo, 57);
+    crvDisegnoStampa::TestoADestra(dc,
+                                   wxString::Format("Da saldare   %.2f", m_totale - m_totaleSaldato),
+                                   515, y + 2 * passo, 185);
 }

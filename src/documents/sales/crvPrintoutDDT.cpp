@@ -87,14 +87,15 @@ void crvPrintoutDDT::DisegnaIntestazione(wxDC& dc) {
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText("D.D.T. N." + m_dati.numero + "/" + m_dati.anno, 420, 30);
+    crvDisegnoStampa::NumeroDocumento(dc, "D.D.T. N." + m_dati.numero + "/" + m_dati.anno, 420, 30,
+                                      crvIntestazione::DESTRA + 5);
     dc.SetPen(wxPen(ROSSO, 1));
     dc.SetBrush(wxBrush(ROSSO));
     dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
     dc.DrawRoundedRectangle(446, 105, 110, 6, 3);
     crvDisegnoStampa::Font(dc, 13, true, true);
     dc.SetTextForeground(ROSSO);
-    dc.DrawText("D.D.T.", 389, 97);
+    crvDisegnoStampa::TestoIn(dc, "D.D.T.", 389, 97, 54);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -115,19 +116,20 @@ void crvPrintoutDDT::DisegnaCliente(wxDC& dc) {
     if (m_datiCliente.size() < 8)
         return;
     crvDisegnoStampa::FontGrassetto(dc, true);
-    dc.DrawText(m_datiCliente[1], 90, 135);
-    dc.DrawText(m_datiCliente[2], 90, 148);
-    dc.DrawText(m_datiCliente[3], 90, 161);
-    dc.DrawText(m_datiCliente[4], 90, 174);
-    dc.DrawText(m_datiCliente[5], 210, 174);
-    dc.DrawText(m_datiCliente[7], 90, 187);
-    dc.DrawText(m_datiCliente[6], 210, 187);
+    // Each value within its room of the box.
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[1], 90, 135, 435);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[2], 90, 148, 435);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[3], 90, 161, 435);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[4], 90, 174, 86);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[5], 210, 174, 315);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[7], 90, 187, 86);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[6], 210, 187, 315);
 }
 
 void crvPrintoutDDT::DisegnaData(wxDC& dc) {
     dc.DrawRoundedRectangle(405, 62, 130, 28, 9);
     crvDisegnoStampa::Font(dc, 11, true);
-    dc.DrawText("Data     " + m_dati.data, 415, 70);
+    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, 415, 70, 115);
 }
 
 void crvPrintoutDDT::DisegnaTabellaRighe(wxDC& dc) {
@@ -157,8 +159,8 @@ void crvPrintoutDDT::DisegnaRighe(wxDC& dc, int pagina) {
         }
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 105, y,
                                 12);
-        crvDisegnoStampa::TestoADestra(dc, r.unita_misura, 445, y);
-        crvDisegnoStampa::TestoADestra(dc, r.quantita, 475, y);
+        crvDisegnoStampa::TestoADestra(dc, r.unita_misura, 445, y, 23);
+        crvDisegnoStampa::TestoADestra(dc, r.quantita, 475, y, 23);
     }
     if (m_piano.UltimaPagina(pagina))
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE),
@@ -184,14 +186,22 @@ void crvPrintoutDDT::DisegnaPiede(wxDC& dc, int pagina) {
         dc.DrawRoundedRectangle(q.x, q.y, q.larghezza, 25, 5);
         // The packages count keeps the normal weight of its caption.
         crvDisegnoStampa::FontGrassetto(dc, i != 5);
+        // The value keeps right of its caption.
+        const int libero = q.fineValore - q.xDidascalia - 4 - [&] {
+            crvDisegnoStampa::FontGrassetto(dc, false);
+            const int w = dc.GetTextExtent(q.didascalia).x;
+            crvDisegnoStampa::FontGrassetto(dc, i != 5);
+            return w;
+        }();
         crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore,
-                                       crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25));
+                                       crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25), libero);
         crvDisegnoStampa::FontGrassetto(dc, false);
         dc.DrawText(q.didascalia, q.xDidascalia,
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));
     }
     dc.DrawRoundedRectangle(490, 650, 60, 25, 5);
-    dc.DrawText(wxString::Format("pag. %d/%d", pagina, m_piano.NumeroPagine()), 502, 656);
+    crvDisegnoStampa::TestoIn(dc, wxString::Format("pag. %d/%d", pagina, m_piano.NumeroPagine()),
+                              502, 656, 44);
 
     crvDisegnoStampa::FontGrassetto(dc, true);
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 685, 530, 40), 10, wxRect(35, 680, 42, 10),
@@ -211,5 +221,6 @@ void crvPrintoutDDT::DisegnaPiede(wxDC& dc, int pagina) {
     crvDisegnoStampa::Font(dc, 6, true);
     dc.DrawText("CONDIZIONI GENERALI DI VENDITA", 20, 790);
     crvDisegnoStampa::FontGrassetto(dc, false);
-    crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_condizioni, 530), 20, 799, 9);
+    // As many lines as end on the page.
+    crvDisegnoStampa::RigheIn(dc, m_condizioni, 20, 799, 530, 9, 5);
 }

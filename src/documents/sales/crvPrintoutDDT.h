@@ -18,7 +18,8 @@ public:
 
     // Wrap widths and font size of the rows, shared by the plan and the drawing.
     static constexpr int LARGHEZZA_CODICE = 70;
-    static constexpr int LARGHEZZA_DESCRIZIONE = 330;
+    // From x 105 to the unit column's line at 420, clear of it.
+    static constexpr int LARGHEZZA_DESCRIZIONE = 312;
     static constexpr double PUNTI_RIGHE = 8;
 
     // The general sales conditions, naming the court of the configured city

@@ -79,14 +79,16 @@ void crvPrintoutFattura::StampaIntestazione(wxDC& dc) {
     const Titolo titolo = TitoloStampa();
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(titolo.prefissoNumero + m_dati.numero + "/" + m_dati.anno, titolo.xNumero, 45);
+    crvDisegnoStampa::NumeroDocumento(dc, titolo.prefissoNumero + m_dati.numero + "/" + m_dati.anno,
+                                      titolo.xNumero, 45, crvIntestazione::DESTRA + 5);
     dc.SetPen(wxPen(ROSSO, 1));
     dc.SetBrush(wxBrush(ROSSO));
     dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
     dc.DrawRoundedRectangle(titolo.barraDestra, 3);
     crvDisegnoStampa::Font(dc, 13, true, true);
     dc.SetTextForeground(ROSSO);
-    dc.DrawText(titolo.testo, 389, 97);
+    // Clear of the band at its right.
+    crvDisegnoStampa::TestoIn(dc, titolo.testo, 389, 97, titolo.barraDestra.x - 392);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -105,19 +107,20 @@ void crvPrintoutFattura::StampaCliente(wxDC& dc) {
     dc.DrawText("C.F.", 180, 191);
     if (m_datiCliente.size() < 8)
         return;
-    crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_datiCliente[1], 240), 80, 128, 12);
-    dc.DrawText(m_datiCliente[2], 80, 152);
-    dc.DrawText(m_datiCliente[3], 80, 165);
-    dc.DrawText(m_datiCliente[4], 80, 178);
-    dc.DrawText(m_datiCliente[5], 205, 178);
-    dc.DrawText(m_datiCliente[7], 80, 191);
-    dc.DrawText(m_datiCliente[6], 205, 191);
+    // Two lines of name above the address; each value within its room of the box.
+    crvDisegnoStampa::RigheIn(dc, m_datiCliente[1], 80, 128, 240, 12, 2);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[2], 80, 152, 245);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[3], 80, 165, 245);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[4], 80, 178, 96);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[5], 205, 178, 120);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[7], 80, 191, 96);
+    crvDisegnoStampa::TestoIn(dc, m_datiCliente[6], 205, 191, 120);
 }
 
 void crvPrintoutFattura::StampaData(wxDC& dc) {
     dc.DrawRoundedRectangle(350, 140, 160, 40, 9);
     crvDisegnoStampa::Font(dc, 11, true);
-    dc.DrawText("Data     " + m_dati.data, 375, 152);
+    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, 375, 152, 130);
 }
 
 void crvPrintoutFattura::StampaTabella(wxDC& dc) {
@@ -149,12 +152,13 @@ void crvPrintoutFattura::StampaRighe(wxDC& dc, int pagina) {
             dc.DrawText(codice[k], x, y + 10 * static_cast<int>(k));
         }
         crvDisegnoStampa::Righe(dc, Linee(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 85, y, 10);
-        crvDisegnoStampa::TestoADestra(dc, r.quantita, 325, y);
-        crvDisegnoStampa::TestoADestra(dc, r.iva_perc + "%", 355, y);
-        crvDisegnoStampa::TestoADestra(dc, Euro(r.prezzo_unitario, "€ %.4f"), 480, y);
-        crvDisegnoStampa::TestoADestra(dc, r.sconto + "%", 385, y);
-        crvDisegnoStampa::TestoADestra(dc, r.sconto2 + "%", 415, y);
-        crvDisegnoStampa::TestoADestra(dc, Euro(r.totale, "€ %.4f"), 551, y);
+        // Each value within its column, clear of the lines.
+        crvDisegnoStampa::TestoADestra(dc, r.quantita, 325, y, 23);
+        crvDisegnoStampa::TestoADestra(dc, r.iva_perc + "%", 355, y, 23);
+        crvDisegnoStampa::TestoADestra(dc, Euro(r.prezzo_unitario, "€ %.4f"), 480, y, 58);
+        crvDisegnoStampa::TestoADestra(dc, r.sconto + "%", 385, y, 23);
+        crvDisegnoStampa::TestoADestra(dc, r.sconto2 + "%", 415, y, 23);
+        crvDisegnoStampa::TestoADestra(dc, Euro(r.totale, "€ %.4f"), 551, y, 64);
     }
     if (m_piano.UltimaPagina(pagina))
         crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE),
@@ -165,7 +169,7 @@ void crvPrintoutFattura::StampaTotali(wxDC& dc, int pagina) {
     crvDisegnoStampa::Font(dc, 7, false);
     dc.DrawRoundedRectangle(20, 620, 60, 25, 5);
     int y = crvDisegnoStampa::YCentrata(dc, m_dati.colli, 620, 25);
-    crvDisegnoStampa::TestoADestra(dc, m_dati.colli, 75, y);
+    crvDisegnoStampa::TestoADestra(dc, m_dati.colli, 75, y, 50 - dc.GetTextExtent("Colli ").x);
     dc.DrawText("Colli", 25, y);
     if (!m_piano.UltimaPagina(pagina))
         return;
@@ -188,7 +192,7 @@ void crvPrintoutFattura::StampaTotali(wxDC& dc, int pagina) {
         wxString importo = Euro(*b.importo, "€ %.2f");
         crvDisegnoStampa::Font(dc, 8, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, importo, 551,
-                                       crvDisegnoStampa::YCentrata(dc, importo, b.y, 13));
+                                       crvDisegnoStampa::YCentrata(dc, importo, b.y, 13), 64);
     }
 }
 
@@ -198,12 +202,12 @@ void crvPrintoutFattura::StampaPiede(wxDC& dc, int pagina) {
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, wxRect(38, 665, 125, 10),
                                         "Modalita' di pagamento", wxPoint(45, 663));
     crvDisegnoStampa::FontGrassetto(dc, false);
-    crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.modalitaPagamento, 310), 30, 680, 12);
+    crvDisegnoStampa::RigheIn(dc, m_dati.modalitaPagamento, 30, 680, 310, 12, 6);
     crvDisegnoStampa::FontGrassetto(dc, true);
     crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(400, 690, 150, 60), 10, wxRect(418, 685, 70, 10),
                                         "Riferimento", wxPoint(425, 683));
     crvDisegnoStampa::FontGrassetto(dc, false);
-    crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.riferimento, 130), 410, 700, 12);
+    crvDisegnoStampa::RigheIn(dc, m_dati.riferimento, 410, 700, 130, 12, 4);
     dc.DrawRoundedRectangle(20, 760, 190, 35, 6);
     dc.DrawRoundedRectangle(215, 760, 190, 35, 6);
     dc.DrawLine(28, 790, 202, 790);

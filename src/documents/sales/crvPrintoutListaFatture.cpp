@@ -62,14 +62,17 @@ int crvPrintoutListaFatture::StampaRighe(wxDC& dc, int pagina) {
         int r = prima + i;
         if (r >= m_griglia->GetNumberRows())
             break;
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_NUMERO), 55, y);
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_ANNO), 95, y);
-        dc.DrawText(m_griglia->GetCellValue(r, COL_CLIENTE), 105, y);
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_DATA), 395, y);
+        // Each cell within its column's heading box.
+        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_NUMERO), 55, y, 34);
+        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_ANNO), 95, y, 34);
+        crvDisegnoStampa::TestoIn(dc, m_griglia->GetCellValue(r, COL_CLIENTE), 105, y, 224);
+        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_DATA), 395, y, 64);
         crvDisegnoStampa::TestoADestra(
-            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_TOTALE), "%.2f"), 455, y);
+            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_TOTALE), "%.2f"), 455, y,
+            54);
         crvDisegnoStampa::TestoADestra(
-            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_SALDATO), "%.2f"), 520, y);
+            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_SALDATO), "%.2f"), 520, y,
+            59);
     }
     return y;
 }
@@ -79,11 +82,12 @@ void crvPrintoutListaFatture::StampaPiede(wxDC& dc, int pagina, int yRiga) {
     if (!m_piano.UltimaPagina(pagina))
         return;
     crvDisegnoStampa::FontGrassetto(dc, true);
+    // The two sums of a line each keep to their side of x 457.
     crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_sommaTotale), 455,
-                                   yRiga + PASSO);
+                                   yRiga + PASSO, 125);
     crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_sommaSaldato), 515,
-                                   yRiga + PASSO);
+                                   yRiga + PASSO, 57);
     crvDisegnoStampa::TestoADestra(
         dc, wxString::Format("Da saldare   %.2f", m_sommaTotale - m_sommaSaldato), 515,
-        yRiga + 2 * PASSO);
+        yRiga + 2 * PASSO, 185);
 }

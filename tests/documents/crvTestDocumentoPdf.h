@@ -1,0 +1,58 @@
+#pragma once
+#include "documents/crvDatiStampaDocumentoCliente.h"
+#include "documents/crvPianoRigheDocumento.h"
+#include "documents/crvTestDocumenti.h"
+#include "support/crvTestDatiLunghi.h"
+#include "support/crvTestPdf.h"
+
+// Fixture of the document printouts' PDF tests: every field at its longest. The
+// letterhead lines are long, the customer and the supplier (id 1 both) have a
+// 200-character name and every other registry field full, rows have 150-character
+// descriptions, 50-character codes now and then and eight-digit amounts.
+class crvTestDocumentoPdf : public crvTestDocumenti {
+protected:
+    void SetUp() override;
+
+    wxString IdParte() const { return m_id; }
+    const wxString& RagioneSociale() const { return m_ragioneSociale; }
+    // Row i as a sales or purchase document holds it.
+    static void RigaLunga(int i, crvRigaDocumento& r);
+    template <class Riga> static std::vector<Riga> Righe(int n) {
+        std::vector<Riga> righe(n);
+        for (int i = 0; i < n; ++i)
+            RigaLunga(i, righe[i]);
+        return righe;
+    }
+    // The texts of a document at their longest, with n rows.
+    crvDatiStampaDocumentoCliente Dati(int n) const;
+
+    // What every page of a printed document shows: the party's name (its head, when
+    // cut at its box), the page box, each row of the plan's page with its code and its
+    // whole description, and nothing overprinted or out of place.
+    template <class Dati>
+    void VerificaPagine(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine,
+                        const crvPianoRigheDocumento& piano, const Dati& dati,
+                        const wxString& paginaRiquadro = "pag. ") {
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        ASSERT_EQ(piano.NumeroPagine(), int(pagine.size()));
+        for (int p = 1; p <= piano.NumeroPagine(); ++p) {
+            const crvPaginaPdf& pagina = pagine[p - 1];
+            EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagina, m_ragioneSociale, 6)) << p;
+            EXPECT_TRUE(pagina.Contiene(
+                wxString::Format("%s%d/%d", paginaRiquadro, p, piano.NumeroPagine())))
+                << p;
+            for (int i = piano.PrimaRiga(p); i <= piano.UltimaRiga(p); ++i) {
+                // A code cut over lines may read between other columns' words: its head.
+                EXPECT_TRUE(pagina.Contiene(dati.righe[i].codice.Left(8))) << p << " " << i;
+                // Its head in order, and its last word (the reading order may weave
+                // another column's lines in between).
+                EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagina, dati.righe[i].descrizione, 4))
+                    << p << " " << i;
+                EXPECT_TRUE(pagina.Trova(dati.righe[i].descrizione.AfterLast(' '))) << p << " " << i;
+            }
+        }
+    }
+
+private:
+    wxString m_id, m_ragioneSociale;
+};

@@ -1,0 +1,43 @@
+#include "documents/sales/crvPrintoutListaDDT.h"
+#include "documents/sales/crvPrintoutListaFVS.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDatiLunghi.h"
+#include "support/crvTestGrigliaLunga.h"
+#include "support/crvTestPdf.h"
+
+namespace {
+class crvPrintoutListaDDTPdfTest : public crvTestAmbiente {};
+
+wxString Cella(int r, int c) {
+    switch (c) {
+    case 0: return wxString::Format("%d", 1234567890 - r);
+    case 1: return "2026";
+    case 2: return crvTestDatiLunghi::Testo(200, r);
+    case 3: return "31/12/2026";
+    case 4: return crvTestDatiLunghi::IMPORTO;
+    default: return "";
+    }
+}
+} // namespace
+
+// A thousand delivery notes (and pro-forma sales, printed alike) of 200-character
+// customers and eight-digit amounts: every cell in its column, the total apart.
+TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
+    crvTestGrigliaLunga griglia(1000, 5, Cella);
+    crvPrintoutListaDDT ddt("Printout Lista DDT", nullptr, griglia.Griglia());
+    crvPrintoutListaFVS fvs("Printout Lista FVS", griglia.Griglia());
+    for (crvPrintoutLista* printout : {static_cast<crvPrintoutLista*>(&ddt),
+                                       static_cast<crvPrintoutLista*>(&fvs)}) {
+        const wxString pdf = Percorso("lista.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(*printout, pdf);
+        ASSERT_EQ(pagine.size(), 17u);
+        crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, [](int r) {
+            return wxString::Format("%d 2026 ", 1234567890 - r) +
+                   crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
+        });
+        for (const crvPaginaPdf& p : pagine)
+            EXPECT_TRUE(p.Contiene("31/12/2026 12345678.90")) << p.Testo();
+        EXPECT_TRUE(pagine.back().Contiene("Totale 12345678900.00")) << pagine.back().Testo();
+    }
+    EXPECT_TRUE(crvTestPdf::Png(Percorso("lista.pdf"), 1, Percorso("lista.png"), 100));
+}
