@@ -2,11 +2,22 @@
 // opening code (schema, version, indexes), then filled in one transaction.
 //
 //     corvane_genera [--clienti N] [--fornitori N] [--prodotti N] [--fatture N]
-//                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N] file.crv
+//                    [--righe N] [--rate N] [--forniture N] [--righe-forniture N]
+//                    [--fvs N] [--righe-fvs N] [--uscite N] [--righe-uscite N]
+//                    [--ordini-fornitori N] [--righe-ordini-fornitori N] [--ddt N]
+//                    [--righe-ddt N] [--preventivi N] [--righe-preventivi N]
+//                    [--ordini-cliente N] [--righe-ordini-cliente N] [--scontrini N]
+//                    [--righe-scontrini N] [--note-vendita N] [--righe-note-vendita N]
+//                    [--vendite N] [--righe-vendite N] [--etichette N] file.crv
 //
 // Defaults: 10000 customers, 1000 suppliers, 50000 products, 100000 invoices with
-// 1000000 rows and 150000 instalments, no supplies (the first supply, when asked for,
-// has 500 rows). The file must not exist. Same sizes, same file.
+// 1000000 rows and 150000 instalments, and none of the other documents (supplies, FVS
+// invoices, outgoing documents, supplier orders, delivery notes, quotes, customer
+// orders, receipts, sales notes, sales; the first of each, when asked for, has 500 rows
+// of 500 different products, the second 50, a supply's second none; one sale in ten is
+// the first customer's), every product's labels unprinted (--etichette N: N products
+// miss one to three labels, the others none). The file must not exist. Same sizes, same
+// file.
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSchema.h"
@@ -18,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace {
@@ -30,6 +42,26 @@ struct Dimensioni {
     long rate = 150000;
     long forniture = 0;
     long righeForniture = 0;
+    long fvs = 0;
+    long righeFvs = 0;
+    long uscite = 0;
+    long righeUscite = 0;
+    long ordiniFornitori = 0;
+    long righeOrdiniFornitori = 0;
+    long ddt = 0;
+    long righeDdt = 0;
+    long preventivi = 0;
+    long righePreventivi = 0;
+    long ordiniCliente = 0;
+    long righeOrdiniCliente = 0;
+    long scontrini = 0;
+    long righeScontrini = 0;
+    long noteVendita = 0;
+    long righeNoteVendita = 0;
+    long vendite = 0;
+    long righeVendite = 0;
+    // Products whose price labels are not all printed; 0: none is printed.
+    long etichette = 0;
 };
 
 const char* const CITTA[] = {"Milano",  "Torino", "Bergamo", "Brescia", "Verona", "Padova",
@@ -60,7 +92,9 @@ public:
 
     bool Esegui() {
         crvTransazione transazione(m_db);
-        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture())
+        if (!Clienti() || !Fornitori() || !Prodotti() || !Fatture() || !Forniture() || !FVS() ||
+            !Uscite() || !OrdiniFornitori() || !DDT() || !Preventivi() || !OrdiniCliente() ||
+            !Scontrini() || !NoteVendita() || !Vendite())
             return false;
         return transazione.Conferma();
     }
@@ -116,17 +150,24 @@ private:
 
     bool Prodotti() {
         wxString sql = Inserimento(m_db, "magazzino");
+        // With --etichette N, one product in every prodotti/N misses one to three labels.
+        const long ogni = m_d.etichette > 0 ? std::max(1L, m_d.prodotti / m_d.etichette) : 0;
         for (long i = 1; i <= m_d.prodotti; ++i) {
             double costo = Importo(0.1, 200);
             m_codici.push_back(wxString::Format("P%06ld", i));
             m_descrizioni.push_back(wxString::Format("%s %s %ldx%ld", Uno(ARTICOLI), Uno(MATERIALI),
                                                      Tra(2, 20), Tra(5, 120)));
-            if (!Inserisci(sql, {Tra(1, m_d.fornitori),
+            // Drawn in this order so the file without --etichette stays as it was.
+            const long fornitore = Tra(1, m_d.fornitori);
+            const long giacenza = Tra(0, 500);
+            const long stampate =
+                ogni == 0 ? 0 : (i % ogni == 0 ? std::max(0L, giacenza - Tra(1, 3)) : giacenza);
+            if (!Inserisci(sql, {fornitore,
                                  wxString::Format("80%011ld", 1000000 + i),
                                  m_codici.back(),
                                  m_descrizioni.back(),
                                  costo,
-                                 static_cast<double>(Tra(0, 500)),
+                                 static_cast<double>(giacenza),
                                  5.0,
                                  "PZ",
                                  0.0,
@@ -152,7 +193,7 @@ private:
                                  "1",
                                  "2025-01-31 10:00:00",
                                  -1L,
-                                 0L,
+                                 stampate,
                                  costo * 1.3,
                                  "",
                                  ""}))
@@ -276,6 +317,217 @@ private:
         return true;
     }
 
+    // What a generated row is: the product and its quantity and price.
+    struct Riga {
+        long prodotto;
+        double quantita, prezzo;
+    };
+    // The rows of document i of n, spread so the total comes out as asked; the first
+    // document has 500 rows of different products and the second 50 (or fewer, when
+    // fewer are asked for), so the cost of loading can be seen to grow with the rows.
+    std::vector<Riga> RigheDocumento(long i, long n, long totale, long& scritte) {
+        long righe = i == 0   ? std::min(500L, totale)
+                     : i == 1 ? std::min(50L, totale - scritte)
+                              : (totale * (i + 1)) / n - scritte;
+        righe = std::max(0L, righe);
+        std::vector<Riga> v;
+        for (long r = 0; r < righe; ++r) {
+            long p = i == 0 ? r % static_cast<long>(m_codici.size())
+                            : Tra(0, static_cast<long>(m_codici.size()) - 1);
+            double quantita = static_cast<double>(Tra(1, 20));
+            v.push_back({p, quantita, Importo(0.5, 300)});
+        }
+        scritte += righe;
+        return v;
+    }
+    // Year and number of document i of n: ten thousand a year, numbered from 1 in each.
+    void AnnoNumero(long i, long n, long& anno, long& numero) {
+        long anni = std::max(1L, n / 10000);
+        anno = 2025 - anni + 1 + i * anni / n;
+        numero = i - (anno - (2025 - anni + 1)) * (n / anni) + 1;
+    }
+    // Writes n documents: `testata` gives the header values from (year, number, date,
+    // taxable, total), `riga` a row's values with the header id left 0 in front.
+    // With `tabellaRate`, one instalment each: `rata` gives its values from (id, date,
+    // total), by default unpaid.
+    template <class T, class R>
+    bool Documenti(const char* tabella, const char* tabellaRighe, long n, long righe,
+                   T testata, R riga, const char* tabellaRate = nullptr,
+                   std::function<crvDatabase::Parametri(long long, const wxString&, double)>
+                       rata = nullptr) {
+        if (!rata)
+            rata = [&](long long id, const wxString& data, double totale)
+                -> crvDatabase::Parametri { return {id, data, Uno(PAGAMENTI), totale, 0.0, ""}; };
+        if (n <= 0)
+            return true;
+        wxString sqlTestata = Inserimento(m_db, tabella);
+        wxString sqlRiga = Inserimento(m_db, tabellaRighe);
+        wxString sqlRata = tabellaRate ? Inserimento(m_db, tabellaRate) : wxString();
+        long scritte = 0;
+        for (long i = 0; i < n; ++i) {
+            long anno = 0, numero = 0;
+            AnnoNumero(i, n, anno, numero);
+            std::vector<Riga> righeDoc = RigheDocumento(i, n, righe, scritte);
+            double imponibile = 0;
+            for (const Riga& r : righeDoc)
+                imponibile += r.quantita * r.prezzo;
+            imponibile = std::round(imponibile * 100) / 100;
+            double totale = std::round(imponibile * 122) / 100;
+            wxString data = Data(anno);
+            if (!Inserisci(sqlTestata, testata(anno, numero, data, imponibile, totale)))
+                return false;
+            long long id = m_db.UltimoId();
+            for (const Riga& r : righeDoc) {
+                crvDatabase::Parametri valori = riga(r);
+                valori.insert(valori.begin(), id);
+                if (!Inserisci(sqlRiga, valori))
+                    return false;
+            }
+            if (tabellaRate && !Inserisci(sqlRata, rata(id, data, totale)))
+                return false;
+        }
+        return true;
+    }
+
+    bool FVS() {
+        return Documenti(
+            "fvs", "righe_fvs", m_d.fvs, m_d.righeFvs,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        data, "", "", "", "", "", "", 0L, Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, "", 0.0};
+            });
+    }
+
+    bool Uscite() {
+        return Documenti(
+            "uscite", "righe_uscite", m_d.uscite, m_d.righeUscite,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno,  Tra(1, m_d.fornitori), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, "", "", "", "", "", "", "", "", "", "", "",
+                        "", 0L, "", Tra(0, 3) ? totale : 0.0, Tra(0, 1)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, ""};
+            },
+            "pagamenti_uscite");
+    }
+
+    bool OrdiniFornitori() {
+        return Documenti(
+            "ordini_fornitori", "righe_ordini_fornitori", m_d.ordiniFornitori,
+            m_d.righeOrdiniFornitori,
+            [&](long anno, long numero, const wxString& data, double, double)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.fornitori), data, "", Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, "",
+                        r.prezzo, 22.0};
+            });
+    }
+
+    bool DDT() {
+        return Documenti(
+            "ddt", "righe_ddt", m_d.ddt, m_d.righeDdt,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, data, "09:00", "Mittente", "Scatole",
+                        "Vendita", "Franco", "", "", "", "", "", Tra(0, 1) ? "Si" : "No"};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", "", ""};
+            });
+    }
+
+    bool Preventivi() {
+        return Documenti(
+            "preventivi", "righe_preventivi", m_d.preventivi, m_d.righePreventivi,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, "", "", "", "", "", ""};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0};
+            });
+    }
+
+    bool OrdiniCliente() {
+        const char* const STATI[] = {"Da evadere", "Parzialmente evaso", "Evaso", "Annullato"};
+        return Documenti(
+            "ordini_cliente", "righe_ordini_cliente", m_d.ordiniCliente, m_d.righeOrdiniCliente,
+            [&](long anno, long numero, const wxString& data, double, double)
+                -> crvDatabase::Parametri {
+                const char* stato = Uno(STATI);
+                return {numero, anno, Tra(1, m_d.clienti), data, "", Uno(PAGAMENTI), stato,
+                        wxString(stato) == "Evaso" ? data : wxString()};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, "", r.prezzo,
+                        22.0, ""};
+            });
+    }
+
+    bool Scontrini() {
+        return Documenti(
+            "scontrini", "righe_scontrini", m_d.scontrini, m_d.righeScontrini,
+            [&](long, long numero, const wxString& data, double, double totale)
+                -> crvDatabase::Parametri { return {numero, data, totale}; },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "PZ", "", 0.0, 0.0, 0.0};
+            });
+    }
+
+    bool NoteVendita() {
+        return Documenti(
+            "note_vendita", "righe_note_vendita", m_d.noteVendita, m_d.righeNoteVendita,
+            [&](long anno, long numero, const wxString& data, double imponibile, double)
+                -> crvDatabase::Parametri {
+                return {numero, anno, Tra(1, m_d.clienti), data, "", 0.0, imponibile,
+                        Uno(PAGAMENTI)};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo, "",
+                        "", "PZ", 0.0, 0.0, 0.0, 1L};
+            });
+    }
+
+    // One sale in ten is customer 1's: the statement of a customer with many sales.
+    // Each has one instalment, three in four of them paid on their date.
+    bool Vendite() {
+        long quale = 0;
+        return Documenti(
+            "vendite", "righe_vendite", m_d.vendite, m_d.righeVendite,
+            [&](long anno, long numero, const wxString& data, double imponibile, double totale)
+                -> crvDatabase::Parametri {
+                long cliente = quale++ % 10 == 0 ? 1 : Tra(1, m_d.clienti);
+                return {numero, anno, cliente, data, "", 0.0, imponibile, totale,
+                        Uno(PAGAMENTI), 1L, data, "", "", "", "", "", "", "", "", "", "", "",
+                        "", 0L, "", 0.0, imponibile};
+            },
+            [&](const Riga& r) -> crvDatabase::Parametri {
+                return {m_codici[r.prodotto], m_descrizioni[r.prodotto], r.quantita, r.prezzo,
+                        22.0, "", "", "PZ", 0.0, 0.0, 0.0, 1L, "", 0.0, 0.0, ""};
+            },
+            "pagamenti_vendite",
+            [&](long long id, const wxString& data, double totale) -> crvDatabase::Parametri {
+                bool pagata = Tra(0, 3) != 0;
+                return {id, data, Uno(PAGAMENTI), totale, pagata ? totale : 0.0,
+                        pagata ? data : wxString()};
+            });
+    }
+
     crvDatabase& m_db;
     Dimensioni m_d;
     std::mt19937 m_caso;
@@ -296,7 +548,19 @@ int main(int argc, char** argv) {
     } opzioni[] = {{"--clienti", &d.clienti},   {"--fornitori", &d.fornitori},
                    {"--prodotti", &d.prodotti}, {"--fatture", &d.fatture},
                    {"--righe", &d.righe},       {"--rate", &d.rate},
-                   {"--forniture", &d.forniture}, {"--righe-forniture", &d.righeForniture}};
+                   {"--forniture", &d.forniture}, {"--righe-forniture", &d.righeForniture},
+                   {"--fvs", &d.fvs},             {"--righe-fvs", &d.righeFvs},
+                   {"--uscite", &d.uscite},       {"--righe-uscite", &d.righeUscite},
+                   {"--ordini-fornitori", &d.ordiniFornitori},
+                   {"--righe-ordini-fornitori", &d.righeOrdiniFornitori},
+                   {"--ddt", &d.ddt},             {"--righe-ddt", &d.righeDdt},
+                   {"--preventivi", &d.preventivi}, {"--righe-preventivi", &d.righePreventivi},
+                   {"--ordini-cliente", &d.ordiniCliente},
+                   {"--righe-ordini-cliente", &d.righeOrdiniCliente},
+                   {"--scontrini", &d.scontrini}, {"--righe-scontrini", &d.righeScontrini},
+                   {"--note-vendita", &d.noteVendita}, {"--righe-note-vendita", &d.righeNoteVendita},
+                   {"--vendite", &d.vendite},     {"--righe-vendite", &d.righeVendite},
+                   {"--etichette", &d.etichette}};
     for (int i = 1; i < argc; ++i) {
         bool presa = false;
         for (const Opzione& o : opzioni)
@@ -310,7 +574,13 @@ int main(int argc, char** argv) {
     if (file.empty() || wxFileName::Exists(file)) {
         std::fprintf(stderr, "uso: corvane_genera [--clienti N] [--fornitori N] [--prodotti N] "
                              "[--fatture N] [--righe N] [--rate N] [--forniture N] "
-                             "[--righe-forniture N] file.crv (nuovo)\n");
+                             "[--righe-forniture N] [--fvs N] [--righe-fvs N] [--uscite N] "
+                             "[--righe-uscite N] [--ordini-fornitori N] "
+                             "[--righe-ordini-fornitori N] [--ddt N] [--righe-ddt N] "
+                             "[--preventivi N] [--righe-preventivi N] [--ordini-cliente N] "
+                             "[--righe-ordini-cliente N] [--scontrini N] [--righe-scontrini N] "
+                             "[--note-vendita N] [--righe-note-vendita N] [--vendite N] "
+                             "[--righe-vendite N] [--etichette N] file.crv (nuovo)\n");
         return 2;
     }
 
@@ -325,9 +595,10 @@ int main(int argc, char** argv) {
     db.Chiudi();
     double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    std::printf("%s: %ld clienti, %ld fornitori, %ld prodotti, %ld fatture, %ld righe, %ld rate "
-                "(%.1f s, %.1f MB)\n",
+    std::printf("%s: %ld clienti, %ld fornitori, %ld prodotti, %ld fatture, %ld righe, %ld rate, "
+                "%ld forniture, %ld fvs, %ld uscite, %ld ordini fornitori (%.1f s, %.1f MB)\n",
                 file.utf8_str().data(), d.clienti, d.fornitori, d.prodotti, d.fatture, d.righe,
-                d.rate, secondi, wxFileName(file).GetSize().ToDouble() / 1e6);
+                d.rate, d.forniture, d.fvs, d.uscite, d.ordiniFornitori, secondi,
+                wxFileName(file).GetSize().ToDouble() / 1e6);
     return 0;
 }

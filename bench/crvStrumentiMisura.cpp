@@ -2,7 +2,10 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "db/crvDatabase.h"
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <map>
+#include <memory>
 
 crvApp& wxGetApp() {
     return *static_cast<crvApp*>(wxApp::GetInstance());
@@ -51,3 +54,148 @@ void Eventi() {
         wxTheApp->ProcessIdle();
 }
 
+
+wxString CopiaMisura(const wxString& file, const wxString& prefisso) {
+    static std::map<wxString, wxString> copie;
+    wxFileName nome(file);
+    wxString copia = nome.GetPathWithSep() + prefisso + "-" + nome.GetFullName();
+    if (copie.count(copia))
+        return copia;
+    if (!wxCopyFile(file, copia, true))
+        crvFallisciMisura("cannot copy " + file);
+    copie[copia] = file;
+    return copia;
+}
+
+void SalvaDocumentoNudo(const wxString& file, const char* testata, const char* riga,
+                        const char* magazzino, int quante) {
+    Nudo n(file);
+    std::vector<std::vector<std::string>> prodotti;
+    sqlite3_stmt* q = n.Prepara("SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino "
+                                "ORDER BY id DESC LIMIT ?");
+    sqlite3_bind_int(q, 1, quante);
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        std::vector<std::string> p;
+        for (int c = 0; c < 4; ++c) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(q, c));
+            p.push_back(t ? t : "");
+        }
+        prodotti.push_back(p);
+    }
+    sqlite3_finalize(q);
+
+    n.Exec("BEGIN IMMEDIATE");
+    n.Exec(testata);
+    const long long id = sqlite3_last_insert_rowid(n.db);
+    sqlite3_stmt* ins = n.Prepara(riga);
+    sqlite3_stmt* mag = magazzino ? n.Prepara(magazzino) : nullptr;
+    auto Testo = [](sqlite3_stmt* st, const char* nome, const std::string& valore) {
+        if (int i = sqlite3_bind_parameter_index(st, nome))
+            sqlite3_bind_text(st, i, valore.c_str(), -1, SQLITE_STATIC);
+    };
+    for (const auto& p : prodotti) {
+        if (int i = sqlite3_bind_parameter_index(ins, ":id"))
+            sqlite3_bind_int64(ins, i, id);
+        if (int i = sqlite3_bind_parameter_index(ins, ":prezzo"))
+            sqlite3_bind_double(ins, i, std::atof(p[3].c_str()));
+        Testo(ins, ":codice", p[0]);
+        Testo(ins, ":descrizione", p[1]);
+        Testo(ins, ":lotto", p[2]);
+        if (sqlite3_step(ins) != SQLITE_DONE)
+            crvFallisciMisura(wxString("nudo: row insert: ") + sqlite3_errmsg(n.db));
+        sqlite3_reset(ins);
+        if (mag) {
+            Testo(mag, ":codice", p[0]);
+            Testo(mag, ":descrizione", p[1]);
+            Testo(mag, ":lotto", p[2]);
+            if (sqlite3_step(mag) != SQLITE_DONE)
+                crvFallisciMisura(wxString("nudo: stock update: ") + sqlite3_errmsg(n.db));
+            sqlite3_reset(mag);
+        }
+    }
+    sqlite3_finalize(ins);
+    if (mag)
+        sqlite3_finalize(mag);
+    n.Exec("COMMIT");
+}
+
+long LeggiNudoPerId(Nudo& n, const char* sql, long long id, long minimo) {
+    sqlite3_stmt* st = n.Prepara(sql);
+    sqlite3_bind_int64(st, 1, id);
+    long righe = n.Leggi(st);
+    sqlite3_finalize(st);
+    if (righe < minimo)
+        crvFallisciMisura(wxString("nudo: rows missing: ") + sql);
+    return righe;
+}
+
+long LeggiNudoTesti(Nudo& n, const wxString& sql, const std::vector<std::string>& testi) {
+    sqlite3_stmt* st = n.Prepara(sql.utf8_str().data());
+    for (size_t i = 0; i < testi.size(); ++i)
+        sqlite3_bind_text(st, int(i + 1), testi[i].c_str(), -1, SQLITE_TRANSIENT);
+    long righe = n.Leggi(st);
+    sqlite3_finalize(st);
+    return righe;
+}
+
+long long DocumentoConRighe(crvDatabase& db, const char* tabellaRighe, const char* colonna,
+                            long long id, long righe) {
+    long long trovate = 0;
+    db.LeggiIntero(wxString::Format("SELECT count(*) FROM %s WHERE %s=?", tabellaRighe, colonna),
+                   {id}, trovate);
+    if (trovate != righe)
+        crvFallisciMisura(wxString::Format("%s: document %lld has %lld rows, not %ld (generate "
+                                           "the file with its option)",
+                                           tabellaRighe, id, trovate, righe));
+    return id;
+}
+
+const char* const MAGAZZINO_EDITORE =
+    "SELECT NULL,magazzino.codice,magazzino.descrizione,magazzino.quantita_posseduta,"
+    "magazzino.iva_perc,magazzino.costo_acquisto,magazzino.costo_medio,magazzino.prezzo_listino,"
+    "NULL,magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
+    "magazzino.peso_netto,magazzino.colli,magazzino.lotto FROM magazzino,fornitori WHERE "
+    "(fornitori.id = magazzino.id_fornitore) ORDER BY descrizione,lotto,codice";
+
+namespace {
+int Registra(unsigned, void* contesto, void* istruzione, void*) {
+    auto* registrate = static_cast<std::vector<std::string>*>(contesto);
+    if (char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(istruzione))) {
+        std::string testo(sql);
+        sqlite3_free(sql);
+        size_t inizio = testo.find_first_not_of(" \t\n");
+        // The reads only: a list writes nothing.
+        if (inizio != std::string::npos &&
+            (!testo.compare(inizio, 6, "SELECT") || !testo.compare(inizio, 4, "WITH")))
+            registrate->push_back(testo);
+    }
+    return 0;
+}
+} // namespace
+
+crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
+                           std::function<void(crvFramePrincipale*)> azione) {
+    auto registrate = std::make_shared<std::map<wxString, std::vector<std::string>>>();
+    auto programma = [azione, registrate](const wxString& file) {
+        crvFramePrincipale* f = Finestra(file);
+        if (registrate->count(file)) {
+            azione(f);
+            Eventi();
+            return;
+        }
+        std::vector<std::string>& sql = (*registrate)[file];
+        sqlite3_trace_v2(f->m_db->Handle(), SQLITE_TRACE_STMT, Registra, &sql);
+        azione(f);
+        Eventi();
+        sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);
+    };
+    auto nudo = [registrate, nome](const wxString& file) {
+        auto it = registrate->find(file);
+        if (it == registrate->end())
+            crvFallisciMisura(wxString(nome) + ": the bare side runs after the program");
+        Nudo n(file);
+        for (const std::string& sql : it->second)
+            LeggiNudoTesti(n, sql, {});
+    };
+    return {nome, descrizione, programma, nudo};
+}

@@ -2,6 +2,10 @@
 #include "crvMisura.h"
 #include <wx/string.h>
 #include <sqlite3.h>
+#include "db/crvDatabase.h"
+#include "documents/crvInsiemeRighe.h"
+#include <string>
+#include <vector>
 
 class crvFramePrincipale;
 
@@ -48,3 +52,61 @@ struct Nudo {
     }
 };
 
+
+// ---- what the document measurements share ----
+
+// A copy of the file for the measurements that write (the saves grow it), made once
+// per file and name.
+wxString CopiaMisura(const wxString& file, const wxString& prefisso);
+
+// The first `quante` products from the end of the warehouse as new rows of a document
+// (quantity 2 at the list price, VAT 22), as an editor hands them to the save.
+template <class R> crvInsiemeRighe<R> RigheProdotti(crvDatabase& db, int quante) {
+    crvInsiemeRighe<R> righe;
+    db.Esegui("SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino ORDER BY id DESC "
+              "LIMIT ?",
+              {quante}, [&](const crvRigaDb& v) {
+                  R r;
+                  r.codice = v.Testo(0);
+                  r.descrizione = v.Testo(1);
+                  r.lotto = v.Testo(2);
+                  r.quantita = "2";
+                  r.prezzo_unitario = v.Testo(3);
+                  r.iva_perc = "22";
+                  r.colli = "1";
+                  r.sconto = r.sconto2 = "0";
+                  r.stato = RIGA_NUOVA;
+                  righe.Add(r);
+                  return true;
+              });
+    return righe;
+}
+
+// The bare save of a new document of `quante` such rows in one transaction: the
+// header insert, then per row its insert (named parameters :id, :codice,
+// :descrizione, :prezzo, :lotto, each where the statement has it) and, when given,
+// the stock update (:codice, :descrizione, :lotto).
+void SalvaDocumentoNudo(const wxString& file, const char* testata, const char* riga,
+                        const char* magazzino, int quante);
+
+// The warehouse tab's statement as an editor fills it on opening (no filter, no
+// second and third list price).
+extern const char* const MAGAZZINO_EDITORE;
+
+// Runs `sql` with `id` bound to its first parameter and reads everything; fails the
+// measurement when fewer than `minimo` rows come back.
+long LeggiNudoPerId(Nudo& n, const char* sql, long long id, long minimo = 0);
+// Runs `sql` with its text parameters and reads everything.
+long LeggiNudoTesti(Nudo& n, const wxString& sql, const std::vector<std::string>& testi);
+
+// `id`, once it is known to have `righe` rows in `tabellaRighe` (by `colonna`): the
+// generated files put 500 rows in the first document and 50 in the second.
+long long DocumentoConRighe(crvDatabase& db, const char* tabellaRighe, const char* colonna,
+                            long long id, long righe);
+
+// A measurement of a screen that only reads: `azione` works the real panels of the main
+// window (opens a list, types into it, closes it). Its first run records the statements
+// the program steps on its connection, with their values written in; the bare side
+// runs those statements, reading every row and column.
+crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
+                           std::function<void(crvFramePrincipale*)> azione);

@@ -12,13 +12,24 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target corvane_genera corvane_bench
 mkdir -p "$dati"
-# A tenth of the full size, then the full size: the opening should cost the same.
-[ -f "$dati/piccolo.crv" ] || "$build/bench/corvane_genera" --clienti 1000 --fornitori 100 \
-  --prodotti 5000 --fatture 10000 --righe 100000 --rate 15000 "$dati/piccolo.crv"
-[ -f "$dati/completo.crv" ] || "$build/bench/corvane_genera" "$dati/completo.crv"
+# A tenth of the full size, then the full size: the opening should cost the same, the
+# lists grow with the file. Both hold every kind of document the measurements use.
+documenti() { # $1: documents of each kind, $2: their rows
+  local tipo
+  for tipo in forniture fvs uscite ordini-fornitori ddt preventivi ordini-cliente scontrini \
+              note-vendita vendite; do
+    echo "--$tipo $1 --righe-$tipo $2"
+  done
+  echo "--etichette $(($1 / 100))"
+}
+[ -f "$dati/piccolo-2.crv" ] || "$build/bench/corvane_genera" --clienti 1000 --fornitori 100 \
+  --prodotti 5000 --fatture 10000 --righe 100000 --rate 15000 $(documenti 10000 100000) \
+  "$dati/piccolo-2.crv"
+[ -f "$dati/completo-2.crv" ] || "$build/bench/corvane_genera" $(documenti 100000 1000000) \
+  "$dati/completo-2.crv"
 # The upgrade measurement shows the program's progress dialog, so it needs a display.
 schermo=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   schermo=(xvfb-run -a -s "-screen 0 1280x1024x24")
 fi
-"${schermo[@]}" "$build/bench/corvane_bench" "$@" "$dati/piccolo.crv" "$dati/completo.crv"
+"${schermo[@]}" "$build/bench/corvane_bench" "$@" "$dati/piccolo-2.crv" "$dati/completo-2.crv"

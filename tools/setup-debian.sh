@@ -5,6 +5,7 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsql
       clang-14 libclang-rt-14-dev llvm-14 libx11-dev
       sqlite3 libgtest-dev googletest xvfb xauth fonts-dejavu-core python3
       python3-pyftpdlib php-cli
+      libsecret-1-dev dbus gnome-keyring libsecret-tools
       poppler-utils
       zbar-tools
       libgtk-3-dev

@@ -195,34 +195,13 @@ void ApriNudo(const wxString& file, int quante) {
 
 // ---- saving ----
 
-arrayRigheFatture RigheDaSalvare(crvDatabase& db, int quante) {
-    arrayRigheFatture righe;
-    db.Esegui("SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino ORDER BY id DESC "
-              "LIMIT ?",
-              {quante}, [&](const crvRigaDb& r) {
-                  RigaFattura f;
-                  f.codice = r.Testo(0);
-                  f.descrizione = r.Testo(1);
-                  f.lotto = r.Testo(2);
-                  f.quantita = "2";
-                  f.prezzo_unitario = r.Testo(3);
-                  f.iva_perc = "22";
-                  f.colli = "1";
-                  f.sconto = f.sconto2 = "0";
-                  f.stato = RIGA_NUOVA;
-                  righe.Add(f);
-                  return true;
-              });
-    return righe;
-}
-
 void SalvaConIlProgramma(const wxString& file, int quante) {
     long long id = 0;
     wxString copia = FileConFattura(file, id);
     crvDatabase& db = *Finestra(copia)->m_db;
     static std::map<int, arrayRigheFatture> righe;
     if (!righe.count(quante))
-        righe[quante] = RigheDaSalvare(db, quante);
+        righe[quante] = RigheProdotti<RigaFattura>(db, quante);
     crvTestataFattura t;
     t.numero = "1";
     t.anno = "2030";
@@ -237,51 +216,16 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
 
 void SalvaNudo(const wxString& file, int quante) {
     long long id = 0;
-    Nudo n(FileConFattura(file, id));
-    std::vector<std::array<std::string, 4>> righe;
-    sqlite3_stmt* q = n.Prepara("SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino "
-                                "ORDER BY id DESC LIMIT ?");
-    sqlite3_bind_int(q, 1, quante);
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        std::array<std::string, 4> r;
-        for (int c = 0; c < 4; ++c) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(q, c));
-            r[c] = t ? t : "";
-        }
-        righe.push_back(r);
-    }
-    sqlite3_finalize(q);
-
-    n.Exec("BEGIN IMMEDIATE");
-    sqlite3_stmt* t = n.Prepara("INSERT INTO fatture VALUES(NULL,1,2030,1,'2030-01-01','',0,0,0,'',"
-                                "0,'','','','','','','','','','','','','',0,'',0,0,0,'','',0,0,"
-                                "0);");
-    sqlite3_step(t);
-    sqlite3_finalize(t);
-    long long idFattura = sqlite3_last_insert_rowid(n.db);
-    sqlite3_stmt* ins = n.Prepara(
-        "INSERT INTO righe_fatture VALUES(NULL,?,?,?,2,?,22,'','','',0,0,0,1,?,0,0,'',0);");
-    sqlite3_stmt* mag = n.Prepara("UPDATE magazzino SET quantita_posseduta=quantita_posseduta-2,"
-                                  "ultima_modifica=datetime('now') WHERE codice=? AND "
-                                  "descrizione=? AND lotto=?");
-    for (auto& r : righe) {
-        sqlite3_bind_int64(ins, 1, idFattura);
-        sqlite3_bind_text(ins, 2, r[0].c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(ins, 3, r[1].c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_double(ins, 4, std::atof(r[3].c_str()));
-        sqlite3_bind_text(ins, 5, r[2].c_str(), -1, SQLITE_STATIC);
-        if (sqlite3_step(ins) != SQLITE_DONE)
-            crvFallisciMisura("fatture (nudo): row insert");
-        sqlite3_reset(ins);
-        for (int c = 0; c < 3; ++c)
-            sqlite3_bind_text(mag, c + 1, r[c].c_str(), -1, SQLITE_STATIC);
-        if (sqlite3_step(mag) != SQLITE_DONE)
-            crvFallisciMisura("fatture (nudo): stock update");
-        sqlite3_reset(mag);
-    }
-    sqlite3_finalize(ins);
-    sqlite3_finalize(mag);
-    n.Exec("COMMIT");
+    SalvaDocumentoNudo(
+        FileConFattura(file, id),
+        "INSERT INTO fatture VALUES(NULL,1,2030,1,'2030-01-01','',0,0,0,'',0,'','','','','','','',"
+        "'','','','','','',0,'',0,0,0,'','',0,0,0);",
+        "INSERT INTO righe_fatture VALUES(NULL,:id,:codice,:descrizione,2,:prezzo,22,'','','',0,0,"
+        "0,1,:lotto,0,0,'',0);",
+        "UPDATE magazzino SET quantita_posseduta=quantita_posseduta-2,"
+        "ultima_modifica=datetime('now') WHERE codice=:codice AND descrizione=:descrizione AND "
+        "lotto=:lotto",
+        quante);
 }
 
 // ---- page plan of a 1000-row printout ----

@@ -13,6 +13,7 @@
 #include "documents/purchases/crvPanelOperazioniForniture.h"
 #include "documents/purchases/crvQueryListaForniture.h"
 #include "documents/purchases/crvSalvataggioFornitura.h"
+#include <wx/datetime.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -50,8 +51,14 @@ void ListaConIlProgramma(const wxString& file) {
     Eventi();
 }
 
+// The list's three statements: from 1 January as it opens, every year, and "1" in
+// Fornitore.
 void ListaNuda(const wxString& file) {
     Nudo n(file);
+    wxString anno = Select() + " AND (forniture.data >= ?) ORDER BY forniture.data DESC,"
+                               "ragione_sociale";
+    LeggiNudoTesti(n, anno,
+                   {wxString::Format("%d-01-01", wxDateTime::Now().GetYear()).utf8_str().data()});
     wxString tutte = Select() + " ORDER BY forniture.data DESC,ragione_sociale";
     wxString nome = Select() + " AND (fornitori.ragione_sociale LIKE '%' || ? || '%') "
                                "ORDER BY forniture.data DESC,ragione_sociale";
@@ -69,7 +76,7 @@ void ListaNuda(const wxString& file) {
 // Supply 1 has 500 rows, the last one about ten: what the editor costs beyond its rows.
 void ApriConIlProgramma(const wxString& file, const char* id) {
     crvFramePrincipale* f = Finestra(file);
-    auto* e = new crvPanelOperazioniForniture(f, MODO_MODIFICA, f->m_db, id, false);
+    auto* e = new crvPanelOperazioniForniture(f, MODO_MODIFICA, f->m_db, id);
     if (wxString(id) == "1" && e->GetRighe().GetCount() != 500)
         crvFallisciMisura("forniture: the supply did not load whole");
     e->Destroy();
@@ -98,6 +105,20 @@ void ApriNudo(const wxString& file, const char* id) {
     sqlite3_bind_text(p, 1, id, -1, SQLITE_STATIC);
     n.Leggi(p);
     sqlite3_finalize(p);
+}
+
+// The last supply of the file, of about ten rows.
+std::string UltimaFornitura(const wxString& file) {
+    static std::map<wxString, std::string> ultime;
+    std::string& id = ultime[file];
+    if (id.empty()) {
+        Nudo n(file);
+        sqlite3_stmt* st = n.Prepara("SELECT max(id) FROM forniture");
+        if (sqlite3_step(st) == SQLITE_ROW)
+            id = std::to_string(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+    return id;
 }
 
 // ---- saving ----
@@ -239,8 +260,8 @@ crvRegistraMisura apri({"apri_fornitura_500", "editor loading a 500-row supply",
                         [](const wxString& f) { ApriConIlProgramma(f, "1"); },
                         [](const wxString& f) { ApriNudo(f, "1"); }});
 crvRegistraMisura apri10({"apri_fornitura_10", "editor loading a supply of about ten rows",
-                          [](const wxString& f) { ApriConIlProgramma(f, "100000"); },
-                          [](const wxString& f) { ApriNudo(f, "100000"); }});
+                          [](const wxString& f) { ApriConIlProgramma(f, UltimaFornitura(f).c_str()); },
+                          [](const wxString& f) { ApriNudo(f, UltimaFornitura(f).c_str()); }});
 crvRegistraMisura salva({"salva_fornitura_500",
                          "saving a new 500-row supply with stock and average costs",
                          [](const wxString& f) { SalvaConIlProgramma(f, 500); },

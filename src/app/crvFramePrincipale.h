@@ -200,6 +200,15 @@ public:
     void ChiudiPanelOperazioniDDTDaDDT();
 
     // --- pro-forma sales ---
+    class crvPanelVendite* m_panelVendite = nullptr;
+    void ApriPanelVenditeDaPrincipale();
+    void ChiudiPanelVenditeDaPrincipale();
+    class crvPanelOperazioniVendite* m_panelOperazioniVendite = nullptr;
+    void ApriPanelOperazioniVenditeDaVendite(int modo, wxString idVendita,
+                                             bool clienteModificabile, wxString idCliente,
+                                             wxString nomeCliente, wxString idAgente,
+                                             wxString nomeAgente);
+    void ChiudiPanelOperazioniVenditeDaVendite();
 
     // --- sales notes ---
     class crvPanelNoteVendita* m_panelNoteVendita = nullptr;

@@ -178,7 +178,7 @@ void crvPanelPrincipale::ApriStampaEtichette(wxCommandEvent&) {
     m_framePrincipale->ApriPanelStampaEtichetteDaPrincipale();
 }
 void crvPanelPrincipale::ApriVendite(wxCommandEvent&) {
-    // Wired with the pro-forma sale list: m_framePrincipale->ApriPanelVenditeDaPrincipale();
+    m_framePrincipale->ApriPanelVenditeDaPrincipale();
 }
 void crvPanelPrincipale::ApriUscite(wxCommandEvent&) {
     m_framePrincipale->ApriPanelUsciteDaPrincipale();

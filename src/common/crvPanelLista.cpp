@@ -1,6 +1,7 @@
 #include "common/crvPanelLista.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
+#include "common/crvModi.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvRiferimentiDocumenti.h"
 #include "common/crvTabellaQuery.h"
@@ -277,4 +278,20 @@ void crvPanelLista::Scegli() {
 
 void crvPanelLista::Esci() {
     Ritorna();
+}
+
+void crvPanelLista::ApriNuovo(wxCommandEvent&) {
+    ApriEditore(MODO_NUOVO, -1);
+}
+
+void crvPanelLista::ApriModifica(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        ApriEditore(MODO_MODIFICA, id);
+}
+
+void crvPanelLista::ApriVisualizza(wxCommandEvent&) {
+    long id = 0;
+    if (IdCorrente(id))
+        ApriEditore(MODO_VISUALIZZA, id);
 }

@@ -104,6 +104,13 @@ protected:
     // Handlers of the standard buttons.
     void Scegli();
     void Esci();
+    // New, Modify and View around the list's editor: Modify and View open the
+    // cursor row's record and do nothing on an empty grid.
+    void ApriNuovo(wxCommandEvent&);
+    void ApriModifica(wxCommandEvent&);
+    void ApriVisualizza(wxCommandEvent&);
+    // Opens the list's editor in `modo` on record `id` (-1 for a new one).
+    virtual void ApriEditore(int modo, long id) {}
 
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;

@@ -146,6 +146,63 @@ wxScrolledWindow* crvPanelOperazioniAnagrafica::CreaModulo(const VoceModulo* voc
     return area;
 }
 
+crvPanelOperazioniAnagrafica::Testi
+crvPanelOperazioniAnagrafica::TestiAnagrafica(const wxString& tabella, const wxString& nome,
+                                              const wxString& delNome) {
+    Testi t;
+    t.tabella = tabella;
+    t.erroreCodice = "Errore durante la ricerca del prossimo codice " + nome + ": ";
+    t.erroreLettura = "Errore durante la lettura della tabella " + tabella + ": ";
+    t.erroreScrittura = "Errore durante la scrittura " + delNome + ": ";
+    t.erroreModifica = "Errore durante la modifica " + delNome + ": ";
+    return t;
+}
+
+std::vector<wxString>
+crvPanelOperazioniAnagrafica::ColonneAnagrafica(std::initializer_list<const char*> altre) {
+    std::vector<wxString> colonne = {"id",        "ragione_sociale",
+                                     "indirizzo", "citta",
+                                     "cap",       "prov",
+                                     "cf",        "pi",
+                                     "fax",       "tel",
+                                     "cell",      "email"};
+    for (int i = 1; i <= 4; ++i)
+        colonne.push_back(wxString::Format("campo_aggiuntivo_testo%d", i));
+    colonne.push_back("categoria");
+    colonne.insert(colonne.end(), altre.begin(), altre.end());
+    return colonne;
+}
+
+std::vector<crvPanelOperazioniAnagrafica::VoceModulo>
+crvPanelOperazioniAnagrafica::VociAnagrafica(const char* codice, int idCategoria) {
+    return {{codice, "id", 0, 10, CAMPO_CODICE},
+            {"Rag. sociale", "ragione_sociale", 1, 200},
+            {"Indirizzo", "indirizzo", 2, 150},
+            {"Citta'", "citta", 3, 50},
+            {"C.A.P.", "cap", 4, 10},
+            {"Prov.", "prov", 5, 10},
+            {"C.F.", "cf", 6, 20},
+            {"P.I.", "pi", 7, 20},
+            {"Fax", "fax", 8, 30},
+            {"Tel.", "tel", 9, 30},
+            {"Cell.", "cell", 10, 30},
+            {"E-Mail", "email", 11, 50},
+            {"Categoria", "categoria", idCategoria, 10}};
+}
+
+void crvPanelOperazioniAnagrafica::CostruisciModulo(const wxString& nome, const wxString& classe,
+                                                    const std::vector<VoceModulo>& voci, int idOk,
+                                                    int idAnnulla) {
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(CreaTitolo("Operazioni " + nome, "Nuovo " + nome, "Modifica " + nome,
+                          "Visualizza " + nome, classe),
+               1, wxEXPAND | wxALL, 10);
+    sizer->Add(CreaModulo(voci.data(), voci.size()), 3, wxEXPAND | wxALL, 10);
+    Avvia();
+    sizer->Add(CreaPulsanti(idOk, idAnnulla), 0, wxEXPAND | wxALL, 10);
+    SetSizer(sizer);
+}
+
 wxTextCtrl* crvPanelOperazioniAnagrafica::Campo(const wxString& colonna) const {
     for (const Campo_& c : m_campi)
         if (c.colonna == colonna)

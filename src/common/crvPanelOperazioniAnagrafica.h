@@ -53,7 +53,7 @@ public:
         const char* colonna;
         int id;
         int lunghezzaMassima;
-        TipoCampo tipo;
+        TipoCampo tipo = CAMPO_TESTO;
     };
 
     int Modo() const { return m_modo; }
@@ -87,6 +87,22 @@ protected:
     // the fields in tab order; the caller adds it to its sizer.
     wxScrolledWindow* CreaModulo(const VoceModulo* voci, size_t numero);
     void Avvia();
+
+    // What the registries of people (customers, agents, collaborators) share.
+    // The box texts of `tabella`, whose rows are each one `nome` ("cliente"),
+    // `delNome` in the write boxes ("del cliente").
+    static Testi TestiAnagrafica(const wxString& tabella, const wxString& nome,
+                                 const wxString& delNome);
+    // The columns id ... email, the four extra texts and categoria, then `altre`.
+    static std::vector<wxString> ColonneAnagrafica(std::initializer_list<const char*> altre);
+    // The form rows of those columns (ids 0 to 11, the category's `idCategoria`)
+    // under the code's caption `codice`.
+    static std::vector<VoceModulo> VociAnagrafica(const char* codice, int idCategoria);
+    // The screen as one form: the titles ("Operazioni", "Nuovo", "Modifica",
+    // "Visualizza" and `nome`), the rows of `voci`, then the record loaded or
+    // proposed (Avvia) and the OK and Annulla buttons under the form.
+    void CostruisciModulo(const wxString& nome, const wxString& classe,
+                          const std::vector<VoceModulo>& voci, int idOk, int idAnnulla);
 
     // The value a new row gets in a column without a field.
     virtual crvValore ValoreNuovo(const wxString& colonna) const { return wxString(); }

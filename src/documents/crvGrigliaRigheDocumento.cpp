@@ -132,12 +132,16 @@ void crvGrigliaRigheDocumento::Accoda(const crvRigaDocumento& riga) {
     Aggiorna();
 }
 
+void crvGrigliaRigheDocumento::AccodaRigaVuota(bool perTab) {
+    Accoda(RigaVuota(perTab ? "0" : "1", ivaNuovaRiga));
+}
+
 void crvGrigliaRigheDocumento::NuovaRiga() {
     if (!modificabile)
         return;
     if (SegnaModifica)
         SegnaModifica();
-    Accoda(RigaVuota("1", ivaNuovaRiga));
+    AccodaRigaVuota(false);
     VaiA(m_griglia->GetNumberRows() - 1);
     m_griglia->SetFocus();
 }
@@ -350,7 +354,7 @@ bool crvGrigliaRigheDocumento::Tasto(int codice) {
                 return true;
             if (SegnaModifica)
                 SegnaModifica();
-            Accoda(RigaVuota("0", ivaNuovaRiga));
+            AccodaRigaVuota(true);
         }
         VaiA(riga + 1);
         return true;

@@ -43,6 +43,9 @@ class crvGrigliaRigheDocumento {
 public:
     crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db, crvModelloRighe& righe,
                              const std::vector<crvColonnaRiga>& colonne);
+    // A document whose rows compute otherwise derives from this grid and overrides
+    // the columns, the refill, the cell change and the empty row.
+    virtual ~crvGrigliaRigheDocumento() = default;
 
     // Called on every change the user makes (the editor's unsaved-changes flag).
     std::function<void()> SegnaModifica;
@@ -72,13 +75,13 @@ public:
     wxString prezzoProdotto = "prezzo_listino";
 
     // Creates the grid's columns (0 rows) with their labels and formats.
-    void CreaColonne();
+    virtual void CreaColonne();
     int Colonna(crvCampoRiga campo) const;
 
     // Rebuilds the grid from the rows.
-    void Aggiorna();
+    virtual void Aggiorna();
     // A cell was changed by the user.
-    void CellaCambiata(int riga, int colonna);
+    virtual void CellaCambiata(int riga, int colonna);
     // Key-down on the grid; returns true when the key was consumed.
     bool Tasto(int codice);
     // Appends a row with the new-row defaults (colli "1"); cursor on its first cell.
@@ -90,6 +93,11 @@ public:
 
     // A row as a new-row button makes it; colli "1", or "0" for the Tab key's row.
     static crvRigaDocumento RigaVuota(const wxString& colli, const wxString& iva = "22");
+
+protected:
+    // Appends the empty row of the new-row button (colli "1") or, `perTab`, of the Tab
+    // key at the end of the last row (colli "0").
+    virtual void AccodaRigaVuota(bool perTab);
 
 private:
     wxString Cella(int riga, crvCampoRiga campo) const;

@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
+#include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -11,10 +12,12 @@
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "db/crvDatabase.h"
+#include "db/crvRigaDb.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvNumerazione.h"
+#include "documents/crvRigaSalvata.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvTotaliDocumento.h"
 #include <wx/bmpbuttn.h>
@@ -44,6 +47,87 @@ crvParteDocumento crvParteDocumento::Fornitore() {
     p.titoloMancante = "Errore fornitore";
     p.testoMancante = "Bisogna selezionare il fornitore per poter proseguire";
     return p;
+}
+
+void crvDescrizioneDocumento::Nomi(const wxString& nomeClasse, const wxString& operazioni,
+                                   const wxString& nuovo, const wxString& nome,
+                                   const wxString& numero) {
+    classe = nomeClasse;
+    didascaliaNumero = numero;
+    titolo = operazioni;
+    titoloNuovo = nuovo + " " + nome;
+    titoloModifica = "Modifica " + nome;
+    titoloVisualizza = "Visualizza " + nome;
+}
+
+void crvDescrizioneDocumento::Tabella(const wxString& nome) {
+    tabella = nome;
+    const wxString chiave = "operazioni_" + nome;
+    chiaveRighe = chiave;
+    chiaveMagazzino = chiave + "_tab_magazzino";
+    chiavePagamenti = chiave + "_tab_pagamenti";
+}
+
+void crvDescrizioneDocumento::TestiNumero(const wxString& prossimo, const wxString& verifica,
+                                          const wxString& delNumero) {
+    erroreProssimoNumero = "Errore durante la ricerca del prossimo numero " + prossimo + ": ";
+    erroreVerificaNumero = "Errore durante la verifica del numero " + verifica + ": ";
+    numeroUsato = "Attenzione,\n il numero " + delNumero +
+                  " e' gia utilizzato,\n cambiarlo prima di proseguire";
+}
+
+void crvDescrizioneDocumento::Iva(const wxString& predefinita, const wxString& nuovaRiga,
+                                  bool dalProdotto) {
+    ivaPredefinita = predefinita;
+    ivaNuovaRiga = nuovaRiga;
+    ivaDalProdotto = dalProdotto;
+}
+
+namespace {
+// The headings of the rows grid's columns, as every document names them.
+const crvColonnaRiga INTESTAZIONI[] = {
+    {CAMPO_CODICE_BARRE, "Codice barre"}, {CAMPO_CODICE, "Codice"},
+    {CAMPO_DESCRIZIONE, "Descrizione"},   {CAMPO_UNITA_MISURA, "Unita' misura"},
+    {CAMPO_QUANTITA, "Quantita'"},        {CAMPO_IVA, "Iva%"},
+    {CAMPO_PREZZO, "Prezzo unitario"},    {CAMPO_SCONTO, "Sconto"},
+    {CAMPO_SCONTO2, "Sconto2"},           {CAMPO_TOTALE, "Totale"},
+    {CAMPO_TOTALE_IVATO, "Totale ivato"}, {CAMPO_DATA_CONSEGNA, "Data consegna"}};
+
+// Column 0 (the barcode, or an empty column without a heading), then `campi`.
+std::vector<crvColonnaRiga> Colonne(bool codiceBarre, std::initializer_list<crvCampoRiga> campi) {
+    std::vector<crvColonnaRiga> colonne = {codiceBarre ? INTESTAZIONI[0]
+                                                       : crvColonnaRiga{CAMPO_NESSUNO, ""}};
+    for (crvCampoRiga campo : campi)
+        for (const crvColonnaRiga& c : INTESTAZIONI)
+            if (c.campo == campo)
+                colonne.push_back(c);
+    return colonne;
+}
+} // namespace
+
+std::vector<crvColonnaRiga> crvDescrizioneDocumento::ColonneConSconti(bool codiceBarre) {
+    return Colonne(codiceBarre,
+                   {CAMPO_CODICE, CAMPO_DESCRIZIONE, CAMPO_UNITA_MISURA, CAMPO_QUANTITA, CAMPO_IVA,
+                    CAMPO_PREZZO, CAMPO_SCONTO, CAMPO_SCONTO2, CAMPO_TOTALE, CAMPO_TOTALE_IVATO});
+}
+
+std::vector<crvColonnaRiga> crvDescrizioneDocumento::ColonneOrdine(bool codiceBarre) {
+    return Colonne(codiceBarre,
+                   {CAMPO_CODICE, CAMPO_DESCRIZIONE, CAMPO_QUANTITA, CAMPO_IVA, CAMPO_PREZZO,
+                    CAMPO_TOTALE, CAMPO_TOTALE_IVATO, CAMPO_DATA_CONSEGNA});
+}
+
+crvDescrizioneDocumento crvDescrizioneDocumento::Ordine(const wxString& nomeClasse,
+                                                        const wxString& tabella, bool codiceBarre) {
+    crvDescrizioneDocumento d;
+    d.Nomi(nomeClasse, "Operazioni ordine", "Nuovo", "ordine", "Ordine numero");
+    d.Tabella(tabella);
+    d.colonne = ColonneOrdine(codiceBarre);
+    d.Iva("20", "20", true);
+    d.lunghezzaTestoAggiuntivo = 200;
+    d.controllaGiacenza = false;
+    d.TestiNumero("ordine", "ordine", "dell'ordine");
+    return d;
 }
 
 crvPanelOperazioniDocumento::crvPanelOperazioniDocumento(crvFramePrincipale* frame, int modo,
@@ -181,6 +265,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
             CostruisciPagamenti(pagamenti);
             schede->AddPage(pagamenti, "Pagamenti", true);
         }
+        CostruisciAltrePagine(schede);
         schede->SetSelection(0);
         principale->Add(schede, 1, wxEXPAND | wxALL, 5);
     }
@@ -206,6 +291,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
     pulsanti->AddStretchSpacer(1);
     pulsanti->Add(m_pulsanteAnnulla, 0, wxALL, 2);
     pulsanti->AddStretchSpacer(1);
+    CostruisciAltriPulsanti(pulsanti);
     principale->Add(pulsanti, 0, wxEXPAND | wxALL, 2);
 
     m_pulsanteSalva->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::SalvaDocumento, this);
@@ -240,7 +326,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
 
     m_framePrincipale->m_modificato = m_modificatoIniziale;
     if (m_modo == MODO_NUOVO)
-        m_framePrincipale->m_modificato = true;
+        SegnaModificaFlag();
     else if (m_modo == MODO_VISUALIZZA || !IsModoValido())
         SolaLettura();
 
@@ -261,7 +347,7 @@ void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parte
            0, wxALL, 2);
     CostruisciDopoNumero(pagina, s);
     m_etichettaCodiceParte = Grassetto(pagina, "");
-    m_pulsanteSceltaParte = CreaPulsanteImmagine(pagina, d.id.sceltaParte, 23);
+    m_pulsanteSceltaParte = CreaPulsanteImmagine(pagina, d.id.sceltaParte, d.immagineSceltaParte);
     if (!parteModificabile)
         m_pulsanteSceltaParte->Disable();
     s->Add(Riga({Didascalia(pagina, d.parte.didascaliaCodice), m_etichettaCodiceParte,
@@ -314,7 +400,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
         new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     ColoraGriglia(m_grigliaRighe);
-    m_righeGriglia.reset(new crvGrigliaRigheDocumento(m_grigliaRighe, m_db, *m_righe, d.colonne));
+    m_righeGriglia = CreaGrigliaRighe(m_grigliaRighe);
     m_righeGriglia->CreaColonne();
     m_righeGriglia->ivaPredefinita = d.ivaPredefinita;
     m_righeGriglia->ivaNuovaRiga = d.ivaNuovaRiga;
@@ -379,6 +465,12 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     m_grigliaRighe->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniDocumento::GestisciTastoRighe, this);
 }
 
+std::unique_ptr<crvGrigliaRigheDocumento>
+crvPanelOperazioniDocumento::CreaGrigliaRighe(wxGrid* griglia) {
+    return std::make_unique<crvGrigliaRigheDocumento>(griglia, m_db, *m_righe,
+                                                      m_descrizione.colonne);
+}
+
 void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     const crvDescrizioneDocumento& d = m_descrizione;
     m_grigliaPagamenti =
@@ -435,13 +527,14 @@ void crvPanelOperazioniDocumento::CostruisciTotali(wxBoxSizer* principale) {
 }
 
 void crvPanelOperazioniDocumento::SolaLettura() {
-    for (wxTextCtrl* t : {m_testoNumero, m_testoAnno, static_cast<wxTextCtrl*>(m_testoData),
-                          m_testoAggiuntivo, m_testoSpeseSpedizione, m_testoModalitaPagamento})
+    for (wxTextCtrl* t :
+         {m_testoNumero, m_testoAnno, static_cast<wxTextCtrl*>(m_testoData), m_testoAggiuntivo,
+          m_testoSpeseSpedizione, m_testoModalitaPagamento, m_testoRiferimento})
         if (t)
             t->SetEditable(false);
-    for (wxWindow* w : {m_pulsanteSceltaParte, m_pulsanteNuovaRiga, m_pulsanteEliminaRiga,
-                        m_pulsanteNuovoPagamento, m_pulsanteEliminaPagamento,
-                        m_pulsantePagatoContanti})
+    for (wxWindow* w :
+         {m_pulsanteSceltaParte, m_pulsanteSceltaAgente, m_pulsanteNuovaRiga, m_pulsanteEliminaRiga,
+          m_pulsanteNuovoPagamento, m_pulsanteEliminaPagamento, m_pulsantePagatoContanti})
         if (w)
             w->Disable();
     m_grigliaRighe->EnableEditing(false);
@@ -522,8 +615,184 @@ void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
                                        m_db->UltimoErrore());
 }
 
+void crvPanelOperazioniDocumento::Chiudi() {
+    (m_framePrincipale->*m_descrizione.chiudi)();
+}
+
+void crvPanelOperazioniDocumento::ApriSceltaParte() {
+    (m_framePrincipale->*m_descrizione.sceltaParte)();
+}
+
+std::vector<crvRigaDocumento> crvPanelOperazioniDocumento::RigheStampa() const {
+    std::vector<crvRigaDocumento> righe;
+    for (size_t i = 0; i < m_righe->Numero(); ++i)
+        righe.push_back(m_righe->Riga(i));
+    return righe;
+}
+
+void crvPanelOperazioniDocumento::AggiungiSpeseEModalita(
+    wxWindow* pagina, wxBoxSizer* s, wxGridSizer* griglia,
+    std::initializer_list<std::pair<wxString, wxWindow*>> altri) {
+    griglia->Add(Didascalia(pagina, "Spese di spedizione"));
+    griglia->Add(m_testoSpeseSpedizione);
+    for (const auto& v : altri) {
+        griglia->Add(Didascalia(pagina, v.first));
+        griglia->Add(v.second);
+    }
+    s->Add(griglia, 0, wxALL, 2);
+    s->Add(Riga({Didascalia(pagina, "Modalita' pagamento"), m_testoModalitaPagamento}), 0, wxALL,
+           2);
+}
+
+wxTextCtrl* crvPanelOperazioniDocumento::CampoColli(wxWindow* pagina, int id) {
+    m_testoColli = new vardoTestoNumericoIntero(pagina, id, "");
+    ColoraCampo(m_testoColli, 10);
+    SegnaSuTesto({m_testoColli});
+    return m_testoColli;
+}
+
+wxString crvPanelOperazioniDocumento::SommaColli() const {
+    long colli = 0;
+    for (size_t i = 0; i < m_righe->Numero(); ++i)
+        colli += crvNumeri::LeggiIntero(m_righe->Riga(i).colli);
+    return wxString::Format("%ld", colli);
+}
+
+vardoTestoData* crvPanelOperazioniDocumento::CampoData(wxWindow* pagina, int id) {
+    vardoTestoData* data = new vardoTestoData(pagina, id, "");
+    ColoraCampo(data, 10);
+    data->Bind(wxEVT_TEXT, [this, data](wxCommandEvent&) {
+        SegnaModificaFlag();
+        data->ControllaDigitazione();
+    });
+    return data;
+}
+
+void crvPanelOperazioniDocumento::AggiungiAgente(wxWindow* pagina, wxBoxSizer* s, int idScelta,
+                                                 int idNessuno,
+                                                 const std::function<void()>& scegli) {
+    m_etichettaCodiceAgente = Grassetto(pagina, "");
+    m_pulsanteSceltaAgente = CreaPulsanteImmagine(pagina, idScelta, 41);
+    m_pulsanteNessunAgente = CreaPulsanteImmagine(pagina, idNessuno, 43);
+    s->Add(Riga({Didascalia(pagina, "Cod. agente"), m_etichettaCodiceAgente, m_pulsanteSceltaAgente,
+                 m_pulsanteNessunAgente}),
+           0, wxALL, 2);
+    m_etichettaNomeAgente = Grassetto(pagina, "");
+    s->Add(Riga({Didascalia(pagina, "Rag. sociale agente"), m_etichettaNomeAgente}), 0, wxALL, 2);
+    m_pulsanteSceltaAgente->Bind(wxEVT_BUTTON, [this, scegli](wxCommandEvent&) {
+        SegnaModificaFlag();
+        if (scegli)
+            scegli();
+    });
+    m_pulsanteNessunAgente->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        SegnaModificaFlag();
+        ImpostaAgente("0", "");
+    });
+}
+
+void crvPanelOperazioniDocumento::ProponiAgente(wxString codice, wxString nome) {
+    if (codice.empty()) {
+        codice = "0";
+        nome = "Agente non selezionato";
+    }
+    ImpostaAgente(codice, nome);
+}
+
+void crvPanelOperazioniDocumento::ImpostaAgente(const wxString& codice, const wxString& nome) {
+    m_etichettaCodiceAgente->SetLabel(codice);
+    m_etichettaNomeAgente->SetLabel(nome);
+}
+
+void crvPanelOperazioniDocumento::AggiungiRiferimento(wxWindow* pagina, wxBoxSizer* s, int id) {
+    m_testoRiferimento = new wxTextCtrl(pagina, id, "");
+    ColoraCampo(m_testoRiferimento, 50);
+    s->Add(Riga({Didascalia(pagina, "Riferimento"), m_testoRiferimento}), 0, wxALL, 2);
+    SegnaSuTesto({m_testoRiferimento});
+}
+
+void crvPanelOperazioniDocumento::StampaPrintout(wxPrintout& stampa) {
+    crvStampante::Stampa(this, stampa);
+}
+
+wxString crvPanelOperazioniDocumento::GetDataIso() const {
+    return m_testoData->LeggiDataIso();
+}
+
+void crvPanelOperazioniDocumento::RiempiTestata(crvTestataDocumento& t, const wxString& numero,
+                                                const wxString& anno) const {
+    t.numero = numero;
+    t.anno = anno;
+    t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
+    t.speseSpedizione = GetSpeseSpedizione();
+    t.imponibile = m_etichettaImponibile->GetLabel();
+    t.totale = m_etichettaTotale->GetLabel();
+    t.modalitaPagamento = GetModalitaPagamento();
+    t.riferimento = GetRiferimento();
+}
+
+bool crvPanelOperazioniDocumento::LeggiDocumento(
+    const wxString& tabella, const wxString& sql,
+    const std::function<bool(const crvRigaDb&)>& riga) {
+    if (m_db->Esegui(sql, {crvNumeri::LeggiIntero(m_idDocumento)}, riga))
+        return true;
+    crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + tabella + ": ",
+                                   m_db->UltimoErrore());
+    return false;
+}
+
+void crvPanelOperazioniDocumento::CaricaTestataDocumento(
+    const wxString& tabella, std::initializer_list<const char*> colonne,
+    const std::function<void(const crvRigaDb&)>& resto, bool dataIso) {
+    const wxString parti = m_descrizione.parte.fornitore ? "fornitori" : "clienti";
+    const wxString idParte =
+        tabella + (m_descrizione.parte.fornitore ? ".id_fornitore" : ".id_cliente");
+    wxString sql = "SELECT " + tabella + ".numero," + tabella + ".anno," + idParte + "," + parti +
+                   ".ragione_sociale," + tabella + ".data," + tabella + ".testo_aggiuntivo";
+    for (const char* c : colonne)
+        sql += "," + (wxString(c).Contains(".") ? wxString(c) : tabella + "." + c);
+    sql += " FROM " + tabella + "," + parti;
+    if (m_etichettaCodiceAgente)
+        sql += ",agenti";
+    sql += " WHERE (" + tabella + ".id = ?) AND (" + idParte + " = " + parti + ".id)";
+    if (m_etichettaCodiceAgente)
+        sql += " AND (" + tabella + ".id_agente = agenti.id)";
+    LeggiDocumento(tabella, sql + ";", [&](const crvRigaDb& r) {
+        m_testoNumero->SetValue(r.Testo(0));
+        m_testoAnno->SetValue(r.Testo(1));
+        ImpostaCaricati(r.Testo(0), r.Testo(1));
+        ImpostaParte(r.Testo(2), r.Testo(3));
+        m_testoData->SetValue(dataIso ? ConvertiDataDaIso(r.Testo(4)) : r.Testo(4));
+        m_testoAggiuntivo->SetValue(r.Testo(5));
+        resto(r);
+        return true;
+    });
+}
+
+void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
+                                                       const wxString& colonna, bool codiceBarre) {
+    const crvAritmeticaRighe aritmetica(m_descrizione.arrotondamento);
+    const bool quattro = m_descrizione.arrotondamento == crvAritmeticaRighe::QUATTRO_DECIMALI;
+    LeggiDocumento(tabella,
+                   "SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna + " = ?);",
+                   [&](const crvRigaDb& v) {
+                       crvRigaDocumento r;
+                       crvRigaSalvata::Leggi(v, r);
+                       if (codiceBarre)
+                           r.codice_barre = v.Testo(17);
+                       auto t = aritmetica.Totale(crvNumeri::LeggiReale(r.quantita),
+                                                  crvNumeri::LeggiReale(r.prezzo_unitario),
+                                                  crvNumeri::LeggiReale(r.sconto),
+                                                  crvNumeri::LeggiReale(r.sconto2));
+                       r.totale = quattro ? crvNumeri::Formatta4f(t ? *t : 0)
+                                          : crvNumeri::FormattaG(t ? *t : 0);
+                       m_righe->Aggiungi(r);
+                       return true;
+                   });
+}
+
 void crvPanelOperazioniDocumento::SegnaModificaFlag() {
-    m_framePrincipale->m_modificato = true;
+    if (m_descrizione.segnaModifiche)
+        m_framePrincipale->m_modificato = true;
 }
 
 void crvPanelOperazioniDocumento::CalcolaTotali() {
@@ -661,7 +930,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         Chiudi();
         return;
     }
-    bool valido = true;
+    bool valido = VerificaTestata();
     if (m_etichettaCodiceParte && m_etichettaCodiceParte->GetLabel() == "-1") {
         wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
                      wxOK | wxCENTRE);
@@ -735,20 +1004,17 @@ wxString crvPanelOperazioniDocumento::GetTotale() const {
 wxString crvPanelOperazioniDocumento::GetModalitaPagamento() const {
     return m_testoModalitaPagamento ? m_testoModalitaPagamento->GetValue() : wxString();
 }
+wxString crvPanelOperazioniDocumento::GetColli() const {
+    return m_testoColli ? m_testoColli->GetValue() : wxString();
+}
+wxString crvPanelOperazioniDocumento::GetRiferimento() const {
+    return m_testoRiferimento ? m_testoRiferimento->GetValue() : wxString();
+}
 
 crvDatiStampaDocumentoCliente crvPanelOperazioniDocumento::DatiStampa() const {
     crvDatiStampaDocumentoCliente d;
-    d.numero = GetNumero();
-    d.anno = GetAnno();
-    d.idCliente = GetIdParte();
-    d.data = GetData();
+    RiempiStampaImporti(d);
     d.righe = RigheStampa();
-    d.imponibile = GetImponibile();
-    d.speseSpedizione = GetSpeseSpedizione();
-    d.iva = GetIva();
-    d.totale = GetTotale();
-    d.testoAggiuntivo = GetTestoAggiuntivo();
-    d.modalitaPagamento = GetModalitaPagamento();
-    d.riferimento = RiferimentoStampa();
     return d;
 }
+

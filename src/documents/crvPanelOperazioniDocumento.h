@@ -23,11 +23,23 @@
 //     ScriviDocumento (fills its header and calls its save class), Chiudi and
 //     ApriSceltaParte (its main-window operations), RigheStampa/StampaDocumento.
 //     Optional: CostruisciDopoNumero, SolaLetturaDocumento, PrimaDiSalvare,
-//     VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto, DopoParte.
+//     VerificaTestata, VerificaDocumento, DopoTotali, DopoCella, PreparaProdotto,
+//     DopoParte. Rows whose cells compute otherwise (the supply's costs and list
+//     prices) come from a controller derived from crvGrigliaRigheDocumento, which
+//     CreaGrigliaRighe returns.
 //     A document whose screen is not the pages Generale and Dettaglio (the
 //     receipt) lays it out in CostruisciSchermo from the base's members, and may
 //     override ProponiNumero, VerificaNumero and CalcolaTotali; the parts it does
 //     not make stay null and the base leaves them alone.
+//     The shared pieces, so that no editor writes them again: in the description
+//     Titoli, Tabella, TestiNumero, Iva, ColonneConSconti/ColonneOrdine and the
+//     main-window operations `chiudi` and `sceltaParte` (then Chiudi,
+//     ApriSceltaParte and RigheStampa need no override); on page 1
+//     AggiungiSpeseEModalita, AggiungiRiferimento, AggiungiAgente, CampoData;
+//     loading through CaricaTestataDocumento, CaricaRigheDocumento or
+//     LeggiDocumento; its header type derives from crvTestataDocumento and is
+//     filled by RiempiTestataCliente/RiempiTestataFornitore (or RiempiTestata);
+//     printing through Stampa<its printout>(name, RiempiStampa... data).
 //  5. Where its tests or other panels know a control by an older name (the
 //     customer label of one editor is m_etichettaCodiceCliente, of another
 //     m_etichettaIdCliente), a reference member keeps that name:
@@ -39,9 +51,11 @@
 #include "documents/crvInfoPrezzi.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaPagamento.h"
+#include "documents/crvTestataDocumento.h"
 #include "registries/crvDestinatarioCliente.h"
 #include "registries/crvDestinatarioFornitore.h"
 #include <wx/panel.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,12 +63,16 @@ class crvDatabase;
 class crvFramePrincipale;
 class crvGrigliaPagamentiDocumento;
 class crvModelloRighe;
+class crvRigaDb;
 class vardoTestoData;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxGrid;
 class wxGridEvent;
+class wxNotebook;
+class wxGridSizer;
 class wxStaticText;
+class wxPrintout;
 class wxTextCtrl;
 
 // Who the document is made out to, as its screen names it.
@@ -86,8 +104,38 @@ struct crvDescrizioneDocumento {
     wxString chiavePagamenti;
     std::vector<crvColonnaRiga> colonne;
     int lunghezzaTestoAggiuntivo = 250;
+    // The class name, the four titles (`operazioni`, then `nuovo` ("Nuovo" or
+    // "Nuova"), "Modifica" and "Visualizza" followed by the document's name) and
+    // the number's caption.
+    void Nomi(const wxString& nomeClasse, const wxString& operazioni, const wxString& nuovo,
+              const wxString& nome, const wxString& numero);
+    // The numbering table, and the stored column widths under "operazioni_" and its
+    // name: the rows grid's, then with "_tab_magazzino" the warehouse search's and
+    // with "_tab_pagamenti" the payments page's.
+    void Tabella(const wxString& nome);
+    // The number's boxes: the failed proposal (of the next number `prossimo`), the
+    // failed check (of the number `verifica`) and the taken number (`delNumero`, e.g.
+    // "della fattura").
+    void TestiNumero(const wxString& prossimo, const wxString& verifica, const wxString& delNumero);
+    // The rows grid's VAT rules (see below).
+    void Iva(const wxString& predefinita, const wxString& nuovaRiga, bool dalProdotto);
+    // The columns of a rows grid with the two discounts (codice barre first, or an
+    // empty column without a heading) and of an order's rows with the delivery date.
+    static std::vector<crvColonnaRiga> ColonneConSconti(bool codiceBarre);
+    static std::vector<crvColonnaRiga> ColonneOrdine(bool codiceBarre);
+    // What every order (a customer's or a supplier's) is: "Ordine numero", its
+    // rows with the delivery date, VAT 20 on an emptied cell and a new row and the
+    // product's own on a found one, no stock check, 200 characters of text.
+    static crvDescrizioneDocumento Ordine(const wxString& nomeClasse, const wxString& tabella,
+                                          bool codiceBarre);
     // The picture of the print button (the receipt's "Stampa scontrino" has its own).
     int immagineStampa = 22;
+    // Whether typing and a new document set the main window's unsaved-changes flag,
+    // so that closing asks first. False: only a failed save sets it (closing then
+    // asks before what was typed is lost).
+    bool segnaModifiche = true;
+    // The picture of the choose-party button.
+    int immagineSceltaParte = 23;
     // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
     // chosen in the warehouse search brings its own rate.
     wxString ivaPredefinita = "22";
@@ -120,6 +168,10 @@ struct crvDescrizioneDocumento {
         int grigliaPagamenti = -1, nuovoPagamento = -1, eliminaPagamento = -1,
             pagatoContanti = -1;
     } id;
+    // The main window's operations that close this editor and open the party's list
+    // as its chooser (Chiudi and ApriSceltaParte).
+    void (crvFramePrincipale::*chiudi)() = nullptr;
+    void (crvFramePrincipale::*sceltaParte)() = nullptr;
 };
 
 // The shared editor; see the top of this file for how a document uses it.
@@ -149,6 +201,10 @@ public:
     wxString GetIva() const;
     wxString GetTotale() const;
     wxString GetModalitaPagamento() const;
+    wxString GetRiferimento() const;
+    wxString GetColli() const;
+    // The agent chosen in the agent list (a document with an agent).
+    void ImpostaAgente(const wxString& codice, const wxString& nome);
     crvDatiStampaDocumentoCliente DatiStampa() const;
 
     int GetModo() const { return m_modo; }
@@ -168,6 +224,15 @@ public:
     wxTextCtrl* m_testoAggiuntivo = nullptr;
     wxTextCtrl* m_testoSpeseSpedizione = nullptr;
     wxTextCtrl* m_testoModalitaPagamento = nullptr;
+    // The reference, where the document places it (AggiungiRiferimento).
+    wxTextCtrl* m_testoRiferimento = nullptr;
+    // The packages, where the document has them (CampoColli).
+    wxTextCtrl* m_testoColli = nullptr;
+    // The agent, where the document has one (AggiungiAgente).
+    wxStaticText* m_etichettaCodiceAgente = nullptr;
+    wxStaticText* m_etichettaNomeAgente = nullptr;
+    wxBitmapButton* m_pulsanteSceltaAgente = nullptr;
+    wxBitmapButton* m_pulsanteNessunAgente = nullptr;
     wxStaticText* m_etichettaImponibile = nullptr;
     wxStaticText* m_etichettaIva = nullptr;
     wxStaticText* m_etichettaTotale = nullptr;
@@ -207,6 +272,10 @@ protected:
     virtual bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) {
         return false;
     }
+    // Pages of the document's own after Generale, Dettaglio and Pagamenti, and
+    // buttons of its own at the end of the button row (each followed by a stretch).
+    virtual void CostruisciAltrePagine(wxNotebook* schede) {}
+    virtual void CostruisciAltriPulsanti(wxBoxSizer* pulsanti) {}
     // Page 1 between the number row and the party (the invoice's check boxes).
     virtual void CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* sizer) {}
     // Page 1 below the party, date and additional text rows: the document places
@@ -222,6 +291,9 @@ protected:
     // The date check of the save: false refuses the date (its box has been shown).
     // By default a date that is not on the calendar is refused.
     virtual bool VerificaData();
+    // The document's own checks that come before the party's (number and year typed);
+    // false refuses the save, after the base's checks have shown their boxes too.
+    virtual bool VerificaTestata() { return true; }
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
     virtual bool VerificaDocumento() { return true; }
@@ -229,6 +301,9 @@ protected:
     virtual void DopoTotali() {}
     // After a cell of the rows grid was changed and its row taken over.
     virtual void DopoCella(int riga, int colonna) {}
+    // The controller of the rows grid; a document whose rows compute otherwise
+    // returns its own (its columns are those of the description).
+    virtual std::unique_ptr<crvGrigliaRigheDocumento> CreaGrigliaRighe(wxGrid* griglia);
     // A product chosen in the warehouse search, before it becomes a row.
     virtual void PreparaProdotto(crvRigaDocumento& prodotto) {}
     // After the customer or supplier changed.
@@ -238,12 +313,12 @@ protected:
     virtual bool ScriviDocumento(const wxString& numero, const wxString& anno) = 0;
     // The main window's operations of this editor: closing (the main window
     // destroys the editor once the handler that asked has returned) and opening the
-    // customer or supplier list as a chooser.
-    virtual void Chiudi() = 0;
-    virtual void ApriSceltaParte() = 0;
-    // The rows as the printout reads them.
-    virtual std::vector<crvRigaDocumento> RigheStampa() const = 0;
-    virtual wxString RiferimentoStampa() const { return wxString(); }
+    // customer or supplier list as a chooser. By default those the description names.
+    virtual void Chiudi();
+    virtual void ApriSceltaParte();
+    // The rows as the printout reads them; by default every row of the grid.
+    virtual std::vector<crvRigaDocumento> RigheStampa() const;
+    virtual wxString RiferimentoStampa() const { return GetRiferimento(); }
 
     // Helpers for the derived editors.
     wxStaticText* Didascalia(wxWindow* genitore, const wxString& testo) const;
@@ -268,6 +343,85 @@ protected:
     void ImpostaParte(const wxString& codice, const wxString& nome);
     // Loads the instalments of the document from `tabella` by `colonna` = its id.
     void CaricaPagamenti(const wxString& tabella, const wxString& colonna);
+    // The document's reference field, 50 characters, as a row of page 1.
+    void AggiungiRiferimento(wxWindow* pagina, wxBoxSizer* sizer, int id);
+    // Prints the printout P of `dati` through the print dialog.
+    template <class P, class D> void Stampa(const wxString& nome, const D& dati) {
+        P stampa(nome, dati, m_db);
+        StampaPrintout(stampa);
+    }
+    void StampaPrintout(wxPrintout& stampa);
+    // The header texts every printout reads, into a document's print data.
+    template <class D> void RiempiStampa(D& d) const {
+        d.numero = GetNumero();
+        d.anno = GetAnno();
+        d.idCliente = GetIdParte();
+        d.data = GetData();
+        d.testoAggiuntivo = GetTestoAggiuntivo();
+    }
+    // With the amounts, the payment terms and the reference.
+    template <class D> void RiempiStampaImporti(D& d) const {
+        RiempiStampa(d);
+        d.imponibile = GetImponibile();
+        d.speseSpedizione = GetSpeseSpedizione();
+        d.iva = GetIva();
+        d.totale = GetTotale();
+        d.modalitaPagamento = GetModalitaPagamento();
+        d.riferimento = RiferimentoStampa();
+    }
+    // The shipping cost and the given caption and control pairs in `griglia`, added
+    // to `sizer`, then the payment-terms row: how each document's own part of page 1
+    // begins.
+    void AggiungiSpeseEModalita(wxWindow* pagina, wxBoxSizer* sizer, wxGridSizer* griglia,
+                                std::initializer_list<std::pair<wxString, wxWindow*>> altri = {});
+    // The packages field, 10 digits.
+    wxTextCtrl* CampoColli(wxWindow* pagina, int id);
+    // The sum of the rows' packages.
+    wxString SommaColli() const;
+    // A date field of the document's own, checked as it is typed.
+    vardoTestoData* CampoData(wxWindow* pagina, int id);
+    // The agent's rows of page 1: its code with the chooser and the no-agent button,
+    // and its name. The chooser marks the change and calls `scegli` (if any).
+    void AggiungiAgente(wxWindow* pagina, wxBoxSizer* sizer, int idScelta, int idNessuno,
+                        const std::function<void()>& scegli);
+    // A new document's agent: without one, "0" and "Agente non selezionato".
+    void ProponiAgente(wxString codice, wxString nome);
+    // The header fields every document stores, as typed or shown, with the number
+    // and year as they are written.
+    void RiempiTestata(crvTestataDocumento& t, const wxString& numero, const wxString& anno) const;
+    // With the customer's or supplier's code and the date as stored, for the headers
+    // that call them idCliente or idFornitore, and dataIso.
+    template <class T>
+    void RiempiTestataCliente(T& t, const wxString& numero, const wxString& anno) const {
+        RiempiTestata(t, numero, anno);
+        t.idCliente = GetIdParte();
+        t.dataIso = GetDataIso();
+    }
+    template <class T>
+    void RiempiTestataFornitore(T& t, const wxString& numero, const wxString& anno) const {
+        RiempiTestata(t, numero, anno);
+        t.idFornitore = GetIdParte();
+        t.dataIso = GetDataIso();
+    }
+    // The date as stored: year-month-day, or empty when it is not a date.
+    wxString GetDataIso() const;
+    // A query with the document's id as its one parameter; on a failure the read
+    // error of `tabella` is shown and false returned.
+    bool LeggiDocumento(const wxString& tabella, const wxString& sql,
+                        const std::function<bool(const crvRigaDb&)>& riga);
+    // Reads the header from `tabella` by the document's id, with its customer or
+    // supplier (and its agent, where the document has one). The first six columns
+    // are number, year, the party's code and name, the date (stored as
+    // year-month-day unless `dataIso` is false: then as typed) and the additional
+    // text; `colonne` follow from column 6 (a name without a table is the
+    // document's) and `resto` reads them.
+    void CaricaTestataDocumento(const wxString& tabella, std::initializer_list<const char*> colonne,
+                                const std::function<void(const crvRigaDb&)>& resto,
+                                bool dataIso = true);
+    // The rows of a rows table laid out as crvRigaSalvata reads it, by `colonna` =
+    // the document's id; `codiceBarre` reads the barcode in the column after them.
+    // Each row's total is computed as the rows grid computes it.
+    void CaricaRigheDocumento(const wxString& tabella, const wxString& colonna, bool codiceBarre);
     crvGrigliaRigheDocumento& GrigliaRighe() { return *m_righeGriglia; }
     crvModelloRighe& Righe() { return *m_righe; }
     const crvModelloRighe& Righe() const { return *m_righe; }

@@ -2,7 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 
-void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
+void crvRigaSalvata::LeggiFinoALotto(const crvRigaDb& v, crvRigaDocumento& r) {
     r.id = v.Testo(0);
     r.codice = v.Testo(2);
     r.descrizione = v.Testo(3);
@@ -17,9 +17,33 @@ void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
     r.peso_netto = v.Testo(12);
     r.colli = v.Testo(13);
     r.lotto = v.Testo(14);
+    r.stato = RIGA_INVARIATA;
+}
+
+void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
+    LeggiFinoALotto(v, r);
     r.sconto = v.Testo(15);
     r.sconto2 = v.Testo(16);
+}
+
+void crvRigaSalvata::LeggiDDT(const crvRigaDb& v, crvRigaDocumento& r) {
+    LeggiFinoALotto(v, r);
+    r.codice_barre = v.Testo(16);
+    r.totale = crvNumeri::FormattaG(crvNumeri::LeggiReale(r.quantita) *
+                                    crvNumeri::LeggiReale(r.prezzo_unitario));
+}
+
+void crvRigaSalvata::LeggiOrdine(const crvRigaDb& v, crvRigaDocumento& r) {
+    r.id = v.Testo(0);
+    r.codice = v.Testo(2);
+    r.descrizione = v.Testo(3);
+    r.quantita = v.Testo(4);
+    r.data_consegna = v.Testo(5);
+    r.prezzo_unitario = v.Testo(6);
+    r.iva_perc = v.Testo(7);
     r.stato = RIGA_INVARIATA;
+    r.totale = crvNumeri::FormattaG(crvNumeri::LeggiReale(r.quantita) *
+                                    crvNumeri::LeggiReale(r.prezzo_unitario));
 }
 
 crvDatabase::Parametri crvRigaSalvata::Valori(const crvRigaDocumento& r, long long idDocumento) {

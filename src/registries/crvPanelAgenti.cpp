@@ -100,20 +100,8 @@ void crvPanelAgenti::Ritorna() {
         m_framePrincipale->ChiudiPanelAgentiDaPrincipale();
 }
 
-void crvPanelAgenti::ApriNuovo(wxCommandEvent&) {
-    m_framePrincipale->ApriPanelOperazioniAgentiDaAgenti(MODO_NUOVO, -1);
-}
-
-void crvPanelAgenti::ApriModifica(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniAgentiDaAgenti(MODO_MODIFICA, id);
-}
-
-void crvPanelAgenti::ApriVisualizza(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniAgentiDaAgenti(MODO_VISUALIZZA, id);
+void crvPanelAgenti::ApriEditore(int modo, long id) {
+    m_framePrincipale->ApriPanelOperazioniAgentiDaAgenti(modo, id);
 }
 
 void crvPanelAgenti::ApriProvvigioni(wxCommandEvent&) {

@@ -19,9 +19,7 @@ protected:
     void Ritorna() override;
 
 private:
-    void ApriNuovo(wxCommandEvent&);
-    void ApriModifica(wxCommandEvent&);
-    void ApriVisualizza(wxCommandEvent&);
+    void ApriEditore(int modo, long id) override;
     void ApriProvvigioni(wxCommandEvent&);
     void Elimina(wxCommandEvent&);
 

@@ -144,20 +144,8 @@ void crvPanelClienti::Ritorna() {
     }
 }
 
-void crvPanelClienti::ApriNuovo(wxCommandEvent&) {
-    m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_NUOVO, -1);
-}
-
-void crvPanelClienti::ApriModifica(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_MODIFICA, id);
-}
-
-void crvPanelClienti::ApriVisualizza(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniClientiDaClienti(MODO_VISUALIZZA, id);
+void crvPanelClienti::ApriEditore(int modo, long id) {
+    m_framePrincipale->ApriPanelOperazioniClientiDaClienti(modo, id);
 }
 
 void crvPanelClienti::Elimina(wxCommandEvent&) {

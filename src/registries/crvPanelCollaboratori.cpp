@@ -61,20 +61,8 @@ void crvPanelCollaboratori::Ritorna() {
     m_framePrincipale->ChiudiPanelCollaboratoriDaPrincipale();
 }
 
-void crvPanelCollaboratori::ApriNuovo(wxCommandEvent&) {
-    m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_NUOVO, -1);
-}
-
-void crvPanelCollaboratori::ApriModifica(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_MODIFICA, id);
-}
-
-void crvPanelCollaboratori::ApriVisualizza(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_VISUALIZZA, id);
+void crvPanelCollaboratori::ApriEditore(int modo, long id) {
+    m_framePrincipale->ApriPanelOperazioniCollaboratoriDaCollaboratori(modo, id);
 }
 
 void crvPanelCollaboratori::Elimina(wxCommandEvent&) {

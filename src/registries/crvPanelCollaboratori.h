@@ -10,9 +10,7 @@ protected:
     void Ritorna() override;
 
 private:
-    void ApriNuovo(wxCommandEvent&);
-    void ApriModifica(wxCommandEvent&);
-    void ApriVisualizza(wxCommandEvent&);
+    void ApriEditore(int modo, long id) override;
     void Elimina(wxCommandEvent&);
 
     wxDECLARE_EVENT_TABLE();

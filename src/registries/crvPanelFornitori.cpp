@@ -90,20 +90,8 @@ void crvPanelFornitori::Ritorna() {
     }
 }
 
-void crvPanelFornitori::ApriNuovo(wxCommandEvent&) {
-    m_framePrincipale->ApriPanelOperazioniFornitoriDaFornitori(MODO_NUOVO, -1);
-}
-
-void crvPanelFornitori::ApriModifica(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniFornitoriDaFornitori(MODO_MODIFICA, id);
-}
-
-void crvPanelFornitori::ApriVisualizza(wxCommandEvent&) {
-    long id = 0;
-    if (IdCorrente(id))
-        m_framePrincipale->ApriPanelOperazioniFornitoriDaFornitori(MODO_VISUALIZZA, id);
+void crvPanelFornitori::ApriEditore(int modo, long id) {
+    m_framePrincipale->ApriPanelOperazioniFornitoriDaFornitori(modo, id);
 }
 
 void crvPanelFornitori::Elimina(wxCommandEvent&) {

@@ -32,16 +32,11 @@ const int PRIMO_RIFERIMENTO = 11;
 crvPanelOperazioniFornitori::crvPanelOperazioniFornitori(crvFramePrincipale* frame, int modo,
                                                          crvDatabase* db, long id)
     : crvPanelOperazioniAnagrafica(frame, modo, db, id) {
-    Testi testi;
-    testi.tabella = "fornitori";
+    Testi testi = TestiAnagrafica("fornitori", "fornitore", "del fornitore");
     for (const Voce& v : CAMPI)
         testi.colonne.push_back(v.colonna);
     testi.colonne.push_back("sigla");
     testi.riferimento = "id_fornitore";
-    testi.erroreCodice = "Errore durante la ricerca del prossimo codice fornitore: ";
-    testi.erroreLettura = "Errore durante la lettura della tabella fornitori: ";
-    testi.erroreScrittura = "Errore durante la scrittura del fornitore: ";
-    testi.erroreModifica = "Errore durante la modifica del fornitore: ";
     ImpostaTesti(testi);
 
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);

@@ -21,6 +21,13 @@ crvPassoFtp::Esito crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni,
         risposta->clear();
     if (impostazioni.server.empty())
         return CONNESSIONE_FALLITA;
+    if (impostazioni.portachiavi == crvPortachiavi::NON_RAGGIUNGIBILE) {
+        if (risposta)
+            *risposta = impostazioni.dettaglioPortachiavi;
+        return PORTACHIAVI_ASSENTE;
+    }
+    if (impostazioni.portachiavi != crvPortachiavi::TROVATO)
+        return PASSWORD_MANCANTE;
     // The client would log its failures; the caller's box reports them.
     wxLogNull silenzio;
     wxFTP ftp;
@@ -66,6 +73,20 @@ wxString crvPassoFtp::Messaggio(Esito esito, const wxString& risposta) {
     case CARICAMENTO_FALLITO:
         testo = "Errore durante la creazione del file index.php";
         break;
+    case PORTACHIAVI_ASSENTE:
+        // The password is asked of the secret store alone: never typed, never kept
+        // elsewhere.
+        testo = L"Il portachiavi del desktop non è raggiungibile: la password FTP non può "
+                L"essere letta e il sito non è stato aggiornato sul server.\n"
+                L"Avviare la sessione del desktop con il suo portachiavi e ripetere.";
+        if (!risposta.empty())
+            testo += "\nDettaglio: " + risposta;
+        return testo;
+    case PASSWORD_MANCANTE:
+        return L"La password FTP non è nel portachiavi del desktop: il sito non è stato "
+               L"aggiornato sul server.\nL'amministratore la imposta con:\n"
+               L"secret-tool store --label=\"Corvane FTP\" applicazione wxCorvane chiave "
+               L"password_ftp_sito";
     case NON_CONFERMATO:
         testo = L"Il server FTP non ha confermato la creazione del file index2.php: "
                 L"l'aggiornamento del sito non è riuscito.";

@@ -7,13 +7,17 @@ class crvImpostazioniFtp;
 // "/ingrosso" and leave an empty "index2.php" there (an existing one is emptied).
 // Nothing else is sent; the connection is closed at the end of the step. The upload
 // counts only once the server has confirmed it, after the data connection closed.
+// Without the password from the desktop's secret store no connection is made.
 class crvPassoFtp {
 public:
     enum Esito {
         RIUSCITO,
         CONNESSIONE_FALLITA,
         CARICAMENTO_FALLITO, // the server refused to open the upload
-        NON_CONFERMATO       // opened, but the server refused it or fell silent at the end
+        NON_CONFERMATO,      // opened, but the server refused it or fell silent at the end
+        // Nothing sent: the password could not be had from the desktop's secret store.
+        PORTACHIAVI_ASSENTE, // no secret service reachable
+        PASSWORD_MANCANTE    // the store has no password under the program's attributes
     };
 
     // `risposta` receives the server's last reply (empty when it gave none), with

@@ -1,4 +1,5 @@
 #include "app/crvApp.h"
+#include "app/crvPortachiaviProva.h"
 #include "support/crvTestDialoghi.h"
 #include "warehouse/crvImpostazioniFtp.h"
 #include "warehouse/crvPassoFtp.h"
@@ -10,14 +11,12 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
-#include <sys/stat.h>
 
 namespace {
 class crvPubblicatoreSitoTest : public crvTestStrumentiMagazzino {
 protected:
     void SetUp() override {
         crvTestStrumentiMagazzino::SetUp();
-        crvImpostazioniFtp::ImpostaFilePassword(Percorso("password_ftp"));
         InserisciCategoria(1, -1, "Vini");
         InserisciCategoria(2, 1, "Rossi");
         InserisciCategoria(3, 2, "Toscani");
@@ -45,10 +44,6 @@ protected:
         p.idCategoria = -1;
         InserisciProdotto(p);
     }
-    void TearDown() override {
-        crvImpostazioniFtp::ImpostaFilePassword(wxString());
-        crvTestStrumentiMagazzino::TearDown();
-    }
     wxString Cartella(const wxString& nome) {
         const wxString c = Percorso(nome);
         wxFileName::Mkdir(c, 0700, wxPATH_MKDIR_FULL);
@@ -70,12 +65,25 @@ protected:
         std::sort(r.begin(), r.end());
         return r;
     }
-    void ImpostaFtp(unsigned short porta, const wxString& utente = "vardo") {
+    // The server in the configuration; the password, unless `password` is null, in
+    // the test's own secret store as the administrator puts it there.
+    void ImpostaFtp(unsigned short porta, const wxString& utente = "vardo",
+                    const char* password = "s3gr3t0!") {
         wxConfigBase* config = wxGetApp().GetConfig();
         config->Write("server_ftp_sito", "127.0.0.1");
         config->Write("utente_ftp_sito", utente);
         config->Write("porta_ftp_sito", long(porta));
-        ASSERT_TRUE(crvImpostazioniFtp::SalvaPassword("s3gr3t0!"));
+        if (!password)
+            return;
+        crvPortachiaviProva& portachiavi = crvPortachiaviProva::Avvia();
+        ASSERT_TRUE(portachiavi.IsPronto()) << portachiavi.Errore();
+        ASSERT_TRUE(portachiavi.Memorizza("password_ftp_sito", password));
+    }
+    // Every file under a folder, as paths below it.
+    static std::vector<wxString> TuttiIFile(const wxString& cartella) {
+        wxArrayString nomi;
+        wxDir::GetAllFiles(cartella, &nomi, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        return std::vector<wxString>(nomi.begin(), nomi.end());
     }
     std::vector<wxString> Mostrati() const {
         std::vector<wxString> r;
@@ -171,32 +179,82 @@ TEST_F(crvPubblicatoreSitoTest, PagePathsStayInsideTheFolder) {
     EXPECT_FALSE(wxFileName::FileExists(Percorso("fuori.php")));
 }
 
-TEST_F(crvPubblicatoreSitoTest, ThePasswordIsKeptOutOfTheConfiguration) {
-    ImpostaFtp(21);
+TEST_F(crvPubblicatoreSitoTest, ThePasswordComesFromTheSecretStoreAlone) {
+    ImpostaFtp(21, "vardo", "pa\xc3\xa8ss s3gr3t0!");
     wxGetApp().GetConfig()->Flush();
-    EXPECT_EQ(crvImpostazioniFtp::LeggiPassword(), "s3gr3t0!");
-    struct stat info;
-    ASSERT_EQ(stat(crvImpostazioniFtp::FilePassword().fn_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const crvImpostazioniFtp letti = crvImpostazioniFtp::Leggi(wxGetApp().GetConfig());
+    EXPECT_EQ(letti.portachiavi, crvPortachiavi::TROVATO);
+    EXPECT_EQ(letti.password, wxString::FromUTF8("pa\xc3\xa8ss s3gr3t0!"));
+    EXPECT_EQ(letti.server, "127.0.0.1");
+    EXPECT_EQ(letti.porta, 21);
+    // Nothing of it in the configuration, nor in any file of the test's folder.
     wxFFile config(PercorsoConfig(), "rb");
     wxString testo;
     ASSERT_TRUE(config.ReadAll(&testo));
-    EXPECT_FALSE(testo.Contains("s3gr3t0!"));
+    EXPECT_FALSE(testo.Contains("password"));
     EXPECT_TRUE(testo.Contains("utente_ftp_sito=vardo"));
-
-    // Written by hand with an editor's line end; a file open to others is closed again.
-    chmod(crvImpostazioniFtp::FilePassword().fn_str(), 0644);
-    {
-        wxFFile f(crvImpostazioniFtp::FilePassword(), "wb");
-        f.Write(wxString::FromUTF8("pa\xc3\xa8ss\n"), wxConvUTF8);
+    for (const wxString& f : TuttiIFile(Percorso(""))) {
+        wxFFile file(f, "rb");
+        wxString contenuto;
+        if (file.IsOpened() && file.ReadAll(&contenuto, wxConvISO8859_1))
+            EXPECT_FALSE(contenuto.Contains("s3gr3t0!")) << f;
     }
-    const crvImpostazioniFtp letti = crvImpostazioniFtp::Leggi(wxGetApp().GetConfig());
-    EXPECT_EQ(letti.password, wxString::FromUTF8("pa\xc3\xa8ss"));
-    EXPECT_EQ(letti.server, "127.0.0.1");
-    EXPECT_EQ(letti.porta, 21);
-    ASSERT_TRUE(crvImpostazioniFtp::SalvaPassword("altra"));
-    ASSERT_EQ(stat(crvImpostazioniFtp::FilePassword().fn_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // Taken out of the store: the step says how to put it back, and connects to no one.
+    const wxString radice = Cartella("ftp");
+    crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
+    ASSERT_TRUE(server.Avviato());
+    ImpostaFtp(server.Porta(), "vardo", nullptr);
+    ASSERT_TRUE(crvPortachiaviProva::Avvia().Cancella("password_ftp_sito"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPubblicatoreSito::Pubblica(Db(), categorie);
+    EXPECT_EQ(Mostrati(),
+              std::vector<wxString>(
+                  {L"La password FTP non è nel portachiavi del desktop: il sito non è stato "
+                   L"aggiornato sul server.\nL'amministratore la imposta con:\n"
+                   L"secret-tool store --label=\"Corvane FTP\" applicazione wxCorvane chiave "
+                   L"password_ftp_sito",
+                   "Directory sito pubblico", "Directory sito ingrosso",
+                   "Creazione sito terminata"}));
+    EXPECT_TRUE(TuttiIFile(radice).empty());
+}
+
+// A desktop without a secret service: the FTP step says so in a box, asks for no
+// password and keeps none anywhere; the sites are written all the same.
+TEST_F(crvPubblicatoreSitoTest, WithoutASecretServiceTheFtpStepSaysSoAndWritesNothing) {
+    if (!crvPortachiaviProva::InProcessoSenzaPortachiavi())
+        return;
+    const wxString radice = Cartella("ftp");
+    crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
+    ASSERT_TRUE(server.Avviato());
+    ImpostaFtp(server.Porta(), "vardo", nullptr);
+    const wxString pubblico = Cartella("pubblico");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().RispondiPercorso(pubblico);
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPubblicatoreSito::Pubblica(Db(), categorie);
+    const std::vector<wxString> mostrati = Mostrati();
+    ASSERT_EQ(mostrati.size(), 4u);
+    EXPECT_TRUE(mostrati[0].StartsWith(
+        L"Il portachiavi del desktop non è raggiungibile: la password FTP non può essere "
+        L"letta e il sito non è stato aggiornato sul server.\n"
+        L"Avviare la sessione del desktop con il suo portachiavi e ripetere."))
+        << mostrati[0];
+    EXPECT_EQ(std::vector<wxString>(mostrati.begin() + 1, mostrati.end()),
+              std::vector<wxString>({"Directory sito pubblico", "Directory sito ingrosso",
+                                     "Creazione sito terminata"}));
+    EXPECT_EQ(File(pubblico), PAGINE);
+    // The server was not reached; the configuration holds no password. The parent
+    // checks that the home stayed empty.
+    EXPECT_TRUE(TuttiIFile(radice).empty());
+    wxFFile config(PercorsoConfig(), "rb");
+    wxString testo;
+    ASSERT_TRUE(config.ReadAll(&testo));
+    EXPECT_FALSE(testo.Contains("password"));
 }
 
 TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {

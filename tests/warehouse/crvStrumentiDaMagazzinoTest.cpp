@@ -1,6 +1,5 @@
 #include "app/crvFramePrincipale.h"
 #include "support/crvTestDialoghi.h"
-#include "warehouse/crvImpostazioniFtp.h"
 #include "warehouse/crvPanelMagazzino.h"
 #include "warehouse/crvPanelOperazioniMagazzino.h"
 #include "warehouse/crvTestMagazzino.h"
@@ -12,14 +11,6 @@ namespace {
 // The warehouse tools as the product list and the product editor reach them.
 class crvStrumentiDaMagazzinoTest : public crvTestPanelMagazzino {
 protected:
-    void SetUp() override {
-        crvTestPanelMagazzino::SetUp();
-        crvImpostazioniFtp::ImpostaFilePassword(Percorso("password_ftp"));
-    }
-    void TearDown() override {
-        crvImpostazioniFtp::ImpostaFilePassword(wxString());
-        crvTestPanelMagazzino::TearDown();
-    }
 };
 } // namespace
 

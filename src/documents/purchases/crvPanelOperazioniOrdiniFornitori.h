@@ -1,6 +1,5 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/purchases/RigaOrdineFornitore.h"
 
 // The editor of one supplier order: the shared document editor with the supplier as
@@ -8,7 +7,8 @@
 // purchase cost, and the totals row under the pages. An order moves no stock. The
 // file keeps no shipping cost for an order, so the field stays at 0.00 and the
 // totals, the list's print and the printout all go without it.
-class crvPanelOperazioniOrdiniFornitori : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniOrdiniFornitori
+    : public crvPanelOperazioniDocumentoRighe<RigaOrdineFornitore> {
 public:
     crvPanelOperazioniOrdiniFornitori(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                       const wxString& idOrdine, bool fornitoreModificabile,
@@ -18,7 +18,6 @@ public:
     ~crvPanelOperazioniOrdiniFornitori() override;
     void StampaDocumento() override;
 
-    const arrayRigheOrdiniFornitori& GetRighe() const { return m_righe; }
     wxString GetIdFornitore() const { return GetIdParte(); }
     wxString GetNomeFornitore() const { return GetNomeParte(); }
 
@@ -28,14 +27,8 @@ protected:
     void CaricaDocumento() override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
 
 private:
     // Leaving the rows grid empties the warehouse filters.
     void PerditaFuocoRighe(wxFocusEvent& event);
-
-    arrayRigheOrdiniFornitori m_righe;
-    crvModelloInsiemeRighe<RigaOrdineFornitore> m_modelloRighe;
 };

@@ -1,6 +1,5 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/purchases/RigaPagamentoUscita.h"
 #include "documents/purchases/RigaUscita.h"
 class wxCheckBox;
@@ -10,7 +9,7 @@ class wxCheckBox;
 // priced at the average cost, the warning when a quantity exceeds the stock, the
 // "Scaricato" mark, packages and reference, a third page of instalments, and the
 // totals row with the settled amount. Saving takes the goods out of stock.
-class crvPanelOperazioniUscite : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniUscite : public crvPanelOperazioniDocumentoRighe<RigaUscita> {
 public:
     crvPanelOperazioniUscite(crvFramePrincipale* frame, int modo, crvDatabase* db,
                              const wxString& idUscita, bool fornitoreModificabile,
@@ -19,13 +18,9 @@ public:
 
     void StampaDocumento() override;
 
-    const arrayRigheUscite& GetRighe() const { return m_righe; }
     wxString GetIdFornitore() const { return GetIdParte(); }
-    wxString GetColli() const;
 
     wxCheckBox* m_checkScaricato = nullptr;
-    wxTextCtrl* m_testoColli = nullptr;
-    wxTextCtrl* m_testoRiferimento = nullptr;
 
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
@@ -34,12 +29,4 @@ protected:
     void DopoTotali() override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
-    wxString RiferimentoStampa() const override;
-
-private:
-    arrayRigheUscite m_righe;
-    crvModelloInsiemeRighe<RigaUscita> m_modelloRighe;
 };

@@ -40,19 +40,7 @@ crvStileStampaDocumentoCliente crvPrintoutFornitura::Stile() {
 }
 
 crvDatiStampaDocumentoCliente crvPrintoutFornitura::Dati(const crvPanelOperazioniForniture& e) {
-    crvDatiStampaDocumentoCliente d;
-    d.numero = e.GetNumero();
-    d.anno = e.GetAnno();
-    d.idCliente = e.GetIdFornitore();
-    d.data = e.GetData();
-    for (const RigaFornitura& r : e.GetRighe().Righe())
-        d.righe.push_back(r);
-    d.imponibile = e.GetImponibile();
-    d.speseSpedizione = e.GetSpeseSpedizione();
-    d.iva = e.GetIva();
-    d.totale = e.GetTotale();
-    d.testoAggiuntivo = e.GetTestoAggiuntivo();
-    d.modalitaPagamento = e.GetModalitaPagamento();
+    crvDatiStampaDocumentoCliente d = e.DatiStampa();
     d.colli = e.GetColli();
     return d;
 }

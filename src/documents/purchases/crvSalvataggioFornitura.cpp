@@ -15,15 +15,15 @@ long I(const wxString& t) {
 crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
     return {I(t.numero),
             I(t.anno),
-            I(t.idFornitore),
+            I(t.idParte),
             t.dataIso,
             t.testoAggiuntivo,
             N(t.speseSpedizione),
-            N(t.totaleImponibile),
-            N(t.totaleIvato),
+            N(t.imponibile),
+            N(t.totale),
             t.modalitaPagamento,
             I(t.colli),
-            N(t.saldato),
+            N(t.importoSaldato),
             t.scaricato ? 1 : 0};
 }
 
@@ -83,7 +83,7 @@ bool crvSalvataggioFornitura::Salva(crvDatabase& db, bool nuova, long long& id,
         s.Esegui(testata);
     }
 
-    crvCaricoFornitura carico(s, id, t.idFornitore, nuova);
+    crvCaricoFornitura carico(s, id, t.idParte, nuova);
     if (!s.IsFallito())
         carico.Prepara(righe);
     const wxString inserisci = "INSERT INTO righe_forniture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,"

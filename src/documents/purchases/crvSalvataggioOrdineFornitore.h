@@ -1,13 +1,14 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvTestataDocumento.h"
 #include "documents/purchases/RigaOrdineFornitore.h"
 
 class crvDatabase;
 
 // The header of a supplier order as the editor hands it to the save: texts as typed
 // or shown, the date already in its stored form.
-struct crvTestataOrdineFornitore {
-    wxString numero, anno, idFornitore, dataIso, testoAggiuntivo, modalitaPagamento;
+struct crvTestataOrdineFornitore : crvTestataDocumento {
+    wxString idFornitore, dataIso;
 };
 
 // Writes a supplier order: header, rows, removed rows, in one transaction. An order

@@ -1,15 +1,12 @@
 #pragma once
-#include <wx/string.h>
+#include "documents/crvTestataDocumento.h"
 
 // The header of a supply as the editor's fields hold it; the save reads the numbers
 // out of the texts.
-struct crvTestataFornitura {
-    wxString numero, anno, idFornitore;
+struct crvTestataFornitura : crvTestataDocumento {
+    wxString idParte;
     wxString dataIso; // year-month-day
-    wxString testoAggiuntivo;
-    wxString speseSpedizione;
-    wxString totaleImponibile, totaleIvato, saldato;
-    wxString modalitaPagamento;
+    wxString importoSaldato;
     wxString colli;
     bool scaricato = true;
 };

@@ -1,11 +1,9 @@
 #pragma once
-#include <wx/string.h>
+#include "documents/crvTestataDocumento.h"
 
 // The header of an outgoing document as the editor hands it to the save: texts as
 // typed or shown, the date already in its stored form (year-month-day).
-struct crvTestataUscita {
-    wxString numero, anno, idFornitore, dataIso, testoAggiuntivo;
-    wxString speseSpedizione, imponibile, totale, modalitaPagamento, colli, riferimento;
-    wxString importoSaldato;
+struct crvTestataUscita : crvTestataDocumento {
+    wxString idFornitore, dataIso, colli, importoSaldato;
     bool scaricato = false;
 };

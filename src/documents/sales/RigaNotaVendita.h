@@ -1,19 +1,14 @@
 #pragma once
-#include "documents/crvInsiemeRighe.h"
-#include <wx/string.h>
+#include "documents/crvRigaDocumento.h"
 
-// One row of a sales note. Every value is text as loaded or typed; `totale` is
-// quantita x prezzo_unitario and never stored.
-struct RigaNotaVendita {
-    wxString codice;
-    wxString descrizione;
-    wxString quantita;
-    wxString prezzo_unitario;
-    wxString totale;
-    wxString id;
-    int stato = RIGA_INVARIATA;
-    wxString seriale_inizio;
-    wxString seriale_fine;
+// One row of a sales note: code, description, quantity, unit price and the range
+// of serial numbers delivered with it; the other document fields stay empty. Every
+// value is text as loaded or typed; `totale` is quantita x prezzo_unitario and never
+// stored. A record made from nothing is taken as unchanged until its entry sets it.
+struct RigaNotaVendita : crvRigaDocumento {
+    RigaNotaVendita() { stato = RIGA_INVARIATA; }
+    // Sets `totale` from quantita and prezzo_unitario.
+    void CalcolaTotale();
 };
 
 // The sales-note editor's rows and the rows removed since it opened.

@@ -3,17 +3,40 @@
 #include <string>
 #include <vector>
 
-// One transmission to the cash register: the port is opened, each line is sent and
-// followed by the register's pause, the port is closed. Nothing is read back.
+// Transmissions to the cash register: the port is opened, each line is sent and
+// followed by the register's pause, the port is closed. Nothing is read back, so a
+// line counts as delivered once every byte of it was written to the line.
+//
+// A receipt that is closed uses the steps one by one: Apri before anything is
+// stored (a register that cannot be reached stores nothing), Invia once the receipt
+// is stored, so that a save refused by its checks sends nothing and a retry never
+// prints twice.
 class crvCassa {
 public:
-    // Called when the port cannot be opened; the lines are then sent to nothing
-    // (the pauses still run) so the receipt can be saved all the same.
-    using Avviso = std::function<void()>;
+    crvCassa() = default;
+    ~crvCassa(); // closes the port if still open
+    crvCassa(const crvCassa&) = delete;
+    crvCassa& operator=(const crvCassa&) = delete;
 
-    static void Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso);
+    // False when the register's port cannot be opened.
+    bool Apri();
+    // Sends every line with its pause (a closed port takes them to nothing, the
+    // pauses still run). False when a byte did not get through.
+    bool Invia(const std::vector<std::string>& linee);
+    // Waits for the bytes still queued and releases the port; false when that failed.
+    bool Chiudi();
+
+    // Called when the port cannot be opened.
+    using Avviso = std::function<void()>;
+    // The whole transmission in one call (the opening command, a stored receipt
+    // sent again): with the port missing the lines are sent to nothing after the
+    // warning. False when the port did not open or a line did not get through.
+    static bool Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso);
 
     // The pause after each line (the register needs it); tests record it instead.
     using Pausa = std::function<void(int millisecondi)>;
     static void ImpostaPausa(Pausa pausa);
+
+private:
+    bool m_aperta = false;
 };

@@ -2,6 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvNumerazione.h"
+#include "documents/crvRigaSalvata.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include <wx/datetime.h>
 
@@ -34,24 +35,7 @@ bool crvFatturaDaDDT::LeggiRighe(crvDatabase& db, const DDTScelto& ddt,
                      "(righe_ddt.id_ddt = ddt.id);",
                      NumeroAnno(ddt), [&](const crvRigaDb& v) {
                          RigaFatturaDaCreare r;
-                         r.id = v.Testo(0);
-                         r.codice = v.Testo(2);
-                         r.descrizione = v.Testo(3);
-                         r.quantita = v.Testo(4);
-                         r.prezzo_unitario = v.Testo(5);
-                         r.iva_perc = v.Testo(6);
-                         r.seriale_inizio = v.Testo(7);
-                         r.seriale_fine = v.Testo(8);
-                         r.unita_misura = v.Testo(9);
-                         r.peso_lordo = v.Testo(10);
-                         r.tara = v.Testo(11);
-                         r.peso_netto = v.Testo(12);
-                         r.colli = v.Testo(13);
-                         r.lotto = v.Testo(14);
-                         r.codice_barre = v.Testo(16);
-                         r.stato = RIGA_INVARIATA;
-                         r.totale =
-                             crvNumeri::FormattaG(Reale(r.quantita) * Reale(r.prezzo_unitario));
+                         crvRigaSalvata::LeggiDDT(v, r);
                          righe.Add(r);
                          return true;
                      });

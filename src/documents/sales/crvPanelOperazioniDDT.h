@@ -1,16 +1,15 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/sales/RigaDDT.h"
 #include "documents/sales/crvDatiStampaDDT.h"
 
-class crvTestataDDT;
+struct crvTestataDDT;
 class wxComboBox;
 
 // The editor of one delivery note: the shared document editor with the packages
 // (the rows' sum), the payment date, the transport data and the invoiced mark. Its
 // dates are kept as typed; saving takes the rows out of stock.
-class crvPanelOperazioniDDT : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniDDT : public crvPanelOperazioniDocumentoRighe<RigaDDT> {
 public:
     // `visibile` false builds the editor hidden, only to print a delivery note.
     crvPanelOperazioniDDT(crvFramePrincipale* frame, int modo, crvDatabase* db,
@@ -20,9 +19,6 @@ public:
     void StampaDocumento() override;
     crvDatiStampaDDT DatiStampa() const;
 
-    // Rows the editor shows, in grid order.
-    const arrayRigheDDT& GetRighe() const { return m_righe; }
-    wxString GetColli() const;
     wxString GetTrasportoMezzo() const;
     wxString GetAspettoEsteriore() const;
     wxString GetCausaleTrasporto() const;
@@ -32,7 +28,6 @@ public:
     wxString GetIdDDT() const { return m_idDocumento; }
 
     // Controls reached by the tests as a user reaches them.
-    wxTextCtrl* m_testoColli = nullptr;
     vardoTestoData* m_testoDataPagamento = nullptr;
     vardoTestoData* m_testoDataInizioTrasporto = nullptr;
     wxTextCtrl* m_testoOraInizioTrasporto = nullptr;
@@ -53,17 +48,12 @@ protected:
     bool VerificaDocumento() override;
     void DopoTotali() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
 
 private:
     void CaricaTestata();
     void CaricaRighe();
     void LeggiTestata(crvTestataDDT& t) const;
 
-    arrayRigheDDT m_righe;
-    crvModelloInsiemeRighe<RigaDDT> m_modelloRighe;
     // The stored invoiced mark, kept when it is neither choice (an upgraded file's "no").
     wxString m_fatturatoCaricato;
 };

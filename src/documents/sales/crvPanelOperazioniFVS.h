@@ -1,6 +1,5 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/sales/RigaFVS.h"
 
 // The editor of one FVS invoice: the shared document editor with the payment date,
@@ -8,7 +7,7 @@
 // typed (a product from the warehouse search comes with 22), the VAT is summed
 // without rounding each row, and the FVS has no packages, no instalments and no
 // price information.
-class crvPanelOperazioniFVS : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniFVS : public crvPanelOperazioniDocumentoRighe<RigaFVS> {
 public:
     // `visibile` false builds the editor hidden, only to print an FVS.
     crvPanelOperazioniFVS(crvFramePrincipale* frame, int modo, crvDatabase* db,
@@ -16,21 +15,13 @@ public:
                           wxString nomeCliente, wxString idAgente, wxString nomeAgente,
                           bool visibile = true);
 
-    // The agent: no list chooses one for an FVS; a new FVS has none ("0").
-    void ImpostaAgente(const wxString& codice, const wxString& nome);
-
     void StampaDocumento() override;
-
-    const arrayRigheFVS& GetRighe() const { return m_righe; }
-    wxString GetRiferimento() const;
 
     // Controls reached by the tests as a user reaches them.
     vardoTestoData* m_testoDataPagamento = nullptr;
-    wxTextCtrl* m_testoRiferimento = nullptr;
-    wxStaticText* m_etichettaIdAgente = nullptr;
-    wxStaticText* m_etichettaNomeAgente = nullptr;
-    wxBitmapButton* m_pulsanteSceltaAgente = nullptr;
-    wxBitmapButton* m_pulsanteAzzeraAgente = nullptr;
+    // The agent: no list chooses one for an FVS; a new FVS has none ("0").
+    wxStaticText*& m_etichettaIdAgente = m_etichettaCodiceAgente;
+    wxBitmapButton*& m_pulsanteAzzeraAgente = m_pulsanteNessunAgente;
     wxStaticText*& m_etichettaIdCliente = m_etichettaCodiceParte;
     wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
     wxBitmapButton*& m_pulsanteSceltaCliente = m_pulsanteSceltaParte;
@@ -42,12 +33,4 @@ protected:
     void SolaLetturaDocumento() override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
-    wxString RiferimentoStampa() const override { return GetRiferimento(); }
-
-private:
-    arrayRigheFVS m_righe;
-    crvModelloInsiemeRighe<RigaFVS> m_modelloRighe;
 };

@@ -1,6 +1,5 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/sales/RigaFattura.h"
 #include "documents/sales/RigaPagamentoFattura.h"
 #include "documents/sales/crvDatiStampaFattura.h"
@@ -11,7 +10,7 @@ class wxCheckBox;
 // credit-note and withholding boxes, packages, payment date, reference and agent,
 // the price information under the rows, instalments ("Pagamenti") and the settled
 // amount among the totals.
-class crvPanelOperazioniFatture : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniFatture : public crvPanelOperazioniDocumentoRighe<RigaFattura> {
 public:
     // `visibile` false builds the editor hidden, only to print an invoice.
     crvPanelOperazioniFatture(crvFramePrincipale* frame, int modo, crvDatabase* db,
@@ -19,29 +18,17 @@ public:
                               wxString idCliente, wxString nomeCliente, wxString idAgente,
                               wxString nomeAgente, bool visibile = true);
 
-    // The agent chosen in the agent list.
-    void ImpostaAgente(const wxString& codice, const wxString& nome);
-
     void StampaDocumento() override;
     // What the printout shows.
     crvDatiStampaFattura DatiStampa() const;
 
-    const arrayRigheFatture& GetRighe() const { return m_righe; }
-    wxString GetColli() const;
     bool IsNotaDiCredito() const;
-    wxString GetRiferimento() const;
     wxString GetIdFattura() const { return m_idDocumento; }
 
     // Controls reached by the tests as a user reaches them.
     wxCheckBox* m_casellaNotaDiCredito = nullptr;
     wxCheckBox* m_casellaRitenuta = nullptr;
-    wxTextCtrl* m_testoColli = nullptr;
     vardoTestoData* m_testoDataPagamento = nullptr;
-    wxTextCtrl* m_testoRiferimento = nullptr;
-    wxStaticText* m_etichettaCodiceAgente = nullptr;
-    wxStaticText* m_etichettaNomeAgente = nullptr;
-    wxBitmapButton* m_pulsanteSceltaAgente = nullptr;
-    wxBitmapButton* m_pulsanteNessunAgente = nullptr;
     wxStaticText*& m_etichettaCodiceCliente = m_etichettaCodiceParte;
     wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
     wxBitmapButton*& m_pulsanteSceltaCliente = m_pulsanteSceltaParte;
@@ -54,14 +41,4 @@ protected:
     void SolaLetturaDocumento() override;
     void PrimaDiSalvare() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
-
-private:
-    void CaricaTestata();
-    void CaricaRighe();
-
-    arrayRigheFatture m_righe;
-    crvModelloInsiemeRighe<RigaFattura> m_modelloRighe;
 };

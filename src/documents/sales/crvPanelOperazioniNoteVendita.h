@@ -1,97 +1,77 @@
 #pragma once
+#include "documents/crvModelloRighe.h"
+#include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaNotaVendita.h"
-#include "registries/crvDestinatarioCliente.h"
-#include <wx/panel.h>
 
-class crvDatabase;
-class crvFramePrincipale;
-class vardoGrigliaSelezione;
-class vardoTestoData;
-class wxBitmapButton;
-class wxStaticText;
-class wxTextCtrl;
-
-// The editor of one sales note: number within the year, customer, date as typed,
-// rows with serial numbers, additional text, shipping, payment terms and the total
-// without VAT. It never marks the main window as changed: closing asks nothing.
-class crvPanelOperazioniNoteVendita : public wxPanel, public crvDestinatarioCliente {
+// The editor of one sales note, on the shared document editor with a screen of its
+// own (one page, no warehouse search): number within the year, customer, date as
+// typed, rows with serial numbers entered through the row dialog, additional text,
+// shipping, payment terms and the total without VAT. It never marks the main window
+// as changed: closing asks nothing.
+class crvPanelOperazioniNoteVendita : public crvPanelOperazioniDocumento {
 public:
     crvPanelOperazioniNoteVendita(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                   const wxString& id, bool clienteModificabile,
                                   const wxString& codiceCliente, const wxString& nomeCliente);
-    ~crvPanelOperazioniNoteVendita() override;
 
-    void ImpostaCliente(const wxString& codice, const wxString& ragioneSociale) override;
-    // Row entry from outside the screen: a copy goes in, then grid and totals follow.
+    // Row entry: a copy goes in, then grid and totals follow.
     void InserisciRiga(const RigaNotaVendita& riga);
     void SostituisciRiga(size_t indice, const RigaNotaVendita& riga);
 
     // Prints the note through the print dialog, saved or not.
-    void StampaDocumento();
+    void StampaDocumento() override;
 
-    // What the printout reads.
-    wxString GetIdCliente() const;
-    wxString GetData() const;
+    // What the printout reads (the rest comes from the base).
     const arrayRigheNoteVendita& GetRighe() const { return m_righe; }
+    // The rows' sum without shipping.
     wxString GetImponibile() const;
-    wxString GetSpeseSpedizione() const;
-    wxString GetTotale() const;
-    wxString GetTestoAggiuntivo() const;
-    wxString GetModalitaPagamento() const;
 
-    int GetModo() const { return m_modo; }
-    wxString GetId() const { return m_id; }
-    crvDatabase* GetDb() const { return m_db; }
+    // Controls reached by the tests as a user reaches them, by this editor's names.
+    wxStaticText*& m_etichettaCodiceCliente = m_etichettaCodiceParte;
+    wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
+    wxBitmapButton*& m_pulsanteSceltaCliente = m_pulsanteSceltaParte;
+    wxBitmapButton*& m_pulsanteOK = m_pulsanteSalva;
+    wxGrid*& m_griglia = m_grigliaRighe;
+    wxBitmapButton* m_pulsanteModificaRiga = nullptr;
 
-    // Controls reached by the tests as a user reaches them.
-    wxStaticText* m_titolo;
-    wxTextCtrl* m_testoNumero;
-    wxTextCtrl* m_testoAnno;
-    wxStaticText* m_etichettaCodiceCliente;
-    wxStaticText* m_etichettaNomeCliente;
-    wxBitmapButton* m_pulsanteSceltaCliente;
-    vardoTestoData* m_testoData;
-    vardoGrigliaSelezione* m_griglia;
-    wxBitmapButton* m_pulsanteNuovaRiga;
-    wxBitmapButton* m_pulsanteModificaRiga;
-    wxBitmapButton* m_pulsanteEliminaRiga;
-    wxTextCtrl* m_testoAggiuntivo;
-    wxTextCtrl* m_testoSpeseSpedizione;
-    wxStaticText* m_etichettaTotale;
-    wxTextCtrl* m_testoModalitaPagamento;
-    wxBitmapButton* m_pulsanteStampa;
-    wxBitmapButton* m_pulsanteOK;
-    wxBitmapButton* m_pulsanteAnnulla;
+    // The control ids of the note's own events, in this order from 0.
+    enum {
+        ID_SPESE,
+        ID_DATA,
+        ID_OK,
+        ID_ANNULLA,
+        ID_STAMPA,
+        ID_SCELTA_CLIENTE,
+        ID_NUOVA_RIGA,
+        ID_MODIFICA_RIGA,
+        ID_ELIMINA_RIGA
+    };
+
+protected:
+    bool CostruisciSchermo(wxBoxSizer* principale, bool parteModificabile) override;
+    void CostruisciGenerale(wxWindow*, wxBoxSizer*) override {}
+    void CaricaDocumento() override;
+    void SolaLetturaDocumento() override;
+    bool VerificaData() override;
+    bool VerificaNumero(const wxString& numero, const wxString& anno) override;
+    bool VerificaDocumento() override;
+    void CalcolaTotali() override;
+    bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void Chiudi() override;
+    void ApriSceltaParte() override;
+    std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
 
 private:
-    void Costruisci(bool clienteModificabile);
-    void ProponiNumero();
     void CaricaTestata();
     void CaricaRighe();
     void AggiornaGrigliaRighe();
-    void CalcolaTotali();
-    // False when the save must stop: the number is taken or could not be checked.
-    bool VerificaNumero();
+    // Nuova riga and Modifica riga: the row dialog on an empty row or on the
+    // selected one.
+    void AggiungiRiga();
+    void ModificaRiga();
+    void EliminaRiga();
 
-    void AggiornaTotaliDaSpese(wxCommandEvent&);
-    void ControllaData(wxCommandEvent&);
-    void SalvaDocumento(wxCommandEvent&);
-    void Chiudi(wxCommandEvent&);
-    void StampaDaPulsante(wxCommandEvent&);
-    void ScegliCliente(wxCommandEvent&);
-    void AggiungiRiga(wxCommandEvent&);
-    void ModificaRiga(wxCommandEvent&);
-    void EliminaRiga(wxCommandEvent&);
-
-    crvFramePrincipale* m_frame;
-    crvDatabase* m_db;
-    wxString m_id;
-    int m_modo;
     arrayRigheNoteVendita m_righe;
-    wxString m_numeroProposto;
-    wxString m_numeroCaricato;
-    wxString m_annoCaricato;
+    crvModelloInsiemeRighe<RigaNotaVendita> m_modelloRighe;
     double m_totaleRighe = 0;
-
-    wxDECLARE_EVENT_TABLE();
 };

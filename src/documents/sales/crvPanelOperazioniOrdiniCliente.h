@@ -1,6 +1,5 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/sales/RigaOrdineCliente.h"
 
 class wxComboBox;
@@ -9,7 +8,7 @@ class wxComboBox;
 // fulfilment status and date (set by hand, still changeable when the order is only
 // viewed), rows found by code or barcode with a delivery date, and the totals row
 // under the pages. An order moves no stock; its shipping cost is not stored.
-class crvPanelOperazioniOrdiniCliente : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniOrdiniCliente : public crvPanelOperazioniDocumentoRighe<RigaOrdineCliente> {
 public:
     crvPanelOperazioniOrdiniCliente(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                     const wxString& idOrdine, bool clienteModificabile,
@@ -17,8 +16,6 @@ public:
                                     bool visibile = true);
 
     void StampaDocumento() override;
-
-    const arrayRigheOrdiniCliente& GetRighe() const { return m_righe; }
 
     wxComboBox* m_comboStatoOrdine = nullptr;
     vardoTestoData* m_testoDataEvasione = nullptr;
@@ -34,11 +31,4 @@ protected:
     void DopoCella(int riga, int colonna) override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
-
-private:
-    arrayRigheOrdiniCliente m_righe;
-    crvModelloInsiemeRighe<RigaOrdineCliente> m_modelloRighe;
 };

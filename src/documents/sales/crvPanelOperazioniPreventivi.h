@@ -1,13 +1,12 @@
 #pragma once
-#include "documents/crvModelloRighe.h"
-#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvPanelOperazioniDocumentoRighe.h"
 #include "documents/sales/RigaPreventivo.h"
 
 // The editor of one quote: the shared document editor with the packages
 // ("Colli", the rows' sum after every recalculation), the reference, rows with two
 // cascaded discounts and a warning when a quantity exceeds the stock. A quote moves
 // no stock.
-class crvPanelOperazioniPreventivi : public crvPanelOperazioniDocumento {
+class crvPanelOperazioniPreventivi : public crvPanelOperazioniDocumentoRighe<RigaPreventivo> {
 public:
     crvPanelOperazioniPreventivi(crvFramePrincipale* frame, int modo, crvDatabase* db,
                                  const wxString& idPreventivo, bool clienteModificabile,
@@ -15,13 +14,6 @@ public:
                                  bool visibile = true);
 
     void StampaDocumento() override;
-
-    const arrayRighePreventivi& GetRighe() const { return m_righe; }
-    wxString GetColli() const;
-    wxString GetRiferimento() const;
-
-    wxTextCtrl* m_testoColli = nullptr;
-    wxTextCtrl* m_testoRiferimento = nullptr;
 
     // The customer's controls by the names this editor's tests know.
     wxStaticText*& m_etichettaIdCliente = m_etichettaCodiceParte;
@@ -31,15 +23,6 @@ public:
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
-    void SolaLetturaDocumento() override;
     void DopoTotali() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-    void Chiudi() override;
-    void ApriSceltaParte() override;
-    std::vector<crvRigaDocumento> RigheStampa() const override;
-    wxString RiferimentoStampa() const override { return GetRiferimento(); }
-
-private:
-    arrayRighePreventivi m_righe;
-    crvModelloInsiemeRighe<RigaPreventivo> m_modelloRighe;
 };

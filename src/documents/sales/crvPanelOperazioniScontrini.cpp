@@ -692,9 +692,13 @@ void crvPanelOperazioniScontrini::StampaDocumento() {
 
 void crvPanelOperazioniScontrini::ChiudiScontrino() {
     EliminaRigheVuote();
-    StampaScontrino();
+    // The rows reach the register from inside the save, once its checks have passed
+    // (ScriviDocumento); a viewed receipt sends nothing.
+    m_inviaAllaCassa = !Visualizza();
     wxCommandEvent vuoto;
     SalvaDocumento(vuoto);
+    // The editor, if it closed, is only destroyed after this handler.
+    m_inviaAllaCassa = false;
 }
 
 void crvPanelOperazioniScontrini::PrimaDiSalvare() {
@@ -743,5 +747,24 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
             "numero mancante");
         return false;
     }
-    return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
+    if (!m_inviaAllaCassa)
+        return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
+    // A fiscal receipt is printed once and only for a stored receipt: the register
+    // must be reachable before anything is written, and is sent the rows only after
+    // the commit. A failed write leaves it untouched, so the retry prints once.
+    crvCassa cassa;
+    if (!cassa.Apri()) {
+        AvvisoPorta();
+        return false;
+    }
+    if (!crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe))
+        return false;
+    bool consegnato = cassa.Invia(crvComandiCassa::Righe(m_righe.Righe()));
+    consegnato = cassa.Chiudi() && consegnato;
+    if (!consegnato)
+        wxMessageBox("Lo scontrino e' stato salvato, ma la cassa non ha ricevuto tutte le "
+                     "righe.\nControllare la cassa e, se serve, inviarlo di nuovo con Stampa "
+                     "dalla lista degli scontrini.",
+                     "Errore cassa", wxOK | wxCENTRE);
+    return true;
 }

@@ -11,9 +11,11 @@ class wxCheckBox;
 // The cash desk: the editor of one receipt, on the shared document editor with a
 // screen of its own (one page, no party, no year). Products are scanned or typed
 // into the rows grid or taken from the warehouse search below it; the total and the
-// change follow every change. "Stampa scontrino" (or F4 in the amount paid) sends
-// the rows to the cash register and saves; OK only saves. Every editor sends the
-// register its opening command when it is built, except one that is only viewed.
+// change follow every change. "Stampa scontrino" (or F4 in the amount paid) saves
+// and sends the rows to the cash register: the save's checks first, then the
+// register's port, then the write, then the rows. A receipt refused on the way is
+// neither stored nor printed. OK only saves. Every editor sends the register its
+// opening command when it is built, except one that is only viewed.
 class crvPanelOperazioniScontrini : public crvPanelOperazioniDocumento {
 public:
     // `ristampa`: built hidden by the receipt list only to send a stored receipt to
@@ -33,7 +35,7 @@ public:
     void EliminaRigheVuote();
     void AggiornaGrigliaRighe();
     void CalcolaTotali() override;
-    // Sends every row to the cash register.
+    // Sends every row to the cash register (the receipt list's re-send).
     void StampaScontrino();
     void CercaMagazzino();
     // The print button: closes the receipt (sends and saves).
@@ -110,6 +112,8 @@ private:
     void GestisciTastoImportoPagato(wxKeyEvent& event);
 
     bool m_ristampa;
+    // Set while "Stampa scontrino" runs the save: the write then prints.
+    bool m_inviaAllaCassa = false;
     arrayRigheScontrini m_righe;
     crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
     wxString m_quantitaProssimaRiga;

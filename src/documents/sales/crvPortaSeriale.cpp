@@ -200,7 +200,10 @@ int crvPortaSeriale::ScriviBufferSeriale(int porta, const unsigned char* buf, in
     int fd = Descrittore(porta);
     if (fd < 0)
         return -1;
-    ssize_t scritti = write(fd, buf, static_cast<size_t>(n));
+    ssize_t scritti;
+    do
+        scritti = write(fd, buf, static_cast<size_t>(n));
+    while (scritti < 0 && errno == EINTR);
     return scritti < 0 ? -1 : static_cast<int>(scritti);
 }
 

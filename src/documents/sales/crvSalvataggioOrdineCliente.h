@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvTestataDocumento.h"
 #include "documents/sales/RigaOrdineCliente.h"
 
 class crvDatabase;
@@ -7,9 +8,8 @@ class crvDatabase;
 // The header of a customer order as the editor hands it to the save: texts as typed
 // or shown, dates already in their stored form (the fulfilment date empty when the
 // field holds no valid date).
-struct crvTestataOrdineCliente {
-    wxString numero, anno, idCliente, dataIso, testoAggiuntivo, modalitaPagamento;
-    wxString statoEvasione, dataEvasioneIso;
+struct crvTestataOrdineCliente : crvTestataDocumento {
+    wxString idCliente, dataIso, statoEvasione, dataEvasioneIso;
 };
 
 // Writes a customer order: header, rows, removed rows, in one transaction. An order

@@ -1,14 +1,14 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvTestataDocumento.h"
 #include "documents/sales/RigaPreventivo.h"
 
 class crvDatabase;
 
 // The header of a quote as the editor hands it to the save: texts as typed or
 // shown, the date already in its stored form.
-struct crvTestataPreventivo {
-    wxString numero, anno, idCliente, dataIso, testoAggiuntivo, speseSpedizione;
-    wxString imponibile, totale, modalitaPagamento, colli, riferimento;
+struct crvTestataPreventivo : crvTestataDocumento {
+    wxString idCliente, dataIso, colli;
 };
 
 // Writes a quote: header, rows, removed rows, in one transaction. A quote moves no

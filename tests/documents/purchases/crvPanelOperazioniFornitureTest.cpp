@@ -413,3 +413,87 @@ TEST_F(crvPanelOperazioniFornitureTest, ModoSconosciuto) {
     EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith("ERRORE INTERNO\n"));
     e->Destroy();
 }
+
+TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzoBase) {
+    // Each product: stock 10 at 5, bought at 8, list prices 20, 18 and 16.
+    struct Caso {
+        int colonna;
+        const char *codice, *cercato;
+    } casi[] = {{E::COL_CODICE, "V10", "V10"}, {E::COL_CODICE_BARRE, "V20", "BV20"}};
+    const double n = (10 * 5 + 8) / 11.0, ricarico = (20 - n) * 100 / n;
+    const double margine = ricarico * 100 / (ricarico + 100);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cercato);
+        long long id = Articolo(c.codice, wxString("Vite ") + c.codice, 10, 5, 8, 20, 150, 60);
+        E* e = NuovaFornitura();
+        Intestazione(e);
+        Premi(e, E::ID_NUOVA_RIGA);
+        crvTest::CambiaCella(e->m_grigliaRighe, 0, c.colonna, c.cercato);
+        EXPECT_EQ(Cella(e, 0, E::COL_CODICE), c.codice);
+        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO3), "16.0");
+        EXPECT_NEAR(NumeroCella(e, 0, E::COL_RICARICO), ricarico, 1e-4);
+        EXPECT_NEAR(NumeroCella(e, 0, E::COL_MARGINE), margine, 1e-4);
+        Premi(e, E::ID_SALVA);
+        ASSERT_EQ(Editore(), nullptr);
+        // The product keeps its selling prices; the cost goes only where costs go.
+        EXPECT_EQ(Prodotto1("prezzo_listino", id), 20);
+        EXPECT_EQ(Prodotto1("prezzo_listino2", id), 18);
+        EXPECT_EQ(Prodotto1("prezzo_listino3", id), 16);
+        EXPECT_NEAR(Prodotto1("ricarico", id), ricarico, 1e-4);
+        EXPECT_NEAR(Prodotto1("margine", id), margine, 1e-4);
+        EXPECT_EQ(Prodotto1("costo_acquisto", id), 8);
+        EXPECT_NEAR(Prodotto1("costo_medio", id), n, 1e-9);
+        EXPECT_EQ(Colonna("SELECT prezzo_base FROM righe_forniture WHERE codice='" +
+                          wxString(c.codice) + "'"),
+                  8);
+    }
+}
+
+TEST_F(crvPanelOperazioniFornitureTest, InputCattivoNeiCampiNumericiENeiPagamenti) {
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaPerCodice(e, "NUOVO", {{E::COL_QUANTITA, "2"}, {E::COL_PREZZO_UNITARIO, "10"}});
+    Premi(e, E::ID_NUOVO_PAGAMENTO);
+    // The last text of each list is what the save finds. A paste longer than a
+    // field's limit goes in not at all.
+    const wxString cattivi[] = {"'); DROP TABLE forniture;--", wxString(10000, '9'), "abc",
+                                "1e999", "9,5,5", "12a"};
+    auto TotaliNumeri = [&](const wxString& dove) {
+        for (wxStaticText* t : {e->m_etichettaImponibile, e->m_etichettaIva, e->m_etichettaTotale,
+                                e->m_etichettaSaldato}) {
+            double x = 0;
+            EXPECT_TRUE(t->GetLabel().ToCDouble(&x) && std::isfinite(x))
+                << t->GetLabel().Left(30) << " after " << dove;
+        }
+    };
+    for (wxTextCtrl* campo : {e->m_testoNumero, e->m_testoAnno, e->m_testoSpese,
+                              static_cast<wxTextCtrl*>(e->m_testoColli)})
+        for (const wxString& t : cattivi) {
+            campo->SetValue("");
+            crvTest::Incolla(campo, t);
+            TotaliNumeri(t.Left(30));
+        }
+    for (int c : {2, 3})
+        for (const wxString& t : cattivi) {
+            crvTest::CambiaCella(e->m_grigliaPagamenti, 0, c, t);
+            TotaliNumeri(t.Left(30));
+        }
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "12");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT numero||'|'||anno||'|'||spese_spedizione||'|'||totale_colli FROM "
+                     "forniture"),
+              "12|12|12.0|12");
+    for (const char* c : {"numero", "anno", "spese_spedizione", "totale_ie", "totale_ic",
+                          "totale_colli", "importo_saldato"})
+        EXPECT_EQ(Valore(wxString("SELECT count(*) FROM forniture WHERE typeof(") + c +
+                         ") NOT IN ('real','integer')"),
+                  "0")
+            << c;
+    EXPECT_EQ(Valore("SELECT importo||'|'||importo_saldato FROM pagamenti_forniture"), "12.0|12.0");
+    EXPECT_EQ(Valore("SELECT printf('%.2f',importo_saldato) FROM forniture"), "12.00");
+}

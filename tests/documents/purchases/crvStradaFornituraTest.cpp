@@ -101,6 +101,17 @@ TEST_F(crvTestForniture, LaStradaDiUnaFornitura) {
     e = Editore();
     ASSERT_TRUE(e);
     ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 2);
+    {
+        // The stored supply prints as it was saved.
+        crvPrintoutFornitura salvata("Printout Fornitura", e, &Db());
+        crvTestStampa stampaSalvata(salvata);
+        ASSERT_EQ(stampaSalvata.NumeroPagine(), 1);
+        crvPaginaStampata p = stampaSalvata.Pagina(1);
+        EXPECT_TRUE(p.Contiene("Rossi Ferramenta")) << p.Elenco();
+        EXPECT_TRUE(p.TrovaInizio("Dado 5"));
+        EXPECT_TRUE(p.Contiene("170.80"));
+        EXPECT_TRUE(stampaSalvata.SalvaPng(1, Percorso("fornitura-salvata.png")));
+    }
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(e, E::ID_USCITA_SPESE);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,

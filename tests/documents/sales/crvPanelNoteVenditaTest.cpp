@@ -4,13 +4,16 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvNumerazione.h"
+#include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "documents/sales/crvPanelNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvTestFatture.h"
 #include "registries/crvPanelClienti.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "warehouse/crvTestDialogoModale.h"
 #include <wx/bmpbuttn.h>
+#include <wx/choicdlg.h>
 #include <wx/datetime.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -292,4 +295,295 @@ TEST_F(crvPanelNoteVenditaTest, UnModoSconosciutoDellaListaMostraLErroreInterno)
               "ERRORE INTERNO\ncrvPanelNoteVendita e' stato chiamato con parametri inesistenti.\n"
               "Contattare il fornitore per risolvere il problema");
     EXPECT_EQ(p->Titolo(), "Note vendita\n");
+}
+
+namespace {
+using DialogoRiga = crvDialogRigaNotaVendita;
+
+// The rows of the editor's grid, "cell|cell|..." each.
+std::vector<wxString> RigheGriglia(crvPanelOperazioniNoteVendita* nota) {
+    std::vector<wxString> v;
+    for (int r = 0; r < nota->m_griglia->GetNumberRows(); ++r) {
+        wxString riga;
+        for (int c = 0; c < nota->m_griglia->GetNumberCols(); ++c)
+            riga += (c ? "|" : "") + nota->m_griglia->GetCellValue(r, c);
+        v.push_back(riga);
+    }
+    return v;
+}
+
+// Enter in a field that takes it: GTK sends the field's text-enter event.
+void PremiInvio(wxTextCtrl* campo) {
+    wxCommandEvent invio(wxEVT_TEXT_ENTER, campo->GetId());
+    invio.SetEventObject(campo);
+    invio.SetString(campo->GetValue());
+    campo->HandleWindowEvent(invio);
+    crvTest::SvuotaEventi();
+}
+
+// Replaces the field's text as the user does: select all, delete, type.
+void Sostituisci(wxTextCtrl* campo, const char* testo) {
+    if (!testo)
+        return;
+    campo->SelectAll();
+    crvTest::PremiTasto(campo, WXK_DELETE);
+    crvTest::Digita(campo, wxString::FromUTF8(testo));
+}
+} // namespace
+
+// Nuova riga and Modifica riga open the row dialog: the code typed is looked up in
+// the warehouse, the prices take the decimal comma, and the rows reach grid, totals
+// and the save with their state.
+TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
+    long long c = Cliente("Rossi");
+    long long penna = Prodotto("P1", "Penna", "", 10, 2.5);
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    EXPECT_FALSE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+
+    // The code's lookup fills description and list price; the user then types a
+    // price with the comma, a quantity and the serials.
+    std::vector<wxString> mostrati;
+    {
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            mostrati = {d->m_testoCodice->GetValue(), d->m_testoQuantita->GetValue()};
+            // Enter in the code field, as a barcode reader ends a code.
+            crvTest::Digita(d->m_testoCodice, "P1");
+            PremiInvio(d->m_testoCodice);
+            mostrati.push_back(d->m_testoDescrizione->GetValue());
+            mostrati.push_back(d->m_testoPrezzo->GetValue());
+            Sostituisci(d->m_testoPrezzo, "0,50");
+            Sostituisci(d->m_testoQuantita, "4");
+            crvTest::Digita(d->m_testoPrimoSeriale, "A1");
+            crvTest::Digita(d->m_testoUltimoSeriale, "A4");
+            Premi(d, DialogoRiga::ID_OK);
+            return wxID_OK;
+        });
+        Premi(Nota()->m_pulsanteNuovaRiga);
+        EXPECT_EQ(utente.Volte(), 1);
+    }
+    EXPECT_EQ(mostrati, (std::vector<wxString>{"", "1", "Penna", "2.5"}));
+    ASSERT_EQ(Nota()->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_NUOVA);
+    EXPECT_EQ(Nota()->GetRighe()[0].id, "");
+    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "0.5");
+    EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"P1|Penna|4|0.50|2.00|A1|A4"}));
+    EXPECT_EQ(Nota()->GetTotale(), "2.00");
+    EXPECT_TRUE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+    EXPECT_TRUE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
+    EXPECT_FALSE(m_frame->m_modificato);
+
+    // A row without code: typed by hand, with the shipping the total grows.
+    {
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            crvTest::Digita(d->m_testoDescrizione, "Trasporto al piano");
+            Sostituisci(d->m_testoPrezzo, "12,5");
+            Premi(d, DialogoRiga::ID_OK);
+            return wxID_OK;
+        });
+        Premi(Nota()->m_pulsanteNuovaRiga);
+    }
+    Nota()->m_testoSpeseSpedizione->SetValue("1");
+    EXPECT_EQ(Nota()->GetTotale(), "15.50");
+    EXPECT_EQ(Nota()->GetImponibile(), "14.50");
+
+    // Changing a row not yet stored keeps it new; the dialog shows the row.
+    crvTest::SelezionaRiga(Nota()->m_griglia, 0);
+    {
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            mostrati = {d->m_testoCodice->GetValue(),       d->m_testoDescrizione->GetValue(),
+                        d->m_testoQuantita->GetValue(),     d->m_testoPrezzo->GetValue(),
+                        d->m_testoPrimoSeriale->GetValue(), d->m_testoUltimoSeriale->GetValue()};
+            Sostituisci(d->m_testoQuantita, "3,5");
+            Premi(d, DialogoRiga::ID_OK);
+            return wxID_OK;
+        });
+        Premi(Nota()->m_pulsanteModificaRiga);
+    }
+    EXPECT_EQ(mostrati, (std::vector<wxString>{"P1", "Penna", "4", "0.5", "A1", "A4"}));
+    EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_NUOVA);
+    EXPECT_EQ(RigheGriglia(Nota())[0], "P1|Penna|3.5|0.50|1.75|A1|A4");
+    EXPECT_EQ(Nota()->GetTotale(), "15.25");
+
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_FALSE(Nota());
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'|'||descrizione||'|'||quantita||'|'||"
+                     "prezzo_unitario||'|'||ifnull(seriale_inizio,'')||'|'||"
+                     "ifnull(seriale_fine,''),';') FROM (SELECT * FROM righe_note_vendita "
+                     "ORDER BY id)"),
+              "P1|Penna|3.5|0.5|A1|A4;|Trasporto al piano|1.0|12.5||");
+    EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita"), "15.25");
+    EXPECT_DOUBLE_EQ(Giacenza(penna), 6.5);
+}
+
+TEST_F(crvPanelNoteVenditaTest, ModificaRigaSalvataECasiDelDialogo) {
+    long long c = Cliente("Rossi");
+    long long penna = Prodotto("P1", "Penna", "", 10, 2.5);
+    long long rossa = Prodotto("P1", "Penna rossa", "", 8, 3);
+    long long id = NotaSalvata(3, 2024, c, "05/03/2024", {{"P1", "Penna", "2", "3.5"}});
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Apri(id, MODO_MODIFICA);
+    ASSERT_TRUE(Nota());
+
+    // Annulla leaves the row as it was.
+    {
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            Sostituisci(d->m_testoQuantita, "9");
+            Premi(d, DialogoRiga::ID_ANNULLA);
+            return wxID_CANCEL;
+        });
+        Premi(Nota()->m_pulsanteModificaRiga);
+    }
+    EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_INVARIATA);
+    EXPECT_EQ(Nota()->GetRighe()[0].quantita, "2.0");
+
+    // An unknown code says so and changes nothing; a code two products share asks
+    // which one. An emptied code and description are refused and the dialog stays.
+    bool confermatoVuoto = true;
+    {
+        crvTestDialogoModale<wxSingleChoiceDialog> sceltaProdotto([](wxSingleChoiceDialog* s) {
+            EXPECT_EQ(s->GetTitle(), "Scelta prodotto");
+            s->SetSelection(1);
+            return wxID_OK;
+        });
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            Sostituisci(d->m_testoCodice, "X9");
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Premi(d, DialogoRiga::ID_CERCA);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                      "Nessun prodotto in magazzino con il codice X9");
+            EXPECT_EQ(d->m_testoDescrizione->GetValue(), "Penna");
+
+            Sostituisci(d->m_testoDescrizione, "");
+            Sostituisci(d->m_testoCodice, "");
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Premi(d, DialogoRiga::ID_OK);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore riga");
+            confermatoVuoto = d->IsConfermato();
+
+            Sostituisci(d->m_testoCodice, "P1");
+            Premi(d, DialogoRiga::ID_CERCA);
+            Sostituisci(d->m_testoQuantita, "5");
+            Premi(d, DialogoRiga::ID_OK);
+            return wxID_OK;
+        });
+        Premi(Nota()->m_pulsanteModificaRiga);
+        EXPECT_EQ(sceltaProdotto.Volte(), 1);
+    }
+    EXPECT_FALSE(confermatoVuoto);
+    ASSERT_EQ(Nota()->GetRighe().GetCount(), 1u);
+    const RigaNotaVendita& r = Nota()->GetRighe()[0];
+    EXPECT_EQ(r.stato, RIGA_MODIFICATA);
+    EXPECT_FALSE(r.id.empty());
+    EXPECT_EQ(RigheGriglia(Nota())[0], "P1|Penna rossa|5|3.00|15.00|S1|S2");
+    EXPECT_EQ(Nota()->GetTotale(), "20.00");
+
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_FALSE(Nota());
+    EXPECT_EQ(Valore("SELECT descrizione||'|'||quantita||'|'||prezzo_unitario FROM "
+                     "righe_note_vendita"),
+              "Penna rossa|5.0|3.0");
+    // The row now sells the other product: the first gets its two back, the second
+    // gives five.
+    EXPECT_DOUBLE_EQ(Giacenza(penna), 12);
+    EXPECT_DOUBLE_EQ(Giacenza(rossa), 3);
+}
+
+TEST_F(crvPanelNoteVenditaTest, RigheFermeInVisualizzaEDopoLUltimaEliminata) {
+    long long c = Cliente("Rossi");
+    long long id = NotaSalvata(3, 2024, c, "05/03/2024", {{"P1", "Penna", "2", "3.5"}});
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Apri(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(Nota());
+    for (wxBitmapButton* b : {Nota()->m_pulsanteNuovaRiga, Nota()->m_pulsanteModificaRiga,
+                              Nota()->m_pulsanteEliminaRiga})
+        EXPECT_FALSE(b->IsEnabled());
+    Premi(Nota()->m_pulsanteAnnulla);
+
+    Apri(id, MODO_MODIFICA);
+    ASSERT_TRUE(Nota());
+    EXPECT_TRUE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Nota()->m_pulsanteEliminaRiga);
+    EXPECT_FALSE(Nota()->m_pulsanteModificaRiga->IsEnabled());
+    EXPECT_FALSE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
+    // Closing asks nothing, and nothing was stored.
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_FALSE(Nota());
+    EXPECT_EQ(Conta("righe_note_vendita"), 1);
+}
+
+// The date is stored as typed and may be incomplete, but a whole date that is not on
+// the calendar is refused with the program's date box.
+TEST_F(crvPanelNoteVenditaTest, DataComeDigitataMaDelCalendario) {
+    long long c = Cliente("Rossi");
+    struct Caso {
+        const char* data;
+        const char* box; // empty: saved
+    } casi[] = {
+        {"31/02/2026", "Bisogna inserire una data corretta per poter proseguire"},
+        {"00/13/2026", "Bisogna inserire una data corretta per poter proseguire"},
+        {"29/02/2024", ""},
+        {"5/3", ""},
+        {"05/03/", ""},
+    };
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.data);
+        crvTestDialoghi::Get().Azzera();
+        Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+        ASSERT_TRUE(Nota());
+        Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+        Nota()->m_testoData->SetValue(k.data);
+        const long long prima = Conta("note_vendita");
+        if (*k.box)
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(Nota()->m_pulsanteOK);
+        if (*k.box) {
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, k.box);
+            EXPECT_EQ(Conta("note_vendita"), prima);
+            ASSERT_TRUE(Nota());
+            Premi(Nota()->m_pulsanteAnnulla);
+        } else {
+            EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+            EXPECT_FALSE(Nota());
+            EXPECT_EQ(Valore("SELECT data FROM note_vendita ORDER BY id DESC LIMIT 1"), k.data);
+        }
+    }
+}
+
+// Typing marks nothing, but a save that fails keeps the editor open with what was
+// typed and marked as changed, so that Annulla asks before it is lost.
+TEST_F(crvPanelNoteVenditaTest, UnSalvataggioFallitoTieneLaNotaEChiedePrimaDiChiudere) {
+    long long c = Cliente("Rossi");
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER no_note BEFORE INSERT ON note_vendita BEGIN "
+                            "SELECT RAISE(ABORT,'nota rifiutata'); END"));
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    Nota()->m_testoAggiuntivo->SetValue("Da tenere");
+    EXPECT_FALSE(m_frame->m_modificato);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains("nota rifiutata"));
+    ASSERT_TRUE(Nota());
+    EXPECT_EQ(Nota()->GetTestoAggiuntivo(), "Da tenere");
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    ASSERT_TRUE(Nota());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Nota()->m_pulsanteAnnulla);
+    EXPECT_FALSE(Nota());
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Conta("note_vendita"), 0);
 }

@@ -2,6 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
+#include "documents/sales/crvCassa.h"
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTestScontrini.h"
@@ -11,6 +12,7 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <functional>
 
 class crvPanelOperazioniScontriniTest : public crvTestScontrini {
 protected:
@@ -112,7 +114,7 @@ TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
     EXPECT_EQ(ListaScontrini()->Somma(), 37.82);
 }
 
-TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaAvvisaESalvaLoStesso) {
+TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaAvvisaENonSalva) {
     crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
     ApriListaScontrini();
     crvTestDialoghi::Get().Rispondi(wxID_OK);
@@ -120,16 +122,141 @@ TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaAvvisaESalvaLoStesso) {
     ASSERT_TRUE(Cassa());
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Can not open comport");
-    Prodotto("P1", "Penna", "", 10, 10);
+    long long p = Prodotto("P1", "Penna", "", 10, 10);
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    // F4 in the amount paid closes the receipt as the button does: the register
+    // cannot be reached, so nothing is stored and the receipt stays on screen.
     crvTestDialoghi::Get().Rispondi(wxID_OK);
-    // F4 in the amount paid closes the receipt as the button does.
     crvTest::PremiTasto(Cassa()->m_campoImportoPagato, WXK_F4);
     crvTest::SvuotaEventi();
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 2u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Can not open comport");
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(Conta("scontrini"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Cassa()->GetRighe().GetCount(), 1u);
+
+    // The register is back: the same receipt goes out once and is stored once.
+    crvPortaSeriale::ImpostaDispositivo(2, m_linea.Percorso());
+    Premi(Cassa()->m_bottoneStampaScontrino);
     EXPECT_FALSE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_EQ(Inviati(), "KR1220R1Penna\r\n");
+    EXPECT_EQ(Conta("scontrini"), 1);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 9);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaOkSalvaSoltanto) {
+    crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    NuovoScontrino();
+    Prodotto("P1", "Penna", "", 10, 10);
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    Premi(Cassa()->m_bottoneOk);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(Conta("righe_scontrini"), 1);
+}
+
+// "Stampa scontrino" on a receipt whose save is refused: the register gets nothing,
+// nothing is stored, the editor stays open; once the cause is mended the same button
+// prints the receipt exactly once.
+TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTentativoStampaUnaVolta) {
+    const struct {
+        const char* caso;
+        bool modifica;
+        std::function<void()> guasta;
+        std::function<void()> ripara;
+        const char* titolo;
+    } casi[] = {
+        {"impossible date", false,
+         [this] { Cassa()->m_campoData->SetValue("31/02/2026"); },
+         [this] { Cassa()->m_campoData->SetValue(Oggi("%d/%m/%Y")); },
+         "Errore data"},
+        {"number taken that day", false,
+         [this] {
+             ScontrinoSalvato(3, Oggi(), {});
+             Cassa()->m_campoNumero->SetValue("3");
+         },
+         [this] { Cassa()->m_campoNumero->SetValue("4"); }, "Errore numero"},
+        {"stored receipt without its number", true,
+         [this] { Cassa()->m_campoNumero->SetValue(""); },
+         [this] { Cassa()->m_campoNumero->SetValue("6"); }, "Errore DB"},
+        {"write fails", false,
+         [this] {
+             ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_scontrini "
+                                       "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+         },
+         [this] { ASSERT_TRUE(Db().Esegui("DROP TRIGGER guasto")); },
+         "Errore DB"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Db().Esegui("DELETE FROM scontrini");
+        Db().Esegui("DELETE FROM righe_scontrini");
+        Db().Esegui("DELETE FROM magazzino");
+        long long p = Prodotto("P1", "Penna", "", 10, 10);
+        if (c.modifica) {
+            ApriScontrino(ScontrinoSalvato(6, Oggi(), {{"P1", "Penna", "1", "12.2"}}),
+                          MODO_MODIFICA);
+            ASSERT_TRUE(Cassa());
+            ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "2"));
+        } else {
+            NuovoScontrino();
+            ASSERT_TRUE(Cassa());
+            ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+            ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "2"));
+        }
+        Inviati();
+        c.guasta();
+        const long long scontrini = Conta("scontrini");
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        ASSERT_TRUE(Cassa());
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, c.titolo);
+        EXPECT_EQ(Inviati(), "");
+        EXPECT_EQ(Conta("scontrini"), scontrini);
+        EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+        EXPECT_TRUE(m_frame->m_modificato);
+
+        c.ripara();
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        EXPECT_FALSE(Cassa());
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(Inviati(), "KR2*\r\nKR1220R1Penna\r\n");
+        EXPECT_EQ(Conta("righe_scontrini"), 1);
+        EXPECT_DOUBLE_EQ(Giacenza(p), c.modifica ? 9 : 8);
+        EXPECT_FALSE(m_frame->m_modificato);
+    }
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, CassaCheCadeDuranteLInvioVieneSegnalata) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    Prodotto("P2", "Gomma", "", 10, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 1, 1, "P2"));
+    Inviati();
+    // The line drops after the first row went out.
+    std::string ricevuti;
+    crvCassa::ImpostaPausa([&](int) {
+        if (ricevuti.empty()) {
+            ricevuti = Inviati();
+            m_linea.Riaggancia();
+        }
+    });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_EQ(ricevuti, "KR1220R1Penna\r\n");
+    // The receipt is stored, and the box says the register did not get all of it.
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Conta("righe_scontrini"), 2);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith("Lo scontrino e' stato salvato"));
 }
 
 TEST_F(crvPanelOperazioniScontriniTest, VisualizzaNonCambiaNullaENonInvia) {
@@ -332,4 +459,19 @@ TEST_F(crvPanelOperazioniScontriniTest, LarghezzeDelleColonneTornano) {
     EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_scontrini", 2), 240);
     NuovoScontrino();
     EXPECT_EQ(Righe()->GetColSize(2), 240);
+}
+
+TEST_F(crvPanelOperazioniScontriniTest, DueProdottiUgualiLoScontrinoNeMuoveUnoSolo) {
+    // Same code, description and batch: the stock rule takes the last one stored.
+    long long primo = Prodotto("P1", "Penna", "L1", 10, 10);
+    long long secondo = Prodotto("P1", "Penna", "L1", 5, 10);
+    long long altro = Prodotto("P2", "Penna", "L1", 8, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "3"));
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    EXPECT_DOUBLE_EQ(Giacenza(primo), 10);
+    EXPECT_DOUBLE_EQ(Giacenza(secondo), 2);
+    EXPECT_DOUBLE_EQ(Giacenza(altro), 8);
 }

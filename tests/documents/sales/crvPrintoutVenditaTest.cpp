@@ -1,6 +1,9 @@
 #include "documents/sales/crvPrintoutVendita.h"
 #include "documents/crvTestDocumenti.h"
+#include "documents/sales/crvTestVendite.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
+#include <wx/textctrl.h>
 
 class crvPrintoutVenditaTest : public crvTestDocumenti {};
 
@@ -44,4 +47,35 @@ TEST_F(crvPrintoutVenditaTest, LaPaginaDellaFatturaConIlTitoloDDT) {
     EXPECT_TRUE(p.TrovaInizio("Ordine 7"));
     EXPECT_TRUE(p.Contiene("pag. 1/1"));
     EXPECT_TRUE(stampa.SalvaPng(1, Percorso("prefattura.png")));
+}
+
+// A sale of two pages printed on paper from what its editor shows.
+class crvPrintoutVenditaCartaTest : public crvTestVendite {};
+
+TEST_F(crvPrintoutVenditaCartaTest, DuePagineDallEditoreConITotaliSullUltima) {
+    long long c = Cliente("Rossi l'ottico");
+    std::vector<RigaFattura> righe;
+    for (int i = 1; i <= 30; ++i)
+        righe.push_back(Riga(wxString::Format("C%02d", i), wxString::Format("Articolo %d", i),
+                             "2", "1.25"));
+    long long id = VenditaSalvata(7, 2025, c, righe, {}, {}, "76.25");
+    crvPanelOperazioniVendite* e = ApriVendita(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(e);
+    e->m_testoAggiuntivo->ChangeValue("Merce resa franco magazzino");
+    crvPrintoutVendita printout("Printout Prefattura", e->DatiStampa(), &Db());
+    const wxString pdf = Percorso("vendita.pdf");
+    std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 2u);
+    EXPECT_TRUE(pagine[0].Contiene("DDT N.7/2025")) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Rossi l'ottico"));
+    EXPECT_TRUE(pagine[0].Contiene("Articolo 1"));
+    EXPECT_TRUE(pagine[0].Contiene("pag. 1/2"));
+    EXPECT_FALSE(pagine[0].Contiene("TOTALE"));
+    EXPECT_TRUE(pagine[1].Contiene("Articolo 30"));
+    EXPECT_TRUE(pagine[1].Contiene("pag. 2/2"));
+    EXPECT_TRUE(pagine[1].Contiene("TOTALE")) << pagine[1].Testo();
+    EXPECT_TRUE(pagine[1].Contiene(wxString::FromUTF8("€ 91.50")));
+    EXPECT_TRUE(pagine[1].Contiene("Merce resa franco magazzino"));
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine), "");
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("vendita.png")));
 }

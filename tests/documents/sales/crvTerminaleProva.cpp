@@ -35,3 +35,11 @@ std::string crvTerminaleProva::Leggi() {
     }
     return letti;
 }
+
+void crvTerminaleProva::Riaggancia() {
+    for (int* fd : {&m_slave, &m_master})
+        if (*fd >= 0) {
+            close(*fd);
+            *fd = -1;
+        }
+}

@@ -13,6 +13,8 @@ public:
     const std::string& Percorso() const { return m_percorso; }
     // Every byte sent since the last call.
     std::string Leggi();
+    // The register goes away: both sides close, writes on the program's side fail.
+    void Riaggancia();
 
 private:
     int m_master = -1;

@@ -1,0 +1,296 @@
+#include "documents/purchases/crvGrigliaRigheFornitura.h"
+#include "controls/crvNumeri.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "documents/purchases/crvAritmeticaFornitura.h"
+#include "documents/purchases/crvCaricoFornitura.h"
+#include <cmath>
+
+namespace {
+typedef crvColonneFornitura C;
+
+double Reale(const wxString& t) {
+    return crvNumeri::LeggiReale(t);
+}
+
+// The number a grid column holds, and back.
+const int VALORE_DI_COLONNA[C::COLONNE_RIGHE] = {
+    VF_NESSUNO,     VF_NESSUNO, VF_NESSUNO,         VF_NESSUNO, VF_QUANTITA,    VF_IVA,
+    VF_PREZZO_BASE, VF_SCONTO,  VF_PREZZO_UNITARIO, VF_TOTALE,  VF_COSTO_MEDIO, VF_LISTINO,
+    VF_NESSUNO,     VF_NESSUNO, VF_MARGINE,         VF_RICARICO};
+const int COLONNA_DI_VALORE[VF_NUMERO] = {
+    C::COL_QUANTITA,        C::COL_IVA,    C::COL_PREZZO_BASE,  C::COL_SCONTO,
+    C::COL_PREZZO_UNITARIO, C::COL_TOTALE, C::COL_COSTO_MEDIO,  C::COL_LISTINO,
+    C::COL_MARGINE,         C::COL_RICARICO};
+
+// A text that reads whole as a number (a comma taken as the point).
+bool NumeroPulito(wxString t) {
+    t.Replace(",", ".");
+    double v;
+    return !t.empty() && t.ToCDouble(&v) && std::isfinite(v);
+}
+} // namespace
+
+crvGrigliaRigheFornitura::crvGrigliaRigheFornitura(wxGrid* griglia, crvDatabase* db,
+                                                   arrayRigheForniture& righe,
+                                                   crvModelloRighe& modello)
+    : crvGrigliaRigheDocumento(griglia, db, modello, Colonne()), m_griglia(griglia), m_db(db),
+      m_righe(righe) {}
+
+std::vector<crvColonnaRiga> crvGrigliaRigheFornitura::Colonne() {
+    // Column 2 keeps the grid's own label of a third column.
+    return {{CAMPO_CODICE_BARRE, "Codice barre"}, {CAMPO_CODICE, "Codice"},
+            {CAMPO_NESSUNO, "C"},                 {CAMPO_DESCRIZIONE, "Descrizione"},
+            {CAMPO_QUANTITA, "Quantita'"},        {CAMPO_IVA, "Iva%"},
+            {CAMPO_NESSUNO, "Prezzo base"},       {CAMPO_NESSUNO, "Sconto"},
+            {CAMPO_PREZZO, "Prezzo unitario"},    {CAMPO_TOTALE, "Totale"},
+            {CAMPO_NESSUNO, "Costo medio"},       {CAMPO_NESSUNO, "Prezzo listino 1"},
+            {CAMPO_NESSUNO, "Prezzo listino 2"},  {CAMPO_NESSUNO, "Prezzo listino 3"},
+            {CAMPO_NESSUNO, "Margine %"},         {CAMPO_NESSUNO, "Ricarico"}};
+}
+
+void crvGrigliaRigheFornitura::CreaColonne() {
+    crvGrigliaRigheDocumento::CreaColonne();
+    for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
+                  COL_COSTO_MEDIO, COL_LISTINO, COL_LISTINO2, COL_LISTINO3})
+        m_griglia->SetColFormatFloat(c, -1, 4);
+    for (int c : {COL_IVA, COL_MARGINE, COL_RICARICO})
+        m_griglia->SetColFormatNumber(c);
+    // The cell editors of the number columns, once for each column rather than for
+    // each cell of every refill: decimals everywhere (margin and markup too), whole
+    // numbers for the VAT.
+    for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
+                  COL_COSTO_MEDIO, COL_MARGINE, COL_RICARICO}) {
+        wxGridCellAttr* a = new wxGridCellAttr;
+        a->SetEditor(new wxGridCellFloatEditor(-1, -1, wxGRID_FLOAT_FORMAT_FIXED));
+        m_griglia->SetColAttr(c, a);
+    }
+    wxGridCellAttr* iva = new wxGridCellAttr;
+    iva->SetEditor(new wxGridCellNumberEditor(-1, -1));
+    m_griglia->SetColAttr(COL_IVA, iva);
+}
+
+void crvGrigliaRigheFornitura::Aggiorna() {
+    crvGrigliaRigheDocumento::Aggiorna();
+    wxGridUpdateLocker blocco(m_griglia);
+    auto F4 = [](const wxString& t) { return crvNumeri::Formatta4f(Reale(t)); };
+    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        const RigaFornitura& r = m_righe[i];
+        const std::pair<int, wxString> celle[] = {
+            {COL_PREZZO_BASE, F4(r.prezzo_base)}, {COL_SCONTO, F4(r.sconto)},
+            {COL_COSTO_MEDIO, F4(r.costo_medio)}, {COL_LISTINO, r.prezzo_listino},
+            {COL_LISTINO2, r.prezzo_listino2},    {COL_LISTINO3, r.prezzo_listino3},
+            {COL_MARGINE, F4(r.margine)},         {COL_RICARICO, F4(r.ricarico)}};
+        for (const auto& c : celle)
+            m_griglia->SetCellValue(static_cast<int>(i), c.first, c.second);
+    }
+}
+
+void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
+    // A supply's empty row has no packages, whichever command made it; the Tab key's
+    // starts at an average cost of 0, the button's with none.
+    RigaFornitura r;
+    if (perTab)
+        r.costo_medio = "0";
+    r.quantita = "1";
+    r.iva_perc = ivaNuovaRiga;
+    r.prezzo_base = r.sconto = r.prezzo_unitario = r.totale = "0";
+    r.peso_lordo = r.tara = r.peso_netto = r.colli = "0";
+    r.prezzo_listino = r.prezzo_listino2 = r.prezzo_listino3 = r.margine = r.ricarico = "0";
+    r.stato = RIGA_NUOVA;
+    m_righe.Add(r);
+    if (RigaAggiunta)
+        RigaAggiunta(m_righe.GetCount() - 1);
+    Aggiorna();
+}
+
+void crvGrigliaRigheFornitura::SegnaSalvate() {
+    m_salvato.clear();
+    for (const RigaFornitura& r : m_righe.Righe()) {
+        auto& s = m_salvato[crvCaricoFornitura::ChiaveDi(r)];
+        s.first += Reale(r.quantita);
+        s.second += Reale(r.quantita) * Reale(r.prezzo_unitario);
+    }
+}
+
+bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
+    wxString valore = m_griglia->GetCellValue(riga, perCodiceBarre ? COL_CODICE_BARRE : COL_CODICE);
+    wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
+                   (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
+    bool trovato = false;
+    bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
+        // With several products of one code the last one counts.
+        trovato = true;
+        p.codice_barre = d.Testo(2);
+        p.codice = d.Testo(3);
+        p.descrizione = d.Testo(4);
+        p.costo_acquisto = d.Testo(5);
+        p.unita_misura = d.Testo(8);
+        p.peso_lordo = d.Testo(9);
+        p.tara = d.Testo(10);
+        p.peso_netto = d.Testo(11);
+        p.colli = d.Testo(12);
+        p.iva_perc = d.Testo(13);
+        p.lotto = d.Testo(14);
+        p.prezzo_listino = d.Testo(15);
+        p.prezzo_listino2 = d.Testo(16);
+        p.margine = d.Testo(25);
+        p.ricarico = d.Testo(26);
+        p.prezzo_listino3 = d.Testo(33);
+        return true;
+    });
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
+                                       m_db->UltimoErrore());
+    if (!trovato)
+        return false;
+    const std::pair<int, wxString> celle[] = {
+        {COL_CODICE_BARRE, p.codice_barre},      {COL_CODICE, p.codice},
+        {COL_DESCRIZIONE, p.descrizione},        {COL_QUANTITA, "1"},
+        {COL_IVA, p.iva_perc},                   {COL_PREZZO_BASE, p.costo_acquisto},
+        {COL_PREZZO_UNITARIO, p.costo_acquisto}, {COL_SCONTO, "0"},
+        {COL_TOTALE, p.costo_acquisto},          {COL_LISTINO, p.prezzo_listino},
+        {COL_LISTINO2, p.prezzo_listino2},       {COL_MARGINE, p.margine},
+        {COL_RICARICO, p.ricarico},              {COL_LISTINO3, p.prezzo_listino3}};
+    for (const auto& c : celle)
+        m_griglia->SetCellValue(riga, c.first, c.second);
+    return true;
+}
+
+std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, double u,
+                                                           double& costoProdotto) {
+    auto chiave = std::make_tuple(m_griglia->GetCellValue(riga, COL_CODICE),
+                                  m_griglia->GetCellValue(riga, COL_DESCRIZIONE),
+                                  m_righe[riga].lotto);
+    double giacenza = 0;
+    costoProdotto = 0;
+    wxString sql = "SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino WHERE "
+                   "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto "
+                   "= ?);";
+    bool ok = m_db->Esegui(sql, {std::get<0>(chiave), std::get<1>(chiave), std::get<2>(chiave)},
+                           [&](const crvRigaDb& d) {
+                               giacenza = d.Reale(0);
+                               costoProdotto = d.Reale(1);
+                               return true;
+                           });
+    if (!ok) {
+        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
+                                       m_db->UltimoErrore());
+        giacenza = costoProdotto = 0;
+    }
+    // Every row of the product in this supply counts, this one with its new values.
+    double quantita = q, valore = q * u;
+    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        if (static_cast<int>(i) == riga || crvCaricoFornitura::ChiaveDi(m_righe[i]) != chiave)
+            continue;
+        quantita += Reale(m_righe[i].quantita);
+        valore += Reale(m_righe[i].quantita) * Reale(m_righe[i].prezzo_unitario);
+    }
+    auto s = m_salvato.find(chiave);
+    crvProdottoPrima prima =
+        s == m_salvato.end()
+            ? crvAritmeticaFornitura::Prima(giacenza, costoProdotto, 0, 0)
+            : crvAritmeticaFornitura::Prima(giacenza, costoProdotto, s->second.first,
+                                            s->second.second);
+    return crvAritmeticaFornitura::CostoMedio(prima, quantita, valore);
+}
+
+void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
+    if (SegnaModifica)
+        SegnaModifica();
+    if (!m_righe.IsIndice(r) || !modificabile)
+        return;
+    wxGrid* g = m_griglia;
+    const std::pair<int, const char*> predefiniti[] = {
+        {COL_QUANTITA, "1"},    {COL_IVA, "21"},    {COL_PREZZO_UNITARIO, "0"},
+        {COL_COSTO_MEDIO, "0"}, {COL_SCONTO, "0"},  {COL_PREZZO_BASE, "0"},
+        {COL_TOTALE, "0"},      {COL_LISTINO, "0"}, {COL_LISTINO2, "0"},
+        {COL_LISTINO3, "0"},    {COL_MARGINE, "0"}, {COL_RICARICO, "0"}};
+    for (const auto& p : predefiniti)
+        if (g->GetCellValue(r, p.first).empty())
+            g->SetCellValue(r, p.first, p.second);
+    // A number cell holds only a number: pasted text keeps its leading number.
+    for (int col = COL_QUANTITA; col < COLONNE_RIGHE; ++col)
+        if (!NumeroPulito(g->GetCellValue(r, col)))
+            g->SetCellValue(r, col, crvNumeri::FormattaG(Reale(g->GetCellValue(r, col))));
+
+    RigaFornitura record = m_righe[r];
+    if (c == COL_CODICE_BARRE || c == COL_CODICE) {
+        RigaFornitura prodotto;
+        if (CercaProdotto(r, c == COL_CODICE_BARRE, prodotto)) {
+            // The row keeps what the product was taken with.
+            record.lotto = prodotto.lotto;
+            record.unita_misura = prodotto.unita_misura;
+            record.peso_lordo = prodotto.peso_lordo;
+            record.tara = prodotto.tara;
+            record.peso_netto = prodotto.peso_netto;
+            record.colli = prodotto.colli;
+            m_righe[r].lotto = prodotto.lotto;
+        }
+    }
+
+    crvNumeriRigaFornitura v;
+    for (int f = 0; f < VF_NUMERO; ++f)
+        v.valore[f] = Reale(g->GetCellValue(r, COLONNA_DI_VALORE[f]));
+    int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
+    crvAritmeticaFornitura::DopoModifica(campo, v);
+    double costoProdotto = 0;
+    auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
+    crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+    for (int f = 0; f < VF_NUMERO; ++f)
+        if (v.scritto[f])
+            g->SetCellValue(r, COLONNA_DI_VALORE[f], crvNumeri::FormattaG(v[f]));
+
+    record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
+    record.codice = g->GetCellValue(r, COL_CODICE);
+    record.descrizione = g->GetCellValue(r, COL_DESCRIZIONE);
+    record.quantita = crvNumeri::FormattaG(Reale(g->GetCellValue(r, COL_QUANTITA)));
+    record.iva_perc = crvNumeri::FormattaG(Reale(g->GetCellValue(r, COL_IVA)));
+    record.prezzo_base = g->GetCellValue(r, COL_PREZZO_BASE);
+    record.sconto = g->GetCellValue(r, COL_SCONTO);
+    record.prezzo_unitario = g->GetCellValue(r, COL_PREZZO_UNITARIO);
+    record.totale = g->GetCellValue(r, COL_TOTALE);
+    record.prezzo_listino = g->GetCellValue(r, COL_LISTINO);
+    record.prezzo_listino2 = g->GetCellValue(r, COL_LISTINO2);
+    record.prezzo_listino3 = g->GetCellValue(r, COL_LISTINO3);
+    record.costo_medio = g->GetCellValue(r, COL_COSTO_MEDIO);
+    record.ricarico = g->GetCellValue(r, COL_RICARICO);
+    record.margine = g->GetCellValue(r, COL_MARGINE);
+    record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
+    m_righe.Sostituisci(r, record);
+    if (RigaCambiata)
+        RigaCambiata(static_cast<size_t>(r));
+}
+
+void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
+                                                    const wxString& listino3) {
+    if (!modificabile)
+        return;
+    if (SegnaModifica)
+        SegnaModifica();
+    RigaFornitura r;
+    static_cast<crvRigaDocumento&>(r) = p;
+    r.quantita = "1";
+    r.prezzo_base = r.prezzo_unitario = r.totale = p.costo_acquisto;
+    r.sconto = "0";
+    r.sconto2.clear();
+    if (r.iva_perc == "20.0" || r.iva_perc == "20,0")
+        r.iva_perc = "21";
+    r.prezzo_listino3 = listino3;
+    r.costo_acquisto.clear();
+    m_righe.Add(r);
+    const int nuova = static_cast<int>(m_righe.GetCount()) - 1;
+    Aggiorna();
+    // The product's average cost with this one unit bought at its purchase price;
+    // markup and margin of its list price over its present average cost.
+    double costoProdotto = 0;
+    auto n = CostoMedio(nuova, 1, Reale(p.costo_acquisto), costoProdotto);
+    m_righe[nuova].costo_medio = n ? crvNumeri::FormattaG(*n) : wxString("0");
+    auto margini =
+        crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino), Reale(p.costo_medio));
+    m_righe[nuova].ricarico = margini.ricarico ? crvNumeri::FormattaG(*margini.ricarico) : wxString();
+    m_righe[nuova].margine = margini.margine ? crvNumeri::FormattaG(*margini.margine) : wxString();
+    Aggiorna();
+    if (TotaliCambiati)
+        TotaliCambiati();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "documents/crvGrigliaRigheDocumento.h"
+#include "documents/purchases/RigaFornitura.h"
+#include "documents/purchases/crvColonneFornitura.h"
+#include <map>
+#include <optional>
+#include <tuple>
+
+// The rows grid of a supply. Its rows carry what the shared grid does not know: the
+// price before the one discount, the average cost of the product after this supply,
+// three list prices, markup and margin. A changed cell fills the row's defaults and
+// keeps its number cells numbers; a code or barcode takes the product's purchase
+// price, list prices, markup and margin; the row arithmetic (crvAritmeticaFornitura)
+// computes the rest, the average cost from the product's stock before this supply and
+// every row of the product in it.
+class crvGrigliaRigheFornitura : public crvGrigliaRigheDocumento, public crvColonneFornitura {
+public:
+    // `modello` reaches `righe` for the shared grid.
+    crvGrigliaRigheFornitura(wxGrid* griglia, crvDatabase* db, arrayRigheForniture& righe,
+                             crvModelloRighe& modello);
+
+    // The columns the shared grid is told of: code, barcode, description, quantity,
+    // VAT, unit price and total; the others are the supply's own.
+    static std::vector<crvColonnaRiga> Colonne();
+
+    void CreaColonne() override;
+    void Aggiorna() override;
+    void CellaCambiata(int riga, int colonna) override;
+
+    // The rows it holds now are those stored: what they brought into their products
+    // is taken out again when an average cost is computed.
+    void SegnaSalvate();
+    // A product picked in the warehouse search, with its list price 3, becomes a row
+    // at its purchase price.
+    void AggiungiDalMagazzino(const crvRigaDocumento& prodotto, const wxString& listino3);
+
+protected:
+    void AccodaRigaVuota(bool perTab) override;
+
+private:
+    // The row's product by code or barcode into its cells; false when none was found.
+    bool CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& prodotto);
+    // The average cost of row `riga` with quantity q and unit price u; `costoProdotto`
+    // receives the product's present average cost.
+    std::optional<double> CostoMedio(int riga, double q, double u, double& costoProdotto);
+
+    wxGrid* m_griglia;
+    crvDatabase* m_db;
+    arrayRigheForniture& m_righe;
+    // What the stored rows of this supply brought into each product (quantity and
+    // value).
+    std::map<std::tuple<wxString, wxString, wxString>, std::pair<double, double>> m_salvato;
+};

@@ -1,0 +1,92 @@
+#pragma once
+#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/sales/RigaPagamentoVendita.h"
+#include "documents/sales/RigaVendita.h"
+#include "documents/sales/crvDatiStampaFattura.h"
+#include "documents/sales/crvModelloRigheVendita.h"
+#include "documents/sales/crvTestataVendita.h"
+#include <memory>
+
+// The editor of one pro-forma sale ("prefattura"): the shared document editor with
+// packages, payment date, reference and agent, the price information under the
+// rows, instalments, and two things of its own: the expense and revenue rows
+// ("Spese/Ricavi", one cost row for each product put into the sale, whose sum with
+// VAT is the sale's Spese and whose difference with the total its Ricavi) and
+// "Crea fattura", which makes an invoice of the current year from what it shows.
+class crvPanelOperazioniVendite : public crvPanelOperazioniDocumento {
+public:
+    // `visibile` false builds the editor hidden, only to print a sale.
+    crvPanelOperazioniVendite(crvFramePrincipale* frame, int modo, crvDatabase* db,
+                              const wxString& idVendita, bool clienteModificabile,
+                              wxString idCliente, wxString nomeCliente, wxString idAgente,
+                              wxString nomeAgente, bool visibile = true);
+    ~crvPanelOperazioniVendite() override;
+
+    // The agent: no list chooses one for a sale; a new sale has none ("0").
+    void ImpostaAgente(const wxString& codice, const wxString& nome);
+
+    void StampaDocumento() override;
+    // What the printout shows.
+    crvDatiStampaFattura DatiStampa() const;
+    // "Crea fattura": one transaction; "Creata la fattura" only once it is stored.
+    // An invoiced sale is invoiced again only when the user says so.
+    void CreaFattura();
+
+    const arrayRigheVendite& GetRighe() const { return m_righe; }
+    const arrayRigheVendite& GetSpese() const { return m_righeSpese; }
+    wxString GetColli() const;
+    wxString GetRiferimento() const;
+    wxString GetIdVendita() const { return m_idDocumento; }
+    // The header as the save and the invoice read it.
+    crvTestataVendita Testata() const;
+
+    // Controls reached by the tests as a user reaches them.
+    wxTextCtrl* m_testoColli = nullptr;
+    vardoTestoData* m_testoDataPagamento = nullptr;
+    wxTextCtrl* m_testoRiferimento = nullptr;
+    wxStaticText* m_etichettaCodiceAgente = nullptr;
+    wxStaticText* m_etichettaNomeAgente = nullptr;
+    wxBitmapButton* m_pulsanteAgente = nullptr;
+    wxBitmapButton* m_pulsanteNessunAgente = nullptr;
+    wxGrid* m_grigliaSpese = nullptr;
+    wxBitmapButton* m_pulsanteNuovaSpesa = nullptr;
+    wxBitmapButton* m_pulsanteEliminaSpesa = nullptr;
+    wxStaticText* m_etichettaSpese = nullptr;
+    wxStaticText* m_etichettaRicavi = nullptr;
+    wxBitmapButton* m_pulsanteCreaFattura = nullptr;
+    wxStaticText*& m_etichettaCodiceCliente = m_etichettaCodiceParte;
+    wxStaticText*& m_etichettaNomeCliente = m_etichettaNomeParte;
+    wxBitmapButton*& m_pulsanteCliente = m_pulsanteSceltaParte;
+    wxStaticText*& m_etichettaSaldato = m_etichettaImportoSaldato;
+    wxBitmapButton*& m_pulsanteContanti = m_pulsantePagatoContanti;
+
+protected:
+    void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
+    void CostruisciAltrePagine(wxNotebook* schede) override;
+    void CostruisciAltriPulsanti(wxBoxSizer* pulsanti) override;
+    void CaricaDocumento() override;
+    void SolaLetturaDocumento() override;
+    void DopoTotali() override;
+    void DopoCella(int riga, int colonna) override;
+    void PreparaProdotto(crvRigaDocumento& prodotto) override;
+    bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void Chiudi() override;
+    void ApriSceltaParte() override;
+    std::vector<crvRigaDocumento> RigheStampa() const override;
+    wxString RiferimentoStampa() const override { return GetRiferimento(); }
+
+private:
+    void CaricaTestata();
+    void CaricaRighe(const wxString& tabella, arrayRigheVendite& righe);
+    void AggiornaSpese();
+    // The cost row of a product found by code, barcode and batch; false when none.
+    bool CostoProdotto(const crvRigaDocumento& riga, RigaVendita& costo);
+
+    arrayRigheVendite m_righe;
+    arrayRigheVendite m_righeSpese;
+    crvModelloRigheVendita m_modelloRighe;
+    crvModelloInsiemeRighe<RigaVendita> m_modelloSpese;
+    std::unique_ptr<crvGrigliaRigheDocumento> m_speseGriglia;
+    // The invoice made from this sale while it was open and not yet stored.
+    wxString m_segnoFattura;
+};

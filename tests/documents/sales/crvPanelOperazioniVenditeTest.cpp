@@ -1,0 +1,371 @@
+#include "documents/sales/crvTestVendite.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/bmpbuttn.h>
+#include <wx/datetime.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+
+namespace {
+enum { BARRE = 0, CODICE = 1, DESCRIZIONE = 2, QTA = 4, IVA = 5, PREZZO = 6, TOTALE = 9 };
+enum { PAG_SALDATO = 3 };
+const int OK = 32, ANNULLA = 33;
+} // namespace
+
+class crvPanelOperazioniVenditeTest : public crvTestVendite {
+protected:
+    void SetUp() override {
+        crvTestVendite::SetUp();
+        vite = Prodotto("V10", "Vite 10", "", 100, 10); // average cost 6
+        kitUno = Prodotto("K1", "Kit uno", "", 50, 20);   // 11
+        kitDue = Prodotto("K2", "Kit due", "", 50, 40);   // 21
+        Cliente("Bianchi");
+        rossi = Cliente("Rossi");
+    }
+    // A new sale for Rossi with one row per code, each with its quantity.
+    crvPanelOperazioniVendite* VenditaCon(const std::vector<std::pair<wxString, wxString>>& righe) {
+        crvPanelOperazioniVendite* e = NuovaVendita();
+        if (!e)
+            return nullptr;
+        ScegliCliente(e, 1);
+        for (auto& [codice, quantita] : righe) {
+            Premi(e->m_pulsanteNuovaRiga);
+            int r = e->m_grigliaRighe->GetNumberRows() - 1;
+            crvTest::CambiaCella(e->m_grigliaRighe, r, CODICE, codice);
+            crvTest::CambiaCella(e->m_grigliaRighe, r, QTA, quantita);
+        }
+        return e;
+    }
+    // Each sale row's code next to its cost row's, "V10=V10 K1=K1".
+    static wxString Costi(crvPanelOperazioniVendite* e) {
+        wxString s;
+        for (size_t i = 0; i < e->GetSpese().GetCount(); ++i)
+            s += (i ? " " : "") + e->GetSpese()[i].codice + "@" +
+                 crvNumeri::FormattaG(crvNumeri::LeggiReale(e->GetSpese()[i].prezzo_unitario));
+        return s;
+    }
+
+    long long vite = 0, kitUno = 0, kitDue = 0, rossi = 0;
+};
+
+TEST_F(crvPanelOperazioniVenditeTest, NuovaVenditaDallaListaConIQuattroFogli) {
+    const int anno = wxDateTime::Now().GetYear();
+    VenditaSalvata(41, anno, rossi, {});
+    crvPanelOperazioniVendite* e = NuovaVendita();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(e));
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Nuova prefattura");
+    EXPECT_EQ(e->m_testoNumero->GetValue(), "42");
+    EXPECT_EQ(e->m_testoAnno->GetValue(), wxString::Format("%d", anno));
+    EXPECT_EQ(e->m_testoData->GetValue(), wxDateTime::Now().Format("%d/%m/%Y"));
+    EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), "-1");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
+    EXPECT_EQ(e->m_etichettaCodiceAgente->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaNomeAgente->GetLabel(), "Agente non selezionato");
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
+    for (wxStaticText* t : {e->m_etichettaImponibile, e->m_etichettaIva, e->m_etichettaTotale,
+                            e->m_etichettaSaldato, e->m_etichettaSpese, e->m_etichettaRicavi})
+        EXPECT_EQ(t->GetLabel(), "0.00");
+    EXPECT_EQ(e->m_testoColli->GetValue(), "0");
+    wxNotebook* schede = wxDynamicCast(e->m_grigliaSpese->GetParent()->GetParent(), wxNotebook);
+    ASSERT_TRUE(schede);
+    ASSERT_EQ(schede->GetPageCount(), 4u);
+    EXPECT_EQ(schede->GetPageText(0), "Generale");
+    EXPECT_EQ(schede->GetPageText(2), "Pagamenti");
+    EXPECT_EQ(schede->GetPageText(3), "Spese/Ricavi");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberCols(), 11);
+    EXPECT_TRUE(e->m_pulsanteCreaFattura->IsEnabled());
+    EXPECT_FALSE(e->m_pulsanteEliminaSpesa->IsEnabled());
+    EXPECT_TRUE(m_frame->m_modificato);
+
+    // A new sale always asks before it is left; Yes gives the flag back.
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Sono state effettuare modifiche, annullare le modifiche ed uscire?");
+    EXPECT_EQ(EditoreVendita(), e);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    EXPECT_EQ(EditoreVendita(), nullptr);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(ListaVendite()));
+}
+
+// A product lookup gives its row one cost row, whatever the lookups that follow;
+// the row's removal takes its cost row with it.
+TEST_F(crvPanelOperazioniVenditeTest, UnaRigaDiCostoPerRigaEViaConLaRiga) {
+    crvPanelOperazioniVendite* e = VenditaCon({{"V10", "1"}});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, DESCRIZIONE), "Vite 10");
+    EXPECT_EQ(Costi(e), "V10@6");
+    EXPECT_EQ(e->m_etichettaSpese->GetLabel(), "7.32");
+    EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), "4.88");
+    // The same code typed again, in the code and in the barcode column.
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "v10");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, BARRE, "BV10");
+    EXPECT_EQ(Costi(e), "V10@6");
+
+    // A lookup with two matches, then another product in the same row.
+    Premi(e->m_pulsanteNuovaRiga);
+    crvTest::CambiaCella(e->m_grigliaRighe, 1, CODICE, "K_");
+    ASSERT_EQ(e->GetSpese().GetCount(), 2u);
+    EXPECT_EQ(e->GetSpese()[1].codice, e->GetRighe()[1].codice);
+    crvTest::CambiaCella(e->m_grigliaRighe, 1, CODICE, "V10");
+    EXPECT_EQ(Costi(e), "V10@6 V10@6");
+    // A code that names nothing leaves the row's cost row as it was.
+    crvTest::CambiaCella(e->m_grigliaRighe, 1, CODICE, "ZZZ");
+    EXPECT_EQ(Costi(e), "V10@6 V10@6");
+
+    // From the warehouse search: the row at the list price, its cost at the average
+    // cost with the product's VAT.
+    crvRicercaMagazzino* m = e->m_magazzino;
+    crvTest::Digita(m->m_testoFiltroCodice, "K1");
+    ASSERT_EQ(m->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(m->Griglia(), 0, 1);
+    ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 3);
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(2, PREZZO), "20.0000");
+    EXPECT_EQ(Costi(e), "V10@6 V10@6 K1@11");
+    EXPECT_EQ(e->GetSpese()[2].iva_perc, "22.0");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 3);
+
+    // A cost of the user's own stays with the rows removed.
+    Premi(e->m_pulsanteNuovaSpesa);
+    crvTest::CambiaCella(e->m_grigliaSpese, 3, DESCRIZIONE, "Trasporto");
+    crvTest::CambiaCella(e->m_grigliaSpese, 3, PREZZO, "10");
+    EXPECT_EQ(e->m_grigliaSpese->GetCellValue(3, TOTALE), "10.0000");
+
+    crvTest::ClickCella(e->m_grigliaRighe, 1, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e->m_pulsanteEliminaRiga);
+    ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 2);
+    EXPECT_EQ(Costi(e), "V10@6 K1@11 @10");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 3);
+    // Rows 10 and 20 at 22%; costs 6, 11 and 10 at 22%.
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "30.00");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "6.60");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "36.60");
+    EXPECT_EQ(e->m_etichettaSpese->GetLabel(), "32.94");
+    EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), "3.66");
+
+    // Saved: the removed row and its cost are not stored, the others are.
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "2");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'x'||quantita,' ') FROM (SELECT * FROM "
+                     "righe_vendite ORDER BY id)"),
+              "V10x2.0 K1x1.0");
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'@'||prezzo_unitario,' ') FROM (SELECT * FROM "
+                     "righe_spese_vendite ORDER BY id)"),
+              "V10@6.0 K1@11.0 @10.0");
+    EXPECT_EQ(Giacenza(vite), 98);
+    EXPECT_EQ(Giacenza(kitUno), 49);
+}
+
+TEST_F(crvPanelOperazioniVenditeTest, SalvataConMagazzinoERiapertaSenzaCostiInPiu) {
+    crvPanelOperazioniVendite* e = VenditaCon({{"V10", "4"}});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), wxString::Format("%lld", rossi));
+    e->m_testoRiferimento->SetValue("Ordine l'altro");
+    Premi(e->m_pulsanteContanti);
+    EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "48.80");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_FALSE(m_frame->m_modificato);
+    ASSERT_EQ(NumeriVendite(), "1");
+    EXPECT_EQ(ListaVendite()->Griglia()->GetCellValue(0, crvPanelVendite::CLIENTE), "Rossi");
+    EXPECT_EQ(Giacenza(vite), 96);
+    EXPECT_EQ(Valore("SELECT printf('%.2f %.2f %.2f %.2f',totale_ie,totale_ic,importo_saldato,"
+                     "ricavi)||' '||totale_colli||' '||riferimento FROM vendite"),
+              "40.00 48.80 48.80 41.48 1 Ordine l'altro");
+    EXPECT_EQ(Conta("pagamenti_vendite"), 1);
+
+    // Opened again: nothing changed yet; a quantity moves the difference; the same
+    // product typed again replaces the stored cost row.
+    long long id = crvNumeri::LeggiIntero(ListaVendite()->IdSelezionato());
+    e = ApriVendita(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica prefattura");
+    ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 1);
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);
+    EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), "41.48");
+    crvTest::ClickCella(e->m_grigliaRighe, 0, 2);
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "10.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.0");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "V10");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "5");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);
+    crvTestDialoghi::Get().Rispondi(wxID_NO);
+    Premi(e, ANNULLA); // asks: No keeps the editor
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 95);
+    EXPECT_EQ(Conta("righe_spese_vendite"), 1);
+    EXPECT_EQ(Conta("righe_vendite"), 1);
+}
+
+TEST_F(crvPanelOperazioniVenditeTest, UnErroreAMetaSalvataggioNonLasciaNullaEResta) {
+    ASSERT_TRUE(
+        Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_spese_vendite WHEN "
+                    "NEW.descrizione = 'ROTTO' BEGIN SELECT RAISE(ABORT,'guasto di prova'); END"));
+    crvPanelOperazioniVendite* e = VenditaCon({{"V10", "2"}});
+    ASSERT_TRUE(e);
+    Premi(e->m_pulsanteNuovaSpesa);
+    crvTest::CambiaCella(e->m_grigliaSpese, 1, DESCRIZIONE, "ROTTO");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("guasto di prova"));
+    EXPECT_EQ(EditoreVendita(), e);
+    EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(e));
+    EXPECT_TRUE(m_frame->m_modificato);
+    for (const char* t : {"vendite", "righe_vendite", "righe_spese_vendite", "pagamenti_vendite"})
+        EXPECT_EQ(Conta(t), 0) << t;
+    EXPECT_EQ(Giacenza(vite), 100);
+    EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+
+    // What was typed is still there: mended, it saves.
+    crvTest::CambiaCella(e->m_grigliaSpese, 1, DESCRIZIONE, "Imballo");
+    Premi(e, OK);
+    EXPECT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Conta("righe_spese_vendite"), 2);
+    EXPECT_EQ(Giacenza(vite), 98);
+}
+
+// Number, year and shipping fields, a cost's price and an instalment's settled
+// amount given a text that is not a number: only the number gets in. A paste longer
+// than a field's limit is refused whole; the field then stays empty and the save
+// takes the proposed number and the current year.
+TEST_F(crvPanelOperazioniVenditeTest, TestiIncollatiNeiNumeriNonEntranoNelDb) {
+    const wxString lunghissimo(L'9', 10000);
+    const wxString casi[] = {"12abc", "7'); DROP TABLE vendite; --", lunghissimo};
+    int n = 0;
+    for (const wxString& testo : casi) {
+        SCOPED_TRACE(testo.Left(30));
+        crvPanelOperazioniVendite* e = NuovaVendita();
+        ASSERT_TRUE(e);
+        ScegliCliente(e, 1);
+        const wxString proposto = e->m_testoNumero->GetValue();
+        for (wxTextCtrl* t : {e->m_testoNumero, e->m_testoAnno, e->m_testoSpeseSpedizione}) {
+            t->SelectAll();
+            crvTest::Incolla(t, testo);
+            const wxString v = t->GetValue();
+            EXPECT_TRUE(v.empty() || crvNumeri::FormattaG(crvNumeri::LeggiReale(v)) == v) << v;
+        }
+        // A number taken by an earlier case is refused; the proposed one is free.
+        if (Conta(wxString::Format("vendite WHERE numero=%ld AND anno=%ld",
+                                   crvNumeri::LeggiIntero(e->m_testoNumero->GetValue()),
+                                   crvNumeri::LeggiIntero(e->m_testoAnno->GetValue()))) > 0)
+            e->m_testoNumero->SetValue(proposto);
+        wxString numero = e->m_testoNumero->GetValue();
+        wxString anno = e->m_testoAnno->GetValue();
+        if (numero.empty())
+            numero = proposto;
+        if (anno.empty())
+            anno = wxString::Format("%d", wxDateTime::Now().GetYear());
+        const double spese = crvNumeri::LeggiReale(e->m_testoSpeseSpedizione->GetValue());
+        Premi(e->m_pulsanteNuovaSpesa);
+        crvTest::CambiaCella(e->m_grigliaSpese, 0, PREZZO, testo);
+        Premi(e->m_pulsanteNuovoPagamento);
+        crvTest::CambiaCella(e->m_grigliaPagamenti, 0, PAG_SALDATO, testo);
+        Premi(e, OK);
+        ASSERT_EQ(EditoreVendita(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+        ++n;
+        long long id = 0;
+        ASSERT_TRUE(Db().LeggiIntero("SELECT max(id) FROM vendite", {}, id));
+        const wxString w = wxString::Format(" WHERE id_vendita=%lld", id);
+        EXPECT_EQ(Valore(wxString::Format("SELECT typeof(numero)||typeof(anno)||"
+                                          "typeof(spese_spedizione)||' '||numero||'/'||anno "
+                                          "FROM vendite WHERE id=%lld",
+                                          id)),
+                  "integerintegerreal " + numero + "/" + anno);
+        double salvato = -1;
+        ASSERT_TRUE(Db().LeggiReale("SELECT spese_spedizione FROM vendite WHERE id=?", {id},
+                                    salvato));
+        EXPECT_DOUBLE_EQ(salvato, spese);
+        EXPECT_EQ(Valore("SELECT typeof(prezzo_unitario)||(abs(prezzo_unitario)<1e300) FROM "
+                         "righe_spese_vendite" + w),
+                  "real1");
+        EXPECT_EQ(Valore("SELECT typeof(importo_saldato)||(abs(importo_saldato)<1e300) FROM "
+                         "pagamenti_vendite" + w),
+                  "real1");
+    }
+    EXPECT_EQ(Conta("vendite"), n);
+    EXPECT_EQ(Conta("clienti"), 2);
+    EXPECT_EQ(Valore("SELECT printf('%g',importo_saldato) FROM pagamenti_vendite ORDER BY id"),
+              "12");
+}
+
+TEST_F(crvPanelOperazioniVenditeTest, VisualizzataNonCambiaNulla) {
+    long long id = VenditaSalvata(3, wxDateTime::Now().GetYear(), rossi,
+                                  {Riga("V10", "Vite 10", "2", "10")},
+                                  {Riga("V10", "Vite 10", "1", "6")});
+    crvPanelOperazioniVendite* e = ApriVendita(id, MODO_VISUALIZZA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Visualizza prefattura");
+    EXPECT_FALSE(e->m_testoNumero->IsEditable());
+    EXPECT_FALSE(e->m_testoRiferimento->IsEditable());
+    EXPECT_FALSE(e->m_pulsanteCliente->IsEnabled());
+    EXPECT_FALSE(e->m_grigliaRighe->IsEditable());
+    EXPECT_FALSE(e->m_grigliaSpese->IsEditable());
+    EXPECT_FALSE(e->m_pulsanteNuovaSpesa->IsEnabled());
+    EXPECT_FALSE(e->m_pulsanteEliminaSpesa->IsEnabled());
+    EXPECT_TRUE(e->m_pulsanteCreaFattura->IsEnabled());
+    // Neither Tab at the end nor the warehouse adds a row.
+    crvTest::ClickCella(e->m_grigliaSpese, 0, 10);
+    crvTest::PremiTasto(e->m_grigliaSpese, WXK_TAB);
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "K1");
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    EXPECT_EQ(e->m_grigliaRighe->GetNumberRows(), 1);
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);
+    Premi(e, OK);
+    EXPECT_EQ(EditoreVendita(), nullptr);
+    EXPECT_FALSE(m_frame->m_modificato);
+    EXPECT_EQ(Giacenza(vite), 98);
+    EXPECT_EQ(Conta("righe_spese_vendite"), 1);
+}
+
+// A stored row that now names another product gives its quantity back to the first
+// and takes the new quantity from the second; its cost row follows the product.
+TEST_F(crvPanelOperazioniVenditeTest, UnaRigaCheCambiaProdottoRestituisceAlPrimo) {
+    long long id = VenditaSalvata(3, wxDateTime::Now().GetYear(), rossi,
+                                  {Riga("V10", "Vite 10", "2", "10")},
+                                  {Riga("V10", "Vite 10", "1", "6")});
+    ASSERT_EQ(Giacenza(vite), 98);
+    crvPanelOperazioniVendite* e = ApriVendita(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "K1");
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "3");
+    EXPECT_EQ(Costi(e), "K1@11");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 100);
+    EXPECT_EQ(Giacenza(kitUno), 47);
+    EXPECT_EQ(Valore("SELECT group_concat(codice||'@'||prezzo_unitario) FROM righe_spese_vendite"),
+              "K1@11.0");
+}
+
+TEST_F(crvPanelOperazioniVenditeTest, UnModoSconosciutoMostraLErroreENonSalvaNulla) {
+    ApriListaVendite();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    m_frame->ApriPanelOperazioniVenditeDaVendite(7, "-1", true, "", "", "", "");
+    crvTest::SvuotaEventi();
+    crvPanelOperazioniVendite* e = EditoreVendita();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ERRORE INTERNO\ncrvPanelOperazioniVendite e' stato chiamato con parametri "
+              "inesistenti.\nContattare il fornitore per risolvere il problema");
+    EXPECT_EQ(e->m_titolo->GetLabel(), "Operazioni prefattura");
+    EXPECT_EQ(e->m_grigliaSpese->GetNumberCols(), 11);
+    EXPECT_FALSE(e->m_pulsanteNuovaSpesa->IsEnabled());
+    Premi(e, OK);
+    EXPECT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Conta("vendite"), 0);
+}
