@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 

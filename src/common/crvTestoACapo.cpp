@@ -69,9 +69,27 @@ wxArrayString crvTestoACapo::Dividi(const wxString& testo, int larghezza,
     // Wrapped by the sums of the words first: each line is then measured whole once,
     // and where a line came out wider than the sums said (a font whose words do not
     // add up), the text is wrapped again measuring every line as it grows.
+    // A line whose sum leaves a unit a word to spare cannot come out wider (a word's
+    // width is off by less than a unit): only fuller lines are measured.
     const wxArrayString righe = Spezza(testo, larghezza, misuratore, true);
-    for (const wxString& r : righe)
-        if (!r.empty() && misuratore.Larghezza(r) > larghezza)
+    const int spazio = misuratore.Larghezza(" ");
+    for (const wxString& r : righe) {
+        int somma = 0, parole = 0;
+        wxString parola;
+        for (wxUniChar c : r + " ")
+            if (c != ' ') {
+                parola += c;
+            } else {
+                somma += spazio;
+                if (!parola.empty()) {
+                    somma += misuratore.Larghezza(parola);
+                    ++parole;
+                }
+                parola.clear();
+            }
+        somma -= spazio; // the blank added after the line
+        if (!r.empty() && somma + parole + 1 > larghezza && misuratore.Larghezza(r) > larghezza)
             return Spezza(testo, larghezza, misuratore, false);
+    }
     return righe;
 }

@@ -53,6 +53,34 @@ protected:
         }
     }
 
+    // A document printout of a thousand of the longest rows, printed: the checks of
+    // VerificaPagine, its red title and number line on every page (a form without
+    // letterhead passes an empty title), the date, and the total and the added text
+    // on the last page.
+    template <class Printout>
+    void ProvaDocumentoLungo(const wxString& titolo, const wxString& prefissoNumero,
+                             const wxString& etichettaTotale) {
+        const crvDatiStampaDocumentoCliente dati = Dati(1000);
+        Printout printout("Printout", dati, &Db());
+        const wxString pdf = Percorso("documento.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_GT(pagine.size(), 1u);
+        VerificaPagine(printout, pagine, printout.Piano(), dati);
+        for (size_t p = 0; p < pagine.size(); ++p) {
+            const crvPaginaPdf& pagina = pagine[p];
+            if (!titolo.empty()) {
+                EXPECT_TRUE(pagina.Contiene(titolo)) << p;
+                EXPECT_TRUE(pagina.Contiene(prefissoNumero + "1234567890/2026")) << p;
+            }
+            // The date box shares its lines with the letterhead or the customer box:
+            // the date alone.
+            EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
+        }
+        EXPECT_TRUE(pagine.back().Contiene(etichettaTotale + " 12345678.90")) << pagine.back().Testo();
+        EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
+        EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("documento.png"), 100));
+    }
+
 private:
     wxString m_id, m_ragioneSociale;
 };

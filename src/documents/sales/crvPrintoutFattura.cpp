@@ -11,12 +11,9 @@
 namespace {
 const wxColour ROSSO(255, 0, 0);
 
-// A row's text as lines: a text that fits whole is one line (one measure instead of
-// one a word); a longer one is wrapped word by word. Plan and drawing both use it.
+// A row's text as lines, for the plan and the drawing alike (the wrap measures each
+// word once per plan).
 wxArrayString Linee(const wxDC& dc, const wxString& testo, int larghezza) {
-    wxString riga = testo + " ";
-    if (!testo.Contains("\n") && dc.GetTextExtent(riga).x <= larghezza)
-        return wxArrayString(1, &riga);
     return crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
 }
 

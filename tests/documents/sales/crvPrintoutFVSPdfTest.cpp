@@ -8,17 +8,5 @@ class crvPrintoutFVSPdfTest : public crvTestDocumentoPdf {};
 // A thousand rows of the longest texts come out of the print path with every word in
 // its place, each row on the page the plan gives it.
 TEST_F(crvPrintoutFVSPdfTest, LongestDataPrintsCleanOnEveryPage) {
-    const crvDatiStampaDocumentoCliente dati = Dati(1000);
-    crvPrintoutFVS printout("Printout FVS", dati, &Db());
-    const wxString pdf = Percorso("documento.pdf");
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_GT(pagine.size(), 1u);
-    VerificaPagine(printout, pagine, printout.Piano(), dati);
-    for (size_t p = 0; p < pagine.size(); ++p) {
-        const crvPaginaPdf& pagina = pagine[p];
-        EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
-    }
-    EXPECT_TRUE(pagine.back().Contiene("TOTALE 12345678.90")) << pagine.back().Testo();
-    EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("documento.png"), 100));
+    ProvaDocumentoLungo<crvPrintoutFVS>("", "", "TOTALE");
 }

@@ -8,19 +8,5 @@ class crvPrintoutOrdiniClientePdfTest : public crvTestDocumentoPdf {};
 // A thousand rows of the longest texts come out of the print path with every word in
 // its place, each row on the page the plan gives it.
 TEST_F(crvPrintoutOrdiniClientePdfTest, LongestDataPrintsCleanOnEveryPage) {
-    const crvDatiStampaDocumentoCliente dati = Dati(1000);
-    crvPrintoutOrdiniCliente printout("Printout OrdiniCliente", dati, &Db());
-    const wxString pdf = Percorso("documento.pdf");
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_GT(pagine.size(), 1u);
-    VerificaPagine(printout, pagine, printout.Piano(), dati);
-    for (size_t p = 0; p < pagine.size(); ++p) {
-        const crvPaginaPdf& pagina = pagine[p];
-        EXPECT_TRUE(pagina.Contiene("ORDINE")) << p;
-        EXPECT_TRUE(pagina.Contiene("Ordine N." "1234567890/2026")) << p;
-        EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
-    }
-    EXPECT_TRUE(pagine.back().Contiene("TOTALE 12345678.90")) << pagine.back().Testo();
-    EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("documento.png"), 100));
+    ProvaDocumentoLungo<crvPrintoutOrdiniCliente>("ORDINE", "Ordine N.", "TOTALE");
 }
