@@ -133,7 +133,8 @@ void crvGrigliaRigheDocumento::Accoda(const crvRigaDocumento& riga) {
 }
 
 void crvGrigliaRigheDocumento::AccodaRigaVuota(bool perTab) {
-    Accoda(RigaVuota(perTab ? "0" : "1", ivaNuovaRiga));
+    Accoda(RigaVuota(perTab ? "0" : "1",
+                     perTab && !ivaRigaTab.empty() ? ivaRigaTab : ivaNuovaRiga));
 }
 
 void crvGrigliaRigheDocumento::NuovaRiga() {

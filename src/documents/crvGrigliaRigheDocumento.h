@@ -60,6 +60,9 @@ public:
     // Tab key makes.
     wxString ivaPredefinita = "22";
     wxString ivaNuovaRiga = "22";
+    // The VAT of the row the Tab key adds after the last cell, where a grid gives it
+    // another rate than the new-row button's; empty: the button's.
+    wxString ivaRigaTab;
     // A product found by code or barcode brings its own VAT rate (else the new-row
     // rate of the invoices, 22).
     bool ivaDalProdotto = false;

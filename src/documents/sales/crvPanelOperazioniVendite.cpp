@@ -129,6 +129,8 @@ crvPanelOperazioniVendite::crvPanelOperazioniVendite(crvFramePrincipale* frame, 
       m_modelloRighe(m_righe, m_righeSpese), m_modelloSpese(m_righeSpese) {
     m_modelloRighe.SpeseCambiate = [this] { AggiornaSpese(); };
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
+    // A row added by Tab after the last cell comes at 21%, the button's at 22%.
+    GrigliaRighe().ivaRigaTab = "21";
     if (m_modo == MODO_NUOVO) {
         if (idAgente.empty()) {
             idAgente = "0";
@@ -205,6 +207,8 @@ void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
     g.prezzoProdotto = "costo_medio";
     g.ivaDalProdotto = true;
     g.controllaGiacenza = false;
+    // A cost added by Tab after the last cell comes at 20%, the button's at 22%.
+    g.ivaRigaTab = "20";
     g.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     crvLarghezzeColonne::Applica(*m_grigliaSpese, CHIAVE_SPESE);
     g.SegnaModifica = [this] { SegnaModificaFlag(); };
@@ -236,19 +240,21 @@ void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
         m_speseGriglia->CellaCambiata(e.GetRow(), e.GetCol());
         AggiornaSpese();
     });
+    // The grid refills itself on these and puts its cursor where the user goes on; a
+    // second refill would send the cursor back to the first row.
     m_grigliaSpese->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
         if (m_speseGriglia->Tasto(e.GetKeyCode()))
-            AggiornaSpese();
+            AbilitaEliminaSpesa();
         else
             e.Skip();
     });
     m_pulsanteNuovaSpesa->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_speseGriglia->NuovaRiga();
-        AggiornaSpese();
+        AbilitaEliminaSpesa();
     });
     m_pulsanteEliminaSpesa->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_speseGriglia->EliminaRigaCorrente();
-        AggiornaSpese();
+        AbilitaEliminaSpesa();
     });
 }
 
@@ -263,6 +269,10 @@ void crvPanelOperazioniVendite::AggiornaSpese() {
     if (!m_speseGriglia)
         return;
     m_speseGriglia->Aggiorna();
+    AbilitaEliminaSpesa();
+}
+
+void crvPanelOperazioniVendite::AbilitaEliminaSpesa() {
     m_pulsanteEliminaSpesa->Enable(!m_righeSpese.IsEmpty() && m_speseGriglia->modificabile);
 }
 

@@ -74,7 +74,10 @@ protected:
 private:
     void CaricaTestata();
     void CaricaRighe(const wxString& tabella, arrayRigheVendite& righe);
+    // Refills the expense grid, then AbilitaEliminaSpesa.
     void AggiornaSpese();
+    // The delete-expense button is usable while there is a cost row to remove.
+    void AbilitaEliminaSpesa();
     // The cost row of a product found by code, barcode and batch; false when none.
     bool CostoProdotto(const crvRigaDocumento& riga, RigaVendita& costo);
 

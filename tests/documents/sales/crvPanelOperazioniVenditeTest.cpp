@@ -369,3 +369,68 @@ TEST_F(crvPanelOperazioniVenditeTest, UnModoSconosciutoMostraLErroreENonSalvaNul
     EXPECT_EQ(EditoreVendita(), nullptr);
     EXPECT_EQ(Conta("vendite"), 0);
 }
+
+// The sale rows and the costs each have their own rate for the row Tab adds after
+// the last cell of the last row; the new-row buttons' rows stay at 22% with one
+// package.
+TEST_F(crvPanelOperazioniVenditeTest, LaRigaDelTabHaLaSuaIvaInOgniGriglia) {
+    crvPanelOperazioniVendite* e = VenditaCon({});
+    ASSERT_TRUE(e);
+    struct Caso {
+        const char* nome;
+        wxGrid* griglia;
+        wxBitmapButton* nuova;
+        const arrayRigheVendite* righe;
+        wxString ivaTab;
+        // Totale ivato of the Tab row at price 100 (the expense grid refills after an
+        // edit).
+        wxString ivato;
+    };
+    const Caso casi[] = {
+        {"righe", e->m_grigliaRighe, e->m_pulsanteNuovaRiga, &e->GetRighe(), "21", "121"},
+        {"spese", e->m_grigliaSpese, e->m_pulsanteNuovaSpesa, &e->GetSpese(), "20", "120.0000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const int ultima = c.griglia->GetNumberCols() - 1;
+        Premi(c.nuova);
+        ASSERT_EQ(c.griglia->GetNumberRows(), 1);
+        c.griglia->SetGridCursor(0, ultima);
+        m_frame->m_modificato = false;
+        crvTest::PremiTasto(c.griglia, WXK_TAB);
+        ASSERT_EQ(c.griglia->GetNumberRows(), 2);
+        EXPECT_TRUE(m_frame->m_modificato);
+        EXPECT_EQ(c.griglia->GetGridCursorRow(), 1);
+        EXPECT_EQ(c.griglia->GetGridCursorCol(), 0);
+        // Tab on a row that is not the last only moves on.
+        c.griglia->SetGridCursor(0, ultima);
+        crvTest::PremiTasto(c.griglia, WXK_TAB);
+        EXPECT_EQ(c.griglia->GetNumberRows(), 2);
+        EXPECT_EQ(c.griglia->GetGridCursorRow(), 1);
+        EXPECT_EQ(c.griglia->GetGridCursorCol(), 0);
+        Premi(c.nuova);
+        EXPECT_EQ(c.griglia->GetGridCursorRow(), 2);
+        EXPECT_EQ(c.griglia->GetGridCursorCol(), 0);
+        ASSERT_EQ(c.righe->GetCount(), 3u);
+        const wxString atteso[][2] = {{"22", "1"}, {c.ivaTab, "0"}, {"22", "1"}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ((*c.righe)[i].iva_perc, atteso[i][0]) << i;
+            EXPECT_EQ((*c.righe)[i].colli, atteso[i][1]) << i;
+            EXPECT_EQ(c.griglia->GetCellValue(i, IVA), atteso[i][0]) << i;
+        }
+        // The Tab row is priced at its own rate.
+        crvTest::CambiaCella(c.griglia, 1, PREZZO, "100");
+        EXPECT_EQ(c.griglia->GetCellValue(1, ultima), c.ivato);
+    }
+    // Rows 0, 100 at 21% and 0; costs 0, 100 at 20% and 0.
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "21.00");
+    EXPECT_EQ(e->m_etichettaSpese->GetLabel(), "120.00");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Valore("SELECT group_concat(iva_perc||'/'||colli,' ') FROM (SELECT * FROM "
+                     "righe_vendite ORDER BY id)"),
+              "22.0/1 21.0/0 22.0/1");
+    EXPECT_EQ(Valore("SELECT group_concat(iva_perc||'/'||colli,' ') FROM (SELECT * FROM "
+                     "righe_spese_vendite ORDER BY id)"),
+              "22.0/1 20.0/0 22.0/1");
+}
