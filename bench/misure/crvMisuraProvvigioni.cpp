@@ -8,6 +8,7 @@
 #include "crvStrumentiMisura.h"
 #include "db/crvDatabase.h"
 #include "db/crvFunzioniSql.h"
+#include "db/crvSchema.h"
 #include "registries/crvImportazioneProvvigioni.h"
 #include <map>
 
@@ -31,6 +32,9 @@ const Archivio& Copia(const wxString& file) {
            "INSERT INTO agenti (ragione_sociale, percentuale) VALUES ('Agente misura', 7.5);"
            "UPDATE fatture SET id_agente = (SELECT max(id) FROM agenti);"
            "COMMIT;");
+    // The indexes the program's opening makes (the file may predate some of them).
+    for (const crvIndiceSchema& indice : crvSchema::Indici())
+        n.Exec(indice.creazione);
     sqlite3_stmt* st = n.Prepara("SELECT (SELECT max(id) FROM agenti),(SELECT count(*) FROM "
                                  "fatture,clienti WHERE fatture.id_cliente = clienti.id)");
     if (sqlite3_step(st) == SQLITE_ROW) {
