@@ -12,7 +12,10 @@
 #include <string>
 
 namespace {
-double Secondi(const std::function<void(const wxString&)>& f, const wxString& file) {
+double Secondi(const crvMisura& m, const std::function<void(const wxString&)>& f,
+               const wxString& file) {
+    if (m.prepara)
+        m.prepara(file);
     auto inizio = std::chrono::steady_clock::now();
     f(file);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -51,12 +54,12 @@ int main(int argc, char** argv) {
             continue;
         for (const wxString& f : file) {
             // One untimed run each, so both start from the same warm caches.
-            m.programma(f);
-            m.nudo(f);
+            Secondi(m, m.programma, f);
+            Secondi(m, m.nudo, f);
             std::vector<double> programma, nudo;
             for (int r = 0; r < ripetizioni; ++r) {
-                programma.push_back(Secondi(m.programma, f));
-                nudo.push_back(Secondi(m.nudo, f));
+                programma.push_back(Secondi(m, m.programma, f));
+                nudo.push_back(Secondi(m, m.nudo, f));
             }
             double p = Mediana(programma), n = Mediana(nudo);
             std::printf("%-22s %-28s %9.3f ms %9.3f ms %7.2fx\n", m.nome,

@@ -17,6 +17,9 @@ struct crvMisura {
     const char* descrizione;
     std::function<void(const wxString& file)> programma;
     std::function<void(const wxString& file)> nudo;
+    // When given, runs untimed before every run of either side (to undo what a run
+    // wrote, so each run starts from the same file).
+    std::function<void(const wxString& file)> prepara = nullptr;
 };
 
 struct crvRegistraMisura {

@@ -1,7 +1,8 @@
 // The screens that sum the archive, on the files esegui.sh writes: a customer's
 // statement (customer 1 has one sale in ten, with its instalments), the payment
 // schedule of the invoices (150000 instalments in the full file), the labels still to
-// print queued by "Non stampate", the products below their minimum stock; and the floor of every
+// print queued by "Non stampate", the products below their minimum stock, the stock value
+// per supplier; and the floor of every
 // editor measurement, an editor opened on a new document. Each opened from its own screen's way
 // with one keystroke where it has a search field, against the statements the program ran (see
 // MisuraRegistrata).
@@ -16,6 +17,7 @@
 #include "documents/purchases/crvPanelOperazioniUscite.h"
 #include "warehouse/crvPanelProdottiDaOrdinare.h"
 #include "warehouse/crvPanelStampaEtichette.h"
+#include "warehouse/crvPanelVisualizzaListaMagazzino.h"
 #include <wx/textctrl.h>
 
 namespace {
@@ -62,6 +64,21 @@ crvRegistraMisura
                                     f->m_panelProdottiDaOrdinare->Aggiorna();
                                     f->ChiudiPanelProdottiDaOrdinareDaMagazzino();
                                 }));
+
+// It has no search field: the step to the next supplier is its keystroke.
+crvRegistraMisura valoreFornitori(MisuraRegistrata(
+    "valore_per_fornitore", "stock value per supplier opened + the next supplier",
+    [](crvFramePrincipale* f) {
+        f->ApriPanelVisualizzaListaMagazzinoDaMagazzino();
+        crvPanelVisualizzaListaMagazzino* p = f->m_panelVisualizzaListaMagazzino;
+        if (p->IdFornitori().size() < 2)
+            crvFallisciMisura("valore_per_fornitore: fewer than two suppliers with products");
+        wxCommandEvent premuto(wxEVT_BUTTON, crvPanelVisualizzaListaMagazzino::ID_SUCCESSIVO);
+        p->GetEventHandler()->ProcessEvent(premuto);
+        if (p->IndiceFornitore() != 1)
+            crvFallisciMisura("valore_per_fornitore: the next supplier was not shown");
+        f->ChiudiPanelVisualizzaListaMagazzinoDaMagazzino();
+    }));
 
 // What a load cannot go below: the editor's own window, with no document to read.
 crvRegistraMisura uscitaNuova(MisuraRegistrata(

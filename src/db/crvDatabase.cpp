@@ -1,4 +1,5 @@
 #include "db/crvDatabase.h"
+#include "db/crvFunzioniSql.h"
 
 namespace {
 // What a panel sees when the start-up could not open any file.
@@ -18,6 +19,12 @@ bool crvDatabase::Apri(const wxString& percorso, int flags) {
     if (rc != SQLITE_OK) {
         m_ultimoErrore = db ? wxString::FromUTF8(sqlite3_errmsg(db)) : wxString("out of memory");
         m_ultimoCodice = rc & 0xff;
+        sqlite3_close(db);
+        return false;
+    }
+    if (!crvRegistraFunzioniSql(db)) {
+        m_ultimoErrore = wxString::FromUTF8(sqlite3_errmsg(db));
+        m_ultimoCodice = sqlite3_errcode(db) & 0xff;
         sqlite3_close(db);
         return false;
     }

@@ -396,6 +396,10 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
         {"idx_provvigioni_agenti_id_agente", "provvigioni_agenti",
          "CREATE INDEX IF NOT EXISTS idx_provvigioni_agenti_id_agente ON "
          "provvigioni_agenti(id_agente)"},
+        // Every opening of an agent's commissions looks up each invoice's row.
+        {"idx_provvigioni_agenti_id_fattura", "provvigioni_agenti",
+         "CREATE INDEX IF NOT EXISTS idx_provvigioni_agenti_id_fattura ON "
+         "provvigioni_agenti(id_fattura)"},
     };
     return indici;
 }

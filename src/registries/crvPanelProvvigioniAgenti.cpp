@@ -13,6 +13,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include "registries/crvCalcoloProvvigioni.h"
+#include "registries/crvImportazioneProvvigioni.h"
 #include "registries/crvPrintoutProvvigioniAgenti.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
@@ -40,7 +41,9 @@ const char* const CHIAVE = "provvigioni_agenti";
 // Only the first seven columns keep their width.
 const int COLONNE_CON_LARGHEZZA = 7;
 const int COLONNA_DATA = 1;
-wxColour Rosso() { return wxColour(255, 100, 100); }
+wxColour Rosso() {
+    return wxColour(255, 100, 100);
+}
 
 wxString Intestazione(int c) {
     static const char* const etichette[] = {
@@ -204,48 +207,7 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
 }
 
 void crvPanelProvvigioniAgenti::ImportaFatture() {
-    struct Fattura {
-        wxString data, cliente, numero, anno;
-        double totale, percentuale;
-        long long id;
-    };
-    // The invoices of the agent that no commission row names yet, whatever its agent.
-    std::vector<Fattura> fatture;
-    bool ok = m_db->Esegui(
-        "SELECT fatture.data,clienti.ragione_sociale,fatture.numero,fatture.anno,"
-        "fatture.totale_ie,agenti.percentuale,fatture.id FROM clienti,fatture,agenti "
-        "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
-        "(agenti.id = ?) AND NOT EXISTS (SELECT 1 FROM provvigioni_agenti "
-        "WHERE provvigioni_agenti.id_fattura = fatture.id);",
-        {crvNumeri::LeggiIntero(m_idAgente)}, [&](const crvRigaDb& r) {
-            fatture.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4),
-                               r.Reale(5), r.Intero(6)});
-            return true;
-        });
-    if (!ok) {
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura delle tabelle fatture,clienti,"
-                                       "agenti: ",
-                                       m_db->UltimoErrore(), "Errore db");
-        return;
-    }
-    if (fatture.empty())
-        return;
-    const wxString sql = "INSERT INTO provvigioni_agenti VALUES(NULL,?,?,?,?,0,0,?,?,?,?,?);";
-    crvTransazione transazione(*m_db);
-    ok = transazione.IsAttiva();
-    for (size_t i = 0; ok && i < fatture.size(); ++i) {
-        const Fattura& f = fatture[i];
-        const double provvigione = crvNumeri::LeggiReale(
-            crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(f.totale, f.percentuale)));
-        ok = m_db->Esegui(sql, {f.data, f.cliente, "Fattura " + f.numero + "/" + f.anno, f.totale,
-                                f.totale, f.percentuale, provvigione,
-                                crvNumeri::LeggiIntero(m_idAgente), f.id});
-    }
-    // All the invoices or none: a failure leaves them all for the next opening.
-    if (!ok || !transazione.Conferma())
-        crvSegnalatoreErrori::ErroreDb(
-            "Errore durante la scrittura della nuova provvigione: " + sql + "\n",
-            m_db->UltimoErrore(), "Errore DB");
+    crvImportazioneProvvigioni::Importa(*m_db, crvNumeri::LeggiIntero(m_idAgente));
 }
 
 void crvPanelProvvigioniAgenti::CalcolaTotale() {

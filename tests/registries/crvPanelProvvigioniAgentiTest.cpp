@@ -2,14 +2,20 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelAgenti.h"
 #include "registries/crvTestAgenti.h"
+#include "controls/crvNumeri.h"
+#include "registries/crvCalcoloProvvigioni.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
+#include <cstdio>
+#include <string>
 
 namespace {
 enum { AGGIORNA = 0, STAMPA = 1, OK = 2, ANNULLA = 3, ELIMINA = 4, NUOVA = 5 };
 enum { CODICE = 7, DESCRIZIONE = 8, CLIENTE = 9, DATA_INIZIO = 10, DATA_FINE = 11 };
-wxColour Rosso() { return wxColour(255, 100, 100); }
+wxColour Rosso() {
+    return wxColour(255, 100, 100);
+}
 } // namespace
 
 class crvPanelProvvigioniAgentiTest : public crvTestAgenti {
@@ -82,6 +88,160 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
     Apri();
     EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti"), 3);
     EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti WHERE id_fattura=3"), 0);
+}
+
+namespace {
+// The import done the slow way, one invoice at a time: read the agent's invoices, test
+// each for an existing row, insert its row with the values read. What the panel stores
+// must be exactly this.
+void ImportaUnaAllaVolta(crvDatabase& db, long agente) {
+    struct Fattura {
+        wxString data, cliente, numero, anno;
+        double totale, percentuale;
+        long long id;
+    };
+    std::vector<Fattura> fatture;
+    ASSERT_TRUE(
+        db.Esegui("SELECT fatture.data,clienti.ragione_sociale,fatture.numero,fatture.anno,"
+                  "fatture.totale_ie,agenti.percentuale,fatture.id FROM clienti,fatture,agenti "
+                  "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
+                  "(agenti.id = ?);",
+                  {agente}, [&](const crvRigaDb& r) {
+                      fatture.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4),
+                                         r.Reale(5), r.Intero(6)});
+                      return true;
+                  }));
+    for (const Fattura& f : fatture) {
+        long long esistenti = 0;
+        ASSERT_TRUE(db.LeggiIntero("SELECT COUNT(*) FROM provvigioni_agenti WHERE id_fattura=?",
+                                   {f.id}, esistenti));
+        if (esistenti > 0)
+            continue;
+        const double provvigione = crvNumeri::LeggiReale(
+            crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(f.totale, f.percentuale)));
+        ASSERT_TRUE(db.Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,?,?,?,0,0,?,?,?,?,?);",
+                              {f.data, f.cliente, "Fattura " + f.numero + "/" + f.anno, f.totale,
+                               f.totale, f.percentuale, provvigione, agente, f.id}));
+    }
+}
+
+// Every stored value with its type; numbers to the last bit, texts as their bytes.
+std::vector<std::string> Fotografia(crvDatabase& db) {
+    std::vector<std::string> righe;
+    db.Esegui("SELECT * FROM provvigioni_agenti ORDER BY id", {}, [&](const crvRigaDb& r) {
+        std::string riga;
+        for (int c = 0; c < r.NumeroColonne(); ++c) {
+            char buf[64];
+            int n = 0;
+            const char* byte = nullptr;
+            switch (r.Tipo(c)) {
+            case SQLITE_INTEGER:
+                riga += "i:" + std::to_string(r.Intero(c));
+                break;
+            case SQLITE_FLOAT:
+                std::snprintf(buf, sizeof buf, "r:%a", r.Reale(c));
+                riga += buf;
+                break;
+            case SQLITE_NULL:
+                riga += "null";
+                break;
+            default:
+                byte = r.Byte(c, n);
+                riga += "t:" + std::string(byte, byte + n);
+            }
+            riga += "|";
+        }
+        righe.push_back(riga);
+        return true;
+    });
+    return righe;
+}
+} // namespace
+
+TEST_F(crvPanelProvvigioniAgentiTest, TheImportStoresWhatImportingEachInvoiceAloneWould) {
+    // Percentages and amounts whose product is one bit away from its fifteen-digit form.
+    ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=19.01 WHERE id=5"));
+    ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=14.08 WHERE id=6"));
+    InserisciAgente(7, "Verdi");
+    ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=NULL WHERE id=7"));
+    // A customer name written by an older version in Latin-1.
+    ASSERT_TRUE(Db().Esegui("INSERT INTO clienti (id, ragione_sociale) "
+                            "VALUES (3, CAST(X'43616666E8204E65726F' AS TEXT))"));
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 236253.68);
+    InserisciFattura(2, 2, 2026, 3, 5, "2026-01-11", 48907.91);
+    InserisciFattura(3, 3, 2026, 2, 6, "2026-01-12", -66185.99);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito=1 WHERE id=3"));
+    InserisciFattura(4, 4, 2026, 2, 6, "2026-01-13", 442758.07);
+    InserisciFattura(5, 5, 2026, 1, 5, "2026-01-14", 100);  // already has its row
+    InserisciFattura(6, 6, 2026, 9, 5, "2026-01-15", 100);  // no such customer
+    InserisciFattura(7, 7, 2026, 2, 7, "2026-01-16", 1000); // agent without a percentage
+    InserisciFattura(8, 8, 2026, 1, 5, "2026-01-17", 0);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET totale_ie=NULL,numero=NULL WHERE id=8"));
+    InserisciFattura(9, 9, 2026, 3, 6, "2026-01-18", 0);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET totale_ie='12.5abc',data=NULL WHERE id=9"));
+    InserisciProvvigione(1, "2025-12-01", 5, 7);
+    ASSERT_TRUE(Db().Esegui("UPDATE provvigioni_agenti SET id_agente=6 WHERE id=1"));
+
+    const long agenti[] = {5, 6, 7};
+    // Inside a transaction that is then undone, so the panel starts from the same file.
+    ASSERT_TRUE(Db().Inizia());
+    for (long agente : agenti)
+        ImportaUnaAllaVolta(Db(), agente);
+    const std::vector<std::string> attese = Fotografia(Db());
+    ASSERT_TRUE(Db().Annulla());
+    ASSERT_EQ(attese.size(), 8u);
+
+    for (long agente : agenti) {
+        crvPanelProvvigioniAgenti* p = Apri(agente);
+        Premi(p, ANNULLA);
+        crvTest::SvuotaEventi();
+    }
+    EXPECT_EQ(Fotografia(Db()), attese);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(Testo("SELECT cliente FROM provvigioni_agenti WHERE id_fattura=2"),
+              wxString::FromUTF8("Caff\xc3\xa8 Nero"));
+}
+
+TEST_F(crvPanelProvvigioniAgentiTest, AFailedImportStoresNothingAndSaysWhichPartFailed) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 1000);
+    InserisciFattura(2, 2, 2026, 2, 5, "2026-02-10", 500);
+    const struct {
+        const char* guasto;
+        const char* titolo;
+        const char* inizio;
+        const char* fine;
+    } casi[] = {
+        // Only the second invoice's row is refused: the first is not kept alone.
+        {"CREATE TRIGGER no BEFORE INSERT ON provvigioni_agenti WHEN NEW.id_fattura=2 "
+         "BEGIN SELECT RAISE(ABORT,'rifiutato'); END",
+         "Errore DB",
+         "Errore durante la scrittura della nuova provvigione: INSERT INTO "
+         "provvigioni_agenti SELECT ",
+         "\nrifiutato"},
+        {"DROP TABLE clienti", "Errore db",
+         "Errore durante la lettura delle tabelle fatture,clienti,agenti: ",
+         "no such table: clienti"},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(Db().Inizia());
+        ASSERT_TRUE(Db().Esegui(caso.guasto));
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvPanelProvvigioniAgenti* p = Apri();
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << caso.guasto;
+        const crvBoxMostrato& box = crvTestDialoghi::Get().Ultimo();
+        EXPECT_EQ(box.titolo, caso.titolo);
+        EXPECT_TRUE(box.testo.StartsWith(caso.inizio)) << box.testo;
+        EXPECT_TRUE(box.testo.EndsWith(caso.fine)) << box.testo;
+        EXPECT_EQ(G()->GetNumberRows(), 0);
+        EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti"), 0);
+        Premi(p, ANNULLA);
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Db().Annulla());
+    }
+    // Once mended, the next opening imports both.
+    Apri();
+    EXPECT_EQ(G()->GetNumberRows(), 2);
 }
 
 TEST_F(crvPanelProvvigioniAgentiTest, SearchFieldsNarrowTheRows) {

@@ -1,0 +1,53 @@
+#include "registries/crvImportazioneProvvigioni.h"
+#include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "db/crvTransazione.h"
+#include <string>
+
+namespace {
+// The rows, as reading each invoice and inserting its row would store them: texts as
+// the program reads them, amounts as numbers (NULL as 0), the commission written with
+// fifteen digits and read back.
+const char* const FATTURE =
+    "SELECT NULL,data,cliente,'Fattura ' || numero || '/' || anno,totale,0,0,totale,"
+    "percentuale,crv_cifre15(totale / 100 * percentuale),?1,id FROM "
+    "(SELECT crv_testo(fatture.data) AS data,crv_testo(clienti.ragione_sociale) AS cliente,"
+    "crv_testo(fatture.numero) AS numero,crv_testo(fatture.anno) AS anno,"
+    "IFNULL(CAST(fatture.totale_ie AS REAL),0.0) AS totale,"
+    "IFNULL(CAST(agenti.percentuale AS REAL),0.0) AS percentuale,fatture.id AS id "
+    "FROM clienti,fatture,agenti "
+    "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
+    "(agenti.id = ?1) AND NOT EXISTS (SELECT 1 FROM provvigioni_agenti "
+    "WHERE provvigioni_agenti.id_fattura = fatture.id));";
+const std::string& Inserimento() {
+    static const std::string testo = std::string("INSERT INTO provvigioni_agenti ") + FATTURE;
+    return testo;
+}
+} // namespace
+
+const char* crvImportazioneProvvigioni::Istruzione() {
+    return Inserimento().c_str();
+}
+
+bool crvImportazioneProvvigioni::Importa(crvDatabase& db, long long idAgente) {
+    const crvDatabase::Parametri agente = {idAgente};
+    bool ok;
+    {
+        crvTransazione transazione(db);
+        ok = transazione.IsAttiva() && db.Esegui(Inserimento(), agente) && transazione.Conferma();
+    }
+    if (ok)
+        return true;
+    // The box tells a failed read from a failed write, so the reading is tried alone.
+    const wxString erroreScrittura = db.UltimoErrore();
+    if (!db.Esegui(FATTURE, agente, [](const crvRigaDb&) { return true; }))
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura delle tabelle fatture,clienti,"
+                                       "agenti: ",
+                                       db.UltimoErrore(), "Errore db");
+    else
+        crvSegnalatoreErrori::ErroreDb(wxString("Errore durante la scrittura della nuova "
+                                                "provvigione: ") +
+                                           Inserimento() + "\n",
+                                       erroreScrittura, "Errore DB");
+    return false;
+}
