@@ -168,9 +168,9 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
     crvTestataFornitura t;
     t.numero = "1";
     t.anno = "2030";
-    t.idFornitore = "1";
+    t.idParte = "1";
     t.dataIso = "2030-01-01";
-    t.speseSpedizione = t.totaleImponibile = t.totaleIvato = t.saldato = t.colli = "0";
+    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = t.colli = "0";
     long long id = -1;
     if (!crvSalvataggioFornitura::Salva(db, true, id, t, daSalvare, {}))
         crvFallisciMisura("forniture: the save failed");
