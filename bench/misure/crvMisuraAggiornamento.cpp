@@ -3,7 +3,7 @@
 // the program's upgrade (backup, dialog, one transaction per step) against the same
 // statements and row rewrites on a bare sqlite3 connection, one transaction per step.
 // The 4.0 file is written once beside the file given, as versione40.crv; each run
-// works on a fresh copy of it.
+// works on a fresh copy of it, made untimed before the run.
 #include "crvMisura.h"
 #include "controls/crvConversioni.h"
 #include "db/crvAggiornamentoDb.h"
@@ -106,7 +106,6 @@ void AvviaFinestre() {
 
 void AggiornaConIlProgramma(const wxString& file) {
     AvviaFinestre();
-    PreparaLavoro(file);
     crvDatabase db;
     if (!db.Apri(Lavoro(file)))
         crvFallisciMisura("aggiornamento: " + db.UltimoErrore());
@@ -256,7 +255,6 @@ struct Nudo {
 };
 
 void AggiornaNudo(const wxString& file) {
-    PreparaLavoro(file);
     Nudo n;
     if (sqlite3_open_v2(Lavoro(file).utf8_str().data(), &n.db, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK)
@@ -282,6 +280,6 @@ void AggiornaNudo(const wxString& file) {
 
 crvRegistraMisura registra({"aggiornamento",
                             "4.0 file, 100k invoices, 1M invoice rows, 100k supply rows -> 8.47",
-                            AggiornaConIlProgramma, AggiornaNudo});
+                            AggiornaConIlProgramma, AggiornaNudo, PreparaLavoro});
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "accounts/crvPanelResoconto.h"
+#include "accounts/crvTabellaResoconto.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
@@ -33,7 +34,8 @@ crvPanelResoconto::crvPanelResoconto(crvFramePrincipale* frame, crvDatabase* db,
       m_colonneSalvate(colonneSalvate < 0 ? int(colonne.size()) : colonneSalvate) {
     SetBackgroundColour(crvColoreSfondo());
 
-    m_griglia = crvNuovaGrigliaSelezione(this, colonne);
+    m_tabella = new crvTabellaResoconto(int(colonne.size()));
+    m_griglia = crvNuovaGrigliaSelezione(this, colonne, m_tabella);
 
     m_sinistra = new wxBoxSizer(wxVERTICAL);
     m_sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, 10);
@@ -119,18 +121,8 @@ void crvPanelResoconto::Completa() {
     Layout();
 }
 
-void crvPanelResoconto::MostraRighe(const std::vector<std::vector<wxString>>& righe) {
-    m_griglia->BeginBatch();
-    if (m_griglia->GetNumberRows() > 0)
-        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
-    if (!righe.empty()) {
-        m_griglia->AppendRows(int(righe.size()));
-        const int colonne = m_griglia->GetNumberCols();
-        for (size_t r = 0; r < righe.size(); ++r)
-            for (int c = 0; c < colonne && c < int(righe[r].size()); ++c)
-                m_griglia->SetCellValue(int(r), c, righe[r][c]);
-    }
-    m_griglia->EndBatch();
+void crvPanelResoconto::MostraRighe(std::vector<std::vector<wxString>> righe) {
+    m_tabella->Sostituisci(std::move(righe));
 }
 
 bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA,
@@ -150,7 +142,7 @@ bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonna
             righe.push_back(std::move(riga));
             return true;
         });
-    MostraRighe(righe);
+    MostraRighe(std::move(righe));
     if (!riuscita)
         crvSegnalatoreErrori::ErroreDb(istruzione.testoErrore, m_db->UltimoErrore(), "Errore db");
     return riuscita;

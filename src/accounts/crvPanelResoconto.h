@@ -4,6 +4,7 @@
 #include <vector>
 
 struct crvIstruzione;
+class crvTabellaResoconto;
 
 class crvDatabase;
 class crvFramePrincipale;
@@ -17,8 +18,8 @@ class wxTextCtrl;
 // Shell of the read-only report screens (payment schedule, customer statement, products
 // to reorder, stock value per supplier): on the left a title over the grid and a row of
 // total labels; on the right the "Ricerca" box with its fields (when it has any), the
-// picture buttons and any labels under them. The grid is a plain string grid that each
-// reload rebuilds in one step.
+// picture buttons and any labels under them. The grid shows a table of the rows' texts
+// that each reload replaces in one step.
 //
 // A derived screen, in its constructor: ImpostaTitolo, its column formats on Griglia(),
 // AggiungiTotale for each label, AggiungiData / AggiungiTesto for the search fields,
@@ -51,7 +52,7 @@ protected:
     void Completa();
 
     // The grid's rows replaced by these, in one step.
-    void MostraRighe(const std::vector<std::vector<wxString>>& righe);
+    void MostraRighe(std::vector<std::vector<wxString>> righe);
 
     using Ritocco = std::function<void(std::vector<wxString>&)>;
     // Runs the statement and shows its rows, column 0 turned from the stored date form
@@ -70,6 +71,7 @@ private:
 
     wxString m_chiaveGriglia;
     int m_colonneSalvate;
+    crvTabellaResoconto* m_tabella = nullptr; // the grid's, owned by it
     vardoGrigliaSelezione* m_griglia = nullptr;
     wxStaticText* m_titolo = nullptr;
     wxBoxSizer* m_sinistra = nullptr;

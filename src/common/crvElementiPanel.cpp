@@ -7,12 +7,16 @@
 #include <wx/stattext.h>
 
 vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
-                                                const std::vector<wxString>& colonne) {
+                                                const std::vector<wxString>& colonne,
+                                                wxGridTableBase* tabella) {
     vardoGrigliaSelezione* griglia = new vardoGrigliaSelezione(genitore, wxID_ANY);
     griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
     griglia->SetLabelBackgroundColour(crvColoreSfondo());
     griglia->SetLabelTextColour(*wxBLACK);
-    griglia->CreateGrid(0, int(colonne.size()), wxGrid::wxGridSelectCells);
+    if (tabella)
+        griglia->SetTable(tabella, true, wxGrid::wxGridSelectCells);
+    else
+        griglia->CreateGrid(0, int(colonne.size()), wxGrid::wxGridSelectCells);
     for (size_t c = 0; c < colonne.size(); ++c)
         if (!colonne[c].empty())
             griglia->SetColLabelValue(int(c), colonne[c]);

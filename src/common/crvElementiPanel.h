@@ -6,14 +6,17 @@ class vardoGrigliaSelezione;
 class wxBoxSizer;
 class wxScrolledWindow;
 class wxStaticText;
+class wxGridTableBase;
 class wxWindow;
 
 // Pieces the tool screens build alike.
 
 // A read-only selection grid in the program's colours, no rows, these column labels,
-// cell selection.
+// cell selection. Given a table, the grid shows it (and owns it) in place of a table of
+// its own.
 vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
-                                                const std::vector<wxString>& colonne);
+                                                const std::vector<wxString>& colonne,
+                                                wxGridTableBase* tabella = nullptr);
 // A bold title centred both ways, of the given size in points.
 wxStaticText* crvNuovoTitolo(wxWindow* genitore, const wxString& testo, int punti = 30);
 // The side column of buttons: scrolls vertically only, five pixels a step.

@@ -3,6 +3,7 @@
 #include "db/crvTransazione.h"
 #include <wx/filename.h>
 #include <wx/progdlg.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -190,9 +191,18 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
 
     std::unique_ptr<wxProgressDialog> dialogo(new wxProgressDialog(
         "Aggiornamento DB", "Inizio aggiornamento", 100, nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE));
+    // Drawing the dialog takes a few milliseconds, as long as most of the chain's
+    // statements take, and the chain has a few hundred texts: a text is drawn when the
+    // last drawing is a tenth of a second old; the ones in between reach the listener only.
+    using Orologio = std::chrono::steady_clock;
+    Orologio::time_point disegnato = Orologio::now();
     Mostra mostra = [&](int valore, const wxString& testo) {
         if (m_osservatore)
             m_osservatore(valore, testo);
+        const Orologio::time_point ora = Orologio::now();
+        if (ora - disegnato < std::chrono::milliseconds(100))
+            return;
+        disegnato = ora;
         dialogo->Update(valore, testo);
     };
     if (m_osservatore)

@@ -39,6 +39,8 @@ void crvDatabase::SvuotaCache() {
     for (auto& voce : m_cache)
         sqlite3_finalize(voce.second);
     m_cache.clear();
+    m_ultimaIstruzione = nullptr;
+    m_ultimoTesto.clear();
 }
 
 void crvDatabase::Chiudi() {
@@ -122,10 +124,19 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
-    std::string testo(sql.utf8_str().data());
-    sqlite3_stmt* stmt = Prepara(testo);
-    if (!stmt)
-        return false;
+    // A loop that runs one statement per row repeats the same text: the last one is
+    // kept with its statement, so a repeat is neither converted nor looked up.
+    sqlite3_stmt* stmt = m_ultimaIstruzione;
+    if (stmt && sql == m_ultimoTesto) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        stmt = Prepara(std::string(sql.utf8_str().data()));
+        if (!stmt)
+            return false;
+        m_ultimaIstruzione = stmt;
+        m_ultimoTesto = sql;
+    }
     if (!Lega(stmt, parametri)) {
         sqlite3_reset(stmt);
         return false;

@@ -70,4 +70,6 @@ private:
     int m_ultimoCodice = SQLITE_OK;
     int m_profondita = 0;
     std::map<std::string, sqlite3_stmt*> m_cache;
+    sqlite3_stmt* m_ultimaIstruzione = nullptr; // one of m_cache's, for m_ultimoTesto
+    wxString m_ultimoTesto;
 };

@@ -1,6 +1,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
+#include <functional>
 
 namespace {
 class crvDatabaseTest : public crvTestAmbiente {
@@ -92,4 +93,47 @@ TEST_F(crvDatabaseTest, TableExistenceComesFromTheCatalogue) {
     EXPECT_TRUE(db.EsisteTabella("t"));
     EXPECT_FALSE(db.EsisteTabella("T2"));
     EXPECT_FALSE(db.EsisteTabella("t' OR '1'='1"));
+}
+
+// A statement run again and again (one per row) must keep working whatever happened to
+// the statements in between: another file opened, the cache emptied, a failed binding.
+TEST_F(crvDatabaseTest, ARepeatedStatementSurvivesWhatHappensBetweenItsRuns) {
+    const wxString inserisci = "INSERT INTO t VALUES (NULL, ?, ?)";
+    const struct {
+        const char* caso;
+        std::function<void()> tra;
+    } casi[] = {
+        {"nothing", [] {}},
+        {"a failed binding", [&] { EXPECT_FALSE(db.Esegui(inserisci, {"solo uno"})); }},
+        {"the cache emptied",
+         [&] {
+             for (int i = 0; i < 300; ++i)
+                 ASSERT_TRUE(db.Esegui(wxString::Format("SELECT %d", i)));
+         }},
+        {"the file opened again",
+         [&] {
+             db.Chiudi();
+             ASSERT_TRUE(db.Apri(Percorso("prova.crv")));
+         }},
+    };
+    long long attese = 0;
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(db.Esegui(inserisci, {caso.caso, 1.0})) << caso.caso;
+        caso.tra();
+        ASSERT_TRUE(db.Esegui(inserisci, {caso.caso, 2.0})) << caso.caso << db.UltimoErrore();
+        attese += 2;
+        EXPECT_EQ(Conta(), attese) << caso.caso;
+    }
+    // The same statement run from inside the rows of another still sees its own values.
+    ASSERT_TRUE(db.Esegui("SELECT id FROM t WHERE n = 1.0", {}, [&](const crvRigaDb& r) {
+        EXPECT_TRUE(db.Esegui(inserisci, {"dentro", -double(r.Intero(0))}));
+        return true;
+    }));
+    EXPECT_EQ(Conta(), attese + 4);
+    double somma = 0;
+    ASSERT_TRUE(db.LeggiReale("SELECT total(n) FROM t WHERE nome = 'dentro'", {}, somma));
+    long long ids = 0;
+    ASSERT_TRUE(
+        db.LeggiIntero("SELECT total(id) FROM t WHERE n = 1.0 AND nome != 'dentro'", {}, ids));
+    EXPECT_EQ(somma, -double(ids));
 }
