@@ -9,7 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <X11/Xlib.h> // last: its macros (Bool, Status, None) would clash with the others
 
 crvApp& wxGetApp() { return *static_cast<crvApp*>(wxApp::GetInstance()); }
@@ -51,6 +57,63 @@ class ControlloLocale : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Every test process gets an X server of its own. On one shared server the test
+// windows of parallel processes take the keyboard focus from each other (there is
+// no window manager), and a focus loss arriving late runs the program's own
+// focus-lost handlers in the middle of another process's test.
+class ServerProprio {
+public:
+    // Starts Xvfb and points DISPLAY at it; false if Xvfb cannot be started, and
+    // the DISPLAY given by the caller is then used.
+    bool Avvia() {
+        int fd[2];
+        if (pipe(fd) != 0)
+            return false;
+        pid_t padre = getpid();
+        m_pid = fork();
+        if (m_pid < 0) {
+            close(fd[0]);
+            close(fd[1]);
+            return false;
+        }
+        if (m_pid == 0) {
+            // The server goes when the test process does, however it ends, and only
+            // then: the toolkit may still talk to it in its exit handlers.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != padre)
+                _exit(1);
+            close(fd[0]);
+            int nulla = open("/dev/null", O_RDWR);
+            if (nulla >= 0) {
+                dup2(nulla, STDIN_FILENO);
+                dup2(nulla, STDOUT_FILENO);
+                dup2(nulla, STDERR_FILENO);
+            }
+            std::string numero = std::to_string(fd[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0",
+                   "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fd[1]);
+        std::string letto;
+        char c;
+        while (read(fd[0], &c, 1) == 1 && c != '\n')
+            letto += c;
+        close(fd[0]);
+        if (letto.empty()) {
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+            return false;
+        }
+        setenv("DISPLAY", (":" + letto).c_str(), 1);
+        unsetenv("XAUTHORITY");
+        return true;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
 // Xvfb resets itself when its last client leaves and drops the connections still being
 // set up at that moment, so a test process starting just as another one ends may be
 // refused. Only the connection is retried, for a bounded time; the connection that got
@@ -87,6 +150,11 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    // CORVANE_TEST_DISPLAY=condiviso keeps the caller's DISPLAY (for watching a test).
+    ServerProprio server;
+    const char* scelta = std::getenv("CORVANE_TEST_DISPLAY");
+    if ((!scelta || std::strcmp(scelta, "condiviso") != 0) && !server.Avvia())
+        std::fprintf(stderr, "cannot start an X server of its own (Xvfb); using DISPLAY\n");
     Display* sonda = AttendiDisplay();
     if (!sonda)
         return 2;
