@@ -66,8 +66,11 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     std::vector<int> linee(n);
     for (size_t i = 0; i < n; ++i) {
         const crvRigaDocumento& r = m_dati.righe[i];
-        m_codici[i] = RigheCodice(dc, r);
-        m_descrizioni[i] = SpezzaTesto(dc, r.descrizione, m_stile.larghezzaDescrizione);
+        // Swapped in: an array of texts has no cheap copy.
+        wxArrayString codice = RigheCodice(dc, r);
+        wxArrayString descrizione = SpezzaTesto(dc, r.descrizione, m_stile.larghezzaDescrizione);
+        m_codici[i].swap(codice);
+        m_descrizioni[i].swap(descrizione);
         linee[i] = static_cast<int>(std::max(m_codici[i].size(), m_descrizioni[i].size()));
     }
     // No added text takes no room: it must not push a page of its own.
