@@ -20,6 +20,25 @@ int Colonna(const std::vector<int>& linee, int xDestra) {
 }
 } // namespace
 
+// Appends where each of righe lies in testo: the wrap's lines are its pieces in order,
+// blanks between them may be left out, and the last may end on one blank more.
+void crvPrintoutDocumentoCliente::Tratti(const wxString& testo, const wxArrayString& righe,
+                                         std::vector<Tratto>& tratti) {
+    size_t da = 0;
+    for (const wxString& riga : righe) {
+        while (da < testo.length() && testo[da] == ' ' && testo.compare(da, riga.length(), riga))
+            ++da;
+        tratti.push_back({static_cast<int>(da), static_cast<int>(riga.length())});
+        da += riga.length();
+    }
+}
+
+wxString crvPrintoutDocumentoCliente::Linea(const wxString& testo, const Tratto& tratto) {
+    wxString linea = testo.Mid(tratto.inizio, tratto.lunghezza);
+    linea.append(tratto.lunghezza - linea.length(), ' ');
+    return linea;
+}
+
 void crvStileStampaDocumentoCliente::ParteSuUnaRiga() {
     puntiCliente = 8;
     const int y[5] = {135, 148, 161, 174, 187};
@@ -42,9 +61,13 @@ crvPrintoutDocumentoCliente::Titolo crvPrintoutDocumentoCliente::TitoloStampa() 
     return {m_stile.prefissoNumero, m_stile.xNumero, m_stile.titolo, m_stile.barraDestra};
 }
 
-wxArrayString crvPrintoutDocumentoCliente::RigheCodice(const wxDC& dc,
-                                                       const crvRigaDocumento& riga) const {
-    return SpezzaTesto(dc, riga.codice, m_stile.larghezzaCodice);
+wxString crvPrintoutDocumentoCliente::TestoCodice(const crvRigaDocumento& riga) const {
+    return riga.codice;
+}
+
+wxArrayString crvPrintoutDocumentoCliente::RigheCodice(const wxDC& dc, const crvRigaDocumento&,
+                                                       const wxString& testo) const {
+    return SpezzaTesto(dc, testo, m_stile.larghezzaCodice);
 }
 
 void crvPrintoutDocumentoCliente::CaricaCliente() {
@@ -61,17 +84,24 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     // Measured in the rows' own font and widths, as they are drawn.
     crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
     const size_t n = m_dati.righe.size();
-    m_codici.assign(n, wxArrayString());
-    m_descrizioni.assign(n, wxArrayString());
+    m_tratti.clear();
+    m_tratti.reserve(4 * n);
+    m_linee.assign(n, LineeRiga());
     std::vector<int> linee(n);
     for (size_t i = 0; i < n; ++i) {
         const crvRigaDocumento& r = m_dati.righe[i];
-        // Swapped in: an array of texts has no cheap copy.
-        wxArrayString codice = RigheCodice(dc, r);
-        wxArrayString descrizione = SpezzaTesto(dc, r.descrizione, m_stile.larghezzaDescrizione);
-        m_codici[i].swap(codice);
-        m_descrizioni[i].swap(descrizione);
-        linee[i] = static_cast<int>(std::max(m_codici[i].size(), m_descrizioni[i].size()));
+        const wxString codice = TestoCodice(r);
+        const wxArrayString righeCodice = RigheCodice(dc, r, codice);
+        const wxArrayString righeDescrizione =
+            SpezzaTesto(dc, r.descrizione, m_stile.larghezzaDescrizione);
+        LineeRiga& l = m_linee[i];
+        l.codice = m_tratti.size();
+        l.nCodice = static_cast<int>(righeCodice.size());
+        Tratti(codice, righeCodice, m_tratti);
+        l.descrizione = m_tratti.size();
+        l.nDescrizione = static_cast<int>(righeDescrizione.size());
+        Tratti(r.descrizione, righeDescrizione, m_tratti);
+        linee[i] = std::max(l.nCodice, l.nDescrizione);
     }
     // No added text takes no room: it must not push a page of its own.
     m_coda = m_dati.testoAggiuntivo.empty()
@@ -181,23 +211,28 @@ void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
     crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
     const int passo = m_stile.passoLinea;
     // Each line kept within its column, should the page measure it wider than the plan.
-    auto righe = [&](const wxArrayString& linee, int x, int y, int larghezza,
+    auto linea = [&](const wxString& testo, int x, int y, int larghezza,
                      crvDisegnoStampa::Allineamento allineamento) {
-        for (size_t k = 0; k < linee.size(); ++k)
-            crvDisegnoStampa::TestoIn(dc, linee[k], x, y + passo * static_cast<int>(k), larghezza,
-                                      allineamento);
+        crvDisegnoStampa::TestoIn(dc, testo, x, y, larghezza, allineamento);
     };
     for (int i = m_piano.PrimaRiga(pagina); i <= m_piano.UltimaRiga(pagina); ++i) {
+        const crvRigaDocumento& r = m_dati.righe[i];
+        const LineeRiga& l = m_linee[i];
         const int y = m_piano.YRiga(i);
         // The code centred two units clear of the column's edges.
-        righe(m_codici[i], 22, y, m_stile.colonnaCodice - 4, crvDisegnoStampa::CENTRATO);
-        righe(m_descrizioni[i], m_stile.xDescrizione, y, m_stile.larghezzaDescrizione,
-              crvDisegnoStampa::A_SINISTRA);
-        StampaValori(dc, m_dati.righe[i], y);
+        const wxString codice = TestoCodice(r);
+        for (int k = 0; k < l.nCodice; ++k)
+            linea(Linea(codice, m_tratti[l.codice + k]), 22, y + passo * k,
+                  m_stile.colonnaCodice - 4, crvDisegnoStampa::CENTRATO);
+        for (int k = 0; k < l.nDescrizione; ++k)
+            linea(Linea(r.descrizione, m_tratti[l.descrizione + k]), m_stile.xDescrizione,
+                  y + passo * k, m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
+        StampaValori(dc, r, y);
     }
     if (m_piano.UltimaPagina(pagina))
-        righe(m_coda, m_stile.xDescrizione, m_piano.YCoda(), m_stile.larghezzaDescrizione,
-              crvDisegnoStampa::A_SINISTRA);
+        for (size_t k = 0; k < m_coda.size(); ++k)
+            linea(m_coda[k], m_stile.xDescrizione, m_piano.YCoda() + passo * static_cast<int>(k),
+                  m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
 }
 
 void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo, int xDestra,

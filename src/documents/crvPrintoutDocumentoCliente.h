@@ -106,9 +106,13 @@ protected:
         wxRect barraDestra;
     };
     virtual Titolo TitoloStampa() const;
-    // The lines of the code column of a row, in the rows' font: the code wrapped at
-    // its width. Each line is centred in the column, made smaller if wider than it.
-    virtual wxArrayString RigheCodice(const wxDC& dc, const crvRigaDocumento& riga) const;
+    // What the code column shows of a row, and its lines in the rows' font: the code
+    // wrapped at its width. The lines are pieces of the text, in order (the blanks
+    // between them may be left out). Each is centred in the column, made smaller if
+    // wider than it.
+    virtual wxString TestoCodice(const crvRigaDocumento& riga) const;
+    virtual wxArrayString RigheCodice(const wxDC& dc, const crvRigaDocumento& riga,
+                                      const wxString& testo) const;
 
     int Pianifica(wxDC& dc) override;
     void DisegnaPagina(wxDC& dc, int pagina) override;
@@ -143,7 +147,19 @@ private:
     crvPianoRigheDocumento m_piano;
     // The lines the plan wrapped, drawn as they are: the printer's context may measure
     // otherwise while it plans than while it draws, and a row must take the room the
-    // plan gave it.
-    std::vector<wxArrayString> m_codici, m_descrizioni;
+    // plan gave it. Kept as places in their texts, row after row: a plan of a thousand
+    // rows keeps no thousands of texts.
+    struct Tratto {
+        int inizio, lunghezza;
+    };
+    struct LineeRiga {
+        size_t codice = 0, descrizione = 0; // first line's index in m_tratti
+        int nCodice = 0, nDescrizione = 0;
+    };
+    std::vector<Tratto> m_tratti;
+    std::vector<LineeRiga> m_linee;
     wxArrayString m_coda;
+    static void Tratti(const wxString& testo, const wxArrayString& righe,
+                       std::vector<Tratto>& tratti);
+    static wxString Linea(const wxString& testo, const Tratto& tratto);
 };

@@ -89,11 +89,15 @@ wxFont crvPrintoutNotaVendita::FontIniziale() const {
     return wxFont(wxFontInfo(PUNTI).Family(wxFONTFAMILY_SWISS));
 }
 
-wxArrayString crvPrintoutNotaVendita::RigheCodice(const wxDC& dc,
-                                                  const crvRigaDocumento& r) const {
+wxString crvPrintoutNotaVendita::TestoCodice(const crvRigaDocumento& r) const {
+    return r.seriale_inizio + " " + r.seriale_fine;
+}
+
+wxArrayString crvPrintoutNotaVendita::RigheCodice(const wxDC& dc, const crvRigaDocumento& r,
+                                                  const wxString& seriali) const {
     if (dc.GetTextExtent(r.seriale_inizio).x <= LARGHEZZA_SERIALI &&
         dc.GetTextExtent(r.seriale_fine).x <= LARGHEZZA_SERIALI)
-        return SpezzaTesto(dc, r.seriale_inizio + " " + r.seriale_fine, LARGHEZZA_SERIALI);
+        return SpezzaTesto(dc, seriali, LARGHEZZA_SERIALI);
     // The wrap would cut a number in two: each on a line of its own, whole, made
     // smaller if it must.
     wxArrayString righe;

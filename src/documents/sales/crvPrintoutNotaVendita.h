@@ -27,6 +27,8 @@ public:
 protected:
     wxFont FontIniziale() const override;
     // The serial numbers in the place of the code.
-    wxArrayString RigheCodice(const wxDC& dc, const crvRigaDocumento& riga) const override;
+    wxString TestoCodice(const crvRigaDocumento& riga) const override;
+    wxArrayString RigheCodice(const wxDC& dc, const crvRigaDocumento& riga,
+                              const wxString& seriali) const override;
     void StampaValori(wxDC& dc, const crvRigaDocumento& riga, int y) override;
 };
