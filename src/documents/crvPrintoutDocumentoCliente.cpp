@@ -1,11 +1,10 @@
 #include "documents/crvPrintoutDocumentoCliente.h"
 #include "common/crvDisegnoStampa.h"
 #include "documents/crvClienteStampa.h"
-#include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
-#include "db/crvSegnalatoreErrori.h"
 #include <wx/dc.h>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const wxColour ROSSO(255, 0, 0);
@@ -21,13 +20,54 @@ int Colonna(const std::vector<int>& linee, int xDestra) {
 }
 } // namespace
 
+// Appends where each of righe lies in testo: the wrap's lines are its pieces in order,
+// blanks between them may be left out, and the last may end on one blank more.
+void crvPrintoutDocumentoCliente::Tratti(const wxString& testo, const wxArrayString& righe,
+                                         std::vector<Tratto>& tratti) {
+    size_t da = 0;
+    for (const wxString& riga : righe) {
+        while (da < testo.length() && testo[da] == ' ' && testo.compare(da, riga.length(), riga))
+            ++da;
+        tratti.push_back({static_cast<int>(da), static_cast<int>(riga.length())});
+        da += riga.length();
+    }
+}
+
+wxString crvPrintoutDocumentoCliente::Linea(const wxString& testo, const Tratto& tratto) {
+    wxString linea = testo.Mid(tratto.inizio, tratto.lunghezza);
+    linea.append(tratto.lunghezza - linea.length(), ' ');
+    return linea;
+}
+
+void crvStileStampaDocumentoCliente::ParteSuUnaRiga() {
+    puntiCliente = 8;
+    const int y[5] = {135, 148, 161, 174, 187};
+    std::copy(y, y + 5, yCliente);
+    xValori = 90;
+    xValoriDestra = 210;
+    ragioneSocialeACapo = false;
+}
+
 crvPrintoutDocumentoCliente::crvPrintoutDocumentoCliente(
-    const wxString& titolo, const crvDatiStampaDocumentoCliente& dati, crvDatabase* db,
+    const wxString& titolo, crvDatiStampaDocumentoCliente dati, crvDatabase* db,
     const crvStileStampaDocumentoCliente& stile)
-    : crvPrintoutBase(titolo), m_dati(dati), m_db(db), m_stile(stile) {}
+    : crvPrintoutBase(titolo), m_dati(std::move(dati)), m_db(db), m_stile(stile) {}
 
 wxFont crvPrintoutDocumentoCliente::FontIniziale() const {
     return wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold());
+}
+
+crvPrintoutDocumentoCliente::Titolo crvPrintoutDocumentoCliente::TitoloStampa() const {
+    return {m_stile.prefissoNumero, m_stile.xNumero, m_stile.titolo, m_stile.barraDestra};
+}
+
+wxString crvPrintoutDocumentoCliente::TestoCodice(const crvRigaDocumento& riga) const {
+    return riga.codice;
+}
+
+wxArrayString crvPrintoutDocumentoCliente::RigheCodice(const wxDC& dc, const crvRigaDocumento&,
+                                                       const wxString& testo) const {
+    return SpezzaTesto(dc, testo, m_stile.larghezzaCodice);
 }
 
 void crvPrintoutDocumentoCliente::CaricaCliente() {
@@ -42,22 +82,37 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
 int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     CaricaCliente();
     // Measured in the rows' own font and widths, as they are drawn.
-    crvDisegnoStampa::Font(dc, PUNTI_RIGHE, false);
-    std::vector<int> linee;
-    linee.reserve(m_dati.righe.size());
-    for (const crvRigaDocumento& r : m_dati.righe) {
-        size_t c = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE).size();
-        size_t d = SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE).size();
-        linee.push_back(static_cast<int>(std::max(c, d)));
+    crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
+    const size_t n = m_dati.righe.size();
+    m_tratti.clear();
+    m_tratti.reserve(4 * n);
+    m_linee.assign(n, LineeRiga());
+    std::vector<int> linee(n);
+    for (size_t i = 0; i < n; ++i) {
+        const crvRigaDocumento& r = m_dati.righe[i];
+        const wxString codice = TestoCodice(r);
+        const wxArrayString righeCodice = RigheCodice(dc, r, codice);
+        const wxArrayString righeDescrizione =
+            SpezzaTesto(dc, r.descrizione, m_stile.larghezzaDescrizione);
+        LineeRiga& l = m_linee[i];
+        l.codice = m_tratti.size();
+        l.nCodice = static_cast<int>(righeCodice.size());
+        Tratti(codice, righeCodice, m_tratti);
+        l.descrizione = m_tratti.size();
+        l.nDescrizione = static_cast<int>(righeDescrizione.size());
+        Tratti(r.descrizione, righeDescrizione, m_tratti);
+        linee[i] = std::max(l.nCodice, l.nDescrizione);
     }
-    int coda =
-        static_cast<int>(SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE).size());
+    // No added text takes no room: it must not push a page of its own.
+    m_coda = m_dati.testoAggiuntivo.empty()
+                 ? wxArrayString()
+                 : SpezzaTesto(dc, m_dati.testoAggiuntivo, m_stile.larghezzaDescrizione);
     crvPianoRigheDocumento::Geometria g;
     g.passoLinea = m_stile.passoLinea;
     g.distanzaRighe = m_stile.distanzaRighe;
     g.limiteRighe = m_stile.limiteRighe;
-    g.limiteCoda = 594;
-    m_piano = crvPianoRigheDocumento(linee, coda, g);
+    g.limiteCoda = m_stile.limiteCoda;
+    m_piano = crvPianoRigheDocumento(linee, static_cast<int>(m_coda.size()), g);
     return m_piano.NumeroPagine();
 }
 
@@ -74,20 +129,21 @@ void crvPrintoutDocumentoCliente::DisegnaPagina(wxDC& dc, int pagina) {
 void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
     if (!m_stile.intestazione)
         return;
+    const Titolo titolo = TitoloStampa();
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    crvDisegnoStampa::NumeroDocumento(
-        dc, m_stile.prefissoNumero + m_dati.numero + "/" + m_dati.anno, m_stile.xNumero, 45,
-        crvIntestazione::DESTRA + 5);
+    crvDisegnoStampa::NumeroDocumento(dc, titolo.prefissoNumero + m_dati.numero + "/" + m_dati.anno,
+                                      titolo.xNumero, m_stile.yNumero,
+                                      crvIntestazione::DESTRA + 5);
     dc.SetPen(wxPen(ROSSO, 1));
     dc.SetBrush(wxBrush(ROSSO));
     dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
     crvDisegnoStampa::Font(dc, 13, true, true);
     dc.SetTextForeground(ROSSO);
     // Clear of the band at its right.
-    crvDisegnoStampa::TestoIn(dc, m_stile.titolo, 389, 97, m_stile.barraDestra.x - 392);
-    dc.DrawRoundedRectangle(m_stile.barraDestra, 3);
+    crvDisegnoStampa::TestoIn(dc, titolo.testo, 389, 97, titolo.barraDestra.x - 392);
+    dc.DrawRoundedRectangle(titolo.barraDestra, 3);
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -95,11 +151,12 @@ void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
 
 void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     const int* y = m_stile.yCliente;
-    crvDisegnoStampa::Font(dc, m_stile.puntiCliente, true);
-    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(30, 125, 300, 80), 10,
-                                        wxRect(45, 120, m_stile.larghezzaVarcoParte, 10),
-                                        m_stile.titoloParte, wxPoint(49, 117));
-    crvDisegnoStampa::FontGrassetto(dc, false);
+    crvDisegnoStampa::Font(dc, m_stile.puntiCliente, m_stile.titoloParteGrassetto);
+    crvDisegnoStampa::RiquadroConTitolo(
+        dc, wxRect(30, 125, m_stile.larghezzaParte, 80), 10,
+        wxRect(m_stile.xVarcoParte, 120, m_stile.larghezzaVarcoParte, 10), m_stile.titoloParte,
+        wxPoint(49, 117));
+    crvDisegnoStampa::FontGrassetto(dc, m_stile.etichetteGrassetto);
     dc.DrawText("Rag. soc.", 40, y[0]);
     dc.DrawText("Indirizzo", 40, y[1]);
     dc.DrawText("Citta'", 40, y[2]);
@@ -112,9 +169,10 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     crvDisegnoStampa::FontGrassetto(dc, true);
     // Each value within its room of the box: up to its right edge, or to the label
     // of the value beside it.
-    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra, destra = 325;
+    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra;
+    const int destra = 30 + m_stile.larghezzaParte - 5;
     if (m_stile.ragioneSocialeACapo)
-        crvDisegnoStampa::RigheIn(dc, m_datiCliente[1], x, y[0], 240, 12,
+        crvDisegnoStampa::RigheIn(dc, m_datiCliente[1], x, y[0], destra - 5 - x, 12,
                                   std::max(1, (y[1] - y[0]) / 12));
     else
         crvDisegnoStampa::TestoIn(dc, m_datiCliente[1], x, y[0], destra - x);
@@ -127,57 +185,80 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
 }
 
 void crvPrintoutDocumentoCliente::StampaData(wxDC& dc) {
+    const wxRect& riquadro = m_stile.riquadroData;
     dc.SetPen(wxPen(*wxBLACK, 1));
-    dc.DrawRoundedRectangle(350, 140, 160, 40, 9);
+    dc.DrawRoundedRectangle(riquadro, 9);
     crvDisegnoStampa::Font(dc, 11, true);
-    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, 375, 152, 130);
+    const wxPoint& testo = m_stile.testoData;
+    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, testo.x, testo.y,
+                              riquadro.x + riquadro.width - 5 - testo.x);
 }
 
 void crvPrintoutDocumentoCliente::StampaTitoliColonne(wxDC& dc) {
+    const int destra = 20 + m_stile.larghezzaTabella;
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(20, 225, 536, 380);
+    dc.DrawRectangle(20, 225, m_stile.larghezzaTabella, 380);
     dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawLine(20, 238, 556, 238);
+    dc.DrawLine(20, 238, destra, 238);
     for (int x : m_stile.lineeVerticali)
         dc.DrawLine(x, 225, x, 605);
-    crvDisegnoStampa::Font(dc, 7, true);
+    crvDisegnoStampa::Font(dc, m_stile.puntiTitoliColonne, true);
     for (const auto& c : m_stile.colonne)
         crvDisegnoStampa::TestoCentratoNelRiquadro(dc, c.testo, wxRect(c.x, 225, c.larghezza, 13));
 }
 
 void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, PUNTI_RIGHE, false);
+    crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
     const int passo = m_stile.passoLinea;
+    // Each line kept within its column, should the page measure it wider than the plan.
+    auto linea = [&](const wxString& testo, int x, int y, int larghezza,
+                     crvDisegnoStampa::Allineamento allineamento) {
+        crvDisegnoStampa::TestoIn(dc, testo, x, y, larghezza, allineamento);
+    };
     for (int i = m_piano.PrimaRiga(pagina); i <= m_piano.UltimaRiga(pagina); ++i) {
         const crvRigaDocumento& r = m_dati.righe[i];
-        int y = m_piano.YRiga(i);
-        wxArrayString codice = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE);
-        for (size_t k = 0; k < codice.size(); ++k) {
-            int x = 20 + static_cast<int>((60 - dc.GetTextExtent(codice[k]).x) * 0.5);
-            dc.DrawText(codice[k], x, y + passo * static_cast<int>(k));
-        }
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 85, y,
-                                passo);
-        const std::vector<int>& linee = m_stile.lineeVerticali;
-        auto destra = [&](const wxString& testo, int xDestra) {
-            crvDisegnoStampa::TestoADestra(dc, testo, xDestra, y, Colonna(linee, xDestra));
-        };
-        destra(r.quantita, 325);
-        destra(r.iva_perc + "%", 355);
-        destra(crvDisegnoStampa::Importo(r.prezzo_unitario, "%.4f"), m_stile.destraPrezzo);
-        if (m_stile.destraSconto > 0)
-            destra(r.sconto + "%", m_stile.destraSconto);
-        if (m_stile.destraSconto2 > 0)
-            destra(r.sconto2 + "%", m_stile.destraSconto2);
-        destra(crvDisegnoStampa::Importo(r.totale, "%.4f"), 551);
+        const LineeRiga& l = m_linee[i];
+        const int y = m_piano.YRiga(i);
+        // The code centred two units clear of the column's edges.
+        const wxString codice = TestoCodice(r);
+        for (int k = 0; k < l.nCodice; ++k)
+            linea(Linea(codice, m_tratti[l.codice + k]), 22, y + passo * k,
+                  m_stile.colonnaCodice - 4, crvDisegnoStampa::CENTRATO);
+        for (int k = 0; k < l.nDescrizione; ++k)
+            linea(Linea(r.descrizione, m_tratti[l.descrizione + k]), m_stile.xDescrizione,
+                  y + passo * k, m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
+        StampaValori(dc, r, y);
     }
     if (m_piano.UltimaPagina(pagina))
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE),
-                                85, m_piano.YCoda(), passo);
+        for (size_t k = 0; k < m_coda.size(); ++k)
+            linea(m_coda[k], m_stile.xDescrizione, m_piano.YCoda() + passo * static_cast<int>(k),
+                  m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
+}
+
+void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo, int xDestra,
+                                                int y) const {
+    crvDisegnoStampa::TestoADestra(dc, testo, xDestra, y,
+                                   Colonna(m_stile.lineeVerticali, xDestra));
+}
+
+wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, const char* formato) const {
+    return m_stile.valuta + crvDisegnoStampa::Importo(testo, formato);
+}
+
+void crvPrintoutDocumentoCliente::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
+    ValoreADestra(dc, r.quantita, 325, y);
+    ValoreADestra(dc, r.iva_perc + "%", 355, y);
+    ValoreADestra(dc, Euro(r.prezzo_unitario, "%.4f"), m_stile.destraPrezzo, y);
+    if (m_stile.destraSconto > 0)
+        ValoreADestra(dc, r.sconto + "%", m_stile.destraSconto, y);
+    if (m_stile.destraSconto2 > 0)
+        ValoreADestra(dc, r.sconto2 + "%", m_stile.destraSconto2, y);
+    ValoreADestra(dc, Euro(r.totale, "%.4f"), 551, y);
 }
 
 void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
     if (m_stile.colli) {
+        crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
         dc.SetPen(wxPen(*wxBLACK, 1));
         dc.DrawRoundedRectangle(20, 620, 60, 25, 5);
         int y = crvDisegnoStampa::YCentrata(dc, "Colli", 620, 25);
@@ -188,28 +269,31 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
     if (!m_stile.totaliOgniPagina && !m_piano.UltimaPagina(pagina))
         return;
     const int x = m_stile.xTotali, destra = x + m_stile.larghezzaTotali;
-    dc.SetPen(wxPen(*wxBLACK, 1));
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(x, 605, m_stile.larghezzaTotali, 52);
-    for (int y : {618, 631, 644})
-        dc.DrawLine(x, y, destra, y);
-    struct {
-        int y;
+    struct Banda {
         wxString etichetta;
         const wxString* importo;
         bool grassetto;
-    } bande[] = {{605, "Imponibile", &m_dati.imponibile, false},
-                 {618, "Spese di spedizione", &m_dati.speseSpedizione, false},
-                 {631, "IVA", &m_dati.iva, false},
-                 {644, m_stile.etichettaTotale, &m_dati.totale, true}};
-    for (auto& b : bande) {
-        crvDisegnoStampa::Font(dc, 7, b.grassetto);
+    };
+    std::vector<Banda> bande = {{"Imponibile", &m_dati.imponibile, false},
+                                {"Spese di spedizione", &m_dati.speseSpedizione, false}};
+    if (m_stile.ivaNeiTotali)
+        bande.push_back({"IVA", &m_dati.iva, false});
+    bande.push_back({m_stile.etichettaTotale, &m_dati.totale, true});
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(x, 605, m_stile.larghezzaTotali, 13 * static_cast<int>(bande.size()));
+    for (size_t i = 1; i < bande.size(); ++i)
+        dc.DrawLine(x, 605 + 13 * static_cast<int>(i), destra, 605 + 13 * static_cast<int>(i));
+    for (size_t i = 0; i < bande.size(); ++i) {
+        const Banda& b = bande[i];
+        const int y = 605 + 13 * static_cast<int>(i);
+        crvDisegnoStampa::Font(dc, m_stile.puntiEtichette, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, b.etichetta, m_stile.destraEtichette,
-                                       crvDisegnoStampa::YCentrata(dc, b.etichetta, b.y, 13));
-        wxString importo = crvDisegnoStampa::Importo(*b.importo, "%.2f");
+                                       crvDisegnoStampa::YCentrata(dc, b.etichetta, y, 13));
+        wxString importo = Euro(*b.importo, "%.2f");
         crvDisegnoStampa::Font(dc, m_stile.puntiValori, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, importo, destra - 5,
-                                       crvDisegnoStampa::YCentrata(dc, importo, b.y, 13),
+                                       crvDisegnoStampa::YCentrata(dc, importo, y, 13),
                                        m_stile.larghezzaTotali - 8);
     }
 }
@@ -217,14 +301,24 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
 void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
     bool ultima = m_piano.UltimaPagina(pagina);
     if (m_stile.piedeComeTotali)
-        crvDisegnoStampa::Font(dc, ultima ? m_stile.puntiValori : PUNTI_RIGHE, ultima);
+        crvDisegnoStampa::Font(dc, ultima ? m_stile.puntiValori : m_stile.puntiRighe, ultima);
     else
-        crvDisegnoStampa::Font(dc, 7, true);
-    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, wxRect(38, 665, 125, 10),
-                                        "Modalita' di pagamento", wxPoint(45, 663));
+        crvDisegnoStampa::Font(dc, m_stile.puntiPiede, true);
+    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(20, 670, 330, 80), 10, m_stile.varcoPagamento,
+                                        "Modalita' di pagamento", m_stile.titoloPagamento);
     crvDisegnoStampa::FontGrassetto(dc, false);
     crvDisegnoStampa::RigheIn(dc, m_dati.modalitaPagamento, 30, 680, 310, 12, 6);
     crvDisegnoStampa::FontGrassetto(dc, true);
+    if (!m_stile.firme || m_stile.riferimentoConFirme) {
+        crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(400, 690, 150, 60), 10,
+                                            wxRect(418, 685, 70, 10), "Riferimento",
+                                            wxPoint(425, 683));
+        if (m_stile.riferimento) {
+            crvDisegnoStampa::FontGrassetto(dc, false);
+            crvDisegnoStampa::RigheIn(dc, m_dati.riferimento, 410, 700, 130, 12, 4);
+            crvDisegnoStampa::FontGrassetto(dc, true);
+        }
+    }
     if (m_stile.firme) {
         dc.SetPen(wxPen(*wxBLACK, 1));
         dc.DrawRoundedRectangle(20, 760, 190, 35, 6);
@@ -233,15 +327,6 @@ void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
         dc.DrawText("Destinatario", 223, 763);
         dc.DrawLine(28, 790, 202, 790);
         dc.DrawLine(223, 790, 397, 790);
-    } else {
-        crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(400, 690, 150, 60), 10,
-                                            wxRect(418, 685, 70, 10), "Riferimento",
-                                            wxPoint(425, 683));
     }
-    if (m_stile.riferimento && !m_stile.firme) {
-        crvDisegnoStampa::FontGrassetto(dc, false);
-        crvDisegnoStampa::RigheIn(dc, m_dati.riferimento, 410, 700, 130, 12, 4);
-    }
-    crvDisegnoStampa::FontGrassetto(dc, true);
     crvDisegnoStampa::RiquadroPagina(dc, pagina, m_piano.NumeroPagine());
 }

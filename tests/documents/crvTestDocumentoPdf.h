@@ -53,6 +53,41 @@ protected:
         }
     }
 
+    // The first page of a printed document draws each row in the lines the plan made
+    // room for (passo apart, distanza from the row before): no row leaves blank lines
+    // under it, none runs into the next. A description starts with its row's number,
+    // and each of its lines at the column's left edge; rows whose long code may take
+    // more lines than the description (every tenth from the fourth) are not counted.
+    template <class Dati>
+    void VerificaLineeDelPiano(const crvPaginaPdf& pagina, const crvPianoRigheDocumento& piano,
+                               int passo, int distanza, const Dati& dati) {
+        ASSERT_GE(piano.UltimaRiga(1), 3);
+        auto inizio = [&](int riga) -> const crvParolaPdf* {
+            const crvParolaPdf* primo = nullptr;
+            for (const crvParolaPdf& w : pagina.parole)
+                if (w.testo == wxString::Format("%d", riga) && (!primo || w.x0 < primo->x0))
+                    primo = &w;
+            return primo;
+        };
+        const crvParolaPdf* zero = inizio(0);
+        ASSERT_TRUE(zero) << pagina.Testo();
+        const double sinistra = zero->x0;
+        for (int i = 0; i < piano.UltimaRiga(1); ++i) {
+            const crvParolaPdf* questa = inizio(i);
+            const crvParolaPdf* prossima = inizio(i + 1);
+            ASSERT_TRUE(questa && prossima) << i;
+            if (i % 10 == 3)
+                continue;
+            int linee = 0;
+            for (const crvParolaPdf& w : pagina.parole)
+                if (w.x0 > sinistra - 0.5 && w.x0 < sinistra + 0.5 && w.y0 > questa->y0 - 0.5 &&
+                    w.y0 < prossima->y0 - 0.5)
+                    ++linee;
+            const int pianificate = (piano.YRiga(i + 1) - piano.YRiga(i) - distanza) / passo + 1;
+            EXPECT_EQ(linee, pianificate) << "row " << i << ": " << dati.righe[i].descrizione;
+        }
+    }
+
     // A document printout of a thousand of the longest rows, printed: the checks of
     // VerificaPagine, its red title and number line on every page (a form without
     // letterhead passes an empty title), the date, and the total and the added text

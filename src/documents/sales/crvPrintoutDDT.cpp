@@ -1,29 +1,73 @@
 #include "documents/sales/crvPrintoutDDT.h"
 #include "app/crvApp.h"
 #include "common/crvDisegnoStampa.h"
-#include "common/crvIntestazione.h"
-#include "documents/crvClienteStampa.h"
 #include <wx/config.h>
 #include <wx/dc.h>
 
 namespace {
-const wxColour ROSSO(255, 0, 0);
-
 struct RiquadroTrasporto {
     int x, y, larghezza;
     const char* didascalia;
     int xDidascalia;
     int fineValore;
 };
+
+crvDatiStampaDocumentoCliente Comuni(const crvDatiStampaDDT& n) {
+    crvDatiStampaDocumentoCliente d;
+    d.numero = n.numero;
+    d.anno = n.anno;
+    d.idCliente = n.idCliente;
+    d.data = n.data;
+    d.righe.assign(n.righe.begin(), n.righe.end());
+    d.testoAggiuntivo = n.testoAggiuntivo;
+    d.colli = n.colli;
+    return d;
+}
+
+crvDatiStampaDDT Trasporto(const crvDatiStampaDDT& n) {
+    crvDatiStampaDDT t;
+    t.colli = n.colli;
+    t.trasportoMezzo = n.trasportoMezzo;
+    t.aspettoEsteriore = n.aspettoEsteriore;
+    t.causaleTrasporto = n.causaleTrasporto;
+    t.porto = n.porto;
+    t.dataInizioTrasporto = n.dataInizioTrasporto;
+    t.oraInizioTrasporto = n.oraInizioTrasporto;
+    return t;
+}
 } // namespace
+
+crvStileStampaDocumentoCliente crvPrintoutDDT::Stile() {
+    crvStileStampaDocumentoCliente s;
+    s.prefissoNumero = "D.D.T. N.";
+    s.xNumero = 420;
+    s.yNumero = 30;
+    s.titolo = "D.D.T.";
+    s.barraDestra = wxRect(446, 105, 110, 6);
+    s.larghezzaParte = 500;
+    s.ParteSuUnaRiga();
+    s.riquadroData = wxRect(405, 62, 130, 28);
+    s.testoData = wxPoint(415, 70);
+    s.larghezzaTabella = 460;
+    s.lineeVerticali = {100, 420, 450};
+    s.colonne = {
+        {20, 80, "Codice"}, {100, 320, "Descrizione"}, {420, 30, "U.M."}, {450, 30, "Q.ta"}};
+    s.puntiTitoliColonne = 8;
+    s.passoLinea = 12;
+    s.distanzaRighe = 20;
+    s.limiteRighe = 580;
+    s.limiteCoda = 592; // the table ends at 605
+    s.puntiRighe = PUNTI_RIGHE;
+    s.colonnaCodice = 80;
+    s.larghezzaCodice = LARGHEZZA_CODICE;
+    s.xDescrizione = 105;
+    s.larghezzaDescrizione = LARGHEZZA_DESCRIZIONE;
+    return s;
+}
 
 crvPrintoutDDT::crvPrintoutDDT(const wxString& titolo, const crvDatiStampaDDT& dati,
                                crvDatabase* db)
-    : crvPrintoutBase(titolo), m_dati(dati), m_db(db) {}
-
-wxFont crvPrintoutDDT::FontIniziale() const {
-    return wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold());
-}
+    : crvPrintoutDocumentoCliente(titolo, Comuni(dati), db, Stile()), m_trasporto(Trasporto(dati)) {}
 
 wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
     wxString competenza = foro.empty()
@@ -41,133 +85,22 @@ wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
            "bancarie e l'interesse di mora del 1.5% mensile.";
 }
 
-void crvPrintoutDDT::CaricaCliente() {
-    // Read once per print job; without a customer the labels print alone.
-    if (m_clienteLetto)
-        return;
-    m_clienteLetto = true;
-    m_datiCliente = crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
-}
-
 int crvPrintoutDDT::Pianifica(wxDC& dc) {
-    CaricaCliente();
     const wxConfigBase* config = wxGetApp().GetConfig();
     m_condizioni = Condizioni(config ? config->Read("condizioni/foro", wxString()) : wxString());
-    // Measured in the rows' own font and at the widths they are drawn with.
-    crvDisegnoStampa::Font(dc, PUNTI_RIGHE, false);
-    std::vector<int> linee;
-    linee.reserve(m_dati.righe.size());
-    for (const RigaDDT& r : m_dati.righe) {
-        size_t c = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE).size();
-        size_t d = SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE).size();
-        linee.push_back(static_cast<int>(std::max(c, d)));
-    }
-    int coda =
-        static_cast<int>(SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE).size());
-    crvPianoRigheDocumento::Geometria g;
-    g.inizio = 240;
-    g.passoLinea = 12;
-    g.distanzaRighe = 20;
-    g.limiteRighe = 580;
-    g.limiteCoda = 592; // the table ends at 605
-    m_piano = crvPianoRigheDocumento(linee, coda, g);
-    return m_piano.NumeroPagine();
+    return crvPrintoutDocumentoCliente::Pianifica(dc);
 }
 
-void crvPrintoutDDT::DisegnaPagina(wxDC& dc, int pagina) {
-    DisegnaIntestazione(dc);
-    DisegnaCliente(dc);
-    DisegnaData(dc);
-    DisegnaTabellaRighe(dc);
-    DisegnaRighe(dc, pagina);
-    DisegnaPiede(dc, pagina);
+void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
+    ValoreADestra(dc, r.unita_misura, 445, y);
+    ValoreADestra(dc, r.quantita, 475, y);
 }
 
-void crvPrintoutDDT::DisegnaIntestazione(wxDC& dc) {
-    Intestazione().Disegna(dc);
-    crvDisegnoStampa::Font(dc, 13, true);
-    dc.SetTextForeground(*wxBLACK);
-    crvDisegnoStampa::NumeroDocumento(dc, "D.D.T. N." + m_dati.numero + "/" + m_dati.anno, 420, 30,
-                                      crvIntestazione::DESTRA + 5);
-    dc.SetPen(wxPen(ROSSO, 1));
-    dc.SetBrush(wxBrush(ROSSO));
-    dc.DrawRoundedRectangle(20, 105, 365, 6, 3);
-    dc.DrawRoundedRectangle(446, 105, 110, 6, 3);
-    crvDisegnoStampa::Font(dc, 13, true, true);
-    dc.SetTextForeground(ROSSO);
-    crvDisegnoStampa::TestoIn(dc, "D.D.T.", 389, 97, 54);
-    dc.SetTextForeground(*wxBLACK);
-    dc.SetPen(wxPen(*wxBLACK, 1));
-    dc.SetBrush(*wxWHITE_BRUSH);
+void crvPrintoutDDT::StampaTotali(wxDC&, int) {
+    // No amounts: the packages count is one of the transport boxes.
 }
 
-void crvPrintoutDDT::DisegnaCliente(wxDC& dc) {
-    crvDisegnoStampa::Font(dc, 8, true);
-    crvDisegnoStampa::RiquadroConTitolo(dc, wxRect(30, 125, 500, 80), 10, wxRect(45, 120, 42, 10),
-                                        "Cliente", wxPoint(49, 117));
-    crvDisegnoStampa::FontGrassetto(dc, false);
-    dc.DrawText("Rag. soc.", 40, 135);
-    dc.DrawText("Indirizzo", 40, 148);
-    dc.DrawText("Citta'", 40, 161);
-    dc.DrawText("C.A.P.", 40, 174);
-    dc.DrawText("Prov.", 180, 174);
-    dc.DrawText("P.IVA", 40, 187);
-    dc.DrawText("C.F.", 180, 187);
-    if (m_datiCliente.size() < 8)
-        return;
-    crvDisegnoStampa::FontGrassetto(dc, true);
-    // Each value within its room of the box.
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[1], 90, 135, 435);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[2], 90, 148, 435);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[3], 90, 161, 435);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[4], 90, 174, 86);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[5], 210, 174, 315);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[7], 90, 187, 86);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[6], 210, 187, 315);
-}
-
-void crvPrintoutDDT::DisegnaData(wxDC& dc) {
-    dc.DrawRoundedRectangle(405, 62, 130, 28, 9);
-    crvDisegnoStampa::Font(dc, 11, true);
-    crvDisegnoStampa::TestoIn(dc, "Data     " + m_dati.data, 415, 70, 115);
-}
-
-void crvPrintoutDDT::DisegnaTabellaRighe(wxDC& dc) {
-    dc.DrawRectangle(20, 225, 460, 380);
-    dc.DrawLine(20, 238, 480, 238);
-    for (int x : {100, 420, 450})
-        dc.DrawLine(x, 225, x, 605);
-    crvDisegnoStampa::Font(dc, 8, true);
-    struct {
-        int x, larghezza;
-        const char* titolo;
-    } colonne[] = {
-        {20, 80, "Codice"}, {100, 320, "Descrizione"}, {420, 30, "U.M."}, {450, 30, "Q.ta"}};
-    for (auto& c : colonne)
-        crvDisegnoStampa::TestoCentratoNelRiquadro(dc, c.titolo, wxRect(c.x, 225, c.larghezza, 13));
-}
-
-void crvPrintoutDDT::DisegnaRighe(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, PUNTI_RIGHE, false);
-    for (int i = m_piano.PrimaRiga(pagina); i <= m_piano.UltimaRiga(pagina); ++i) {
-        const RigaDDT& r = m_dati.righe[i];
-        int y = m_piano.YRiga(i);
-        wxArrayString codice = SpezzaTesto(dc, r.codice, LARGHEZZA_CODICE);
-        for (size_t k = 0; k < codice.size(); ++k) {
-            int x = 20 + static_cast<int>((80 - dc.GetTextExtent(codice[k]).x) * 0.5);
-            dc.DrawText(codice[k], x, y + 12 * static_cast<int>(k));
-        }
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, r.descrizione, LARGHEZZA_DESCRIZIONE), 105, y,
-                                12);
-        crvDisegnoStampa::TestoADestra(dc, r.unita_misura, 445, y, 23);
-        crvDisegnoStampa::TestoADestra(dc, r.quantita, 475, y, 23);
-    }
-    if (m_piano.UltimaPagina(pagina))
-        crvDisegnoStampa::Righe(dc, SpezzaTesto(dc, m_dati.testoAggiuntivo, LARGHEZZA_DESCRIZIONE),
-                                105, m_piano.YCoda(), 12);
-}
-
-void crvPrintoutDDT::DisegnaPiede(wxDC& dc, int pagina) {
+void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
     crvDisegnoStampa::Font(dc, 8, false);
     const RiquadroTrasporto riquadri[] = {{20, 615, 170, "Trasporto a mezzo", 25, 185},
                                           {200, 615, 170, "Aspetto esteriore dei beni", 205, 365},
@@ -175,12 +108,13 @@ void crvPrintoutDDT::DisegnaPiede(wxDC& dc, int pagina) {
                                           {20, 650, 170, "Porto", 25, 185},
                                           {200, 650, 220, "Data e ora inizio trasporto", 205, 415},
                                           {430, 650, 50, "Colli", 435, 470}};
-    const wxString valori[] = {m_dati.trasportoMezzo,
-                               m_dati.aspettoEsteriore,
-                               m_dati.causaleTrasporto,
-                               m_dati.porto,
-                               m_dati.dataInizioTrasporto + "   " + m_dati.oraInizioTrasporto,
-                               m_dati.colli};
+    const crvDatiStampaDDT& t = m_trasporto;
+    const wxString valori[] = {t.trasportoMezzo,
+                               t.aspettoEsteriore,
+                               t.causaleTrasporto,
+                               t.porto,
+                               t.dataInizioTrasporto + "   " + t.oraInizioTrasporto,
+                               t.colli};
     for (size_t i = 0; i < 6; ++i) {
         const RiquadroTrasporto& q = riquadri[i];
         dc.DrawRoundedRectangle(q.x, q.y, q.larghezza, 25, 5);
@@ -200,7 +134,7 @@ void crvPrintoutDDT::DisegnaPiede(wxDC& dc, int pagina) {
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));
     }
     dc.DrawRoundedRectangle(490, 650, 60, 25, 5);
-    crvDisegnoStampa::TestoIn(dc, wxString::Format("pag. %d/%d", pagina, m_piano.NumeroPagine()),
+    crvDisegnoStampa::TestoIn(dc, wxString::Format("pag. %d/%d", pagina, Piano().NumeroPagine()),
                               502, 656, 44);
 
     crvDisegnoStampa::FontGrassetto(dc, true);

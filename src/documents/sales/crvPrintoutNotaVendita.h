@@ -1,16 +1,14 @@
 #pragma once
-#include "common/crvPrintoutBase.h"
-#include "documents/crvPianoRigheDocumento.h"
+#include "documents/crvPrintoutDocumentoCliente.h"
 #include "documents/sales/crvDatiStampaNotaVendita.h"
 
-class crvDatabase;
 class crvPanelOperazioniNoteVendita;
 
 // The printed sales note: customer, date, the rows table with serial numbers and the
 // additional text, totals, payment terms, signatures and the page box. No letterhead
 // and no number. A note too long for one sheet continues on the next, the totals on
 // the last page only.
-class crvPrintoutNotaVendita : public crvPrintoutBase {
+class crvPrintoutNotaVendita : public crvPrintoutDocumentoCliente {
 public:
     crvPrintoutNotaVendita(const wchar_t* titolo, const crvPanelOperazioniNoteVendita* editor,
                            crvDatabase* db);
@@ -24,23 +22,13 @@ public:
     static constexpr int LARGHEZZA_DESCRIZIONE = 200;
     static constexpr double PUNTI = 8;
 
+    static crvStileStampaDocumentoCliente Stile();
+
 protected:
-    int Pianifica(wxDC& dc) override;
-    void DisegnaPagina(wxDC& dc, int pagina) override;
     wxFont FontIniziale() const override;
-
-private:
-    void LeggiCliente();
-    void DisegnaCliente(wxDC& dc);
-    void DisegnaData(wxDC& dc);
-    void DisegnaIntestazioneRighe(wxDC& dc);
-    void DisegnaRighe(wxDC& dc, int pagina);
-    void DisegnaTotali(wxDC& dc);
-    void DisegnaPiede(wxDC& dc, int pagina);
-
-    crvDatiStampaNotaVendita m_dati;
-    crvDatabase* m_db;
-    wxArrayString m_datiCliente;
-    bool m_clienteLetto = false;
-    crvPianoRigheDocumento m_piano;
+    // The serial numbers in the place of the code.
+    wxString TestoCodice(const crvRigaDocumento& riga) const override;
+    wxArrayString RigheCodice(const wxDC& dc, const crvRigaDocumento& riga,
+                              const wxString& seriali) const override;
+    void StampaValori(wxDC& dc, const crvRigaDocumento& riga, int y) override;
 };

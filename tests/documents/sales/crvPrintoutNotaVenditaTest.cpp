@@ -123,3 +123,51 @@ TEST_F(crvPrintoutNotaVenditaTest, SenzaClienteEtichetteSole) {
     EXPECT_FALSE(p.Contiene("Via Roma 1"));
     EXPECT_EQ(printout.GetTitle(), "");
 }
+
+// Serial numbers as long as the field takes print whole, one a line, inside their
+// column; short ones still share a line.
+TEST_F(crvPrintoutNotaVenditaTest, SerialiLunghiInteriNellaColonna) {
+    Riga("Penna", "SN-00000000000000001", "SN-00000000000009999");
+    Riga("Matita", "B1", "B2");
+    crvPrintoutNotaVendita printout(L"Printout Nota di Vendita", dati, &Db());
+    crvTestStampa stampa(printout);
+    crvPaginaStampata p = stampa.Pagina(1);
+    const crvTestoStampato* inizio = p.Trova("SN-00000000000000001");
+    const crvTestoStampato* fine = p.Trova("SN-00000000000009999");
+    ASSERT_TRUE(inizio && fine) << p.Elenco();
+    EXPECT_EQ(inizio->y, 240);
+    EXPECT_GT(fine->y, inizio->y);
+    for (const crvTestoStampato* s : {inizio, fine}) {
+        EXPECT_GE(s->x, 20) << s->testo;
+        EXPECT_LE(s->Destra(), 120) << s->testo;
+    }
+    // The next row starts below the second serial line, where the plan put it.
+    const crvTestoStampato* matita = p.TrovaInizio("Matita");
+    ASSERT_TRUE(matita);
+    EXPECT_EQ(matita->y, fine->y + 20);
+    EXPECT_TRUE(p.Contiene("B1 B2 ")) << p.Elenco();
+}
+
+// A quantity keeps its place at 350 while it fits there; a wider one stays between
+// the column's lines (330 and 365) instead of running into the description.
+TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
+    const struct {
+        const char* quantita;
+        bool a350;
+    } casi[] = {{"2", true}, {"125", true}, {"1234.5", false}, {"12345.678", false}};
+    for (const auto& c : casi)
+        Riga(wxString::Format("Articolo %s", c.quantita));
+    for (size_t i = 0; i < dati.righe.size(); ++i)
+        dati.righe[i].quantita = casi[i].quantita;
+    crvPrintoutNotaVendita printout(L"Printout Nota di Vendita", dati, &Db());
+    crvTestStampa stampa(printout);
+    crvPaginaStampata p = stampa.Pagina(1);
+    for (const auto& c : casi) {
+        const crvTestoStampato* q = p.Trova(c.quantita);
+        ASSERT_TRUE(q) << c.quantita << "\n" << p.Elenco();
+        EXPECT_GE(q->x, 332) << c.quantita;
+        EXPECT_LE(q->Destra(), 363) << c.quantita;
+        if (c.a350)
+            EXPECT_EQ(q->Destra(), 350) << c.quantita;
+    }
+}
