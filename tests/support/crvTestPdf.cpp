@@ -281,6 +281,17 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
         ADD_FAILURE() << "no PDF at " << percorsoPdf.utf8_str();
         return pagine;
     }
+    // A copy for a person to look at, where CORVANE_PDF names a folder: numbered, as
+    // a test may print several files of one name.
+    wxString cartella;
+    if (wxGetEnv("CORVANE_PDF", &cartella)) {
+        static int copie = 0;
+        wxString nome = assoluto.GetFullName();
+        if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
+            nome = wxString::Format("%s.%s.%s", t->test_suite_name(), t->name(), nome);
+        nome = wxString::Format("%03d.", ++copie) + nome;
+        wxCopyFile(percorsoPdf, wxFileName(cartella, nome).GetFullPath());
+    }
     return Leggi(percorsoPdf);
 }
 
@@ -430,10 +441,15 @@ bool crvTestPdf::Png(const wxString& percorsoPdf, int pagina, const wxString& pe
                              Virgolette(percorsoPdf) + " " + Virgolette(radice) + " 2>/dev/null";
     const bool fatto = Esegui(comando, nullptr) && wxFileExists(radice + ".png") &&
                        (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
-    // A copy for a person to look at, where CORVANE_PNG names a folder.
+    // A copy for a person to look at, where CORVANE_PNG names a folder; named after
+    // the test too, since tests of several printouts use the same file names.
     wxString cartella;
-    if (fatto && wxGetEnv("CORVANE_PNG", &cartella))
-        wxCopyFile(percorsoPng, wxFileName(cartella, png.GetFullName()).GetFullPath());
+    if (fatto && wxGetEnv("CORVANE_PNG", &cartella)) {
+        wxString nome = png.GetFullName();
+        if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
+            nome = wxString::Format("%s.%s.%d.%s", t->test_suite_name(), t->name(), pagina, nome);
+        wxCopyFile(percorsoPng, wxFileName(cartella, nome).GetFullPath());
+    }
     return fatto;
 }
 

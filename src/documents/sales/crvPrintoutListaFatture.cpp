@@ -81,13 +81,6 @@ void crvPrintoutListaFatture::StampaPiede(wxDC& dc, int pagina, int yRiga) {
     crvDisegnoStampa::PiedeLista(dc, pagina, m_piano.NumeroPagine());
     if (!m_piano.UltimaPagina(pagina))
         return;
-    crvDisegnoStampa::FontGrassetto(dc, true);
-    // The two sums of a line each keep to their side of x 457.
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_sommaTotale), 455,
-                                   yRiga + PASSO, 125);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_sommaSaldato), 515,
-                                   yRiga + PASSO, 57);
-    crvDisegnoStampa::TestoADestra(
-        dc, wxString::Format("Da saldare   %.2f", m_sommaTotale - m_sommaSaldato), 515,
-        yRiga + 2 * PASSO, 185);
+    crvDisegnoStampa::TotaliSaldati(dc, m_sommaTotale, m_sommaSaldato, 330, 455, 515,
+                                    yRiga + PASSO, PASSO);
 }

@@ -41,12 +41,6 @@ void crvPrintoutListaVendite::PreparaDati() {
 
 void crvPrintoutListaVendite::DisegnaCoda(wxDC& dc, int y) {
     const int passo = Geometria().passo;
-    crvDisegnoStampa::FontGrassetto(dc, true);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totaleImporto), 455,
-                                   y + passo);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_totaleSaldato), 515,
-                                   y + passo);
-    crvDisegnoStampa::TestoADestra(
-        dc, wxString::Format("Da saldare   %.2f", m_totaleImporto - m_totaleSaldato), 515,
-        y + 2 * passo);
+    crvDisegnoStampa::TotaliSaldati(dc, m_totaleImporto, m_totaleSaldato, 330, 455, 515,
+                                    y + passo, passo);
 }
