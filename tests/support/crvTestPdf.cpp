@@ -21,6 +21,13 @@
 
 namespace {
 
+// A file name led by the running test's name: the copies kept for a person to look at
+// come from tests of several printouts that use the same names.
+wxString ConNomeDellaProva(const wxString& nome) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? wxString::Format("%s.%s.", t->test_suite_name(), t->name()) + nome : nome;
+}
+
 // ---- The GTK print dialog, answered as a user would --------------------------------
 
 // The answer runs from a GLib timeout inside the dialog's own main loop: first the
@@ -286,10 +293,7 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
     wxString cartella;
     if (wxGetEnv("CORVANE_PDF", &cartella)) {
         static int copie = 0;
-        wxString nome = assoluto.GetFullName();
-        if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
-            nome = wxString::Format("%s.%s.%s", t->test_suite_name(), t->name(), nome);
-        nome = wxString::Format("%03d.", ++copie) + nome;
+        const wxString nome = wxString::Format("%03d.", ++copie) + ConNomeDellaProva(assoluto.GetFullName());
         wxCopyFile(percorsoPdf, wxFileName(cartella, nome).GetFullPath());
     }
     return Leggi(percorsoPdf);
@@ -441,13 +445,10 @@ bool crvTestPdf::Png(const wxString& percorsoPdf, int pagina, const wxString& pe
                              Virgolette(percorsoPdf) + " " + Virgolette(radice) + " 2>/dev/null";
     const bool fatto = Esegui(comando, nullptr) && wxFileExists(radice + ".png") &&
                        (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
-    // A copy for a person to look at, where CORVANE_PNG names a folder; named after
-    // the test too, since tests of several printouts use the same file names.
+    // A copy for a person to look at, where CORVANE_PNG names a folder.
     wxString cartella;
     if (fatto && wxGetEnv("CORVANE_PNG", &cartella)) {
-        wxString nome = png.GetFullName();
-        if (const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info())
-            nome = wxString::Format("%s.%s.%d.%s", t->test_suite_name(), t->name(), pagina, nome);
+        const wxString nome = ConNomeDellaProva(wxString::Format("%d.", pagina) + png.GetFullName());
         wxCopyFile(percorsoPng, wxFileName(cartella, nome).GetFullPath());
     }
     return fatto;
