@@ -42,14 +42,7 @@ void crvPrintoutScadenziario::PreparaDati() {
 }
 
 void crvPrintoutScadenziario::DisegnaCoda(wxDC& dc, int y) {
-    crvDisegnoStampa::FontGrassetto(dc, true);
     const int passo = Geometria().passo;
-    // The two sums of a line each keep to their side of x 437.
-    crvDisegnoStampa::TestoADestra(dc, "Totale   " + crvNumeri::Formatta2f(m_sommaImporti), 435,
-                                   y + passo, 235);
-    crvDisegnoStampa::TestoADestra(dc, "Saldato   " + crvNumeri::Formatta2f(m_sommaSaldati), 495,
-                                   y + passo, 57);
-    crvDisegnoStampa::TestoADestra(
-        dc, "Da saldare   " + crvNumeri::Formatta2f(m_sommaImporti - m_sommaSaldati), 495,
-        y + 2 * passo, 295);
+    crvDisegnoStampa::TotaliSaldati(dc, m_sommaImporti, m_sommaSaldati, 200, 435, 495, y + passo,
+                                    passo);
 }

@@ -236,6 +236,16 @@ double crvDisegnoStampa::Numero(const wxString& testo) {
     return crvNumeri::LeggiReale(testo);
 }
 
+void crvDisegnoStampa::TotaliSaldati(wxDC& dc, double totale, double saldato, int xSinistra,
+                                     int xTotale, int xSaldato, int y, int passo) {
+    FontGrassetto(dc, true);
+    TestoADestra(dc, "Totale   " + crvNumeri::Formatta2f(totale), xTotale, y, xTotale - xSinistra);
+    TestoADestra(dc, "Saldato   " + crvNumeri::Formatta2f(saldato), xSaldato, y,
+                 xSaldato - xTotale - 3);
+    TestoADestra(dc, "Da saldare   " + crvNumeri::Formatta2f(totale - saldato), xSaldato,
+                 y + passo, xSaldato - xSinistra);
+}
+
 wxString crvDisegnoStampa::Importo(const wxString& testo, const wxString& formato) {
     return wxString::Format(formato, Numero(testo));
 }

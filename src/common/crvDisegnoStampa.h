@@ -71,6 +71,13 @@ public:
     // List footer: "Pag. 2/3" at (20, 800) in the current font.
     static void PiedeLista(wxDC& dc, int pagina, int pagine,
                            const wxPoint& dove = wxPoint(20, 800));
+    // The totals under a list of partly settled amounts, in bold: "Totale   " and totale
+    // right-aligned at xTotale and "Saldato   " and saldato at xSaldato on line y,
+    // "Da saldare   " and their difference at xSaldato passo below. The two sums of a
+    // line keep to their sides of xTotale + 2, and none starts left of xSinistra.
+    static void TotaliSaldati(wxDC& dc, double totale, double saldato, int xSinistra,
+                              int xTotale, int xSaldato, int y, int passo);
+
     // Document page box: rounded box 60 x 25 (radius 5) at riquadro's corner and
     // "pag. 2/3" 12 units right and 6 down from it, in bold, within the box.
     static void RiquadroPagina(wxDC& dc, int pagina, int pagine,

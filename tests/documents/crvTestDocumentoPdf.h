@@ -2,6 +2,7 @@
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvPianoRigheDocumento.h"
 #include "documents/crvTestDocumenti.h"
+#include "documents/sales/crvDatiStampaFattura.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
 
@@ -25,6 +26,8 @@ protected:
     }
     // The texts of a document at their longest, with n rows.
     crvDatiStampaDocumentoCliente Dati(int n) const;
+    // The same texts as the invoice and the pro-forma sale take them.
+    crvDatiStampaFattura DatiFattura(int n) const;
 
     // What every page of a printed document shows: the party's name (its head, when
     // cut at its box), the page box, each row of the plan's page with its code and its

@@ -21,6 +21,13 @@
 
 namespace {
 
+// A file name led by the running test's name: the copies kept for a person to look at
+// come from tests of several printouts that use the same names.
+wxString ConNomeDellaProva(const wxString& nome) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? wxString::Format("%s.%s.", t->test_suite_name(), t->name()) + nome : nome;
+}
+
 // ---- The GTK print dialog, answered as a user would --------------------------------
 
 // The answer runs from a GLib timeout inside the dialog's own main loop: first the
@@ -281,6 +288,14 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
         ADD_FAILURE() << "no PDF at " << percorsoPdf.utf8_str();
         return pagine;
     }
+    // A copy for a person to look at, where CORVANE_PDF names a folder: numbered, as
+    // a test may print several files of one name.
+    wxString cartella;
+    if (wxGetEnv("CORVANE_PDF", &cartella)) {
+        static int copie = 0;
+        const wxString nome = wxString::Format("%03d.", ++copie) + ConNomeDellaProva(assoluto.GetFullName());
+        wxCopyFile(percorsoPdf, wxFileName(cartella, nome).GetFullPath());
+    }
     return Leggi(percorsoPdf);
 }
 
@@ -432,8 +447,10 @@ bool crvTestPdf::Png(const wxString& percorsoPdf, int pagina, const wxString& pe
                        (radice + ".png" == percorsoPng || wxRenameFile(radice + ".png", percorsoPng));
     // A copy for a person to look at, where CORVANE_PNG names a folder.
     wxString cartella;
-    if (fatto && wxGetEnv("CORVANE_PNG", &cartella))
-        wxCopyFile(percorsoPng, wxFileName(cartella, png.GetFullName()).GetFullPath());
+    if (fatto && wxGetEnv("CORVANE_PNG", &cartella)) {
+        const wxString nome = ConNomeDellaProva(wxString::Format("%d.", pagina) + png.GetFullName());
+        wxCopyFile(percorsoPng, wxFileName(cartella, nome).GetFullPath());
+    }
     return fatto;
 }
 

@@ -41,13 +41,6 @@ void crvPrintoutListaForniture::PreparaDati() {
 
 void crvPrintoutListaForniture::DisegnaCoda(wxDC& dc, int y) {
     const int passo = Geometria().passo;
-    crvDisegnoStampa::FontGrassetto(dc, true);
-    // The two sums of a line each keep to their side of x 457.
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totale), 455, y + passo,
-                                   125);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_totaleSaldato), 515,
-                                   y + passo, 57);
-    crvDisegnoStampa::TestoADestra(dc,
-                                   wxString::Format("Da saldare   %.2f", m_totale - m_totaleSaldato),
-                                   515, y + 2 * passo, 185);
+    crvDisegnoStampa::TotaliSaldati(dc, m_totale, m_totaleSaldato, 330, 455, 515, y + passo,
+                                    passo);
 }

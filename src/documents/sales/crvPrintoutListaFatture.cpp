@@ -4,90 +4,46 @@
 #include <wx/grid.h>
 
 namespace {
-enum {
-    COL_NUMERO = 0,
-    COL_ANNO = 1,
-    COL_CLIENTE = 2,
-    COL_DATA = 3,
-    COL_TOTALE = 5,
-    COL_SALDATO = 6
-};
-const int Y_PRIMA_RIGA = 50;
-const int PASSO = 11;
+// The grid's columns printed, in the order of the printed columns.
+const int COLONNE_GRIGLIA[] = {0, 1, 2, 3, 5, 6};
+enum { COL_TOTALE = 5, COL_SALDATO = 6 };
 } // namespace
 
 crvPrintoutListaFatture::crvPrintoutListaFatture(const wxString& titolo, wxGrid* griglia)
-    : crvPrintoutBase(titolo), m_griglia(griglia) {}
+    : crvPrintoutListaFatture(titolo, griglia, "Cliente") {}
 
 crvPrintoutListaFatture::crvPrintoutListaFatture(const wxString& titolo, wxGrid* griglia,
-                                                 const wxString& parte)
-    : crvPrintoutBase(titolo), m_griglia(griglia), m_parte(parte) {}
+                                                 const wxString& parte, int xSaldato)
+    : crvPrintoutLista(titolo,
+                       {{"Numero", 20, 40, 55, true},
+                        {"Anno", 60, 40, 95, true},
+                        {parte, 100, 230, 105},
+                        {"Data", 330, 70, 395, true},
+                        {"Importo", 400, 60, 455, true},
+                        {"Saldato", 460, 60, xSaldato, true}}),
+      m_griglia(griglia) {}
 
-int crvPrintoutListaFatture::Pianifica(wxDC&) {
+int crvPrintoutListaFatture::NumeroRighe() const {
+    return m_griglia->GetNumberRows();
+}
+
+wxString crvPrintoutListaFatture::TestoCella(int riga, int colonna) const {
+    const int c = COLONNE_GRIGLIA[colonna];
+    const wxString testo = m_griglia->GetTable() ? m_griglia->GetCellValue(riga, c) : wxString();
+    return c == COL_TOTALE || c == COL_SALDATO ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+}
+
+void crvPrintoutListaFatture::PreparaDati() {
     // The totals are those of the whole list, whatever pages are printed.
     m_sommaTotale = m_sommaSaldato = 0;
-    int righe = m_griglia->GetNumberRows();
-    for (int r = 0; r < righe; ++r) {
+    for (int r = 0; r < m_griglia->GetNumberRows(); ++r) {
         m_sommaTotale += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_TOTALE));
         m_sommaSaldato += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_SALDATO));
     }
-    // An empty line and two lines of totals follow the last row; 68 lines fit above
-    // the page number.
-    m_piano = crvPianoLista(righe, RIGHE_PER_PAGINA, 3, 68);
-    return m_piano.NumeroPagine();
 }
 
-void crvPrintoutListaFatture::DisegnaPagina(wxDC& dc, int pagina) {
-    StampaIntestazione(dc);
-    int y = StampaRighe(dc, pagina);
-    StampaPiede(dc, pagina, y);
-}
-
-void crvPrintoutListaFatture::StampaIntestazione(wxDC& dc) {
-    crvDisegnoStampa::Font(dc, 6, true);
-    struct {
-        wxString titolo;
-        int x, larghezza;
-    } titoli[] = {{"Numero", 20, 40}, {"Anno", 60, 40},     {m_parte, 100, 230},
-                  {"Data", 330, 70},  {"Importo", 400, 60}, {"Saldato", 460, 60}};
-    for (auto& t : titoli)
-        crvDisegnoStampa::TestoCentratoNelRiquadro(dc, t.titolo, wxRect(t.x, 30, t.larghezza, 15));
-}
-
-int crvPrintoutListaFatture::StampaRighe(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, 5, false);
-    int y = Y_PRIMA_RIGA;
-    int prima = m_piano.PrimaRiga(pagina);
-    for (int i = 0; i < m_piano.RigheDellaPagina(pagina); ++i, y += PASSO) {
-        int r = prima + i;
-        if (r >= m_griglia->GetNumberRows())
-            break;
-        // Each cell within its column's heading box.
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_NUMERO), 55, y, 34);
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_ANNO), 95, y, 34);
-        crvDisegnoStampa::TestoIn(dc, m_griglia->GetCellValue(r, COL_CLIENTE), 105, y, 224);
-        crvDisegnoStampa::TestoADestra(dc, m_griglia->GetCellValue(r, COL_DATA), 395, y, 64);
-        crvDisegnoStampa::TestoADestra(
-            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_TOTALE), "%.2f"), 455, y,
-            54);
-        crvDisegnoStampa::TestoADestra(
-            dc, crvDisegnoStampa::Importo(m_griglia->GetCellValue(r, COL_SALDATO), "%.2f"), 520, y,
-            59);
-    }
-    return y;
-}
-
-void crvPrintoutListaFatture::StampaPiede(wxDC& dc, int pagina, int yRiga) {
-    crvDisegnoStampa::PiedeLista(dc, pagina, m_piano.NumeroPagine());
-    if (!m_piano.UltimaPagina(pagina))
-        return;
-    crvDisegnoStampa::FontGrassetto(dc, true);
-    // The two sums of a line each keep to their side of x 457.
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_sommaTotale), 455,
-                                   yRiga + PASSO, 125);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Saldato   %.2f", m_sommaSaldato), 515,
-                                   yRiga + PASSO, 57);
-    crvDisegnoStampa::TestoADestra(
-        dc, wxString::Format("Da saldare   %.2f", m_sommaTotale - m_sommaSaldato), 515,
-        yRiga + 2 * PASSO, 185);
+void crvPrintoutListaFatture::DisegnaCoda(wxDC& dc, int y) {
+    const int passo = Geometria().passo;
+    crvDisegnoStampa::TotaliSaldati(dc, m_sommaTotale, m_sommaSaldato, 330, 455, 515,
+                                    y + passo, passo);
 }

@@ -1,29 +1,19 @@
 #pragma once
-#include "common/crvPrintoutLista.h"
+#include "documents/sales/crvPrintoutListaFatture.h"
 
 class crvPanelVendite;
-class wxGrid;
 
 // The printed pro-forma sales list: number, year, customer, date, total and settled
 // amount of every row of the list's grid as it is shown, 65 rows a page, and after
-// the last row the totals of the whole list and what is left to settle.
-class crvPrintoutListaVendite : public crvPrintoutLista {
+// the last row the totals of the whole list and what is left to settle. Its grid
+// has the invoice list's columns; the settled amounts end at 515.
+class crvPrintoutListaVendite : public crvPrintoutListaFatture {
 public:
-    crvPrintoutListaVendite(const wxString& titolo, crvPanelVendite* lista, wxGrid* griglia);
+    crvPrintoutListaVendite(const wxString& titolo, crvPanelVendite* lista, wxGrid* griglia)
+        : crvPrintoutListaFatture(titolo, griglia, "Cliente", 515), m_lista(lista) {}
 
-    double TotaleImporto() const { return m_totaleImporto; }
-    double TotaleSaldato() const { return m_totaleSaldato; }
-
-protected:
-    int NumeroRighe() const override;
-    wxString TestoCella(int riga, int colonna) const override;
-    void PreparaDati() override;
-    int RigheCoda(wxDC& dc) override { return 3; }
-    void DisegnaCoda(wxDC& dc, int y) override;
+    crvPanelVendite* Lista() const { return m_lista; }
 
 private:
     crvPanelVendite* m_lista;
-    wxGrid* m_griglia;
-    double m_totaleImporto = 0;
-    double m_totaleSaldato = 0;
 };

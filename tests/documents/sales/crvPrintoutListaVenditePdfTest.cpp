@@ -1,0 +1,101 @@
+#include "documents/sales/crvPrintoutListaVendite.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDatiLunghi.h"
+#include "support/crvTestGrigliaLunga.h"
+#include "support/crvTestPdf.h"
+#include <cmath>
+
+namespace {
+class crvPrintoutListaVenditePdfTest : public crvTestAmbiente {};
+
+// The sale list's grid: number, year, customer, date, taxable, total, settled, revenue;
+// every other sale settled in full.
+wxString Cella(int r, int c) {
+    switch (c) {
+    case 0: return wxString::Format("%d", 1234567890 - r);
+    case 1: return "2026";
+    case 2: return crvTestDatiLunghi::Testo(200, r);
+    case 3: return "31/12/2026";
+    case 4:
+    case 5:
+    case 7: return crvTestDatiLunghi::IMPORTO;
+    case 6: return r % 2 ? "" : crvTestDatiLunghi::IMPORTO;
+    default: return "";
+    }
+}
+
+wxString Riga(int r) {
+    return wxString::Format("%d 2026 ", 1234567890 - r) +
+           crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
+}
+// The last word parola of the page (a heading above has the same word).
+const crvParolaPdf* Ultima(const crvPaginaPdf& pagina, const wxString& parola) {
+    for (auto p = pagina.parole.rbegin(); p != pagina.parole.rend(); ++p)
+        if (p->testo == parola)
+            return &*p;
+    return nullptr;
+}
+
+// Whether the page shows importo on the line of etichetta, right after it: the reading
+// order of pdftotext weaves the footer in, so the line is found by place.
+bool Dopo(const crvPaginaPdf& pagina, const crvParolaPdf* etichetta, const wxString& importo) {
+    if (!etichetta)
+        return false;
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.testo == importo && std::abs(p.y0 - etichetta->y0) < 0.5 && p.x0 > etichetta->x1 &&
+            p.x0 < etichetta->x1 + 12)
+            return true;
+    return false;
+}
+
+// The three totals: the whole list's and the settled in a line, the rest to settle
+// under them.
+void VerificaTotali(const crvPaginaPdf& pagina, const wxString& totale, const wxString& saldato,
+                    const wxString& resto) {
+    const crvParolaPdf* t = Ultima(pagina, "Totale");
+    const crvParolaPdf* s = Ultima(pagina, "Saldato");
+    const crvParolaPdf* d = Ultima(pagina, "saldare");
+    ASSERT_TRUE(t && s && d) << pagina.Testo();
+    EXPECT_TRUE(Dopo(pagina, t, totale)) << pagina.Testo();
+    EXPECT_TRUE(Dopo(pagina, s, saldato)) << pagina.Testo();
+    EXPECT_TRUE(Dopo(pagina, d, resto)) << pagina.Testo();
+    EXPECT_NEAR(s->y0, t->y0, 1);
+    EXPECT_GT(d->y0, s->y1);
+}
+} // namespace
+
+// A thousand sales of 200-character customers and eight-digit amounts: every cell in
+// its column, and the totals of the whole list, eleven digits each, kept apart from
+// one another on the last page.
+TEST_F(crvPrintoutListaVenditePdfTest, LongestDataPrintsCleanOnEveryPage) {
+    crvTestGrigliaLunga griglia(1000, 8, Cella);
+    crvPrintoutListaVendite printout("Printout Lista Vendite", nullptr, griglia.Griglia());
+    const wxString pdf = Percorso("vendite.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 16u);
+    crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, Riga);
+    for (size_t p = 0; p < pagine.size(); ++p) {
+        EXPECT_TRUE(pagine[p].Contiene("31/12/2026 12345678.90")) << pagine[p].Testo();
+        EXPECT_TRUE(pagine[p].Contiene(wxString::Format("Pag. %d/16", int(p) + 1))) << p;
+        EXPECT_EQ(pagine[p].Contiene("Da saldare"), p + 1 == pagine.size()) << p;
+    }
+    VerificaTotali(pagine.back(), "12345678900.00", "6172839450.00", "6172839450.00");
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 16, Percorso("vendite.png"), 100));
+}
+
+// A full last page: its totals go on a page of their own, above the footer.
+TEST_F(crvPrintoutListaVenditePdfTest, TotalsOfAFullLastPageStandAboveTheFooter) {
+    crvTestGrigliaLunga griglia(65, 8, Cella);
+    crvPrintoutListaVendite printout("Printout Lista Vendite", nullptr, griglia.Griglia());
+    const std::vector<crvPaginaPdf> pagine =
+        crvTestPdf::Stampa(printout, Percorso("vendite65.pdf"));
+    ASSERT_FALSE(pagine.empty());
+    crvTestDatiLunghi::VerificaLista(printout, pagine, 65, 65, Riga);
+    const crvPaginaPdf& ultima = pagine.back();
+    VerificaTotali(ultima, "802469128.50", "407407403.70", "395061724.80");
+    const crvParolaPdf* resto = ultima.Trova("saldare");
+    const crvParolaPdf* piede = ultima.Trova(wxString::Format("%d/%d", int(pagine.size()),
+                                                              int(pagine.size())));
+    ASSERT_TRUE(resto && piede) << ultima.Testo();
+    EXPECT_LT(resto->y1, piede->y0);
+}
