@@ -6,9 +6,9 @@ class vardoTestoData;
 class wxCheckBox;
 
 // A list of documents bounded by dates with the "Saldato" and "Da saldare" boxes
-// (invoices, pro-forma sales, outgoing documents): the filter state they share, the
-// date and settlement clauses over the list's table, and the first load, which waits
-// for the whole layout and then starts from 1 January of this year.
+// (invoices, pro-forma sales, outgoing documents, supplies): the filter state they
+// share, the date and settlement clauses over the list's table, and the first load,
+// which waits for the whole layout and then starts from 1 January of this year.
 class crvPanelListaDocumentiSaldati : public crvPanelListaDocumenti {
 public:
     // Reloads once the layout is complete, then DopoAggiorna.
