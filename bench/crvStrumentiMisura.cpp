@@ -66,23 +66,17 @@ wxString CopiaMisura(const wxString& file, const wxString& prefisso) {
     return copia;
 }
 
-void SalvaDocumentoNudo(const wxString& file, const char* testata, const char* riga,
-                        const char* magazzino, int quante) {
-    Nudo n(file);
-    std::vector<std::vector<std::string>> prodotti;
+std::vector<std::vector<std::string>> ProdottiNudi(Nudo& n, int quante) {
     sqlite3_stmt* q = n.Prepara("SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino "
                                 "ORDER BY id DESC LIMIT ?");
     sqlite3_bind_int(q, 1, quante);
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        std::vector<std::string> p;
-        for (int c = 0; c < 4; ++c) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(q, c));
-            p.push_back(t ? t : "");
-        }
-        prodotti.push_back(p);
-    }
-    sqlite3_finalize(q);
+    return n.Testi(q);
+}
 
+void SalvaDocumentoNudo(const wxString& file, const char* testata, const char* riga,
+                        const char* magazzino, int quante) {
+    Nudo n(file);
+    const std::vector<std::vector<std::string>> prodotti = ProdottiNudi(n, quante);
     n.Exec("BEGIN IMMEDIATE");
     n.Exec(testata);
     const long long id = sqlite3_last_insert_rowid(n.db);

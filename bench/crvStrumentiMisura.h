@@ -46,6 +46,21 @@ struct Nudo {
         sqlite3_reset(st);
         return righe + long(byte % 2);
     }
+    // Steps every row and keeps its columns as texts (NULL as ""), then finalizes
+    // the statement.
+    std::vector<std::vector<std::string>> Testi(sqlite3_stmt* st) {
+        std::vector<std::vector<std::string>> righe;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> r;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                r.push_back(t ? t : "");
+            }
+            righe.push_back(std::move(r));
+        }
+        sqlite3_finalize(st);
+        return righe;
+    }
     void Exec(const char* sql) {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             crvFallisciMisura(wxString("nudo: ") + sqlite3_errmsg(db));
@@ -80,6 +95,9 @@ template <class R> crvInsiemeRighe<R> RigheProdotti(crvDatabase& db, int quante)
               });
     return righe;
 }
+
+// The same products on a bare connection: code, description, batch and list price.
+std::vector<std::vector<std::string>> ProdottiNudi(Nudo& n, int quante);
 
 // The bare save of a new document of `quante` such rows in one transaction: the
 // header insert, then per row its insert (named parameters :id, :codice,

@@ -11,6 +11,16 @@ crvSalvataggioDocumento::crvSalvataggioDocumento(crvDatabase& db,
 
 crvSalvataggioDocumento::~crvSalvataggioDocumento() = default;
 
+crvDatabase::Parametri crvSalvataggioDocumento::ValoriTestata(const crvTestataDocumento& t,
+                                                              const wxString& idParte,
+                                                              const wxString& dataIso,
+                                                              std::initializer_list<crvValore> altri) {
+    crvDatabase::Parametri p = {crvNumeri::LeggiIntero(t.numero), crvNumeri::LeggiIntero(t.anno),
+                                crvNumeri::LeggiIntero(idParte), dataIso, t.testoAggiuntivo};
+    p.insert(p.end(), altri);
+    return p;
+}
+
 void crvSalvataggioDocumento::Fallisci(const wxString& testo) {
     if (m_fallito)
         return;

@@ -3,6 +3,7 @@
 #include "documents/crvIstruzione.h"
 #include "controls/crvNumeri.h"
 #include "documents/crvMovimentiMagazzino.h"
+#include "documents/crvTestataDocumento.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,13 @@ class crvSalvataggioDocumento {
 public:
     crvSalvataggioDocumento(crvDatabase& db, const crvPoliticaMagazzino& politica);
     ~crvSalvataggioDocumento();
+
+    // The values a document header's insert and update begin with, in this order:
+    // number, year and party as numbers, the date as stored and the additional text;
+    // then `altri`, the document's own columns.
+    static crvDatabase::Parametri ValoriTestata(const crvTestataDocumento& t,
+                                               const wxString& idParte, const wxString& dataIso,
+                                               std::initializer_list<crvValore> altri = {});
 
     // Runs one statement; after a failure nothing more runs and this returns false.
     bool Esegui(const crvIstruzione& istruzione);

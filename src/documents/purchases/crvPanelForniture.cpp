@@ -8,8 +8,6 @@
 #include "documents/purchases/crvPanelOperazioniForniture.h"
 #include "documents/purchases/crvPrintoutListaForniture.h"
 #include "documents/purchases/crvQueryListaForniture.h"
-#include <wx/checkbox.h>
-#include <wx/datetime.h>
 
 namespace {
 enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE };
@@ -17,7 +15,7 @@ typedef crvPanelForniture P;
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelForniture, crvPanelListaDocumenti)
+wxBEGIN_EVENT_TABLE(crvPanelForniture, crvPanelListaDocumentiSaldati)
     EVT_BUTTON(P::ID_NUOVA, crvPanelForniture::NuovoDocumento)
     EVT_BUTTON(P::ID_MODIFICA, crvPanelForniture::ModificaDocumento)
     EVT_BUTTON(P::ID_ELIMINA, crvPanelForniture::EliminaDocumento)
@@ -29,7 +27,7 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
-    : crvPanelListaDocumenti(frame, db, MODO_LISTA, "forniture") {
+    : crvPanelListaDocumentiSaldati(frame, db, MODO_LISTA, "forniture") {
     ImpostaQuery(crvQueryListaForniture::Select(), crvQueryListaForniture::Ordine(), "forniture");
     AggiungiColonna("Fornitore");
     AggiungiColonna("Numero", true);
@@ -47,8 +45,7 @@ crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
     m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
     AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
     AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
-    std::tie(m_checkSaldato, m_checkDaSaldare) =
-        AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
+    AggiungiCaselleSaldato(ID_SALDATO, ID_DA_SALDARE);
     std::tie(m_checkScaricato, m_checkDaScaricare) =
         AggiungiCaselle(ID_SCARICATO, "Scaricato", ID_DA_SCARICARE, "Da scaricare");
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
@@ -69,10 +66,7 @@ crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
     for (int c = crvQueryListaForniture::IMPONIBILE; c <= crvQueryListaForniture::SALDATO; ++c)
         Griglia()->SetColFormatFloat(c, -1, 2);
     CompletaTotali();
-    // The list first seen starts at 1 January of this year; the reloads of the layout
-    // above were held back so the whole archive is not read only to be replaced.
-    m_completo = true;
-    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+    PrimoCaricamento();
 }
 
 void crvPanelForniture::ComponiFiltri(crvComposizioneQuery& query) {
@@ -80,22 +74,18 @@ void crvPanelForniture::ComponiFiltri(crvComposizioneQuery& query) {
     f.numero = TestoFiltro(ID_NUMERO);
     f.anno = TestoFiltro(ID_ANNO);
     f.fornitore = TestoFiltro(ID_FORNITORE);
-    // Only a complete date bounds the list.
-    f.dataInizioIso = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
-    f.dataFineIso = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
+    f.dataInizioIso = DataIso(m_testoDataInizio);
+    f.dataFineIso = DataIso(m_testoDataFine);
     f.codiceProdotto = TestoFiltro(ID_CODICE_PRODOTTO);
     f.descrizioneProdotto = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    f.saldato = !m_checkSaldato || m_checkSaldato->GetValue();
-    f.daSaldare = !m_checkDaSaldare || m_checkDaSaldare->GetValue();
-    f.scaricato = !m_checkScaricato || m_checkScaricato->GetValue();
-    f.daScaricare = !m_checkDaScaricare || m_checkDaScaricare->GetValue();
+    f.saldato = Spuntata(m_casellaSaldato);
+    f.daSaldare = Spuntata(m_casellaDaSaldare);
+    f.scaricato = Spuntata(m_checkScaricato);
+    f.daScaricare = Spuntata(m_checkDaScaricare);
     crvQueryListaForniture::Componi(f, query);
 }
 
-void crvPanelForniture::Aggiorna() {
-    if (!m_completo)
-        return;
-    crvPanelListaDocumenti::Aggiorna();
+void crvPanelForniture::DopoAggiorna() {
     m_totaleImponibile = m_totaleIvato = m_totaleSaldato = 0;
     const crvTabellaQuery* t = Tabella();
     for (int r = 0; r < t->Righe(); ++r) {

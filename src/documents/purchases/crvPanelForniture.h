@@ -1,17 +1,12 @@
 #pragma once
-#include "documents/crvPanelListaDocumenti.h"
-
-class vardoTestoData;
-class wxCheckBox;
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 // The supply list: the supplies that pass the search fields, newest first, reloaded
 // at every keystroke, with the totals of what it shows; new, modify, delete, view,
 // print one supply, print the list, and the payment schedule of the supplies.
-class crvPanelForniture : public crvPanelListaDocumenti {
+class crvPanelForniture : public crvPanelListaDocumentiSaldati {
 public:
     crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db);
-
-    void Aggiorna() override;
 
     // The supply id of the cursor row; empty when the list is empty.
     wxString IdSelezionato() const;
@@ -44,15 +39,14 @@ public:
         ID_ESCI = 21,
     };
 
-    vardoTestoData* m_testoDataInizio = nullptr;
-    vardoTestoData* m_testoDataFine = nullptr;
-    wxCheckBox* m_checkSaldato = nullptr;
-    wxCheckBox* m_checkDaSaldare = nullptr;
+    wxCheckBox*& m_checkSaldato = m_casellaSaldato;
+    wxCheckBox*& m_checkDaSaldare = m_casellaDaSaldare;
     wxCheckBox* m_checkScaricato = nullptr;
     wxCheckBox* m_checkDaScaricare = nullptr;
 
 protected:
     void ComponiFiltri(crvComposizioneQuery& query) override;
+    void DopoAggiorna() override;
     void Ritorna() override;
 
 private:
@@ -67,7 +61,6 @@ private:
     double m_totaleImponibile = 0;
     double m_totaleIvato = 0;
     double m_totaleSaldato = 0;
-    bool m_completo = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,8 +7,6 @@
 #include "controls/vardoTestoData.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
 #include "documents/purchases/crvPrintoutListaUscite.h"
-#include <wx/checkbox.h>
-#include <wx/datetime.h>
 
 namespace {
 enum {
@@ -41,7 +39,7 @@ enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE };
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelUscite, crvPanelListaDocumenti)
+wxBEGIN_EVENT_TABLE(crvPanelUscite, crvPanelListaDocumentiSaldati)
     EVT_BUTTON(ID_NUOVO, crvPanelUscite::NuovoDocumento)
     EVT_BUTTON(ID_MODIFICA, crvPanelUscite::ModificaDocumento)
     EVT_BUTTON(ID_ELIMINA, crvPanelUscite::EliminaDocumento)
@@ -54,7 +52,7 @@ wxEND_EVENT_TABLE()
 
     crvPanelUscite::crvPanelUscite(crvFramePrincipale* frame, crvDatabase* db, const wxString&,
                                    int modo, const wxString& ragioneSociale)
-    : crvPanelListaDocumenti(frame, db, modo, "uscite") {
+    : crvPanelListaDocumentiSaldati(frame, db, modo, "uscite") {
     ImpostaQuery("SELECT uscite.numero,uscite.anno,fornitori.ragione_sociale," +
                      DataMostrata("uscite.data") +
                      ",uscite.totale_ie,uscite.totale_ic,uscite.importo_saldato,uscite.id FROM "
@@ -78,8 +76,7 @@ wxEND_EVENT_TABLE()
     m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
     AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
     AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
-    std::tie(m_casellaSaldato, m_casellaDaSaldare) =
-        AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
+    AggiungiCaselleSaldato(ID_SALDATO, ID_DA_SALDARE);
     std::tie(m_casellaScaricato, m_casellaDaScaricare) =
         AggiungiCaselle(ID_SCARICATO, "Scaricato", ID_DA_SCARICARE, "Da scaricare");
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
@@ -99,29 +96,13 @@ wxEND_EVENT_TABLE()
     for (int c = C_IMPONIBILE; c <= C_SALDATO; ++c)
         Griglia()->SetColFormatFloat(c, 8, 2);
     CompletaTotali();
-    // The list first seen starts at 1 January of this year; the reloads of the
-    // layout above were held back so the whole archive is not read only to be replaced.
-    m_completo = true;
-    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+    PrimoCaricamento();
 }
 
 void crvPanelUscite::ComponiFiltri(crvComposizioneQuery& q) {
     q.AggiungiClausola(" (fornitori.id = uscite.id_fornitore)");
     crvPanelListaDocumenti::ComponiFiltri(q);
-    // Only a complete date bounds the list.
-    wxString inizio = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
-    wxString fine = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
-    if (!inizio.empty())
-        q.AggiungiClausola(" (uscite.data >= ?)", {inizio});
-    if (!fine.empty())
-        q.AggiungiClausola(" (uscite.data <= ?)", {fine});
-    auto Spuntata = [](wxCheckBox* c) { return !c || c->GetValue(); };
-    wxString pagato = " ((uscite.importo_saldato = -1)";
-    if (Spuntata(m_casellaDaSaldare))
-        pagato += " OR (uscite.importo_saldato != uscite.totale_ic)";
-    if (Spuntata(m_casellaSaldato))
-        pagato += " OR (uscite.importo_saldato = uscite.totale_ic)";
-    q.AggiungiClausola(pagato + ")");
+    ComponiDateESaldato(q, "uscite");
     wxString scaricato = " ((uscite.scaricato = -1)";
     if (Spuntata(m_casellaDaScaricare))
         scaricato += " OR (uscite.scaricato = 0)";
@@ -132,10 +113,7 @@ void crvPanelUscite::ComponiFiltri(crvComposizioneQuery& q) {
                         TestoFiltro(ID_CODICE_PRODOTTO), TestoFiltro(ID_DESCRIZIONE_PRODOTTO));
 }
 
-void crvPanelUscite::Aggiorna() {
-    if (!m_completo)
-        return;
-    crvPanelListaDocumenti::Aggiorna();
+void crvPanelUscite::DopoAggiorna() {
     m_imponibile = m_totale = m_saldato = 0;
     const crvTabellaQuery* t = Tabella();
     for (int r = 0; r < t->Righe(); ++r) {

@@ -1,19 +1,14 @@
 #pragma once
-#include "documents/crvPanelListaDocumenti.h"
-
-class vardoTestoData;
-class wxCheckBox;
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 // The list of the outgoing documents to suppliers, filtered at every keystroke by
 // number, year, supplier, dates, product, paid and unloaded state, with the totals of
 // what it shows; new, modify, view, delete, print one, print the list, and the
 // payment schedule of these documents.
-class crvPanelUscite : public crvPanelListaDocumenti {
+class crvPanelUscite : public crvPanelListaDocumentiSaldati {
 public:
     crvPanelUscite(crvFramePrincipale* frame, crvDatabase* db, const wxString& id, int modo,
                    const wxString& ragioneSociale);
-
-    void Aggiorna() override;
 
     // The document id of the cursor row; empty when the list is empty.
     wxString IdSelezionato() const;
@@ -21,15 +16,12 @@ public:
     double SommaTotale() const { return m_totale; }
     double SommaSaldato() const { return m_saldato; }
 
-    vardoTestoData* m_testoDataInizio = nullptr;
-    vardoTestoData* m_testoDataFine = nullptr;
-    wxCheckBox* m_casellaSaldato = nullptr;
-    wxCheckBox* m_casellaDaSaldare = nullptr;
     wxCheckBox* m_casellaScaricato = nullptr;
     wxCheckBox* m_casellaDaScaricare = nullptr;
 
 protected:
     void ComponiFiltri(crvComposizioneQuery& query) override;
+    void DopoAggiorna() override;
     void Ritorna() override;
 
 private:
@@ -44,7 +36,6 @@ private:
     double m_totale = 0;
     double m_saldato = 0;
     double m_imponibile = 0;
-    bool m_completo = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 #include "documents/purchases/crvQueryListaForniture.h"
 #include "documents/crvPanelListaDocumenti.h"
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 wxString crvQueryListaForniture::Select() {
     return "SELECT fornitori.ragione_sociale,forniture.numero,forniture.anno," +
@@ -17,16 +18,8 @@ void crvQueryListaForniture::Componi(const crvFiltriForniture& f, crvComposizion
     Contiene("forniture.numero", f.numero);
     Contiene("forniture.anno", f.anno);
     Contiene("fornitori.ragione_sociale", f.fornitore);
-    if (!f.dataInizioIso.empty())
-        q.AggiungiClausola(" (forniture.data >= ?)", {f.dataInizioIso});
-    if (!f.dataFineIso.empty())
-        q.AggiungiClausola(" (forniture.data <= ?)", {f.dataFineIso});
-    wxString saldo = " ((forniture.importo_saldato = -1)";
-    if (f.daSaldare)
-        saldo += " OR (forniture.importo_saldato != forniture.totale_ic)";
-    if (f.saldato)
-        saldo += " OR (forniture.importo_saldato = forniture.totale_ic)";
-    q.AggiungiClausola(saldo + ")");
+    crvPanelListaDocumentiSaldati::ComponiDateESaldato(q, "forniture", f.dataInizioIso,
+                                                       f.dataFineIso, f.saldato, f.daSaldare);
     wxString carico = " ((forniture.scaricato = -1)";
     if (f.daScaricare)
         carico += " OR (forniture.scaricato = 0)";

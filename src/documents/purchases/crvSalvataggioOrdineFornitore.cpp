@@ -1,6 +1,7 @@
 #include "documents/purchases/crvSalvataggioOrdineFornitore.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvSalvataggioSemplice.h"
 
 namespace {
@@ -15,8 +16,8 @@ long Intero(const wxString& t) {
 crvIstruzione crvSalvataggioOrdineFornitore::InserisciTestata(const crvTestataOrdineFornitore& t) {
     crvIstruzione i;
     i.sql = "INSERT INTO ordini_fornitori VALUES(NULL,?,?,?,?,?,?);";
-    i.parametri = {Intero(t.numero), Intero(t.anno),    Intero(t.idFornitore),
-                   t.dataIso,        t.testoAggiuntivo, t.modalitaPagamento};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(t, t.idFornitore, t.dataIso,
+                                                         {t.modalitaPagamento});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'ordine ", i.sql);
     return i;
 }
@@ -26,8 +27,8 @@ crvIstruzione crvSalvataggioOrdineFornitore::AggiornaTestata(const crvTestataOrd
     crvIstruzione i;
     i.sql = "UPDATE ordini_fornitori SET numero=?,anno=?,id_fornitore=?,data=?,testo_aggiuntivo=?,"
             "modalita_pagamento=? WHERE (ordini_fornitori.id = ?);";
-    i.parametri = {Intero(t.numero),  Intero(t.anno),      Intero(t.idFornitore), t.dataIso,
-                   t.testoAggiuntivo, t.modalitaPagamento, id};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(t, t.idFornitore, t.dataIso,
+                                                         {t.modalitaPagamento, id});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'ordine ", i.sql);
     return i;
 }

@@ -3,6 +3,7 @@
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioConMagazzino.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvValoriRiga.h"
 
 namespace {
@@ -36,11 +37,10 @@ crvIstruzione crvSalvataggioUscita::InserisciTestata(const crvTestataUscita& t) 
     // columns are written empty, no agent.
     i.sql = "INSERT INTO uscite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,'',?,'','','','','','','','','','',"
             "'',0,'',?,?);";
-    i.parametri = {Intero(t.numero),    Intero(t.anno),           Intero(t.idFornitore),
-                   t.dataIso,           t.testoAggiuntivo,        Reale(t.speseSpedizione),
-                   Reale(t.imponibile), Reale(t.totale),          t.modalitaPagamento,
-                   Intero(t.colli),     t.riferimento,            Reale(t.importoSaldato),
-                   t.scaricato ? 1 : 0};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(
+        t, t.idFornitore, t.dataIso,
+        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.totale), t.modalitaPagamento,
+         Intero(t.colli), t.riferimento, Reale(t.importoSaldato), t.scaricato ? 1 : 0});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'uscita ", i.sql);
     return i;
 }
@@ -53,20 +53,10 @@ crvIstruzione crvSalvataggioUscita::AggiornaTestata(const crvTestataUscita& t, l
             "indirizzo_altra_dest='',citta_altra_dest='',cap_altra_dest='',prov_altra_dest='',"
             "data_inizio_tras='',ora_inizio_tras='',trasporto_mezzo='',aspetto_esteriore='',"
             "causale_trasporto='',porto='',scaricato=? WHERE (uscite.id = ?);";
-    i.parametri = {Intero(t.numero),
-                   Intero(t.anno),
-                   Intero(t.idFornitore),
-                   t.dataIso,
-                   t.testoAggiuntivo,
-                   Reale(t.speseSpedizione),
-                   Reale(t.imponibile),
-                   Reale(t.importoSaldato),
-                   Reale(t.totale),
-                   t.modalitaPagamento,
-                   Intero(t.colli),
-                   t.riferimento,
-                   t.scaricato ? 1 : 0,
-                   id};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(
+        t, t.idFornitore, t.dataIso,
+        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.importoSaldato), Reale(t.totale),
+         t.modalitaPagamento, Intero(t.colli), t.riferimento, t.scaricato ? 1 : 0, id});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'uscita ", i.sql);
     return i;
 }

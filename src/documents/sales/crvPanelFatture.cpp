@@ -1,6 +1,5 @@
 #include "documents/sales/crvPanelFatture.h"
 #include "app/crvFramePrincipale.h"
-#include "common/crvColori.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/crvNumeri.h"
@@ -9,8 +8,6 @@
 #include "documents/sales/crvPanelOperazioniFatture.h"
 #include "documents/sales/crvPrintoutListaFatture.h"
 #include "documents/sales/crvQueryListaFatture.h"
-#include <wx/checkbox.h>
-#include <wx/datetime.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -41,7 +38,7 @@ enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE };
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelFatture, crvPanelListaDocumenti)
+wxBEGIN_EVENT_TABLE(crvPanelFatture, crvPanelListaDocumentiSaldati)
     EVT_BUTTON(ID_NUOVO, crvPanelFatture::NuovoDocumento)
     EVT_BUTTON(ID_MODIFICA, crvPanelFatture::ModificaDocumento)
     EVT_BUTTON(ID_ELIMINA, crvPanelFatture::EliminaDocumento)
@@ -56,7 +53,7 @@ wxEND_EVENT_TABLE()
     crvPanelFatture::crvPanelFatture(crvFramePrincipale* frame, crvDatabase* db,
                                      const wxString& idCliente, int modo,
                                      const wxString& nomeCliente)
-    : crvPanelListaDocumenti(frame, db, modo, "fatture"), m_idCliente(idCliente),
+    : crvPanelListaDocumentiSaldati(frame, db, modo, "fatture", idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery(crvQueryListaFatture::Select(), crvQueryListaFatture::Ordine(), "fatture");
     AggiungiColonna("Numero", true);
@@ -70,15 +67,9 @@ wxEND_EVENT_TABLE()
         MostraErroreInterno("crvPanelFatture");
     ImpostaTitolo("Fatture\n" + m_nomeCliente);
 
-    AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
-    AggiungiFiltroIntero(ID_ANNO, "Anno", "");
-    wxTextCtrl* cliente = AggiungiFiltroTesto(ID_CLIENTE, "Cliente", "");
-    m_testoDataInizio = AggiungiFiltroData(ID_DATA_INIZIO, "Data inizio");
-    m_testoDataFine = AggiungiFiltroData(ID_DATA_FINE, "Data fine");
-    AggiungiFiltroTesto(ID_CODICE_PRODOTTO, "Cod. prodotto", "");
-    AggiungiFiltroTesto(ID_DESCRIZIONE_PRODOTTO, "Desc. prodotto", "");
-    std::tie(m_casellaSaldato, m_casellaDaSaldare) =
-        AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
+    AggiungiRicercaCliente({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
+                            ID_CODICE_PRODOTTO, ID_DESCRIZIONE_PRODOTTO});
+    AggiungiCaselleSaldato(ID_SALDATO, ID_DA_SALDARE);
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 17, false);
@@ -98,37 +89,14 @@ wxEND_EVENT_TABLE()
     for (int c = crvQueryListaFatture::IMPONIBILE; c <= crvQueryListaFatture::SALDATO; ++c)
         Griglia()->SetColFormatFloat(c, 8, 2);
     CompletaTotali();
-    if (modo == MODO_LISTA_CLIENTE) {
-        cliente->SetEditable(false);
-        cliente->SetBackgroundColour(crvColoreSfondo());
-    }
-    // The list first seen starts at 1 January of this year; the reload of the layout
-    // above was held back so the whole archive is not read only to be replaced.
-    m_completo = true;
-    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+    PrimoCaricamento();
 }
 
 void crvPanelFatture::ComponiFiltri(crvComposizioneQuery& query) {
-    crvFiltriFatture f;
-    f.numero = TestoFiltro(ID_NUMERO);
-    f.anno = TestoFiltro(ID_ANNO);
-    f.cliente = TestoFiltro(ID_CLIENTE);
-    // Only a complete date bounds the list.
-    f.dataInizioIso = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
-    f.dataFineIso = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
-    f.codiceProdotto = TestoFiltro(ID_CODICE_PRODOTTO);
-    f.descrizioneProdotto = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    f.saldato = !m_casellaSaldato || m_casellaSaldato->GetValue();
-    f.daSaldare = !m_casellaDaSaldare || m_casellaDaSaldare->GetValue();
-    f.perCliente = m_modo == MODO_LISTA_CLIENTE;
-    f.idCliente = m_idCliente;
-    crvQueryListaFatture::Componi(f, query);
+    ComponiRicercaCliente(query, "fatture", "righe_fatture", "id_fattura");
 }
 
-void crvPanelFatture::Aggiorna() {
-    if (!m_completo)
-        return;
-    crvPanelListaDocumenti::Aggiorna();
+void crvPanelFatture::DopoAggiorna() {
     m_sommaImponibile = m_sommaTotale = m_sommaSaldato = 0;
     const crvTabellaQuery* t = Tabella();
     for (int r = 0; r < t->Righe(); ++r) {

@@ -1,19 +1,14 @@
 #pragma once
-#include "documents/crvPanelListaDocumenti.h"
-
-class vardoTestoData;
-class wxCheckBox;
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 // The invoice list: every invoice (MODO_LISTA) or those of one customer
 // (MODO_LISTA_CLIENTE), filtered at every keystroke, with the totals of what it
 // shows; new, modify, view, print, delete, print the list, and the hooks to the
 // delivery-note screen and the payment schedule.
-class crvPanelFatture : public crvPanelListaDocumenti {
+class crvPanelFatture : public crvPanelListaDocumentiSaldati {
 public:
     crvPanelFatture(crvFramePrincipale* frame, crvDatabase* db, const wxString& idCliente, int modo,
                     const wxString& nomeCliente);
-
-    void Aggiorna() override;
 
     // The invoice id of the cursor row; empty when the list is empty.
     wxString IdSelezionato() const;
@@ -21,13 +16,9 @@ public:
     double SommaTotale() const { return m_sommaTotale; }
     double SommaSaldato() const { return m_sommaSaldato; }
 
-    vardoTestoData* m_testoDataInizio = nullptr;
-    vardoTestoData* m_testoDataFine = nullptr;
-    wxCheckBox* m_casellaSaldato = nullptr;
-    wxCheckBox* m_casellaDaSaldare = nullptr;
-
 protected:
     void ComponiFiltri(crvComposizioneQuery& query) override;
+    void DopoAggiorna() override;
     void Ritorna() override;
 
 private:
@@ -40,12 +31,10 @@ private:
     void CreaDaDDT(wxCommandEvent&);
     void ApriScadenziario(wxCommandEvent&);
 
-    wxString m_idCliente;
     wxString m_nomeCliente;
     double m_sommaImponibile = 0;
     double m_sommaTotale = 0;
     double m_sommaSaldato = 0;
-    bool m_completo = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,7 +9,6 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
-#include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
@@ -131,13 +130,8 @@ crvPanelOperazioniVendite::crvPanelOperazioniVendite(crvFramePrincipale* frame, 
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
     // A row added by Tab after the last cell comes at 21%, the button's at 22%.
     GrigliaRighe().ivaRigaTab = "21";
-    if (m_modo == MODO_NUOVO) {
-        if (idAgente.empty()) {
-            idAgente = "0";
-            nomeAgente = "Agente non selezionato";
-        }
-        ImpostaAgente(idAgente, nomeAgente);
-    }
+    if (m_modo == MODO_NUOVO)
+        ProponiAgente(idAgente, nomeAgente);
     AggiornaSpese();
 }
 
@@ -147,43 +141,13 @@ crvPanelOperazioniVendite::~crvPanelOperazioniVendite() {
 }
 
 void crvPanelOperazioniVendite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
-    m_testoColli = new vardoTestoNumericoIntero(pagina, ID_COLLI, "");
-    ColoraCampo(m_testoColli, 10);
-    wxGridSizer* spese = new wxGridSizer(2, 2, 5, 5);
-    spese->Add(Didascalia(pagina, "Spese di spedizione"));
-    spese->Add(m_testoSpeseSpedizione);
-    spese->Add(Didascalia(pagina, "Colli"));
-    spese->Add(m_testoColli);
-    s->Add(spese, 0, wxALL, 2);
-    s->Add(Riga({Didascalia(pagina, "Modalita' pagamento"), m_testoModalitaPagamento}), 0, wxALL,
-           2);
-    m_testoDataPagamento = new vardoTestoData(pagina, ID_DATA_PAGAMENTO, "");
-    ColoraCampo(m_testoDataPagamento, 10);
+    AggiungiSpeseEModalita(pagina, s, new wxGridSizer(2, 2, 5, 5),
+                           {{"Colli", CampoColli(pagina, ID_COLLI)}});
+    m_testoDataPagamento = CampoData(pagina, ID_DATA_PAGAMENTO);
     s->Add(Riga({Didascalia(pagina, "Data pagamento"), m_testoDataPagamento}), 0, wxALL, 2);
-    m_testoRiferimento = new wxTextCtrl(pagina, ID_RIFERIMENTO, "");
-    ColoraCampo(m_testoRiferimento, 50);
-    s->Add(Riga({Didascalia(pagina, "Riferimento"), m_testoRiferimento}), 0, wxALL, 2);
-
-    m_etichettaCodiceAgente = Grassetto(pagina, "");
-    m_pulsanteAgente = CreaPulsanteImmagine(pagina, ID_SCELTA_AGENTE, 41);
-    m_pulsanteNessunAgente = CreaPulsanteImmagine(pagina, ID_NESSUN_AGENTE, 43);
-    s->Add(Riga({Didascalia(pagina, "Cod. agente"), m_etichettaCodiceAgente, m_pulsanteAgente,
-                 m_pulsanteNessunAgente}),
-           0, wxALL, 2);
-    m_etichettaNomeAgente = Grassetto(pagina, "");
-    s->Add(Riga({Didascalia(pagina, "Rag. sociale agente"), m_etichettaNomeAgente}), 0, wxALL, 2);
-
-    SegnaSuTesto({m_testoColli, m_testoRiferimento});
-    m_testoDataPagamento->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        SegnaModificaFlag();
-        m_testoDataPagamento->ControllaDigitazione();
-    });
-    // No agent list serves a sale: the button only marks the change.
-    m_pulsanteAgente->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SegnaModificaFlag(); });
-    m_pulsanteNessunAgente->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        SegnaModificaFlag();
-        ImpostaAgente("0", "");
-    });
+    AggiungiRiferimento(pagina, s, ID_RIFERIMENTO);
+    // No agent list serves a sale: the chooser only marks the change.
+    AggiungiAgente(pagina, s, ID_SCELTA_AGENTE, ID_NESSUN_AGENTE, nullptr);
 }
 
 void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
@@ -277,9 +241,7 @@ void crvPanelOperazioniVendite::AbilitaEliminaSpesa() {
 }
 
 void crvPanelOperazioniVendite::SolaLetturaDocumento() {
-    for (wxTextCtrl* t : {static_cast<wxTextCtrl*>(m_testoDataPagamento), m_testoRiferimento})
-        t->SetEditable(false);
-    m_pulsanteAgente->Disable();
+    m_testoDataPagamento->SetEditable(false);
     // A sale only viewed does not change: no cost is added, edited or removed.
     m_grigliaSpese->EnableEditing(false);
     m_speseGriglia->modificabile = false;
@@ -345,11 +307,6 @@ void crvPanelOperazioniVendite::CaricaRighe(const wxString& tabella, arrayRigheV
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + tabella + ": ",
                                        m_db->UltimoErrore());
-}
-
-void crvPanelOperazioniVendite::ImpostaAgente(const wxString& codice, const wxString& nome) {
-    m_etichettaCodiceAgente->SetLabel(codice);
-    m_etichettaNomeAgente->SetLabel(nome);
 }
 
 // --- rows and their costs ---

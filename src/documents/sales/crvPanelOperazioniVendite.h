@@ -22,9 +22,6 @@ public:
                               wxString nomeAgente, bool visibile = true);
     ~crvPanelOperazioniVendite() override;
 
-    // The agent: no list chooses one for a sale; a new sale has none ("0").
-    void ImpostaAgente(const wxString& codice, const wxString& nome);
-
     void StampaDocumento() override;
     // What the printout shows.
     crvDatiStampaFattura DatiStampa() const;

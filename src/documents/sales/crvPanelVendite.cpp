@@ -8,15 +8,13 @@
 #include "documents/sales/crvPanelOperazioniVendite.h"
 #include "documents/sales/crvPrintoutListaVendite.h"
 #include "documents/sales/crvQueryListaFatture.h"
-#include <wx/checkbox.h>
-#include <wx/datetime.h>
 
 namespace {
 enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE, TOT_RICAVI };
 } // namespace
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(crvPanelVendite, crvPanelListaDocumenti)
+wxBEGIN_EVENT_TABLE(crvPanelVendite, crvPanelListaDocumentiSaldati)
     EVT_BUTTON(crvPanelVendite::ID_NUOVO, crvPanelVendite::NuovoDocumento)
     EVT_BUTTON(crvPanelVendite::ID_MODIFICA, crvPanelVendite::ModificaDocumento)
     EVT_BUTTON(crvPanelVendite::ID_ELIMINA, crvPanelVendite::EliminaDocumento)
@@ -30,7 +28,7 @@ wxEND_EVENT_TABLE()
     crvPanelVendite::crvPanelVendite(crvFramePrincipale* frame, crvDatabase* db,
                                      const wxString& idCliente, int modo,
                                      const wxString& nomeCliente)
-    : crvPanelListaDocumenti(frame, db, modo, "vendite"), m_idCliente(idCliente),
+    : crvPanelListaDocumentiSaldati(frame, db, modo, "vendite", idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery("SELECT vendite.numero,vendite.anno,clienti.ragione_sociale," +
                      DataMostrata("vendite.data") +
@@ -50,12 +48,9 @@ wxEND_EVENT_TABLE()
         MostraErroreInterno("crvPanelVendite");
     ImpostaTitolo("Prefatture\n" + m_nomeCliente);
 
-    AggiungiRicercaDocumento({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
-                              ID_CODICE_PRODOTTO, ID_DESCRIZIONE_PRODOTTO});
-    m_testoDataInizio = m_dataInizio;
-    m_testoDataFine = m_dataFine;
-    std::tie(m_casellaSaldato, m_casellaDaSaldare) =
-        AggiungiCaselle(ID_SALDATO, "Saldato", ID_DA_SALDARE, "Da saldare");
+    AggiungiRicercaCliente({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
+                            ID_CODICE_PRODOTTO, ID_DESCRIZIONE_PRODOTTO});
+    AggiungiCaselleSaldato(ID_SALDATO, ID_DA_SALDARE);
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 17, false);
@@ -74,33 +69,14 @@ wxEND_EVENT_TABLE()
     for (int c = IMPONIBILE; c <= RICAVI; ++c)
         Griglia()->SetColFormatFloat(c, 8, 2);
     CompletaTotali();
-    // The list first seen starts at 1 January of this year; the reload of the layout
-    // above was held back so the whole archive is not read only to be replaced.
-    m_completo = true;
-    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+    PrimoCaricamento();
 }
 
 void crvPanelVendite::ComponiFiltri(crvComposizioneQuery& query) {
-    crvFiltriFatture f;
-    f.numero = TestoFiltro(ID_NUMERO);
-    f.anno = TestoFiltro(ID_ANNO);
-    f.cliente = TestoFiltro(ID_CLIENTE);
-    // Only a complete date bounds the list.
-    f.dataInizioIso = m_testoDataInizio ? m_testoDataInizio->LeggiDataIso() : wxString();
-    f.dataFineIso = m_testoDataFine ? m_testoDataFine->LeggiDataIso() : wxString();
-    f.codiceProdotto = TestoFiltro(ID_CODICE_PRODOTTO);
-    f.descrizioneProdotto = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    f.saldato = !m_casellaSaldato || m_casellaSaldato->GetValue();
-    f.daSaldare = !m_casellaDaSaldare || m_casellaDaSaldare->GetValue();
-    f.perCliente = m_modo == MODO_LISTA_CLIENTE;
-    f.idCliente = m_idCliente;
-    crvQueryListaFatture::Componi(f, query, "vendite", "righe_vendite", "id_vendita");
+    ComponiRicercaCliente(query, "vendite", "righe_vendite", "id_vendita");
 }
 
-void crvPanelVendite::Aggiorna() {
-    if (!m_completo)
-        return;
-    crvPanelListaDocumenti::Aggiorna();
+void crvPanelVendite::DopoAggiorna() {
     m_imponibile = SommaColonna(IMPONIBILE);
     m_totale = SommaColonna(TOTALE);
     m_saldato = SommaColonna(SALDATO);

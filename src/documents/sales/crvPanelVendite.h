@@ -1,14 +1,11 @@
 #pragma once
-#include "documents/crvPanelListaDocumenti.h"
-
-class vardoTestoData;
-class wxCheckBox;
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 // The pro-forma sales list ("Prefatture"): every sale (MODO_LISTA) or those of one
 // customer (MODO_LISTA_CLIENTE), filtered at every keystroke, with the totals of what
 // it shows (taxable, total, settled, still to settle, revenue); new, modify, view,
 // print, delete, print the list, and the payment schedule of the sales.
-class crvPanelVendite : public crvPanelListaDocumenti {
+class crvPanelVendite : public crvPanelListaDocumentiSaldati {
 public:
     enum {
         ID_NUMERO = 0,
@@ -38,8 +35,6 @@ public:
     crvPanelVendite(crvFramePrincipale* frame, crvDatabase* db, const wxString& idCliente, int modo,
                     const wxString& nomeCliente);
 
-    void Aggiorna() override;
-
     // The sale id of the cursor row; empty when the list is empty.
     wxString IdSelezionato() const;
     double SommaImponibile() const { return m_imponibile; }
@@ -47,13 +42,9 @@ public:
     double SommaSaldato() const { return m_saldato; }
     double SommaRicavi() const { return m_ricavi; }
 
-    vardoTestoData* m_testoDataInizio = nullptr;
-    vardoTestoData* m_testoDataFine = nullptr;
-    wxCheckBox* m_casellaSaldato = nullptr;
-    wxCheckBox* m_casellaDaSaldare = nullptr;
-
 protected:
     void ComponiFiltri(crvComposizioneQuery& query) override;
+    void DopoAggiorna() override;
     void Ritorna() override;
 
 private:
@@ -65,13 +56,11 @@ private:
     void StampaLista(wxCommandEvent&);
     void ApriScadenziario(wxCommandEvent&);
 
-    wxString m_idCliente;
     wxString m_nomeCliente;
     double m_imponibile = 0;
     double m_totale = 0;
     double m_saldato = 0;
     double m_ricavi = 0;
-    bool m_completo = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #include "documents/sales/crvQueryListaFatture.h"
 #include "controls/crvNumeri.h"
 #include "documents/crvPanelListaDocumenti.h"
+#include "documents/crvPanelListaDocumentiSaldati.h"
 
 wxString crvQueryListaFatture::Select() {
     return "SELECT fatture.numero,fatture.anno,clienti.ragione_sociale," +
@@ -33,16 +34,8 @@ void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQue
     Contiene(d + "anno", f.anno);
     if (!f.perCliente)
         Contiene("clienti.ragione_sociale", f.cliente);
-    if (!f.dataInizioIso.empty())
-        q.AggiungiClausola(" (" + d + "data >= ?)", {f.dataInizioIso});
-    if (!f.dataFineIso.empty())
-        q.AggiungiClausola(" (" + d + "data <= ?)", {f.dataFineIso});
-    wxString pagato = " ((" + d + "importo_saldato = -1)";
-    if (f.daSaldare)
-        pagato += " OR (" + d + "importo_saldato != " + d + "totale_ic)";
-    if (f.saldato)
-        pagato += " OR (" + d + "importo_saldato = " + d + "totale_ic)";
-    q.AggiungiClausola(pagato + ")");
+    crvPanelListaDocumentiSaldati::ComponiDateESaldato(q, documenti, f.dataInizioIso,
+                                                       f.dataFineIso, f.saldato, f.daSaldare);
     // A document with several matching rows is listed once.
     if (!f.codiceProdotto.empty() || !f.descrizioneProdotto.empty()) {
         wxString esiste = " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + r + colonnaRighe +

@@ -1,6 +1,7 @@
 #include "documents/sales/crvSalvataggioOrdineCliente.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvSalvataggioSemplice.h"
 
 namespace {
@@ -15,8 +16,8 @@ long Intero(const wxString& t) {
 crvIstruzione crvSalvataggioOrdineCliente::InserisciTestata(const crvTestataOrdineCliente& t) {
     crvIstruzione i;
     i.sql = "INSERT INTO ordini_cliente VALUES(NULL,?,?,?,?,?,?,?,?);";
-    i.parametri = {Intero(t.numero),  Intero(t.anno),      Intero(t.idCliente), t.dataIso,
-                   t.testoAggiuntivo, t.modalitaPagamento, t.statoEvasione,     t.dataEvasioneIso};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(
+        t, t.idCliente, t.dataIso, {t.modalitaPagamento, t.statoEvasione, t.dataEvasioneIso});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'ordine ", i.sql);
     return i;
 }
@@ -26,8 +27,8 @@ crvIstruzione crvSalvataggioOrdineCliente::AggiornaTestata(const crvTestataOrdin
     crvIstruzione i;
     i.sql = "UPDATE ordini_cliente SET numero=?,anno=?,id_cliente=?,data=?,testo_aggiuntivo=?,"
             "modalita_pagamento=?,stato_evasione=?";
-    i.parametri = {Intero(t.numero),  Intero(t.anno),      Intero(t.idCliente), t.dataIso,
-                   t.testoAggiuntivo, t.modalitaPagamento, t.statoEvasione};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(t, t.idCliente, t.dataIso,
+                                                         {t.modalitaPagamento, t.statoEvasione});
     if (!t.dataEvasioneIso.empty()) {
         i.sql += ",data_evasione=?";
         i.parametri.push_back(t.dataEvasioneIso);

@@ -41,12 +41,11 @@ crvIstruzione crvSalvataggioVendita::InserisciTestata(const crvTestataVendita& t
     // transport columns the sale does not use are written empty.
     i.sql = "INSERT INTO vendite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,'','','','','','','','','',"
             "'','',?,?,?,?);";
-    i.parametri = {Intero(t.numero),         Intero(t.anno),      Intero(t.idCliente),
-                   t.dataIso,                t.testoAggiuntivo,   Reale(t.speseSpedizione),
-                   Reale(t.imponibile),      Reale(t.totale),     t.modalitaPagamento,
-                   Intero(t.colli),          t.dataPagamentoIso,  t.riferimento,
-                   Intero(t.idAgente),       t.fattura,           Reale(t.importoSaldato),
-                   Reale(t.ricavi)};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(
+        t, t.idCliente, t.dataIso,
+        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.totale), t.modalitaPagamento,
+         Intero(t.colli), t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.fattura,
+         Reale(t.importoSaldato), Reale(t.ricavi)});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio della vendita ", i.sql);
     return i;
 }
@@ -60,12 +59,11 @@ crvIstruzione crvSalvataggioVendita::AggiornaTestata(const crvTestataVendita& t,
             "indirizzo_altra_dest='',citta_altra_dest='',cap_altra_dest='',prov_altra_dest='',"
             "data_inizio_tras='',ora_inizio_tras='',trasporto_mezzo='',aspetto_esteriore='',"
             "causale_trasporto='',porto='',id_agente=?,ricavi=? WHERE (vendite.id = ?);";
-    i.parametri = {Intero(t.numero),       Intero(t.anno),       Intero(t.idCliente),
-                   t.dataIso,              t.testoAggiuntivo,    Reale(t.speseSpedizione),
-                   Reale(t.imponibile),    Reale(t.importoSaldato), Reale(t.totale),
-                   t.modalitaPagamento,    Intero(t.colli),      t.dataPagamentoIso,
-                   t.riferimento,          Intero(t.idAgente),   Reale(t.ricavi),
-                   id};
+    i.parametri = crvSalvataggioDocumento::ValoriTestata(
+        t, t.idCliente, t.dataIso,
+        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.importoSaldato), Reale(t.totale),
+         t.modalitaPagamento, Intero(t.colli), t.dataPagamentoIso, t.riferimento,
+         Intero(t.idAgente), Reale(t.ricavi), id});
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante l'aggiornamento della vendita ", i.sql);
     return i;

@@ -1,0 +1,90 @@
+#include "documents/crvPanelListaDocumentiSaldati.h"
+#include "common/crvComposizioneQuery.h"
+#include "controls/vardoTestoData.h"
+#include "documents/sales/crvQueryListaFatture.h"
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+
+wxString crvPanelListaDocumentiSaldati::DataIso(const vardoTestoData* campo) {
+    // Only a complete date bounds the list.
+    return campo ? campo->LeggiDataIso() : wxString();
+}
+
+bool crvPanelListaDocumentiSaldati::Spuntata(const wxCheckBox* casella) {
+    // A box the list does not show filters nothing out.
+    return !casella || casella->GetValue();
+}
+
+crvPanelListaDocumentiSaldati::crvPanelListaDocumentiSaldati(crvFramePrincipale* frame,
+                                                             crvDatabase* db, int modo,
+                                                             const wxString& chiaveGriglia,
+                                                             const wxString& idCliente)
+    : crvPanelListaDocumenti(frame, db, modo, chiaveGriglia), m_idCliente(idCliente) {}
+
+void crvPanelListaDocumentiSaldati::Aggiorna() {
+    if (!m_completo)
+        return;
+    crvPanelListaDocumenti::Aggiorna();
+    DopoAggiorna();
+}
+
+void crvPanelListaDocumentiSaldati::AggiungiCaselleSaldato(int idSaldato, int idDaSaldare) {
+    std::tie(m_casellaSaldato, m_casellaDaSaldare) =
+        AggiungiCaselle(idSaldato, "Saldato", idDaSaldare, "Da saldare");
+}
+
+void crvPanelListaDocumentiSaldati::PrimoCaricamento() {
+    // The reloads of the layout were held back so the whole archive is not read only
+    // to be replaced.
+    m_completo = true;
+    m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
+}
+
+void crvPanelListaDocumentiSaldati::ComponiDateESaldato(crvComposizioneQuery& q,
+                                                        const wxString& tabella,
+                                                        const wxString& inizioIso,
+                                                        const wxString& fineIso, bool saldato,
+                                                        bool daSaldare) {
+    const wxString d = tabella + ".";
+    if (!inizioIso.empty())
+        q.AggiungiClausola(" (" + d + "data >= ?)", {inizioIso});
+    if (!fineIso.empty())
+        q.AggiungiClausola(" (" + d + "data <= ?)", {fineIso});
+    wxString pagato = " ((" + d + "importo_saldato = -1)";
+    if (daSaldare)
+        pagato += " OR (" + d + "importo_saldato != " + d + "totale_ic)";
+    if (saldato)
+        pagato += " OR (" + d + "importo_saldato = " + d + "totale_ic)";
+    q.AggiungiClausola(pagato + ")");
+}
+
+void crvPanelListaDocumentiSaldati::ComponiDateESaldato(crvComposizioneQuery& q,
+                                                        const wxString& tabella) const {
+    ComponiDateESaldato(q, tabella, DataIso(m_testoDataInizio), DataIso(m_testoDataFine),
+                        Spuntata(m_casellaSaldato), Spuntata(m_casellaDaSaldare));
+}
+
+void crvPanelListaDocumentiSaldati::AggiungiRicercaCliente(const IdRicerca& id) {
+    m_ricerca = id;
+    AggiungiRicercaDocumento(id);
+}
+
+void crvPanelListaDocumentiSaldati::ComponiRicercaCliente(crvComposizioneQuery& q,
+                                                          const wxString& documenti,
+                                                          const wxString& righe,
+                                                          const wxString& colonnaRighe) const {
+    const IdRicerca& id = m_ricerca;
+    crvFiltriFatture f;
+    f.numero = TestoFiltro(id.numero);
+    f.anno = TestoFiltro(id.anno);
+    f.cliente = TestoFiltro(id.cliente);
+    f.dataInizioIso = DataIso(m_testoDataInizio);
+    f.dataFineIso = DataIso(m_testoDataFine);
+    f.codiceProdotto = TestoFiltro(id.codiceProdotto);
+    f.descrizioneProdotto = TestoFiltro(id.descrizioneProdotto);
+    f.saldato = Spuntata(m_casellaSaldato);
+    f.daSaldare = Spuntata(m_casellaDaSaldare);
+    f.perCliente = m_modo == MODO_LISTA_CLIENTE;
+    f.idCliente = m_idCliente;
+    crvQueryListaFatture::Componi(f, q, documenti, righe, colonnaRighe);
+}
