@@ -6,67 +6,86 @@
 #include <map>
 #include <string>
 
+std::string crvInfoPrezzi::Chiave::Testo(const wxString& codice, const wxString& descrizione) {
+    const wxScopedCharBuffer c = codice.utf8_str(), d = descrizione.utf8_str();
+    std::string k;
+    k.reserve(c.length() + d.length() + 1);
+    k.append(c.data(), c.length()).append(1, '\x1f').append(d.data(), d.length());
+    return k;
+}
+
 crvInfoPrezzi::crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& tabellaRighe,
                              const wxString& colonnaDocumento)
     : m_documenti(tabellaDocumenti), m_righe(tabellaRighe), m_colonna(colonnaDocumento) {}
 
 std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const wxString& idCliente,
                                                         const std::vector<Chiave>& chiavi) const {
-    std::vector<Prezzi> risultato(chiavi.size());
+    // One default value copied: each "0" made anew would go through the text decoder.
+    std::vector<Prezzi> risultato(chiavi.size(), Prezzi());
     if (chiavi.empty())
         return risultato;
 
-    // Rows that name the same product share one lookup.
-    std::map<std::string, std::vector<size_t>> perChiave;
-    for (size_t i = 0; i < chiavi.size(); ++i)
-        perChiave[std::string(chiavi[i].codice.utf8_str().data()) + '\x1f' +
-                  chiavi[i].descrizione.utf8_str().data()]
-            .push_back(i);
+    // Rows that name the same product share one lookup; the list holds each product
+    // once, at the position its entry in `indici` has.
+    std::map<std::string, size_t> posizione;
+    std::vector<std::vector<size_t>> indici;
+    crvListaJson lista, codici;
+    codici.Inizia();
+    for (size_t i = 0; i < chiavi.size(); ++i) {
+        auto nuova = posizione.emplace(Chiave::Testo(chiavi[i].codice, chiavi[i].descrizione),
+                                       indici.size());
+        if (nuova.second) {
+            indici.emplace_back();
+            lista.Inizia();
+            lista.Aggiungi(chiavi[i].codice);
+            lista.Aggiungi(chiavi[i].descrizione);
+            lista.Chiudi();
+            codici.Aggiungi(chiavi[i].codice);
+        }
+        indici[nuova.first->second].push_back(i);
+    }
+    codici.Chiudi();
+    const std::string prodotti = lista.Testo();
 
     // Last prices: the customer's rows of these products, oldest first, so the last
-    // one read (latest date, then latest row) is the one kept.
+    // one read (latest date, then latest row) is the one kept. The database keeps to
+    // rows with the listed codes, so a long history is not read out row by row; the
+    // description is matched here.
     wxString sqlUltimo = "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM " +
                          m_documenti + " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
-                         " = d.id WHERE d.id_cliente = ? ORDER BY d.data,r.id";
-    bool ok = db.Esegui(sqlUltimo, {crvNumeri::LeggiIntero(idCliente)}, [&](const crvRigaDb& r) {
-        std::string k =
-            std::string(r.Testo(0).utf8_str().data()) + '\x1f' + r.Testo(1).utf8_str().data();
-        auto it = perChiave.find(k);
-        if (it != perChiave.end()) {
-            wxString prezzo = r.Testo(2);
-            for (size_t i : it->second)
-                risultato[i].ultimo = prezzo;
-        }
-        return true;
-    });
+                         " = d.id WHERE d.id_cliente = ? AND r.codice IN (SELECT value FROM "
+                         "json_each(?,'$[0]')) ORDER BY d.data,r.id";
+    bool ok = db.Esegui(
+        sqlUltimo, {crvNumeri::LeggiIntero(idCliente), codici.Testo()}, [&](const crvRigaDb& r) {
+            auto it = posizione.find(Chiave::Testo(r.Testo(0), r.Testo(1)));
+            if (it != posizione.end()) {
+                const wxString prezzo = r.Testo(2);
+                for (size_t i : indici[it->second])
+                    risultato[i].ultimo = prezzo;
+            }
+            return true;
+        });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la l'aggiornamento ultimo prezzo (" +
                                            sqlUltimo + "): ",
                                        db.UltimoErrore(), "Errore db");
 
-    crvListaJson lista;
-    std::vector<const std::vector<size_t>*> indici;
-    for (const auto& voce : perChiave) {
-        const Chiave& c = chiavi[voce.second.front()];
-        lista.Inizia();
-        lista.Aggiungi(c.codice);
-        lista.Aggiungi(c.descrizione);
-        lista.Chiudi();
-        indici.push_back(&voce.second);
-    }
     wxString sqlListino =
         "SELECT j.key,m.prezzo_listino,m.prezzo_listino2,m.costo_acquisto,m.costo_medio FROM "
         "json_each(?) AS j CROSS JOIN magazzino AS m WHERE m.codice = json_extract(j.value,'$[0]') "
         "AND m.descrizione = json_extract(j.value,'$[1]') ORDER BY j.key,m.id";
-    ok = db.Esegui(sqlListino, {lista.Testo()}, [&](const crvRigaDb& r) {
+    ok = db.Esegui(sqlListino, {prodotti}, [&](const crvRigaDb& r) {
         size_t k = static_cast<size_t>(r.Intero(0));
-        if (k < indici.size())
-            for (size_t i : *indici[k]) {
-                risultato[i].listino = r.Testo(1);
-                risultato[i].listino2 = r.Testo(2);
-                risultato[i].acquisto = r.Testo(3);
-                risultato[i].medio = r.Testo(4);
+        if (k < indici.size()) {
+            const wxString listino = r.Testo(1), listino2 = r.Testo(2), acquisto = r.Testo(3),
+                           medio = r.Testo(4);
+            for (size_t i : indici[k]) {
+                risultato[i].listino = listino;
+                risultato[i].listino2 = listino2;
+                risultato[i].acquisto = acquisto;
+                risultato[i].medio = medio;
             }
+        }
         return true;
     });
     if (!ok)
