@@ -1,16 +1,44 @@
 #include "documents/crvInfoPrezzi.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
+#include "db/crvRigaDb.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvListaJson.h"
 #include <map>
 #include <string>
 
+namespace {
+// Appends the text as UTF-8; plain ASCII, the common case, without the encoder.
+void AggiungiUtf8(std::string& k, const wxString& testo) {
+    const size_t inizio = k.size();
+    for (wxUniChar c : testo) {
+        if (c.GetValue() >= 0x80) {
+            k.resize(inizio);
+            const wxScopedCharBuffer b = testo.utf8_str();
+            k.append(b.data(), b.length());
+            return;
+        }
+        k += static_cast<char>(c.GetValue());
+    }
+}
+
+// The same for a column as stored: its bytes are UTF-8 already when they are ASCII.
+void AggiungiColonna(std::string& k, const crvRigaDb& r, int colonna) {
+    int n = 0;
+    const char* b = r.Byte(colonna, n);
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(b[i]) >= 0x80)
+            return AggiungiUtf8(k, r.Testo(colonna));
+    k.append(b, size_t(n));
+}
+} // namespace
+
 std::string crvInfoPrezzi::Chiave::Testo(const wxString& codice, const wxString& descrizione) {
-    const wxScopedCharBuffer c = codice.utf8_str(), d = descrizione.utf8_str();
     std::string k;
-    k.reserve(c.length() + d.length() + 1);
-    k.append(c.data(), c.length()).append(1, '\x1f').append(d.data(), d.length());
+    k.reserve(codice.length() + descrizione.length() + 1);
+    AggiungiUtf8(k, codice);
+    k += '\x1f';
+    AggiungiUtf8(k, descrizione);
     return k;
 }
 
@@ -57,7 +85,11 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
                          "json_each(?,'$[0]')) ORDER BY d.data,r.id";
     bool ok = db.Esegui(
         sqlUltimo, {crvNumeri::LeggiIntero(idCliente), codici.Testo()}, [&](const crvRigaDb& r) {
-            auto it = posizione.find(Chiave::Testo(r.Testo(0), r.Testo(1)));
+            std::string k;
+            AggiungiColonna(k, r, 0);
+            k += '\x1f';
+            AggiungiColonna(k, r, 1);
+            auto it = posizione.find(k);
             if (it != posizione.end()) {
                 const wxString prezzo = r.Testo(2);
                 for (size_t i : indici[it->second])
