@@ -14,6 +14,15 @@ crvRegistraMisura::crvRegistraMisura(crvMisura misura) {
     crvMisureRegistrate().push_back(std::move(misura));
 }
 
+std::vector<crvRiepilogo>& crvRiepiloghiRegistrati() {
+    static std::vector<crvRiepilogo> riepiloghi;
+    return riepiloghi;
+}
+
+crvRegistraRiepilogo::crvRegistraRiepilogo(crvRiepilogo riepilogo) {
+    crvRiepiloghiRegistrati().push_back(std::move(riepilogo));
+}
+
 void crvFallisciMisura(const wxString& messaggio) {
     std::fprintf(stderr, "%s\n", messaggio.utf8_str().data());
     std::exit(1);

@@ -2,6 +2,8 @@
 #include <wx/string.h>
 #include <sqlite3.h>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 // One measurement of corvane_bench: the program's way of doing something and the
@@ -27,6 +29,20 @@ struct crvRegistraMisura {
 };
 
 std::vector<crvMisura>& crvMisureRegistrate();
+
+// Figures taken from several measurements of one file (the cost per row between a
+// 50-row and a 500-row load, say), printed after the measurements of that file. It
+// gets the medians of the measurements that ran, in seconds, by name, and prints
+// what it can from them.
+struct crvMediane {
+    double programma = 0, nudo = 0;
+};
+using crvRiepilogo =
+    std::function<void(const wxString& file, const std::map<std::string, crvMediane>& mediane)>;
+struct crvRegistraRiepilogo {
+    explicit crvRegistraRiepilogo(crvRiepilogo riepilogo);
+};
+std::vector<crvRiepilogo>& crvRiepiloghiRegistrati();
 
 // Ends the run with a message: a measurement that cannot do its work has no figure.
 [[noreturn]] void crvFallisciMisura(const wxString& messaggio);

@@ -8,11 +8,11 @@ bool Cifra(wxUniChar c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Fisso(double valore, int decimali) {
+wxString Fisso(double valore, int decimali) {
     // Big enough for the widest double in fixed form (309 digits) plus decimals.
     char buf[400];
     auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed, decimali);
-    return std::string(buf, r.ptr);
+    return crvNumeri::DaAscii(buf, size_t(r.ptr - buf));
 }
 } // namespace
 
@@ -76,12 +76,21 @@ long crvNumeri::LeggiIntero(const wxString& testo) {
     return r.ec == std::errc() ? valore : 0;
 }
 
+wxString crvNumeri::DaAscii(const char* testo, size_t lunghezza) {
+    wchar_t largo[128];
+    if (lunghezza > sizeof largo / sizeof largo[0])
+        return wxString(std::wstring(testo, testo + lunghezza));
+    for (size_t i = 0; i < lunghezza; ++i)
+        largo[i] = static_cast<unsigned char>(testo[i]);
+    return wxString(largo, lunghezza);
+}
+
 wxString crvNumeri::Formatta2f(double valore) {
-    return wxString(Fisso(valore, 2));
+    return Fisso(valore, 2);
 }
 
 wxString crvNumeri::Formatta4f(double valore) {
-    return wxString(Fisso(valore, 4));
+    return Fisso(valore, 4);
 }
 
 wxString crvNumeri::FormattaG(double valore) {
@@ -102,7 +111,7 @@ wxString crvNumeri::FormattaG(double valore) {
     while (cifre.size() > 1 && cifre.back() == '0')
         cifre.pop_back();
     if (cifre == "0")
-        return wxString(segno + "0");
+        return segno.empty() ? wxString("0") : wxString("-0");
     std::string risultato;
     if (esponente < 0) {
         risultato = "0." + std::string(-esponente - 1, '0') + cifre;
@@ -111,5 +120,6 @@ wxString crvNumeri::FormattaG(double valore) {
     } else {
         risultato = cifre.substr(0, esponente + 1) + "." + cifre.substr(esponente + 1);
     }
-    return wxString(segno + risultato);
+    risultato.insert(0, segno);
+    return DaAscii(risultato.data(), risultato.size());
 }

@@ -25,4 +25,7 @@ public:
     // exponent form: 1234567 -> "1234567", 0.0000001 -> "0.0000001".
     // A value that is not finite is written as "0".
     static wxString FormattaG(double valore);
+    // Plain ASCII bytes (digits, a stored code) as text, widened one for one: the
+    // locale's decoder, which a grid or a list would pay for on every cell, is not needed.
+    static wxString DaAscii(const char* testo, size_t lunghezza);
 };

@@ -1,4 +1,5 @@
 #include "db/crvRigaDb.h"
+#include "controls/crvNumeri.h"
 #include <string>
 
 wxString crvDecodificaTesto(const char* bytes, int len) {
@@ -10,7 +11,7 @@ wxString crvDecodificaTesto(const char* bytes, int len) {
     while (i < len && static_cast<unsigned char>(bytes[i]) < 0x80)
         ++i;
     if (i == len)
-        return wxString(std::wstring(bytes, bytes + len));
+        return crvNumeri::DaAscii(bytes, size_t(len));
     wxString s = wxString::FromUTF8(bytes, len);
     if (s.empty())
         s = wxString(bytes, wxConvISO8859_1, len);

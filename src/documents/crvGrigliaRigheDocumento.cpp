@@ -94,6 +94,7 @@ void crvGrigliaRigheDocumento::Aggiorna() {
     size_t n = m_righe.Numero();
     if (n == 0)
         return;
+    const crvAritmeticaRighe calcolo(arrotondamento);
     m_griglia->BeginBatch();
     m_griglia->AppendRows(static_cast<int>(n));
     for (size_t i = 0; i < n; ++i) {
@@ -110,9 +111,13 @@ void crvGrigliaRigheDocumento::Aggiorna() {
         ImpostaCella(g, CAMPO_DATA_CONSEGNA, r.data_consegna);
         ImpostaCella(g, CAMPO_PREZZO,
                      crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario)));
-        ImpostaCella(g, CAMPO_TOTALE, crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)));
-        double t = Numero(g, CAMPO_TOTALE), v = Numero(g, CAMPO_IVA);
-        auto ivato = crvAritmeticaRighe(arrotondamento).TotaleIvato(t, v);
+        // The VAT-inclusive total from the two cells as they now read, without reading
+        // them back from the grid.
+        const wxString totale = crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale));
+        ImpostaCella(g, CAMPO_TOTALE, totale);
+        double t = m_indice[CAMPO_TOTALE] >= 0 ? crvNumeri::LeggiReale(totale) : 0;
+        double v = m_indice[CAMPO_IVA] >= 0 ? crvNumeri::LeggiReale(r.iva_perc) : 0;
+        auto ivato = calcolo.TotaleIvato(t, v);
         ImpostaCella(g, CAMPO_TOTALE_IVATO, crvNumeri::Formatta4f(ivato ? *ivato : 0));
     }
     m_griglia->EndBatch();

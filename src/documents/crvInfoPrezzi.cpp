@@ -1,10 +1,46 @@
 #include "documents/crvInfoPrezzi.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
+#include "db/crvRigaDb.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvListaJson.h"
 #include <map>
 #include <string>
+
+namespace {
+// Appends the text as UTF-8; plain ASCII, the common case, without the encoder.
+void AggiungiUtf8(std::string& k, const wxString& testo) {
+    const size_t inizio = k.size();
+    for (wxUniChar c : testo) {
+        if (c.GetValue() >= 0x80) {
+            k.resize(inizio);
+            const wxScopedCharBuffer b = testo.utf8_str();
+            k.append(b.data(), b.length());
+            return;
+        }
+        k += static_cast<char>(c.GetValue());
+    }
+}
+
+// The same for a column as stored: its bytes are UTF-8 already when they are ASCII.
+void AggiungiColonna(std::string& k, const crvRigaDb& r, int colonna) {
+    int n = 0;
+    const char* b = r.Byte(colonna, n);
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(b[i]) >= 0x80)
+            return AggiungiUtf8(k, r.Testo(colonna));
+    k.append(b, size_t(n));
+}
+} // namespace
+
+std::string crvInfoPrezzi::Chiave::Testo(const wxString& codice, const wxString& descrizione) {
+    std::string k;
+    k.reserve(codice.length() + descrizione.length() + 1);
+    AggiungiUtf8(k, codice);
+    k += '\x1f';
+    AggiungiUtf8(k, descrizione);
+    return k;
+}
 
 crvInfoPrezzi::crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& tabellaRighe,
                              const wxString& colonnaDocumento)
@@ -12,61 +48,76 @@ crvInfoPrezzi::crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& t
 
 std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const wxString& idCliente,
                                                         const std::vector<Chiave>& chiavi) const {
-    std::vector<Prezzi> risultato(chiavi.size());
+    // One default value copied: each "0" made anew would go through the text decoder.
+    std::vector<Prezzi> risultato(chiavi.size(), Prezzi());
     if (chiavi.empty())
         return risultato;
 
-    // Rows that name the same product share one lookup.
-    std::map<std::string, std::vector<size_t>> perChiave;
-    for (size_t i = 0; i < chiavi.size(); ++i)
-        perChiave[std::string(chiavi[i].codice.utf8_str().data()) + '\x1f' +
-                  chiavi[i].descrizione.utf8_str().data()]
-            .push_back(i);
+    // Rows that name the same product share one lookup; the list holds each product
+    // once, at the position its entry in `indici` has.
+    std::map<std::string, size_t> posizione;
+    std::vector<std::vector<size_t>> indici;
+    crvListaJson lista, codici;
+    codici.Inizia();
+    for (size_t i = 0; i < chiavi.size(); ++i) {
+        auto nuova = posizione.emplace(Chiave::Testo(chiavi[i].codice, chiavi[i].descrizione),
+                                       indici.size());
+        if (nuova.second) {
+            indici.emplace_back();
+            lista.Inizia();
+            lista.Aggiungi(chiavi[i].codice);
+            lista.Aggiungi(chiavi[i].descrizione);
+            lista.Chiudi();
+            codici.Aggiungi(chiavi[i].codice);
+        }
+        indici[nuova.first->second].push_back(i);
+    }
+    codici.Chiudi();
+    const std::string prodotti = lista.Testo();
 
     // Last prices: the customer's rows of these products, oldest first, so the last
-    // one read (latest date, then latest row) is the one kept.
+    // one read (latest date, then latest row) is the one kept. The database keeps to
+    // rows with the listed codes, so a long history is not read out row by row; the
+    // description is matched here.
     wxString sqlUltimo = "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM " +
                          m_documenti + " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
-                         " = d.id WHERE d.id_cliente = ? ORDER BY d.data,r.id";
-    bool ok = db.Esegui(sqlUltimo, {crvNumeri::LeggiIntero(idCliente)}, [&](const crvRigaDb& r) {
-        std::string k =
-            std::string(r.Testo(0).utf8_str().data()) + '\x1f' + r.Testo(1).utf8_str().data();
-        auto it = perChiave.find(k);
-        if (it != perChiave.end()) {
-            wxString prezzo = r.Testo(2);
-            for (size_t i : it->second)
-                risultato[i].ultimo = prezzo;
-        }
-        return true;
-    });
+                         " = d.id WHERE d.id_cliente = ? AND r.codice IN (SELECT value FROM "
+                         "json_each(?,'$[0]')) ORDER BY d.data,r.id";
+    bool ok = db.Esegui(
+        sqlUltimo, {crvNumeri::LeggiIntero(idCliente), codici.Testo()}, [&](const crvRigaDb& r) {
+            std::string k;
+            AggiungiColonna(k, r, 0);
+            k += '\x1f';
+            AggiungiColonna(k, r, 1);
+            auto it = posizione.find(k);
+            if (it != posizione.end()) {
+                const wxString prezzo = r.Testo(2);
+                for (size_t i : indici[it->second])
+                    risultato[i].ultimo = prezzo;
+            }
+            return true;
+        });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la l'aggiornamento ultimo prezzo (" +
                                            sqlUltimo + "): ",
                                        db.UltimoErrore(), "Errore db");
 
-    crvListaJson lista;
-    std::vector<const std::vector<size_t>*> indici;
-    for (const auto& voce : perChiave) {
-        const Chiave& c = chiavi[voce.second.front()];
-        lista.Inizia();
-        lista.Aggiungi(c.codice);
-        lista.Aggiungi(c.descrizione);
-        lista.Chiudi();
-        indici.push_back(&voce.second);
-    }
     wxString sqlListino =
         "SELECT j.key,m.prezzo_listino,m.prezzo_listino2,m.costo_acquisto,m.costo_medio FROM "
         "json_each(?) AS j CROSS JOIN magazzino AS m WHERE m.codice = json_extract(j.value,'$[0]') "
         "AND m.descrizione = json_extract(j.value,'$[1]') ORDER BY j.key,m.id";
-    ok = db.Esegui(sqlListino, {lista.Testo()}, [&](const crvRigaDb& r) {
+    ok = db.Esegui(sqlListino, {prodotti}, [&](const crvRigaDb& r) {
         size_t k = static_cast<size_t>(r.Intero(0));
-        if (k < indici.size())
-            for (size_t i : *indici[k]) {
-                risultato[i].listino = r.Testo(1);
-                risultato[i].listino2 = r.Testo(2);
-                risultato[i].acquisto = r.Testo(3);
-                risultato[i].medio = r.Testo(4);
+        if (k < indici.size()) {
+            const wxString listino = r.Testo(1), listino2 = r.Testo(2), acquisto = r.Testo(3),
+                           medio = r.Testo(4);
+            for (size_t i : indici[k]) {
+                risultato[i].listino = listino;
+                risultato[i].listino2 = listino2;
+                risultato[i].acquisto = acquisto;
+                risultato[i].medio = medio;
             }
+        }
         return true;
     });
     if (!ok)

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvRigaDocumento.h"
 #include <wx/string.h>
+#include <string>
 #include <vector>
 
 class crvDatabase;
@@ -19,6 +20,8 @@ public:
     };
     struct Chiave {
         wxString codice, descrizione;
+        // The product as one text (UTF-8, code and description apart by 0x1f).
+        static std::string Testo(const wxString& codice, const wxString& descrizione);
     };
 
     // The customer's documents and their rows, e.g. ("fatture", "righe_fatture",

@@ -21,6 +21,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvTotaliDocumento.h"
 #include <wx/bmpbuttn.h>
+#include <algorithm>
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -775,17 +776,19 @@ void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
     LeggiDocumento(tabella,
                    "SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna + " = ?);",
                    [&](const crvRigaDb& v) {
-                       crvRigaDocumento r;
+                       crvRigaDocumento& r = m_righe->AggiungiVuota();
                        crvRigaSalvata::Leggi(v, r);
-                       if (codiceBarre)
-                           r.codice_barre = v.Testo(17);
+                       if (codiceBarre) {
+                           wxString codice = v.Testo(17);
+                           r.codice_barre.swap(codice);
+                       }
                        auto t = aritmetica.Totale(crvNumeri::LeggiReale(r.quantita),
                                                   crvNumeri::LeggiReale(r.prezzo_unitario),
                                                   crvNumeri::LeggiReale(r.sconto),
                                                   crvNumeri::LeggiReale(r.sconto2));
-                       r.totale = quattro ? crvNumeri::Formatta4f(t ? *t : 0)
-                                          : crvNumeri::FormattaG(t ? *t : 0);
-                       m_righe->Aggiungi(r);
+                       wxString totale = quattro ? crvNumeri::Formatta4f(t ? *t : 0)
+                                                 : crvNumeri::FormattaG(t ? *t : 0);
+                       r.totale.swap(totale);
                        return true;
                    });
 }
@@ -833,19 +836,22 @@ void crvPanelOperazioniDocumento::CalcolaInfoPrezzi(size_t da, size_t a) {
     if (!m_infoPrezzi)
         return;
     std::vector<crvInfoPrezzi::Chiave> chiavi;
-    for (size_t i = da; i < a && i < m_righe->Numero(); ++i)
+    const size_t fine = std::min(a, m_righe->Numero());
+    chiavi.reserve(fine > da ? fine - da : 0);
+    for (size_t i = da; i < fine; ++i)
         chiavi.push_back({m_righe->Riga(i).codice, m_righe->Riga(i).descrizione});
     if (chiavi.empty())
         return;
     std::vector<crvInfoPrezzi::Prezzi> p =
         m_infoPrezzi->Leggi(*m_db, m_etichettaCodiceParte->GetLabel(), chiavi);
+    // The texts are handed over, not copied.
     for (size_t k = 0; k < p.size(); ++k) {
         crvRigaDocumento& r = m_righe->Riga(da + k);
-        r.prezzo_ultimo = p[k].ultimo;
-        r.prezzo_listino = p[k].listino;
-        r.prezzo_listino2 = p[k].listino2;
-        r.costo_acquisto = p[k].acquisto;
-        r.costo_medio = p[k].medio;
+        r.prezzo_ultimo.swap(p[k].ultimo);
+        r.prezzo_listino.swap(p[k].listino);
+        r.prezzo_listino2.swap(p[k].listino2);
+        r.costo_acquisto.swap(p[k].acquisto);
+        r.costo_medio.swap(p[k].medio);
     }
 }
 

@@ -322,10 +322,13 @@ void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
     m_aggiornamentoGriglia = true;
     if (m_grigliaRighe->GetNumberRows() > 0)
         m_grigliaRighe->DeleteRows(0, m_grigliaRighe->GetNumberRows());
+    // All rows at once and one repaint at the end, not one per cell.
+    m_grigliaRighe->BeginBatch();
+    if (!m_righe.IsEmpty())
+        m_grigliaRighe->AppendRows(static_cast<int>(m_righe.GetCount()));
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
         const RigaScontrino& r = m_righe[i];
         int g = static_cast<int>(i);
-        m_grigliaRighe->AppendRows(1);
         m_grigliaRighe->SetCellValue(g, C_CODICE_BARRE, r.codice_barre);
         m_grigliaRighe->SetCellValue(g, C_CODICE, r.codice);
         m_grigliaRighe->SetCellValue(g, C_DESCRIZIONE, r.descrizione);
@@ -338,6 +341,7 @@ void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
         m_grigliaRighe->SetCellValue(g, C_TOTALE,
                                      crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale)));
     }
+    m_grigliaRighe->EndBatch();
     m_bottoneEliminaRiga->Enable(!m_righe.IsEmpty() && !Visualizza());
     m_aggiornamentoGriglia = false;
 }
