@@ -1,6 +1,7 @@
 #include "common/crvPrintoutBase.h"
 #include "common/crvDisegnoStampa.h"
 #include "common/crvMisuratoreDC.h"
+#include "common/crvPosizioniGlifi.h"
 #include "common/crvTestoACapo.h"
 #include <wx/dcmemory.h>
 
@@ -27,6 +28,7 @@ void crvPrintoutBase::ImpostaScala(wxDC& dc) const {
 
 void crvPrintoutBase::PreparaContesto(wxDC& dc) const {
     ImpostaScala(dc);
+    crvPosizioniGlifi::Esatte(dc);
     crvDisegnoStampa::Rimisura(dc);
     crvDisegnoStampa::ImpostaFont(dc, FontIniziale());
     dc.SetPen(wxPen(*wxBLACK, 1));

@@ -32,7 +32,9 @@ TEST_F(crvPrintoutScadenziarioPdfTest, LongestDataPrintsCleanOnEveryPage) {
     crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, [](int r) {
         return "31/12/2026 " + crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
     });
-    EXPECT_TRUE(pagine.back().Contiene("Totale 12345678900.00")) << pagine.back().Testo();
-    EXPECT_TRUE(pagine.back().Contiene("Saldato 12345678800.00")) << pagine.back().Testo();
+    EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagine.back(), "Totale", "12345678900.00"))
+        << pagine.back().Testo();
+    EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagine.back(), "Saldato", "12345678800.00"))
+        << pagine.back().Testo();
     EXPECT_TRUE(crvTestPdf::Png(pdf, 16, Percorso("scadenziario.png"), 100));
 }

@@ -2,6 +2,7 @@
 #include "support/crvTestPdf.h"
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>
+#include <cmath>
 
 const char* const crvTestDatiLunghi::IMPORTO = "12345678.90";
 
@@ -28,6 +29,20 @@ bool crvTestDatiLunghi::InizioSullaPagina(const crvPaginaPdf& pagina, const wxSt
     for (size_t i = 0; i < parole && t.HasMoreTokens(); ++i)
         inizio += (inizio.empty() ? "" : " ") + t.GetNextToken();
     return pagina.Contiene(inizio);
+}
+
+bool crvTestDatiLunghi::ImportoDopo(const crvPaginaPdf& pagina, const wxString& etichetta,
+                                    const wxString& importo) {
+    const crvParolaPdf* e = nullptr;
+    for (auto p = pagina.parole.rbegin(); p != pagina.parole.rend() && !e; ++p)
+        if (p->testo == etichetta)
+            e = &*p;
+    if (!e)
+        return false;
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.testo == importo && std::abs(p.y0 - e->y0) < 1 && p.x0 > e->x1 && p.x0 < e->x1 + 12)
+            return true;
+    return false;
 }
 
 std::vector<int> crvTestDatiLunghi::PagineCon(const std::vector<crvPaginaPdf>& pagine,

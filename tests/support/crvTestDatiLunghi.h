@@ -18,6 +18,9 @@ extern const char* const IMPORTO;
 // The words of testo the page holds from its start, in order; at least parole of
 // them (all when fewer) must be there. A text cut at its box keeps its head.
 bool InizioSullaPagina(const crvPaginaPdf& pagina, const wxString& testo, size_t parole = 3);
+// Whether importo stands just after the page's last word etichetta, on its line: found
+// by place, since pdftotext's reading order may weave other lines in between.
+bool ImportoDopo(const crvPaginaPdf& pagina, const wxString& etichetta, const wxString& importo);
 // The pages whose words hold testo (Contiene).
 std::vector<int> PagineCon(const std::vector<crvPaginaPdf>& pagine, const wxString& testo);
 

@@ -4,6 +4,7 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestGrigliaLunga.h"
 #include "support/crvTestPdf.h"
+#include <cmath>
 
 namespace {
 class crvPrintoutListaDDTPdfTest : public crvTestAmbiente {};
@@ -18,6 +19,20 @@ wxString Cella(int r, int c) {
     default: return "";
     }
 }
+// Whether the page has the word numero, and "2026" and cliente on its line.
+bool SullaRiga(const crvPaginaPdf& pagina, const wxString& numero, const wxString& cliente) {
+    const crvParolaPdf* n = pagina.Trova(numero);
+    if (!n)
+        return false;
+    bool anno = false, nome = false;
+    for (const crvParolaPdf& p : pagina.parole) {
+        if (std::abs(p.y0 - n->y0) > 3 || p.x0 < n->x1)
+            continue;
+        anno = anno || p.testo == "2026";
+        nome = nome || p.testo == cliente;
+    }
+    return anno && nome;
+}
 } // namespace
 
 // A thousand delivery notes (and pro-forma sales, printed alike) of 200-character
@@ -31,10 +46,15 @@ TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         const wxString pdf = Percorso("lista.pdf");
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(*printout, pdf);
         ASSERT_EQ(pagine.size(), 17u);
+        // The number, made smaller to fit its column, may read apart from its line: the
+        // row's page holds it, and its year and customer stand on its line.
         crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, [](int r) {
-            return wxString::Format("%d 2026 ", 1234567890 - r) +
-                   crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
+            return wxString::Format("%d", 1234567890 - r);
         });
+        for (int r = 0; r < 1000; ++r)
+            EXPECT_TRUE(SullaRiga(pagine[size_t(r / 61)], wxString::Format("%d", 1234567890 - r),
+                                  crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ')))
+                << r;
         for (const crvPaginaPdf& p : pagine)
             EXPECT_TRUE(p.Contiene("31/12/2026 12345678.90")) << p.Testo();
         EXPECT_TRUE(pagine.back().Contiene("Totale 12345678900.00")) << pagine.back().Testo();

@@ -3,7 +3,6 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestGrigliaLunga.h"
 #include "support/crvTestPdf.h"
-#include <cmath>
 
 namespace {
 class crvPrintoutListaVenditePdfTest : public crvTestAmbiente {};
@@ -28,24 +27,13 @@ wxString Riga(int r) {
     return wxString::Format("%d 2026 ", 1234567890 - r) +
            crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
 }
+
 // The last word parola of the page (a heading above has the same word).
 const crvParolaPdf* Ultima(const crvPaginaPdf& pagina, const wxString& parola) {
     for (auto p = pagina.parole.rbegin(); p != pagina.parole.rend(); ++p)
         if (p->testo == parola)
             return &*p;
     return nullptr;
-}
-
-// Whether the page shows importo on the line of etichetta, right after it: the reading
-// order of pdftotext weaves the footer in, so the line is found by place.
-bool Dopo(const crvPaginaPdf& pagina, const crvParolaPdf* etichetta, const wxString& importo) {
-    if (!etichetta)
-        return false;
-    for (const crvParolaPdf& p : pagina.parole)
-        if (p.testo == importo && std::abs(p.y0 - etichetta->y0) < 0.5 && p.x0 > etichetta->x1 &&
-            p.x0 < etichetta->x1 + 12)
-            return true;
-    return false;
 }
 
 // The three totals: the whole list's and the settled in a line, the rest to settle
@@ -56,9 +44,9 @@ void VerificaTotali(const crvPaginaPdf& pagina, const wxString& totale, const wx
     const crvParolaPdf* s = Ultima(pagina, "Saldato");
     const crvParolaPdf* d = Ultima(pagina, "saldare");
     ASSERT_TRUE(t && s && d) << pagina.Testo();
-    EXPECT_TRUE(Dopo(pagina, t, totale)) << pagina.Testo();
-    EXPECT_TRUE(Dopo(pagina, s, saldato)) << pagina.Testo();
-    EXPECT_TRUE(Dopo(pagina, d, resto)) << pagina.Testo();
+    EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagina, "Totale", totale)) << pagina.Testo();
+    EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagina, "Saldato", saldato)) << pagina.Testo();
+    EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagina, "saldare", resto)) << pagina.Testo();
     EXPECT_NEAR(s->y0, t->y0, 1);
     EXPECT_GT(d->y0, s->y1);
 }
