@@ -2,27 +2,7 @@
 #include "documents/sales/crvPrintoutFattura.h"
 
 namespace {
-class crvPrintoutFatturaPdfTest : public crvTestDocumentoPdf {
-protected:
-    crvDatiStampaFattura DatiFattura(int n) const {
-        const crvDatiStampaDocumentoCliente d = Dati(n);
-        crvDatiStampaFattura f;
-        f.numero = d.numero;
-        f.anno = d.anno;
-        f.idCliente = d.idCliente;
-        f.data = d.data;
-        f.righe = Righe<RigaFattura>(n);
-        f.imponibile = d.imponibile;
-        f.speseSpedizione = d.speseSpedizione;
-        f.testoAggiuntivo = d.testoAggiuntivo;
-        f.iva = d.iva;
-        f.totale = d.totale;
-        f.modalitaPagamento = d.modalitaPagamento;
-        f.colli = d.colli;
-        f.riferimento = d.riferimento;
-        return f;
-    }
-};
+using crvPrintoutFatturaPdfTest = crvTestDocumentoPdf;
 } // namespace
 
 // A thousand rows of the longest texts come out of the print path with every word in
