@@ -17,6 +17,14 @@ class crvInfoPrezzi {
 public:
     struct Prezzi {
         wxString ultimo = "0", listino = "0", listino2 = "0", acquisto = "0", medio = "0";
+        // Into the row's price fields.
+        void Scrivi(crvRigaDocumento& r) const {
+            r.prezzo_ultimo = ultimo;
+            r.prezzo_listino = listino;
+            r.prezzo_listino2 = listino2;
+            r.costo_acquisto = acquisto;
+            r.costo_medio = medio;
+        }
     };
     struct Chiave {
         wxString codice, descrizione;
@@ -42,14 +50,8 @@ public:
         for (size_t i = da; i < a && i < righe.GetCount(); ++i)
             chiavi.push_back({righe[i].codice, righe[i].descrizione});
         std::vector<Prezzi> p = Leggi(db, idCliente, chiavi);
-        for (size_t k = 0; k < p.size(); ++k) {
-            crvRigaDocumento& r = righe[da + k];
-            r.prezzo_ultimo = p[k].ultimo;
-            r.prezzo_listino = p[k].listino;
-            r.prezzo_listino2 = p[k].listino2;
-            r.costo_acquisto = p[k].acquisto;
-            r.costo_medio = p[k].medio;
-        }
+        for (size_t k = 0; k < p.size(); ++k)
+            p[k].Scrivi(righe[da + k]);
     }
     template <class R>
     void CalcolaTutte(crvDatabase& db, const wxString& idCliente, crvInsiemeRighe<R>& righe) const {

@@ -315,11 +315,12 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
             ImpostaParte(idParte, nomeParte);
     } else if (m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA) {
         CaricaDocumento();
-        // The price information of every loaded row, from one query.
-        CalcolaInfoPrezzi(0, m_righe->Numero());
     }
     if (m_righeGriglia)
         m_righeGriglia->Aggiorna();
+    // Only the row under the cursor has its price information read.
+    if (m_grigliaRighe && m_grigliaRighe->GetNumberRows() > 0)
+        MostraInfoPrezzi(m_grigliaRighe->GetGridCursorRow());
     if (m_pagamentiGriglia)
         m_pagamentiGriglia->Aggiorna();
     AggiornaPulsanti();
@@ -410,9 +411,9 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     m_righeGriglia->arrotondamento = d.arrotondamento;
     crvLarghezzeColonne::Applica(*m_grigliaRighe, d.chiaveRighe);
     m_righeGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
-    m_righeGriglia->RigaAggiunta = [this](size_t i) { CalcolaInfoPrezzi(i, i + 1); };
+    m_righeGriglia->RigaAggiunta = [this](size_t i) { CalcolaInfoPrezzi(i); };
     m_righeGriglia->RigaCambiata = [this](size_t i) {
-        CalcolaInfoPrezzi(i, i + 1);
+        CalcolaInfoPrezzi(i);
         CalcolaTotali();
         if (m_grigliaRighe->GetNumberRows() > 0)
             MostraInfoPrezzi(static_cast<int>(i));
@@ -581,9 +582,10 @@ void crvPanelOperazioniDocumento::ImpostaParte(const wxString& codice, const wxS
 
 void crvPanelOperazioniDocumento::ImpostaCliente(const wxString& codice, const wxString& nome) {
     ImpostaParte(codice, nome);
-    // The last price paid depends on the customer.
+    // The last price paid depends on the customer: the row shown is read again, the
+    // others when they are shown.
     if (HaInfoPrezzi()) {
-        CalcolaInfoPrezzi(0, m_righe->Numero());
+        m_prezziLetti.clear();
         int riga = m_grigliaRighe->GetGridCursorRow();
         if (m_grigliaRighe->GetNumberRows() > 0 && riga >= 0)
             MostraInfoPrezzi(riga);
@@ -832,33 +834,34 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
         m_etichettaTotale->GetContainingSizer()->Layout();
 }
 
-void crvPanelOperazioniDocumento::CalcolaInfoPrezzi(size_t da, size_t a) {
-    if (!m_infoPrezzi)
+void crvPanelOperazioniDocumento::CalcolaInfoPrezzi(size_t i) {
+    if (!m_infoPrezzi || i >= m_righe->Numero())
         return;
-    std::vector<crvInfoPrezzi::Chiave> chiavi;
-    const size_t fine = std::min(a, m_righe->Numero());
-    chiavi.reserve(fine > da ? fine - da : 0);
-    for (size_t i = da; i < fine; ++i)
-        chiavi.push_back({m_righe->Riga(i).codice, m_righe->Riga(i).descrizione});
-    if (chiavi.empty())
-        return;
-    std::vector<crvInfoPrezzi::Prezzi> p =
-        m_infoPrezzi->Leggi(*m_db, m_etichettaCodiceParte->GetLabel(), chiavi);
-    // The texts are handed over, not copied.
-    for (size_t k = 0; k < p.size(); ++k) {
-        crvRigaDocumento& r = m_righe->Riga(da + k);
-        r.prezzo_ultimo.swap(p[k].ultimo);
-        r.prezzo_listino.swap(p[k].listino);
-        r.prezzo_listino2.swap(p[k].listino2);
-        r.costo_acquisto.swap(p[k].acquisto);
-        r.costo_medio.swap(p[k].medio);
+    const wxString cliente = m_etichettaCodiceParte->GetLabel();
+    if (cliente != m_clientePrezzi) {
+        m_prezziLetti.clear();
+        m_clientePrezzi = cliente;
     }
+    crvRigaDocumento& r = m_righe->Riga(i);
+    std::vector<crvInfoPrezzi::Prezzi> p =
+        m_infoPrezzi->Leggi(*m_db, cliente, {{r.codice, r.descrizione}});
+    if (p.empty())
+        return;
+    p[0].Scrivi(r);
+    m_prezziLetti[crvInfoPrezzi::Chiave::Testo(r.codice, r.descrizione)] = std::move(p[0]);
 }
 
 void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
     if (!HaInfoPrezzi() || riga < 0 || static_cast<size_t>(riga) >= m_righe->Numero())
         return;
-    const crvRigaDocumento& r = m_righe->Riga(riga);
+    crvRigaDocumento& r = m_righe->Riga(riga);
+    auto letti = m_prezziLetti.end();
+    if (m_etichettaCodiceParte->GetLabel() == m_clientePrezzi)
+        letti = m_prezziLetti.find(crvInfoPrezzi::Chiave::Testo(r.codice, r.descrizione));
+    if (letti == m_prezziLetti.end())
+        CalcolaInfoPrezzi(static_cast<size_t>(riga));
+    else
+        letti->second.Scrivi(r);
     m_etichettaUltimoPrezzo->SetLabel(r.prezzo_ultimo);
     m_etichettaListino1->SetLabel(r.prezzo_listino);
     m_etichettaListino2->SetLabel(r.prezzo_listino2);

@@ -56,7 +56,9 @@
 #include "registries/crvDestinatarioFornitore.h"
 #include <wx/panel.h>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class crvDatabase;
@@ -445,7 +447,9 @@ private:
     void CostruisciTotali(wxBoxSizer* sizer);
     void SolaLettura();
     bool HaInfoPrezzi() const { return !m_descrizione.infoPrezzi.tabella.empty(); }
-    void CalcolaInfoPrezzi(size_t da, size_t a);
+    // Reads row i's price information now, for the customer shown, into the row.
+    void CalcolaInfoPrezzi(size_t i);
+    // Shows row `riga`'s price information, read first if it is not yet.
     void MostraInfoPrezzi(int riga);
 
     void AnnullaModifiche(wxCommandEvent&);
@@ -458,5 +462,11 @@ private:
     std::unique_ptr<crvGrigliaRigheDocumento> m_righeGriglia;
     std::unique_ptr<crvGrigliaPagamentiDocumento> m_pagamentiGriglia;
     std::unique_ptr<crvInfoPrezzi> m_infoPrezzi;
+    // The price information read so far, by product (crvInfoPrezzi::Chiave::Testo),
+    // for the customer `m_clientePrezzi`. A row is read only when it is shown: the
+    // values depend on nothing else than customer and product, so rows removed,
+    // appended or moved need no bookkeeping, and another customer empties it.
+    std::map<std::string, crvInfoPrezzi::Prezzi> m_prezziLetti;
+    wxString m_clientePrezzi;
     bool m_costruito = false;
 };

@@ -389,7 +389,9 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     ASSERT_TRUE(e);
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_INVARIATA);
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.0"); // this invoice is the customer's latest
+    // The first row is shown as the invoice opens; this invoice is the customer's latest.
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.0");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.0");
     Cambia(0, QTA, "5");
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
     EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
@@ -467,7 +469,8 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     Prodotto("B", "Prodotto B", "", 10, 4);
     long long vecchia = FatturaSalvata(1, 2020, rossi, {Riga("A", "Prodotto A", "1", "6.5")});
     FatturaSalvata(2, 2021, rossi, {Riga("A", "Prodotto A", "1", "7.25")});
-    FatturaSalvata(3, 2022, bianchi, {Riga("A", "Prodotto A", "1", "9")});
+    FatturaSalvata(3, 2022, bianchi,
+                   {Riga("A", "Prodotto A", "1", "9"), Riga("B", "Prodotto B", "1", "3.5")});
     ASSERT_TRUE(Db().Esegui("UPDATE fatture SET data='2019-01-01' WHERE id=?", {vecchia}));
 
     crvPanelOperazioniFatture* e = NuovaFattura();
@@ -475,24 +478,78 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     Cambia(0, CODICE, "A");
     Premi(e, NUOVA_RIGA);
     Cambia(1, CODICE, "B");
+    // A row typed in has its information at once.
     EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "0"); // no customer yet
     EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "8.0");
     EXPECT_EQ(e->GetRighe()[1].prezzo_listino, "4.0");
 
-    // Choosing the customer recomputes every row: the latest invoice's price counts.
+    // The latest invoice's price counts.
     SceltoCliente(rossi, "Rossi");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "7.25");
-    EXPECT_EQ(e->GetRighe()[1].prezzo_ultimo, "0");
-    SceltoCliente(bianchi, "Bianchi");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.0");
+    crvTest::ClickCella(Righe(), 0, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "7.25");
+    crvTest::ClickCella(Righe(), 1, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
 
+    // Another customer: the row shown is read again at once, the other when it is
+    // shown.
+    SceltoCliente(bianchi, "Bianchi");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "7.25"); // not read since
     crvTest::ClickCella(Righe(), 0, DESCR);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.0");
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
     EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "4.0");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.0");
     crvTest::ClickCella(Righe(), 1, DESCR);
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
+
+    // The row that takes a removed row's place shows its own values.
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTest::SelezionaRiga(Righe(), 0);
+    Premi(e, ELIMINA_RIGA);
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    crvTest::ClickCella(Righe(), 0, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+}
+
+// A long invoice opens without the price queries of its rows: only the row shown has
+// its information read, and each other row has it once the cursor is on it.
+TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostrata) {
+    long long c = Cliente("Rossi");
+    std::vector<RigaFattura> righe;
+    for (int i = 0; i < 30; ++i) {
+        const wxString codice = wxString::Format("P%02d", i);
+        Prodotto(codice, "Prodotto " + codice, "", 10, 100 + i);
+        righe.push_back(Riga(codice, "Prodotto " + codice, "1", wxString::Format("%d.5", i)));
+    }
+    long long id = FatturaSalvata(5, 2024, c, righe);
+
+    crvPanelOperazioniFatture* e = ApriFattura(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(Righe()->GetNumberRows(), 30);
+    ASSERT_EQ(Righe()->GetGridCursorRow(), 0);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.5");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "100.0");
+    for (size_t i = 1; i < 30; ++i) {
+        EXPECT_EQ(e->GetRighe()[i].prezzo_ultimo, "") << i;
+        EXPECT_EQ(e->GetRighe()[i].prezzo_listino, "") << i;
+    }
+
+    struct {
+        int riga;
+        const char *ultimo, *listino;
+    } casi[] = {{20, "20.5", "120.0"}, {29, "29.5", "129.0"}, {0, "0.5", "100.0"}};
+    for (const auto& k : casi) {
+        Righe()->SetGridCursor(k.riga, DESCR);
+        EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), k.ultimo) << k.riga;
+        EXPECT_EQ(e->m_etichettaListino1->GetLabel(), k.listino) << k.riga;
+        EXPECT_EQ(e->GetRighe()[k.riga].prezzo_ultimo, k.ultimo) << k.riga;
+    }
+    EXPECT_EQ(e->GetRighe()[10].prezzo_ultimo, "");
+    EXPECT_FALSE(m_frame->m_modificato); // looking at rows changes nothing
 }
 
 // Typed as a user types them: a day that is not on the calendar is refused like a
