@@ -131,6 +131,37 @@ long LeggiNudoTesti(Nudo& n, const wxString& sql, const std::vector<std::string>
     return righe;
 }
 
+void InfoPrezziNuda(Nudo& n, const char* documenti, const char* righe, const char* colonna,
+                    long long cliente, const std::string& codice, const std::string& descrizione) {
+    auto Stringa = [](const std::string& t) {
+        std::string s = "\"";
+        for (char c : t) {
+            if (c == '"' || c == '\\')
+                s += '\\';
+            s += c;
+        }
+        return s + '"';
+    };
+    const std::string codici = "[[" + Stringa(codice) + "]]";
+    const std::string coppie = "[[" + Stringa(codice) + "," + Stringa(descrizione) + "]]";
+    const wxString ultimo = wxString("SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') "
+                                     "FROM ") +
+                            documenti + " AS d JOIN " + righe + " AS r ON r." + colonna +
+                            " = d.id WHERE d.id_cliente = ? AND r.codice IN (SELECT value FROM "
+                            "json_each(?,'$[0]')) ORDER BY d.data,r.id";
+    sqlite3_stmt* st = n.Prepara(ultimo.utf8_str().data());
+    sqlite3_bind_int64(st, 1, cliente);
+    sqlite3_bind_text(st, 2, codici.c_str(), -1, SQLITE_TRANSIENT);
+    n.Leggi(st);
+    sqlite3_finalize(st);
+    LeggiNudoTesti(n,
+                   "SELECT j.key,m.prezzo_listino,m.prezzo_listino2,m.costo_acquisto,m.costo_medio "
+                   "FROM json_each(?) AS j CROSS JOIN magazzino AS m WHERE m.codice = "
+                   "json_extract(j.value,'$[0]') AND m.descrizione = json_extract(j.value,'$[1]') "
+                   "ORDER BY j.key,m.id",
+                   {coppie});
+}
+
 long long DocumentoConRighe(crvDatabase& db, const char* tabellaRighe, const char* colonna,
                             long long id, long righe) {
     long long trovate = 0;

@@ -115,6 +115,11 @@ extern const char* const MAGAZZINO_EDITORE;
 long LeggiNudoPerId(Nudo& n, const char* sql, long long id, long minimo = 0);
 // Runs `sql` with its text parameters and reads everything.
 long LeggiNudoTesti(Nudo& n, const wxString& sql, const std::vector<std::string>& testi);
+// The price information of the one row an editor shows as it opens, as the editor
+// reads it for one product: the customer's last prices of the product among
+// `documenti`/`righe` (by `colonna`), then its list prices and costs.
+void InfoPrezziNuda(Nudo& n, const char* documenti, const char* righe, const char* colonna,
+                    long long cliente, const std::string& codice, const std::string& descrizione);
 
 // `id`, once it is known to have `righe` rows in `tabellaRighe` (by `colonna`): the
 // generated files put 500 rows in the first document and 50 in the second.

@@ -3,7 +3,8 @@
 // generator writes), and each of them with the invoice built empty on a new document.
 // Each against its statements on a bare sqlite3 connection; the new documents against
 // the statements they ran (MisuraRegistrata). The invoice's loads are in
-// crvMisuraFatture.cpp, the outgoing document's in crvMisuraUscite.cpp.
+// crvMisuraFatture.cpp, the outgoing document's in crvMisuraUscite.cpp, the sale's in
+// crvMisuraVendite.cpp.
 //
 // After them, for each editor: the cost of a row (the slope between the 50-row and the
 // 500-row load) against the bare statements' cost of a row, and the fixed part of a
@@ -177,6 +178,7 @@ const Editore EDITORI[] = {
     {"preventivo", "apri_preventivo_500", "apri_preventivo_50", "nuovo_preventivo"},
     {"scontrino", "apri_scontrino_500", "apri_scontrino_50", "nuovo_scontrino"},
     {"uscita", "apri_uscita_500", "apri_uscita_50", "nuova_uscita"},
+    {"vendita", "apri_vendita_500", "apri_vendita_50", "nuova_vendita"},
 };
 
 crvRegistraRiepilogo riepilogo([](const wxString& file,

@@ -180,10 +180,25 @@ void ApriNudo(const wxString& file, int quante) {
     sqlite3_bind_int64(t, 1, id);
     n.Leggi(t);
     sqlite3_finalize(t);
+    // The rows, keeping the first one's product for its price information.
+    std::string codice, descrizione;
+    long lette = 0;
     sqlite3_stmt* r =
         n.Prepara("SELECT * FROM righe_fatture WHERE (righe_fatture.id_fattura = ?);");
     sqlite3_bind_int64(r, 1, id);
-    if (n.Leggi(r) < quante)
+    while (sqlite3_step(r) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(r); ++c)
+            sqlite3_column_text(r, c);
+        if (lette++ == 0) {
+            auto Testo = [r](int c) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(r, c));
+                return std::string(t ? t : "");
+            };
+            codice = Testo(2);
+            descrizione = Testo(3);
+        }
+    }
+    if (lette < quante)
         crvFallisciMisura("fatture (nudo): rows missing");
     sqlite3_finalize(r);
     sqlite3_stmt* p =
@@ -191,6 +206,8 @@ void ApriNudo(const wxString& file, int quante) {
     sqlite3_bind_int64(p, 1, id);
     n.Leggi(p);
     sqlite3_finalize(p);
+    // The price information of the row shown (the copy's invoices are customer 1's).
+    InfoPrezziNuda(n, "fatture", "righe_fatture", "id_fattura", 1, codice, descrizione);
 }
 
 // ---- saving ----
@@ -279,11 +296,11 @@ crvRegistraMisura lista({"lista_fatture",
 crvRegistraMisura filtro({"filtro_fatture", "one keystroke in Cliente on the open invoice list",
                           FiltroConIlProgramma, FiltroNudo});
 crvRegistraMisura apri({"apri_fattura_500",
-                        "editor opening a 500-row invoice (price info included)",
+                        "editor opening a 500-row invoice (the price information of the row shown)",
                         [](const wxString& f) { ApriConIlProgramma(f, 500); },
                         [](const wxString& f) { ApriNudo(f, 500); }});
 crvRegistraMisura apri50({"apri_fattura_50",
-                          "editor opening a 50-row invoice (price info included)",
+                          "editor opening a 50-row invoice (the price information of the row shown)",
                           [](const wxString& f) { ApriConIlProgramma(f, 50); },
                           [](const wxString& f) { ApriNudo(f, 50); }});
 crvRegistraMisura salva({"salva_fattura_500", "saving a new 500-row invoice with its stock moves",

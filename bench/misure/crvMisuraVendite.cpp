@@ -1,10 +1,10 @@
 // The pro-forma sale screens on a file written with --vendite 100000 --righe-vendite
 // 1000000 (the first sale has 500 rows and is customer 1's): the list opened from the
 // home panel, shown for every year, with one keystroke in Cliente; the editor loading
-// the 500-row sale (the price information of all its rows included, the warehouse
-// grid empty as it opens); saving a new 500-row sale with its cost rows, instalment
-// and stock moves; "Crea fattura" from the 500 rows of the first sale. Each against
-// the same statements on a bare sqlite3 connection.
+// the 500-row and the 50-row sale (the price information of the row shown included,
+// the warehouse grid empty as it opens); saving a new 500-row sale with its cost
+// rows, instalment and stock moves; "Crea fattura" from the 500 rows of the first
+// sale. Each against the same statements on a bare sqlite3 connection.
 #include "crvMisura.h"
 #include "crvStrumentiMisura.h"
 #include "app/crvFramePrincipale.h"
@@ -62,51 +62,44 @@ void ListaNuda(const wxString& file) {
 
 // ---- loading ----
 
-void ApriConIlProgramma(const wxString& file) {
+// The generated files' second sale has 50 rows.
+const long long VENDITA_50 = 2;
+
+void ApriConIlProgramma(const wxString& file, long long vendita, int righe) {
     crvFramePrincipale* f = Finestra(file);
-    DocumentoConRighe(*f->m_db, "righe_vendite", "id_vendita", VENDITA, RIGHE);
+    DocumentoConRighe(*f->m_db, "righe_vendite", "id_vendita", vendita, righe);
     auto* e = new crvPanelOperazioniVendite(f, MODO_MODIFICA, f->m_db,
-                                            wxString::Format("%lld", VENDITA), true, "", "", "",
+                                            wxString::Format("%lld", vendita), true, "", "", "",
                                             "");
-    if (e->GetRighe().GetCount() != size_t(RIGHE))
+    if (e->GetRighe().GetCount() != size_t(righe))
         crvFallisciMisura("vendite: the sale did not load whole");
     e->Destroy();
     Eventi();
 }
 
-// A JSON array of [code, description] pairs, as the price lookup takes them.
-std::string CoppieJson(const std::vector<std::pair<std::string, std::string>>& coppie) {
-    auto Stringa = [](const std::string& t) {
-        std::string s = "\"";
-        for (char c : t) {
-            if (c == '"' || c == '\\')
-                s += '\\';
-            s += c;
-        }
-        return s + '"';
-    };
-    std::string j = "[";
-    for (const auto& [codice, descrizione] : coppie)
-        j += (j.size() > 1 ? ",[" : "[") + Stringa(codice) + "," + Stringa(descrizione) + "]";
-    return j + "]";
-}
-
-void ApriNudo(const wxString& file) {
+void ApriNudo(const wxString& file, long long vendita, int righe) {
     Nudo n(file);
-    LeggiNudoPerId(
-        n,
+    sqlite3_stmt* t = n.Prepara(
         "SELECT vendite.numero,vendite.anno,vendite.id_cliente,clienti.ragione_sociale,"
         "vendite.data,vendite.testo_aggiuntivo,vendite.spese_spedizione,"
         "vendite.modalita_pagamento,vendite.totale_colli,vendite.data_pagamento,"
         "vendite.riferimento,vendite.id_agente,agenti.ragione_sociale FROM vendite,clienti,"
         "agenti WHERE (vendite.id = ?) AND (vendite.id_cliente = clienti.id) AND "
-        "(vendite.id_agente = agenti.id);",
-        VENDITA, 1);
-    // The rows, keeping their products for the price information.
-    std::vector<std::pair<std::string, std::string>> prodotti;
+        "(vendite.id_agente = agenti.id);");
+    sqlite3_bind_int64(t, 1, vendita);
+    long long cliente = 0;
+    if (sqlite3_step(t) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(t); ++c)
+            sqlite3_column_text(t, c);
+        cliente = sqlite3_column_int64(t, 2);
+    }
+    sqlite3_finalize(t);
+    // The rows, keeping the first one's product for its price information.
+    std::string codice, descrizione;
+    long lette = 0;
     sqlite3_stmt* r =
         n.Prepara("SELECT * FROM righe_vendite WHERE (righe_vendite.id_vendita = ?);");
-    sqlite3_bind_int64(r, 1, VENDITA);
+    sqlite3_bind_int64(r, 1, vendita);
     while (sqlite3_step(r) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(r); ++c)
             sqlite3_column_text(r, c);
@@ -114,29 +107,21 @@ void ApriNudo(const wxString& file) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(r, c));
             return std::string(t ? t : "");
         };
-        prodotti.emplace_back(Testo(2), Testo(3));
+        if (lette++ == 0) {
+            codice = Testo(2);
+            descrizione = Testo(3);
+        }
     }
     sqlite3_finalize(r);
-    if (prodotti.size() < size_t(RIGHE))
+    if (lette < righe)
         crvFallisciMisura("vendite (nudo): rows missing");
     LeggiNudoPerId(n, "SELECT * FROM pagamenti_vendite WHERE (pagamenti_vendite.id_vendita = ?);",
-                   VENDITA);
+                   vendita);
     LeggiNudoPerId(n,
                    "SELECT * FROM righe_spese_vendite WHERE (righe_spese_vendite.id_vendita = ?);",
-                   VENDITA);
-    // The price information: the customer's last prices, then the list prices and
-    // costs of every row's product at once.
-    LeggiNudoPerId(n,
-                   "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM vendite AS "
-                   "d JOIN righe_vendite AS r ON r.id_vendita = d.id WHERE d.id_cliente = ? "
-                   "ORDER BY d.data,r.id",
-                   1);
-    LeggiNudoTesti(n,
-                   "SELECT j.key,m.prezzo_listino,m.prezzo_listino2,m.costo_acquisto,m.costo_medio "
-                   "FROM json_each(?) AS j CROSS JOIN magazzino AS m WHERE m.codice = "
-                   "json_extract(j.value,'$[0]') AND m.descrizione = json_extract(j.value,'$[1]') "
-                   "ORDER BY j.key,m.id",
-                   {CoppieJson(prodotti)});
+                   vendita);
+    // The price information of the row shown.
+    InfoPrezziNuda(n, "vendite", "righe_vendite", "id_vendita", cliente, codice, descrizione);
     // The warehouse grid stays empty until a filter is typed.
 }
 
@@ -301,8 +286,13 @@ crvRegistraMisura lista({"lista_vendite",
                          "sale list opened, shown for every year + one keystroke in Cliente",
                          ListaConIlProgramma, ListaNuda});
 crvRegistraMisura apri({"apri_vendita_500",
-                        "editor loading a 500-row sale (price information included)",
-                        ApriConIlProgramma, ApriNudo});
+                        "editor loading a 500-row sale (the price information of the row shown)",
+                        [](const wxString& f) { ApriConIlProgramma(f, VENDITA, RIGHE); },
+                        [](const wxString& f) { ApriNudo(f, VENDITA, RIGHE); }});
+crvRegistraMisura apri50({"apri_vendita_50",
+                          "editor loading a 50-row sale (the price information of the row shown)",
+                          [](const wxString& f) { ApriConIlProgramma(f, VENDITA_50, 50); },
+                          [](const wxString& f) { ApriNudo(f, VENDITA_50, 50); }});
 // What a load cannot go below: the editor's own window, with no sale to read.
 crvRegistraMisura nuova(MisuraRegistrata(
     "nuova_vendita", "sale editor opened on a new sale (the load's floor)",
