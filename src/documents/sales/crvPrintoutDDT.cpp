@@ -11,30 +11,6 @@ struct RiquadroTrasporto {
     int xDidascalia;
     int fineValore;
 };
-
-crvDatiStampaDocumentoCliente Comuni(const crvDatiStampaDDT& n) {
-    crvDatiStampaDocumentoCliente d;
-    d.numero = n.numero;
-    d.anno = n.anno;
-    d.idCliente = n.idCliente;
-    d.data = n.data;
-    d.righe.assign(n.righe.begin(), n.righe.end());
-    d.testoAggiuntivo = n.testoAggiuntivo;
-    d.colli = n.colli;
-    return d;
-}
-
-crvDatiStampaDDT Trasporto(const crvDatiStampaDDT& n) {
-    crvDatiStampaDDT t;
-    t.colli = n.colli;
-    t.trasportoMezzo = n.trasportoMezzo;
-    t.aspettoEsteriore = n.aspettoEsteriore;
-    t.causaleTrasporto = n.causaleTrasporto;
-    t.porto = n.porto;
-    t.dataInizioTrasporto = n.dataInizioTrasporto;
-    t.oraInizioTrasporto = n.oraInizioTrasporto;
-    return t;
-}
 } // namespace
 
 crvStileStampaDocumentoCliente crvPrintoutDDT::Stile() {
@@ -67,7 +43,7 @@ crvStileStampaDocumentoCliente crvPrintoutDDT::Stile() {
 
 crvPrintoutDDT::crvPrintoutDDT(const wxString& titolo, const crvDatiStampaDDT& dati,
                                crvDatabase* db)
-    : crvPrintoutDocumentoCliente(titolo, Comuni(dati), db, Stile()), m_trasporto(Trasporto(dati)) {}
+    : crvPrintoutDocumentoCliente(titolo, dati, db, Stile()), m_trasporto(dati) {}
 
 wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
     wxString competenza = foro.empty()
@@ -108,13 +84,13 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
                                           {20, 650, 170, "Porto", 25, 185},
                                           {200, 650, 220, "Data e ora inizio trasporto", 205, 415},
                                           {430, 650, 50, "Colli", 435, 470}};
-    const crvDatiStampaDDT& t = m_trasporto;
+    const crvTrasportoDDT& t = m_trasporto;
     const wxString valori[] = {t.trasportoMezzo,
                                t.aspettoEsteriore,
                                t.causaleTrasporto,
                                t.porto,
                                t.dataInizioTrasporto + "   " + t.oraInizioTrasporto,
-                               t.colli};
+                               DatiStampa().colli};
     for (size_t i = 0; i < 6; ++i) {
         const RiquadroTrasporto& q = riquadri[i];
         dc.DrawRoundedRectangle(q.x, q.y, q.larghezza, 25, 5);

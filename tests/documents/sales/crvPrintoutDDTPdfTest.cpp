@@ -14,7 +14,7 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
     dati.anno = d.anno;
     dati.idCliente = d.idCliente;
     dati.data = d.data;
-    dati.righe = Righe<RigaDDT>(1000);
+    dati.righe = Righe<crvRigaDocumento>(1000);
     dati.testoAggiuntivo = d.testoAggiuntivo;
     dati.colli = "1234567890";
     dati.trasportoMezzo = crvTestDatiLunghi::Testo(50, 7);
