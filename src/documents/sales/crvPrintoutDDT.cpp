@@ -68,7 +68,7 @@ int crvPrintoutDDT::Pianifica(wxDC& dc) {
 }
 
 void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
-    ValoreADestra(dc, r.unita_misura, 445, y);
+    TestoADestraNellaColonna(dc, r.unita_misura, 445, y);
     ValoreADestra(dc, r.quantita, 475, y);
 }
 
@@ -103,8 +103,15 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
             crvDisegnoStampa::FontGrassetto(dc, i != 5);
             return w;
         }();
-        crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore,
-                                       crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25), libero);
+        const int y = crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25);
+        // The packages are a number, shown whole or not at all; the other boxes hold
+        // texts, cut at their room.
+        if (i == 5)
+            crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore, y, libero);
+        else
+            crvDisegnoStampa::TestoIn(dc, valori[i], q.fineValore - libero, y, libero,
+                                      crvDisegnoStampa::A_DESTRA,
+                                      crvDisegnoStampa::RIDUZIONE_NUMERI);
         crvDisegnoStampa::FontGrassetto(dc, false);
         dc.DrawText(q.didascalia, q.xDidascalia,
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));
