@@ -284,7 +284,7 @@ void PianoNudo(const wxString& file) {
     wxMemoryDC dc(foglio);
     dc.SetFont(wxFont(wxFontInfo(7).Family(wxFONTFAMILY_ROMAN)));
     long somma = 0;
-    for (const RigaFattura& r : dati.righe)
+    for (const crvRigaDocumento& r : dati.righe)
         somma += dc.GetTextExtent(r.codice).x + dc.GetTextExtent(r.descrizione).x;
     if (somma <= 0)
         crvFallisciMisura("fatture (nudo): nothing measured");

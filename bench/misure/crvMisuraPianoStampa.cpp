@@ -66,7 +66,7 @@ void Fattura(const wxString& file) {
         d.numero = "1";
         d.anno = "2025";
         d.idCliente = "1";
-        d.righe = Righe<RigaFattura>();
+        d.righe = Righe<crvRigaDocumento>();
         return d;
     }();
     crvPrintoutFattura printout("Printout Fattura", dati, &Db(file));

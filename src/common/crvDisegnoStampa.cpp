@@ -97,8 +97,8 @@ void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra
 
 void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y,
                                     int larghezza) {
-    // A number cut would read as another number: it only gets smaller.
-    TestoIn(dc, testo, xDestra - larghezza, y, larghezza, A_DESTRA, RIDUZIONE_NUMERI);
+    const wxString& visibile = Entra(dc, testo, larghezza) ? testo : wxString(NON_ENTRA);
+    TestoIn(dc, visibile, xDestra - larghezza, y, larghezza, A_DESTRA, RIDUZIONE_NUMERI);
 }
 
 wxString crvDisegnoStampa::Taglia(const wxDC& dc, const wxString& testo, int larghezza) {
@@ -116,6 +116,38 @@ wxString crvDisegnoStampa::Taglia(const wxDC& dc, const wxString& testo, int lar
     return testo.Left(dentro);
 }
 
+namespace {
+// Selects a smaller copy of prima until testo is no wider than larghezza or the size is
+// riduzioneMinima of prima's; returns testo's extent in the font left selected.
+wxSize Riduci(wxDC& dc, const wxFont& prima, const wxString& testo, int larghezza,
+              double riduzioneMinima) {
+    wxSize misura = dc.GetTextExtent(testo);
+    // Glyph advances are whole units of the page, so widths do not shrink in step
+    // with the size: smaller again until the text fits or the size is the least.
+    double fattore = 1;
+    for (int passo = 0; passo < 8 && misura.x > larghezza && fattore > riduzioneMinima; ++passo) {
+        fattore = std::max(riduzioneMinima, fattore * std::min(0.95, double(larghezza) / misura.x));
+        wxFont ridotto = prima;
+        ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
+        dc.SetFont(ridotto);
+        misura = dc.GetTextExtent(testo);
+    }
+    return misura;
+}
+} // namespace
+
+bool crvDisegnoStampa::Entra(wxDC& dc, const wxString& testo, int larghezza,
+                             double riduzioneMinima) {
+    if (dc.GetTextExtent(testo).x <= larghezza)
+        return true;
+    if (larghezza <= 0)
+        return false;
+    const wxFont prima = dc.GetFont();
+    const bool entra = Riduci(dc, prima, testo, larghezza, riduzioneMinima).x <= larghezza;
+    dc.SetFont(prima);
+    return entra;
+}
+
 void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                                Allineamento allineamento, double riduzioneMinima) {
     if (testo.empty())
@@ -124,18 +156,7 @@ void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, in
     wxString visibile = testo;
     const wxFont prima = dc.GetFont();
     if (misura.x > larghezza && larghezza > 0) {
-        // Glyph advances are whole units of the page, so widths do not shrink in step
-        // with the size: smaller again until the text fits or the size is the least.
-        double fattore = 1;
-        for (int passo = 0; passo < 8 && misura.x > larghezza && fattore > riduzioneMinima;
-             ++passo) {
-            fattore = std::max(riduzioneMinima,
-                               fattore * std::min(0.95, double(larghezza) / misura.x));
-            wxFont ridotto = prima;
-            ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
-            dc.SetFont(ridotto);
-            misura = dc.GetTextExtent(testo);
-        }
+        Riduci(dc, prima, testo, larghezza, riduzioneMinima);
         visibile = Taglia(dc, testo, larghezza);
         misura = dc.GetTextExtent(visibile);
     }

@@ -30,8 +30,11 @@ public:
 
     // Drawn at xDestra minus the text's width.
     static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y);
-    // The same, kept within the larghezza left of xDestra (TestoIn, down to
-    // RIDUZIONE_NUMERI of the size: an amount is made smaller before it is cut).
+    // A number (an amount, a quantity, a count) kept within the larghezza left of
+    // xDestra: made smaller down to RIDUZIONE_NUMERI of the size; one that still does
+    // not fit is never cut (a cut number reads as another number) but drawn as
+    // NON_ENTRA in the size it had, as many of its marks as the room takes.
+    static constexpr const char* NON_ENTRA = "###";
     static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y, int larghezza);
 
     // A text kept within the band from x of width larghezza, aligned in it: a text
@@ -44,6 +47,10 @@ public:
     static void TestoIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                         Allineamento allineamento = A_SINISTRA,
                         double riduzioneMinima = RIDUZIONE_MINIMA);
+    // Whether testo, drawn by TestoIn within larghezza down to riduzioneMinima of the
+    // size, shows whole.
+    static bool Entra(wxDC& dc, const wxString& testo, int larghezza,
+                      double riduzioneMinima = RIDUZIONE_NUMERI);
     // The longest head of testo no wider than larghezza in the current font.
     static wxString Taglia(const wxDC& dc, const wxString& testo, int larghezza);
     // testo wrapped at larghezza, at most massimo lines from y, each passo below the

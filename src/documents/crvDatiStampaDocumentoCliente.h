@@ -3,11 +3,17 @@
 #include <wx/string.h>
 #include <vector>
 
-// What the printout of a quote or customer order shows of its editor: the texts as
-// they stand there, and the shown rows.
+// What the printout of a customer or supplier document shows of its editor: the
+// texts as they stand there, and the shown rows. A document whose printout shows more
+// derives from this and adds its own fields. The rows hold what every printout
+// prints of a row; a row type's own fields are not printed.
 struct crvDatiStampaDocumentoCliente {
-    wxString numero, anno, idCliente, data;
+    wxString numero, anno;
+    wxString idCliente; // "-1" while no party is chosen
+    wxString data;      // as typed
     std::vector<crvRigaDocumento> righe;
+    // As the editor shows them; imponibile is the rows' sum, totale adds shipping
+    // and VAT.
     wxString imponibile, speseSpedizione, iva, totale;
     wxString testoAggiuntivo, modalitaPagamento, riferimento;
     // The packages box (documents that print it).

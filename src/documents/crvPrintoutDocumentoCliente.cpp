@@ -241,6 +241,13 @@ void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo,
                                    Colonna(m_stile.lineeVerticali, xDestra));
 }
 
+void crvPrintoutDocumentoCliente::TestoADestraNellaColonna(wxDC& dc, const wxString& testo,
+                                                           int xDestra, int y) const {
+    const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
+    crvDisegnoStampa::TestoIn(dc, testo, xDestra - larghezza, y, larghezza,
+                              crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_NUMERI);
+}
+
 wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, const char* formato) const {
     return m_stile.valuta + crvDisegnoStampa::Importo(testo, formato);
 }

@@ -122,9 +122,12 @@ protected:
     virtual void StampaTotali(wxDC& dc, int pagina);
     virtual void StampaPiede(wxDC& dc, int pagina);
 
-    // testo right-aligned at xDestra in the table, within its column (up to the
-    // vertical line left of it, two units clear).
+    // A number right-aligned at xDestra in the table, within its column (up to the
+    // vertical line left of it, two units clear): whole, or the mark that it does not
+    // fit (crvDisegnoStampa::TestoADestra).
     void ValoreADestra(wxDC& dc, const wxString& testo, int xDestra, int y) const;
+    // A text there, cut at the column should it not fit even made smaller.
+    void TestoADestraNellaColonna(wxDC& dc, const wxString& testo, int xDestra, int y) const;
     // An amount as the page writes it: the currency, then the number in formato.
     wxString Euro(const wxString& testo, const char* formato) const;
 

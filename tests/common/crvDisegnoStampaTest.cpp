@@ -24,6 +24,37 @@ protected:
     }
 };
 
+// Right-aligned numbers at x 300 within the rooms of the cases, one a line, in 8 points.
+struct NumeroADestra {
+    const char* testo;
+    int larghezza;
+    enum { INTERO, RIDOTTO, NON_ENTRA } atteso;
+};
+const NumeroADestra NUMERI[] = {
+    {"1234", 60, NumeroADestra::INTERO},
+    {"1234567890", 30, NumeroADestra::RIDOTTO},
+    {"1234567890", 15, NumeroADestra::NON_ENTRA},
+    {"\u20ac 12345678.90", 20, NumeroADestra::NON_ENTRA},
+    // Not even the mark fits whole: as many of its signs as the room takes.
+    {"1234567890", 4, NumeroADestra::NON_ENTRA},
+};
+
+class crvPrintoutNumeri : public crvPrintoutBase {
+public:
+    crvPrintoutNumeri() : crvPrintoutBase("Printout Numeri") {}
+
+protected:
+    int Pianifica(wxDC&) override { return 1; }
+    void DisegnaPagina(wxDC& dc, int) override {
+        crvDisegnoStampa::Font(dc, 8, false);
+        int y = 20;
+        for (const NumeroADestra& n : NUMERI) {
+            crvDisegnoStampa::TestoADestra(dc, wxString::FromUTF8(n.testo), 300, y, n.larghezza);
+            y += 15;
+        }
+    }
+};
+
 class crvDisegnoStampaTest : public crvTestAmbiente {};
 
 } // namespace
@@ -76,4 +107,40 @@ TEST_F(crvDisegnoStampaTest, CaptionBoxesAndPageBox) {
     EXPECT_EQ(numero->x, 502);
     EXPECT_EQ(numero->y, 776);
     EXPECT_TRUE(numero->grassetto);
+}
+
+// A number is drawn whole, made smaller if it must, or not at all: one that does not
+// fit even at the least size shows the mark that it does not fit, never its head.
+TEST_F(crvDisegnoStampaTest, RightAlignedNumberIsWholeOrMarkedNeverCut) {
+    crvPrintoutNumeri printout;
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    int y = 20;
+    for (const NumeroADestra& n : NUMERI) {
+        const wxString testo = wxString::FromUTF8(n.testo);
+        const std::vector<const crvTestoStampato*> riga = pagina.TestiA(y);
+        y += 15;
+        ASSERT_EQ(riga.size(), 1u) << testo << "\n" << pagina.Elenco();
+        const crvTestoStampato& t = *riga[0];
+        EXPECT_LE(t.Destra(), 301) << testo;
+        EXPECT_GE(t.x, 300 - n.larghezza - 1) << testo;
+        switch (n.atteso) {
+        case NumeroADestra::INTERO:
+            EXPECT_EQ(t.testo, testo);
+            EXPECT_DOUBLE_EQ(t.punti, 8) << testo;
+            EXPECT_NEAR(t.Destra(), 300, 1) << testo;
+            break;
+        case NumeroADestra::RIDOTTO:
+            EXPECT_EQ(t.testo, testo);
+            EXPECT_LT(t.punti, 8) << testo;
+            EXPECT_GE(t.punti, 8 * crvDisegnoStampa::RIDUZIONE_NUMERI - 0.01) << testo;
+            break;
+        case NumeroADestra::NON_ENTRA:
+            EXPECT_FALSE(t.testo.empty()) << testo;
+            EXPECT_TRUE(wxString(crvDisegnoStampa::NON_ENTRA).StartsWith(t.testo))
+                << testo << " drawn as " << t.testo;
+            EXPECT_LE(t.larghezza, n.larghezza) << testo;
+            break;
+        }
+    }
 }

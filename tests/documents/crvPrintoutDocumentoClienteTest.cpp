@@ -39,7 +39,7 @@ TEST_F(crvPrintoutDocumentoClienteTest, TestoAggiuntivoVuotoNonAggiungePagine) {
          [this](const wxString& testo) {
              crvDatiStampaDDT d;
              d.idCliente = "-1";
-             d.righe = Righe<RigaDDT>(18);
+             d.righe = Righe<crvRigaDocumento>(18);
              d.testoAggiuntivo = testo;
              return std::unique_ptr<crvPrintoutBase>(new crvPrintoutDDT("P", d, &Db()));
          }},
@@ -47,7 +47,7 @@ TEST_F(crvPrintoutDocumentoClienteTest, TestoAggiuntivoVuotoNonAggiungePagine) {
          [this](const wxString& testo) {
              crvDatiStampaNotaVendita d;
              d.idCliente = "-1";
-             d.righe = Righe<RigaNotaVendita>(18);
+             d.righe = Righe<crvRigaDocumento>(18);
              d.testoAggiuntivo = testo;
              return std::unique_ptr<crvPrintoutBase>(new crvPrintoutNotaVendita(L"P", d, &Db()));
          }},

@@ -59,20 +59,7 @@ crvDatiStampaDocumentoCliente crvTestDocumentoPdf::Dati(int n) const {
 }
 
 crvDatiStampaFattura crvTestDocumentoPdf::DatiFattura(int n) const {
-    const crvDatiStampaDocumentoCliente d = Dati(n);
     crvDatiStampaFattura f;
-    f.numero = d.numero;
-    f.anno = d.anno;
-    f.idCliente = d.idCliente;
-    f.data = d.data;
-    f.righe = Righe<RigaFattura>(n);
-    f.imponibile = d.imponibile;
-    f.speseSpedizione = d.speseSpedizione;
-    f.testoAggiuntivo = d.testoAggiuntivo;
-    f.iva = d.iva;
-    f.totale = d.totale;
-    f.modalitaPagamento = d.modalitaPagamento;
-    f.colli = d.colli;
-    f.riferimento = d.riferimento;
+    static_cast<crvDatiStampaDocumentoCliente&>(f) = Dati(n);
     return f;
 }

@@ -11,23 +11,21 @@ class crvPrintoutListaClientiPdfTest : public crvTestAmbiente {};
 // A thousand customers with every field at its longest: each cell is cut at its
 // column, none runs into the next.
 TEST_F(crvPrintoutListaClientiPdfTest, LongestDataPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 6, [](int r, int c) -> wxString {
-        switch (c) {
-        case 0: return wxString::Format("%d", 1234567890 - r);
-        case 1: return crvTestDatiLunghi::Testo(200, r);
-        case 2: return crvTestDatiLunghi::Testo(150, r + 1);
-        case 3: return crvTestDatiLunghi::Testo(50, r + 2);
-        case 4: return "3510012345";
-        default: return "PADOVA PD";
-        }
-    });
+    typedef crvTestGrigliaLunga G;
+    G griglia(1000, 6,
+              {{0, G::Numero},
+               {1, G::Parte},
+               {2, G::Descrizione},
+               {3, [](int r) { return crvTestDatiLunghi::Testo(50, r + 2); }},
+               {4, [](int) { return wxString("3510012345"); }},
+               {5, [](int) { return wxString("PADOVA PD"); }}});
     crvPrintoutListaClienti printout("Printout Lista Clienti", nullptr, griglia.Griglia());
     const wxString pdf = Percorso("clienti.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
     ASSERT_EQ(pagine.size(), 16u);
     crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, [](int r) {
         // The code's head: a ten-digit code does not fit its 35 units whole.
-        return wxString::Format("%d", 1234567890 - r).Left(5);
+        return G::Numero(r).Left(5);
     });
     for (size_t p = 0; p < pagine.size(); ++p)
         EXPECT_TRUE(pagine[p].Contiene(wxString::Format("Pag. %d/16", int(p) + 1))) << p;

@@ -13,16 +13,15 @@ class crvPrintoutProdottiDaOrdinarePdfTest : public crvTestAmbiente {};
 // 150-character descriptions: every cell stays in its column.
 TEST_F(crvPrintoutProdottiDaOrdinarePdfTest, LongestDataPrintsCleanOnEveryPage) {
     typedef crvPanelProdottiDaOrdinare P;
-    crvTestGrigliaLunga griglia(1000, P::COL_COSTO + 1, [](int r, int c) -> wxString {
-        switch (c) {
-        case P::COL_FORNITORE: return crvTestDatiLunghi::Testo(200, r);
-        case P::COL_CODICE: return wxString::Format("%05d", r) + crvTestDatiLunghi::Testo(45, r);
-        case P::COL_DESCRIZIONE: return crvTestDatiLunghi::Testo(150, r + 1);
-        case P::COL_QUANTITA: return "-12345678.90";
-        case P::COL_MINIMA: return crvTestDatiLunghi::IMPORTO;
-        default: return "";
-        }
-    });
+    typedef crvTestGrigliaLunga G;
+    G griglia(
+        1000, P::COL_COSTO + 1,
+        {{P::COL_FORNITORE, G::Parte},
+         {P::COL_CODICE,
+          [](int r) { return wxString::Format("%05d", r) + crvTestDatiLunghi::Testo(45, r); }},
+         {P::COL_DESCRIZIONE, G::Descrizione},
+         {P::COL_QUANTITA, [](int) { return wxString("-12345678.90"); }},
+         {P::COL_MINIMA, G::Importo}});
     crvPrintoutProdottiDaOrdinare printout("Printout Prodotti Da Ordinare", nullptr,
                                            griglia.Griglia());
     const wxString pdf = Percorso("ordinare.pdf");

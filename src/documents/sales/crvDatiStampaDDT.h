@@ -1,20 +1,7 @@
 #pragma once
-#include "documents/sales/RigaDDT.h"
-#include <vector>
+#include "documents/crvDatiStampaDocumentoCliente.h"
+#include "documents/sales/crvTrasportoDDT.h"
 
-// What the delivery-note printout shows, as the editor holds it when printing.
-struct crvDatiStampaDDT {
-    wxString numero;
-    wxString anno;
-    wxString idCliente;
-    wxString data;
-    std::vector<RigaDDT> righe;
-    wxString testoAggiuntivo;
-    wxString colli;
-    wxString trasportoMezzo;
-    wxString aspettoEsteriore;
-    wxString causaleTrasporto;
-    wxString porto;
-    wxString dataInizioTrasporto;
-    wxString oraInizioTrasporto;
-};
+// What the delivery-note printout shows, as the editor holds it when printing: the
+// document's texts, rows and packages, and the transport boxes. No amounts.
+struct crvDatiStampaDDT : crvDatiStampaDocumentoCliente, crvTrasportoDDT {};

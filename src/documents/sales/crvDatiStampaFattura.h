@@ -1,14 +1,8 @@
 #pragma once
-#include "documents/sales/RigaFattura.h"
-#include <wx/string.h>
-#include <vector>
+#include "documents/crvDatiStampaDocumentoCliente.h"
 
-// What the invoice printout shows of the editor: its texts as they stand, and the
-// shown rows.
-struct crvDatiStampaFattura {
-    wxString numero, anno, idCliente, data;
-    std::vector<RigaFattura> righe;
-    wxString imponibile, speseSpedizione, testoAggiuntivo, iva, totale;
-    wxString modalitaPagamento, colli, riferimento;
+// What the invoice printout shows of the editor: the document's texts and rows, and
+// whether it is a credit note.
+struct crvDatiStampaFattura : crvDatiStampaDocumentoCliente {
     bool notaCredito = false;
 };

@@ -1,16 +1,7 @@
 #pragma once
-#include "documents/sales/RigaNotaVendita.h"
-#include <wx/string.h>
-#include <vector>
+#include "documents/crvDatiStampaDocumentoCliente.h"
 
-// What the sales-note printout shows, as the editor holds it (saved or not).
-struct crvDatiStampaNotaVendita {
-    wxString idCliente; // "-1" while no customer is chosen
-    wxString data;      // as typed
-    std::vector<RigaNotaVendita> righe;
-    wxString testoAggiuntivo;
-    wxString imponibile; // rows only, "%.2f"
-    wxString speseSpedizione;
-    wxString totale; // rows plus shipping
-    wxString modalitaPagamento;
-};
+// What the sales-note printout shows, as the editor holds it (saved or not). A note
+// has no number and no VAT: numero, anno and iva stay empty; imponibile is the rows
+// only ("%.2f"), totale the rows plus shipping.
+struct crvDatiStampaNotaVendita : crvDatiStampaDocumentoCliente {};

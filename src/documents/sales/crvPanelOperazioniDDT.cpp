@@ -229,7 +229,7 @@ bool crvPanelOperazioniDDT::ScriviDocumento(const wxString& numero, const wxStri
 crvDatiStampaDDT crvPanelOperazioniDDT::DatiStampa() const {
     crvDatiStampaDDT d;
     RiempiStampa(d);
-    d.righe = m_righe.Righe();
+    d.righe = RigheStampa();
     d.colli = GetColli();
     d.trasportoMezzo = GetTrasportoMezzo();
     d.aspettoEsteriore = GetAspettoEsteriore();

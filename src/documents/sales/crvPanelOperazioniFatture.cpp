@@ -129,7 +129,7 @@ bool crvPanelOperazioniFatture::ScriviDocumento(const wxString& numero, const wx
 crvDatiStampaFattura crvPanelOperazioniFatture::DatiStampa() const {
     crvDatiStampaFattura d;
     RiempiStampaImporti(d);
-    d.righe = m_righe.Righe();
+    d.righe = RigheStampa();
     d.colli = GetColli();
     d.notaCredito = IsNotaDiCredito();
     return d;

@@ -445,11 +445,7 @@ crvDatiStampaFattura crvPanelOperazioniVendite::DatiStampa() const {
     d.anno = GetAnno();
     d.idCliente = GetIdParte();
     d.data = GetData();
-    for (const RigaVendita& r : m_righe.Righe()) {
-        RigaFattura f;
-        static_cast<crvRigaDocumento&>(f) = r;
-        d.righe.push_back(f);
-    }
+    d.righe = RigheStampa();
     d.imponibile = GetImponibile();
     d.speseSpedizione = GetSpeseSpedizione();
     d.testoAggiuntivo = GetTestoAggiuntivo();

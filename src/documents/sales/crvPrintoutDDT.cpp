@@ -11,30 +11,6 @@ struct RiquadroTrasporto {
     int xDidascalia;
     int fineValore;
 };
-
-crvDatiStampaDocumentoCliente Comuni(const crvDatiStampaDDT& n) {
-    crvDatiStampaDocumentoCliente d;
-    d.numero = n.numero;
-    d.anno = n.anno;
-    d.idCliente = n.idCliente;
-    d.data = n.data;
-    d.righe.assign(n.righe.begin(), n.righe.end());
-    d.testoAggiuntivo = n.testoAggiuntivo;
-    d.colli = n.colli;
-    return d;
-}
-
-crvDatiStampaDDT Trasporto(const crvDatiStampaDDT& n) {
-    crvDatiStampaDDT t;
-    t.colli = n.colli;
-    t.trasportoMezzo = n.trasportoMezzo;
-    t.aspettoEsteriore = n.aspettoEsteriore;
-    t.causaleTrasporto = n.causaleTrasporto;
-    t.porto = n.porto;
-    t.dataInizioTrasporto = n.dataInizioTrasporto;
-    t.oraInizioTrasporto = n.oraInizioTrasporto;
-    return t;
-}
 } // namespace
 
 crvStileStampaDocumentoCliente crvPrintoutDDT::Stile() {
@@ -67,7 +43,7 @@ crvStileStampaDocumentoCliente crvPrintoutDDT::Stile() {
 
 crvPrintoutDDT::crvPrintoutDDT(const wxString& titolo, const crvDatiStampaDDT& dati,
                                crvDatabase* db)
-    : crvPrintoutDocumentoCliente(titolo, Comuni(dati), db, Stile()), m_trasporto(Trasporto(dati)) {}
+    : crvPrintoutDocumentoCliente(titolo, dati, db, Stile()), m_trasporto(dati) {}
 
 wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
     wxString competenza = foro.empty()
@@ -92,7 +68,7 @@ int crvPrintoutDDT::Pianifica(wxDC& dc) {
 }
 
 void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
-    ValoreADestra(dc, r.unita_misura, 445, y);
+    TestoADestraNellaColonna(dc, r.unita_misura, 445, y);
     ValoreADestra(dc, r.quantita, 475, y);
 }
 
@@ -108,13 +84,13 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
                                           {20, 650, 170, "Porto", 25, 185},
                                           {200, 650, 220, "Data e ora inizio trasporto", 205, 415},
                                           {430, 650, 50, "Colli", 435, 470}};
-    const crvDatiStampaDDT& t = m_trasporto;
+    const crvTrasportoDDT& t = m_trasporto;
     const wxString valori[] = {t.trasportoMezzo,
                                t.aspettoEsteriore,
                                t.causaleTrasporto,
                                t.porto,
                                t.dataInizioTrasporto + "   " + t.oraInizioTrasporto,
-                               t.colli};
+                               DatiStampa().colli};
     for (size_t i = 0; i < 6; ++i) {
         const RiquadroTrasporto& q = riquadri[i];
         dc.DrawRoundedRectangle(q.x, q.y, q.larghezza, 25, 5);
@@ -127,8 +103,15 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
             crvDisegnoStampa::FontGrassetto(dc, i != 5);
             return w;
         }();
-        crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore,
-                                       crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25), libero);
+        const int y = crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25);
+        // The packages are a number, shown whole or not at all; the other boxes hold
+        // texts, cut at their room.
+        if (i == 5)
+            crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore, y, libero);
+        else
+            crvDisegnoStampa::TestoIn(dc, valori[i], q.fineValore - libero, y, libero,
+                                      crvDisegnoStampa::A_DESTRA,
+                                      crvDisegnoStampa::RIDUZIONE_NUMERI);
         crvDisegnoStampa::FontGrassetto(dc, false);
         dc.DrawText(q.didascalia, q.xDidascalia,
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));

@@ -30,6 +30,6 @@ protected:
     void StampaPiede(wxDC& dc, int pagina) override;
 
 private:
-    crvDatiStampaDDT m_trasporto; // the transport fields; its rows stay empty
+    crvTrasportoDDT m_trasporto;
     wxString m_condizioni;
 };

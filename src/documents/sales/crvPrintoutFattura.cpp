@@ -1,25 +1,5 @@
 #include "documents/sales/crvPrintoutFattura.h"
 
-namespace {
-crvDatiStampaDocumentoCliente Comuni(const crvDatiStampaFattura& f) {
-    crvDatiStampaDocumentoCliente d;
-    d.numero = f.numero;
-    d.anno = f.anno;
-    d.idCliente = f.idCliente;
-    d.data = f.data;
-    d.righe.assign(f.righe.begin(), f.righe.end());
-    d.imponibile = f.imponibile;
-    d.speseSpedizione = f.speseSpedizione;
-    d.iva = f.iva;
-    d.totale = f.totale;
-    d.testoAggiuntivo = f.testoAggiuntivo;
-    d.modalitaPagamento = f.modalitaPagamento;
-    d.riferimento = f.riferimento;
-    d.colli = f.colli;
-    return d;
-}
-} // namespace
-
 crvStileStampaDocumentoCliente crvPrintoutFattura::Stile() {
     crvStileStampaDocumentoCliente s;
     s.etichetteGrassetto = true;
@@ -42,8 +22,7 @@ crvStileStampaDocumentoCliente crvPrintoutFattura::Stile() {
 
 crvPrintoutFattura::crvPrintoutFattura(const wxString& titolo, const crvDatiStampaFattura& dati,
                                        crvDatabase* db)
-    : crvPrintoutDocumentoCliente(titolo, Comuni(dati), db, Stile()),
-      m_notaCredito(dati.notaCredito) {}
+    : crvPrintoutDocumentoCliente(titolo, dati, db, Stile()), m_notaCredito(dati.notaCredito) {}
 
 crvPrintoutFattura::Titolo crvPrintoutFattura::TitoloStampa() const {
     if (m_notaCredito)

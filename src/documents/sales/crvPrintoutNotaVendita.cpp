@@ -4,19 +4,6 @@
 #include <wx/dc.h>
 
 namespace {
-crvDatiStampaDocumentoCliente Comuni(const crvDatiStampaNotaVendita& n) {
-    crvDatiStampaDocumentoCliente d;
-    d.idCliente = n.idCliente;
-    d.data = n.data;
-    d.righe.assign(n.righe.begin(), n.righe.end());
-    d.testoAggiuntivo = n.testoAggiuntivo;
-    d.imponibile = n.imponibile;
-    d.speseSpedizione = n.speseSpedizione;
-    d.totale = n.totale;
-    d.modalitaPagamento = n.modalitaPagamento;
-    return d;
-}
-
 // The quantity's column runs from the line at 330 to the one at 365; it is
 // right-aligned at 350 while it fits there.
 constexpr int DESTRA_QUANTITA = 350, LINEA_QUANTITA = 330, LINEA_PREZZO = 365;
@@ -69,14 +56,13 @@ crvPrintoutNotaVendita::crvPrintoutNotaVendita(const wchar_t* titolo,
 crvPrintoutNotaVendita::crvPrintoutNotaVendita(const wchar_t* titolo,
                                                const crvDatiStampaNotaVendita& dati,
                                                crvDatabase* db)
-    : crvPrintoutDocumentoCliente(titolo ? wxString(titolo) : wxString(), Comuni(dati), db,
-                                  Stile()) {}
+    : crvPrintoutDocumentoCliente(titolo ? wxString(titolo) : wxString(), dati, db, Stile()) {}
 
 crvDatiStampaNotaVendita crvPrintoutNotaVendita::Dati(const crvPanelOperazioniNoteVendita& e) {
     crvDatiStampaNotaVendita d;
     d.idCliente = e.GetIdCliente();
     d.data = e.GetData();
-    d.righe = e.GetRighe().Righe();
+    d.righe.assign(e.GetRighe().Righe().begin(), e.GetRighe().Righe().end());
     d.testoAggiuntivo = e.GetTestoAggiuntivo();
     d.imponibile = e.GetImponibile();
     d.speseSpedizione = e.GetSpeseSpedizione();

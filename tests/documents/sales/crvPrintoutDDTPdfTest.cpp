@@ -1,8 +1,31 @@
 #include "documents/crvTestDocumentoPdf.h"
+#include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutDDT.h"
+#include <cmath>
 
 namespace {
 class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {};
+
+// The words of the transport box "Colli": on its caption's line, right of it and left
+// of the page box beside it.
+std::vector<wxString> NelRiquadroColli(const crvPaginaPdf& pagina) {
+    const crvParolaPdf* colli = nullptr;
+    const crvParolaPdf* pag = nullptr;
+    for (const crvParolaPdf& p : pagina.parole) {
+        if (p.testo == "Colli")
+            colli = &p;
+        if (p.testo == "pag.")
+            pag = &p;
+    }
+    std::vector<wxString> parole;
+    if (!colli || !pag)
+        return parole;
+    const double centro = (colli->y0 + colli->y1) / 2;
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.x0 > colli->x1 && p.x1 < pag->x0 && std::abs((p.y0 + p.y1) / 2 - centro) < 4)
+            parole.push_back(p.testo);
+    return parole;
+}
 } // namespace
 
 // A thousand rows of the longest texts and every transport field full: every word in
@@ -14,7 +37,7 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
     dati.anno = d.anno;
     dati.idCliente = d.idCliente;
     dati.data = d.data;
-    dati.righe = Righe<RigaDDT>(1000);
+    dati.righe = Righe<crvRigaDocumento>(1000);
     dati.testoAggiuntivo = d.testoAggiuntivo;
     dati.colli = "1234567890";
     dati.trasportoMezzo = crvTestDatiLunghi::Testo(50, 7);
@@ -36,4 +59,29 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
     }
     EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("ddt.png"), 100));
+}
+
+// The packages count is a number: whole in its box, made smaller if it must, and one
+// too long for the box even so is marked as not fitting, never cut to its head.
+TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
+    const struct {
+        const char* colli;
+        wxString atteso;
+    } casi[] = {{"3", "3"}, {"12345", "12345"}, {"1234567890", crvDisegnoStampa::NON_ENTRA}};
+    for (const auto& c : casi) {
+        crvDatiStampaDDT dati;
+        static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
+        dati.colli = c.colli;
+        dati.trasportoMezzo = "Mittente";
+        crvPrintoutDDT printout("Printout DDT", dati, &Db());
+        const wxString pdf = Percorso("colli.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 1u) << c.colli;
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "") << c.colli;
+        EXPECT_EQ(NelRiquadroColli(pagine[0]), std::vector<wxString>{c.atteso})
+            << c.colli << "\n"
+            << pagine[0].Testo();
+        if (wxString(c.colli).length() == 10)
+            EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("colli.png"), 150));
+    }
 }

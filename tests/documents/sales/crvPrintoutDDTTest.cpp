@@ -1,4 +1,5 @@
 #include "documents/sales/crvPrintoutDDT.h"
+#include "documents/sales/RigaDDT.h"
 #include "app/crvApp.h"
 #include "documents/crvTestDocumenti.h"
 #include "support/crvTestStampa.h"

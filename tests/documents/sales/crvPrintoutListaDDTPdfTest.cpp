@@ -8,17 +8,8 @@
 
 namespace {
 class crvPrintoutListaDDTPdfTest : public crvTestAmbiente {};
+typedef crvTestGrigliaLunga G;
 
-wxString Cella(int r, int c) {
-    switch (c) {
-    case 0: return wxString::Format("%d", 1234567890 - r);
-    case 1: return "2026";
-    case 2: return crvTestDatiLunghi::Testo(200, r);
-    case 3: return "31/12/2026";
-    case 4: return crvTestDatiLunghi::IMPORTO;
-    default: return "";
-    }
-}
 // Whether the page has the word numero, and "2026" and cliente on its line.
 bool SullaRiga(const crvPaginaPdf& pagina, const wxString& numero, const wxString& cliente) {
     const crvParolaPdf* n = pagina.Trova(numero);
@@ -38,7 +29,8 @@ bool SullaRiga(const crvPaginaPdf& pagina, const wxString& numero, const wxStrin
 // A thousand delivery notes (and pro-forma sales, printed alike) of 200-character
 // customers and eight-digit amounts: every cell in its column, the total apart.
 TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 5, Cella);
+    G griglia(1000, 5,
+              {{0, G::Numero}, {1, G::Anno}, {2, G::Parte}, {3, G::Data}, {4, G::Importo}});
     crvPrintoutListaDDT ddt("Printout Lista DDT", nullptr, griglia.Griglia());
     crvPrintoutListaFVS fvs("Printout Lista FVS", griglia.Griglia());
     for (crvPrintoutLista* printout : {static_cast<crvPrintoutLista*>(&ddt),
@@ -48,12 +40,10 @@ TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         ASSERT_EQ(pagine.size(), 17u);
         // The number, made smaller to fit its column, may read apart from its line: the
         // row's page holds it, and its year and customer stand on its line.
-        crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, [](int r) {
-            return wxString::Format("%d", 1234567890 - r);
-        });
+        crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, G::Numero);
         for (int r = 0; r < 1000; ++r)
-            EXPECT_TRUE(SullaRiga(pagine[size_t(r / 61)], wxString::Format("%d", 1234567890 - r),
-                                  crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ')))
+            EXPECT_TRUE(
+                SullaRiga(pagine[size_t(r / 61)], G::Numero(r), G::Parte(r).BeforeFirst(' ')))
                 << r;
         for (const crvPaginaPdf& p : pagine)
             EXPECT_TRUE(p.Contiene("31/12/2026 12345678.90")) << p.Testo();

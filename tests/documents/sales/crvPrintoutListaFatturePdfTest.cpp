@@ -6,22 +6,13 @@
 
 namespace {
 class crvPrintoutListaFatturePdfTest : public crvTestAmbiente {};
+typedef crvTestGrigliaLunga G;
 } // namespace
 
 // A thousand invoices of 200-character customers and eight-digit amounts: every cell
 // stays in its column, the totals of the last page stay apart.
 TEST_F(crvPrintoutListaFatturePdfTest, LongestDataPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 7, [](int r, int c) -> wxString {
-        switch (c) {
-        case 0: return wxString::Format("%d", 1234567890 - r);
-        case 1: return "2026";
-        case 2: return crvTestDatiLunghi::Testo(200, r);
-        case 3: return "31/12/2026";
-        case 5: return crvTestDatiLunghi::IMPORTO;
-        case 6: return "12345678.80";
-        default: return "";
-        }
-    });
+    G griglia(1000, 7, G::ListaFatture());
     crvPrintoutListaFatture printout("Printout Lista Fatture", griglia.Griglia());
     const wxString pdf = Percorso("lista.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
@@ -33,9 +24,8 @@ TEST_F(crvPrintoutListaFatturePdfTest, LongestDataPrintsCleanOnEveryPage) {
         EXPECT_TRUE(pagina.Contiene(wxString::Format("Pag. %d/16", int(p) + 1))) << p;
         const int prima = int(p) * 65;
         for (int r = prima; r < prima + 65 && r < 1000; ++r) {
-            EXPECT_TRUE(pagina.Contiene(wxString::Format("%d 2026", 1234567890 - r))) << r;
-            EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagina, crvTestDatiLunghi::Testo(200, r)))
-                << r;
+            EXPECT_TRUE(pagina.Contiene(G::Numero(r) + " 2026")) << r;
+            EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagina, G::Parte(r))) << r;
         }
         EXPECT_TRUE(pagina.Contiene("31/12/2026 12345678.90 12345678.80")) << p;
     }

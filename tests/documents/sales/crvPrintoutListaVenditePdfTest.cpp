@@ -6,27 +6,18 @@
 
 namespace {
 class crvPrintoutListaVenditePdfTest : public crvTestAmbiente {};
+typedef crvTestGrigliaLunga G;
 
 // The sale list's grid: number, year, customer, date, taxable, total, settled, revenue;
 // every other sale settled in full.
-wxString Cella(int r, int c) {
-    switch (c) {
-    case 0: return wxString::Format("%d", 1234567890 - r);
-    case 1: return "2026";
-    case 2: return crvTestDatiLunghi::Testo(200, r);
-    case 3: return "31/12/2026";
-    case 4:
-    case 5:
-    case 7: return crvTestDatiLunghi::IMPORTO;
-    case 6: return r % 2 ? "" : crvTestDatiLunghi::IMPORTO;
-    default: return "";
-    }
-}
-
-wxString Riga(int r) {
-    return wxString::Format("%d 2026 ", 1234567890 - r) +
-           crvTestDatiLunghi::Testo(200, r).BeforeFirst(' ');
-}
+const G::Colonne VENDITE = {{0, G::Numero},
+                            {1, G::Anno},
+                            {2, G::Parte},
+                            {3, G::Data},
+                            {4, G::Importo},
+                            {5, G::Importo},
+                            {6, [](int r) { return r % 2 ? wxString() : G::Importo(r); }},
+                            {7, G::Importo}};
 
 // The last word parola of the page (a heading above has the same word).
 const crvParolaPdf* Ultima(const crvPaginaPdf& pagina, const wxString& parola) {
@@ -56,12 +47,12 @@ void VerificaTotali(const crvPaginaPdf& pagina, const wxString& totale, const wx
 // its column, and the totals of the whole list, eleven digits each, kept apart from
 // one another on the last page.
 TEST_F(crvPrintoutListaVenditePdfTest, LongestDataPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 8, Cella);
+    G griglia(1000, 8, VENDITE);
     crvPrintoutListaVendite printout("Printout Lista Vendite", nullptr, griglia.Griglia());
     const wxString pdf = Percorso("vendite.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
     ASSERT_EQ(pagine.size(), 16u);
-    crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, Riga);
+    crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, G::InizioDocumento);
     for (size_t p = 0; p < pagine.size(); ++p) {
         EXPECT_TRUE(pagine[p].Contiene("31/12/2026 12345678.90")) << pagine[p].Testo();
         EXPECT_TRUE(pagine[p].Contiene(wxString::Format("Pag. %d/16", int(p) + 1))) << p;
@@ -73,12 +64,12 @@ TEST_F(crvPrintoutListaVenditePdfTest, LongestDataPrintsCleanOnEveryPage) {
 
 // A full last page: its totals go on a page of their own, above the footer.
 TEST_F(crvPrintoutListaVenditePdfTest, TotalsOfAFullLastPageStandAboveTheFooter) {
-    crvTestGrigliaLunga griglia(65, 8, Cella);
+    G griglia(65, 8, VENDITE);
     crvPrintoutListaVendite printout("Printout Lista Vendite", nullptr, griglia.Griglia());
     const std::vector<crvPaginaPdf> pagine =
         crvTestPdf::Stampa(printout, Percorso("vendite65.pdf"));
     ASSERT_FALSE(pagine.empty());
-    crvTestDatiLunghi::VerificaLista(printout, pagine, 65, 65, Riga);
+    crvTestDatiLunghi::VerificaLista(printout, pagine, 65, 65, G::InizioDocumento);
     const crvPaginaPdf& ultima = pagine.back();
     VerificaTotali(ultima, "802469128.50", "407407403.70", "395061724.80");
     const crvParolaPdf* resto = ultima.Trova("saldare");

@@ -1,5 +1,6 @@
 #include "documents/crvTestDocumentoPdf.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
+#include "documents/sales/RigaNotaVendita.h"
 
 namespace {
 class crvPrintoutNotaVenditaPdfTest : public crvTestDocumentoPdf {

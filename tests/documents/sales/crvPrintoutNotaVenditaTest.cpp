@@ -1,4 +1,5 @@
 #include "documents/sales/crvPrintoutNotaVendita.h"
+#include "documents/sales/RigaNotaVendita.h"
 #include "documents/crvTestDocumenti.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestStampa.h"
