@@ -314,6 +314,10 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
          "CREATE INDEX IF NOT EXISTS idx_fvs_anno_numero ON fvs(anno,numero)"},
         {"idx_vendite_anno_numero", "vendite",
          "CREATE INDEX IF NOT EXISTS idx_vendite_anno_numero ON vendite(anno,numero)"},
+        // The last price a customer paid (sale rows' price information): without it
+        // each lookup reads every sale row.
+        {"idx_vendite_id_cliente", "vendite",
+         "CREATE INDEX IF NOT EXISTS idx_vendite_id_cliente ON vendite(id_cliente)"},
         {"idx_note_vendita_anno_numero", "note_vendita",
          "CREATE INDEX IF NOT EXISTS idx_note_vendita_anno_numero ON note_vendita(anno,numero)"},
         {"idx_ddt_anno_numero", "ddt",
