@@ -801,11 +801,14 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
 void crvPanelOperazioniDocumento::CalcolaTotali() {
     crvTotaliDocumento t;
     double imponibile = 0, iva = 0;
+    // Only a document that rounds the VAT of each row pays for the rounding.
+    const bool perRiga = m_descrizione.ivaArrotondataPerRiga;
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
         double totale = crvNumeri::LeggiReale(r.totale);
         double aliquota = crvNumeri::LeggiReale(r.iva_perc);
-        t.AggiungiRiga(totale, aliquota);
+        if (perRiga)
+            t.AggiungiRiga(totale, aliquota);
         imponibile += totale;
         iva += totale / 100 * aliquota;
     }
