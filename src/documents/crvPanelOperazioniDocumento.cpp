@@ -769,8 +769,18 @@ void crvPanelOperazioniDocumento::CaricaTestataDocumento(
     });
 }
 
+void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wxString& colonna) {
+    long long righe = 0;
+    if (m_db->LeggiIntero("SELECT count(*) FROM " + tabella + " WHERE (" + tabella + "." + colonna +
+                              " = ?);",
+                          {crvNumeri::LeggiIntero(m_idDocumento)}, righe) &&
+        righe > 0)
+        m_righe->Riserva(m_righe->Numero() + static_cast<size_t>(righe));
+}
+
 void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
                                                        const wxString& colonna, bool codiceBarre) {
+    RiservaRighe(tabella, colonna);
     const crvAritmeticaRighe aritmetica(m_descrizione.arrotondamento);
     const bool quattro = m_descrizione.arrotondamento == crvAritmeticaRighe::QUATTRO_DECIMALI;
     LeggiDocumento(tabella,

@@ -159,12 +159,7 @@ void crvPanelOperazioniDDT::CaricaTestata() {
 }
 
 void crvPanelOperazioniDDT::CaricaRighe() {
-    // The count only sizes the storage: a failure leaves the load as it is.
-    long long righe = 0;
-    if (m_db->LeggiIntero("SELECT count(*) FROM righe_ddt WHERE (righe_ddt.id_ddt = ?);",
-                          {crvNumeri::LeggiIntero(m_idDocumento)}, righe) &&
-        righe > 0)
-        m_righe.Riserva(m_righe.GetCount() + static_cast<size_t>(righe));
+    RiservaRighe("righe_ddt", "id_ddt");
     LeggiDocumento("righe_ddt", "SELECT * FROM righe_ddt WHERE (righe_ddt.id_ddt = ?);",
                    [&](const crvRigaDb& v) {
                        // Read in place: a row's texts are not copied once more.
