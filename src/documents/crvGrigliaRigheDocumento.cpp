@@ -4,6 +4,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvModelloRighe.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include <wx/msgdlg.h>
 
 namespace {
@@ -20,7 +21,10 @@ const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, "1"}, {CAMPO_PREZZO, "0"},
 crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
                                                    crvModelloRighe& righe,
                                                    const std::vector<crvColonnaRiga>& colonne)
-    : m_griglia(griglia), m_db(db), m_righe(righe), m_colonne(colonne) {
+    : m_griglia(griglia),
+      m_testo(std::make_shared<const std::function<wxString(size_t, int)>>(
+          [this](size_t riga, int colonna) { return TestoCella(riga, colonna); })),
+      m_db(db), m_righe(righe), m_colonne(colonne) {
     for (int& i : m_indice)
         i = -1;
     for (size_t c = 0; c < m_colonne.size(); ++c)
@@ -33,7 +37,8 @@ int crvGrigliaRigheDocumento::Colonna(crvCampoRiga campo) const {
 }
 
 void crvGrigliaRigheDocumento::CreaColonne() {
-    m_griglia->CreateGrid(0, static_cast<int>(m_colonne.size()), wxGrid::wxGridSelectCells);
+    m_tabella = new crvTabellaRigheDocumento(static_cast<int>(m_colonne.size()), m_testo);
+    m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (size_t c = 0; c < m_colonne.size(); ++c) {
         int col = static_cast<int>(c);
         m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
@@ -89,38 +94,59 @@ crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli, cons
 }
 
 void crvGrigliaRigheDocumento::Aggiorna() {
-    if (m_griglia->GetNumberRows() > 0)
-        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
-    size_t n = m_righe.Numero();
-    if (n == 0)
-        return;
-    const crvAritmeticaRighe calcolo(arrotondamento);
-    m_griglia->BeginBatch();
-    m_griglia->AppendRows(static_cast<int>(n));
-    for (size_t i = 0; i < n; ++i) {
-        const crvRigaDocumento& r = m_righe.Riga(i);
-        int g = static_cast<int>(i);
-        ImpostaCella(g, CAMPO_CODICE, r.codice);
-        ImpostaCella(g, CAMPO_CODICE_BARRE, r.codice_barre);
-        ImpostaCella(g, CAMPO_DESCRIZIONE, r.descrizione);
-        ImpostaCella(g, CAMPO_UNITA_MISURA, r.unita_misura);
-        ImpostaCella(g, CAMPO_QUANTITA, r.quantita);
-        ImpostaCella(g, CAMPO_IVA, r.iva_perc);
-        ImpostaCella(g, CAMPO_SCONTO, r.sconto);
-        ImpostaCella(g, CAMPO_SCONTO2, r.sconto2);
-        ImpostaCella(g, CAMPO_DATA_CONSEGNA, r.data_consegna);
-        ImpostaCella(g, CAMPO_PREZZO,
-                     crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario)));
-        // The VAT-inclusive total from the two cells as they now read, without reading
-        // them back from the grid.
-        const wxString totale = crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale));
-        ImpostaCella(g, CAMPO_TOTALE, totale);
-        double t = m_indice[CAMPO_TOTALE] >= 0 ? crvNumeri::LeggiReale(totale) : 0;
+    m_arrotondamentoMostrato = arrotondamento;
+    wxGridUpdateLocker blocco(m_griglia);
+    m_tabella->Riempi(m_righe.Numero());
+}
+
+wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
+    if (riga >= m_righe.Numero() || colonna < 0 || colonna >= static_cast<int>(m_colonne.size()))
+        return wxString();
+    const crvCampoRiga campo = m_colonne[colonna].campo;
+    // A field shown by two columns is in the last one only.
+    if (campo == CAMPO_NESSUNO || m_indice[campo] != colonna)
+        return wxString();
+    const crvRigaDocumento& r = m_righe.Riga(riga);
+    switch (campo) {
+    case CAMPO_CODICE:
+        return r.codice;
+    case CAMPO_CODICE_BARRE:
+        return r.codice_barre;
+    case CAMPO_DESCRIZIONE:
+        return r.descrizione;
+    case CAMPO_UNITA_MISURA:
+        return r.unita_misura;
+    case CAMPO_QUANTITA:
+        return r.quantita;
+    case CAMPO_IVA:
+        return r.iva_perc;
+    case CAMPO_SCONTO:
+        return r.sconto;
+    case CAMPO_SCONTO2:
+        return r.sconto2;
+    case CAMPO_DATA_CONSEGNA:
+        return r.data_consegna;
+    case CAMPO_PREZZO:
+        return crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario));
+    case CAMPO_TOTALE:
+        return crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale));
+    case CAMPO_TOTALE_IVATO: {
+        // From the total as its cell reads (four decimals) and the VAT as stored.
+        double t = m_indice[CAMPO_TOTALE] >= 0
+                       ? crvNumeri::LeggiReale(
+                             crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)))
+                       : 0;
         double v = m_indice[CAMPO_IVA] >= 0 ? crvNumeri::LeggiReale(r.iva_perc) : 0;
-        auto ivato = calcolo.TotaleIvato(t, v);
-        ImpostaCella(g, CAMPO_TOTALE_IVATO, crvNumeri::Formatta4f(ivato ? *ivato : 0));
+        auto ivato = crvAritmeticaRighe(m_arrotondamentoMostrato).TotaleIvato(t, v);
+        return crvNumeri::Formatta4f(ivato ? *ivato : 0);
     }
-    m_griglia->EndBatch();
+    default:
+        return wxString();
+    }
+}
+
+void crvGrigliaRigheDocumento::FissaRiga(int riga) {
+    m_tabella->Fissa(riga);
 }
 
 void crvGrigliaRigheDocumento::VaiA(int riga) {
@@ -246,6 +272,8 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         return;
     if (SegnaModifica)
         SegnaModifica();
+    // The record changes below; the row's other cells keep what they show.
+    FissaRiga(riga);
     for (const Predefinito& d : PREDEFINITI)
         if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
             ImpostaCella(riga, d.campo, d.valore);

@@ -3,10 +3,12 @@
 #include "documents/crvRigaDocumento.h"
 #include <wx/grid.h>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class crvDatabase;
 class crvModelloRighe;
+class crvTabellaRigheDocumento;
 
 // What a column of a document's rows grid shows.
 enum crvCampoRiga {
@@ -81,7 +83,8 @@ public:
     virtual void CreaColonne();
     int Colonna(crvCampoRiga campo) const;
 
-    // Rebuilds the grid from the rows.
+    // Rebuilds the grid from the rows: the grid reads each cell it shows from its
+    // record (TestoCella) and forgets the cells written since the last refill.
     virtual void Aggiorna();
     // A cell was changed by the user.
     virtual void CellaCambiata(int riga, int colonna);
@@ -98,6 +101,14 @@ public:
     static crvRigaDocumento RigaVuota(const wxString& colli, const wxString& iva = "22");
 
 protected:
+    // What the cell of record `riga` in column `colonna` shows until it is written: the
+    // texts as stored, price and totals with four decimals. A document with columns
+    // of its own answers for them.
+    virtual wxString TestoCella(size_t riga, int colonna) const;
+    // Before the record of grid row `riga` changes: the row keeps reading as it does
+    // now until the next refill.
+    void FissaRiga(int riga);
+
     // Appends the empty row of the new-row button (colli "1") or, `perTab`, of the Tab
     // key at the end of the last row (colli "0").
     virtual void AccodaRigaVuota(bool perTab);
@@ -114,6 +125,12 @@ private:
     void VaiA(int riga);
 
     wxGrid* m_griglia;
+    // The grid's table (the grid owns it) and what it reads the cells with.
+    crvTabellaRigheDocumento* m_tabella = nullptr;
+    std::shared_ptr<const std::function<wxString(size_t, int)>> m_testo;
+    // The rounding of the VAT-inclusive totals shown since the last refill.
+    crvAritmeticaRighe::Arrotondamento m_arrotondamentoMostrato =
+        crvAritmeticaRighe::NON_ARROTONDATO;
     crvDatabase* m_db;
     crvModelloRighe& m_righe;
     std::vector<crvColonnaRiga> m_colonne;

@@ -24,6 +24,9 @@ public:
     bool IsIndice(long i) const { return i >= 0 && static_cast<size_t>(i) < m_righe.size(); }
 
     void Add(const R& riga) { m_righe.push_back(riga); }
+    // Room for n rows in all, so that a load does not copy the rows already read each
+    // time the storage grows.
+    void Riserva(size_t n) { m_righe.reserve(n); }
     // Overwrites every field of row i, state and id included.
     void Sostituisci(size_t i, const R& riga) {
         if (i < m_righe.size())

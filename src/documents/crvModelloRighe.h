@@ -20,6 +20,8 @@ public:
     }
     // Moves row i to the removed rows; false when there is none.
     virtual bool Elimina(long i) = 0;
+    // Room for n rows in all before a load appends them.
+    virtual void Riserva(size_t n) { (void)n; }
 };
 
 template <class R> class crvModelloInsiemeRighe : public crvModelloRighe {
@@ -37,6 +39,7 @@ public:
         return m_righe[m_righe.GetCount() - 1];
     }
     bool Elimina(long i) override { return m_righe.Elimina(i); }
+    void Riserva(size_t n) override { m_righe.Riserva(n); }
 
 private:
     crvInsiemeRighe<R>& m_righe;

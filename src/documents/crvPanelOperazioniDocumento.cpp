@@ -771,8 +771,18 @@ void crvPanelOperazioniDocumento::CaricaTestataDocumento(
     });
 }
 
+void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wxString& colonna) {
+    long long righe = 0;
+    if (m_db->LeggiIntero("SELECT count(*) FROM " + tabella + " WHERE (" + tabella + "." + colonna +
+                              " = ?);",
+                          {crvNumeri::LeggiIntero(m_idDocumento)}, righe) &&
+        righe > 0)
+        m_righe->Riserva(m_righe->Numero() + static_cast<size_t>(righe));
+}
+
 void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
                                                        const wxString& colonna, bool codiceBarre) {
+    RiservaRighe(tabella, colonna);
     const crvAritmeticaRighe aritmetica(m_descrizione.arrotondamento);
     const bool quattro = m_descrizione.arrotondamento == crvAritmeticaRighe::QUATTRO_DECIMALI;
     LeggiDocumento(tabella,
@@ -803,11 +813,14 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
 void crvPanelOperazioniDocumento::CalcolaTotali() {
     crvTotaliDocumento t;
     double imponibile = 0, iva = 0;
+    // Only a document that rounds the VAT of each row pays for the rounding.
+    const bool perRiga = m_descrizione.ivaArrotondataPerRiga;
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
         double totale = crvNumeri::LeggiReale(r.totale);
         double aliquota = crvNumeri::LeggiReale(r.iva_perc);
-        t.AggiungiRiga(totale, aliquota);
+        if (perRiga)
+            t.AggiungiRiga(totale, aliquota);
         imponibile += totale;
         iva += totale / 100 * aliquota;
     }

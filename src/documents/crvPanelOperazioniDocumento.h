@@ -424,6 +424,10 @@ protected:
     // the document's id; `codiceBarre` reads the barcode in the column after them.
     // Each row's total is computed as the rows grid computes it.
     void CaricaRigheDocumento(const wxString& tabella, const wxString& colonna, bool codiceBarre);
+    // Before a load of the rows of `tabella` by `colonna` = the document's id: room for
+    // them all, so that the rows read are not copied as the storage grows. A failed
+    // count leaves the load as it is.
+    void RiservaRighe(const wxString& tabella, const wxString& colonna);
     crvGrigliaRigheDocumento& GrigliaRighe() { return *m_righeGriglia; }
     crvModelloRighe& Righe() { return *m_righe; }
     const crvModelloRighe& Righe() const { return *m_righe; }

@@ -70,19 +70,30 @@ void crvGrigliaRigheFornitura::CreaColonne() {
     m_griglia->SetColAttr(COL_IVA, iva);
 }
 
-void crvGrigliaRigheFornitura::Aggiorna() {
-    crvGrigliaRigheDocumento::Aggiorna();
-    wxGridUpdateLocker blocco(m_griglia);
+wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
+    if (riga >= m_righe.GetCount())
+        return wxString();
+    const RigaFornitura& r = m_righe[riga];
     auto F4 = [](const wxString& t) { return crvNumeri::Formatta4f(Reale(t)); };
-    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
-        const RigaFornitura& r = m_righe[i];
-        const std::pair<int, wxString> celle[] = {
-            {COL_PREZZO_BASE, F4(r.prezzo_base)}, {COL_SCONTO, F4(r.sconto)},
-            {COL_COSTO_MEDIO, F4(r.costo_medio)}, {COL_LISTINO, r.prezzo_listino},
-            {COL_LISTINO2, r.prezzo_listino2},    {COL_LISTINO3, r.prezzo_listino3},
-            {COL_MARGINE, F4(r.margine)},         {COL_RICARICO, F4(r.ricarico)}};
-        for (const auto& c : celle)
-            m_griglia->SetCellValue(static_cast<int>(i), c.first, c.second);
+    switch (colonna) {
+    case COL_PREZZO_BASE:
+        return F4(r.prezzo_base);
+    case COL_SCONTO:
+        return F4(r.sconto);
+    case COL_COSTO_MEDIO:
+        return F4(r.costo_medio);
+    case COL_LISTINO:
+        return r.prezzo_listino;
+    case COL_LISTINO2:
+        return r.prezzo_listino2;
+    case COL_LISTINO3:
+        return r.prezzo_listino3;
+    case COL_MARGINE:
+        return F4(r.margine);
+    case COL_RICARICO:
+        return F4(r.ricarico);
+    default:
+        return crvGrigliaRigheDocumento::TestoCella(riga, colonna);
     }
 }
 
@@ -200,6 +211,8 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         SegnaModifica();
     if (!m_righe.IsIndice(r) || !modificabile)
         return;
+    // The record is replaced below; the row's other cells keep what they show.
+    FissaRiga(r);
     wxGrid* g = m_griglia;
     const std::pair<int, const char*> predefiniti[] = {
         {COL_QUANTITA, "1"},    {COL_IVA, "21"},    {COL_PREZZO_UNITARIO, "0"},

@@ -24,7 +24,6 @@ public:
     static std::vector<crvColonnaRiga> Colonne();
 
     void CreaColonne() override;
-    void Aggiorna() override;
     void CellaCambiata(int riga, int colonna) override;
 
     // The rows it holds now are those stored: what they brought into their products
@@ -35,6 +34,9 @@ public:
     void AggiungiDalMagazzino(const crvRigaDocumento& prodotto, const wxString& listino3);
 
 protected:
+    // The supply's own columns from its records; the shared ones as the shared grid
+    // shows them.
+    wxString TestoCella(size_t riga, int colonna) const override;
     void AccodaRigaVuota(bool perTab) override;
 
 private:

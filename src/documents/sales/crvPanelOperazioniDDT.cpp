@@ -159,12 +159,15 @@ void crvPanelOperazioniDDT::CaricaTestata() {
 }
 
 void crvPanelOperazioniDDT::CaricaRighe() {
+    RiservaRighe("righe_ddt", "id_ddt");
     LeggiDocumento("righe_ddt", "SELECT * FROM righe_ddt WHERE (righe_ddt.id_ddt = ?);",
                    [&](const crvRigaDb& v) {
-                       RigaDDT r;
+                       // Read in place: a row's texts are not copied once more.
+                       m_righe.Add(RigaDDT());
+                       RigaDDT& r = m_righe[m_righe.GetCount() - 1];
                        crvRigaSalvata::LeggiDDT(v, r);
-                       r.riferimento = v.Testo(15);
-                       m_righe.Add(r);
+                       wxString riferimento = v.Testo(15);
+                       r.riferimento.swap(riferimento);
                        return true;
                    });
 }
