@@ -18,6 +18,7 @@
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvRigheScontrino.h"
 #include "documents/sales/crvSalvataggioScontrino.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -172,7 +173,10 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     m_grigliaRighe =
         new wxGrid(pagina, ID_GRIGLIA_RIGHE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     ColoraGriglia(m_grigliaRighe);
-    m_grigliaRighe->CreateGrid(0, COLONNE, wxGrid::wxGridSelectCells);
+    m_testoRighe = std::make_shared<const std::function<wxString(size_t, int)>>(
+        [this](size_t riga, int colonna) { return TestoCella(riga, colonna); });
+    m_tabellaRighe = new crvTabellaRigheDocumento(COLONNE, m_testoRighe);
+    m_grigliaRighe->SetTable(m_tabellaRighe, true, wxGrid::wxGridSelectCells);
     const char* etichette[COLONNE] = {"Codice barre",  "Codice",    "Descrizione",
                                       "Unita' misura", "Quantita'", "Prezzo unitario",
                                       "Sconto",        "Totale"};
@@ -320,30 +324,38 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
 
 void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
     m_aggiornamentoGriglia = true;
-    if (m_grigliaRighe->GetNumberRows() > 0)
-        m_grigliaRighe->DeleteRows(0, m_grigliaRighe->GetNumberRows());
-    // All rows at once and one repaint at the end, not one per cell.
-    m_grigliaRighe->BeginBatch();
-    if (!m_righe.IsEmpty())
-        m_grigliaRighe->AppendRows(static_cast<int>(m_righe.GetCount()));
-    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
-        const RigaScontrino& r = m_righe[i];
-        int g = static_cast<int>(i);
-        m_grigliaRighe->SetCellValue(g, C_CODICE_BARRE, r.codice_barre);
-        m_grigliaRighe->SetCellValue(g, C_CODICE, r.codice);
-        m_grigliaRighe->SetCellValue(g, C_DESCRIZIONE, r.descrizione);
-        m_grigliaRighe->SetCellValue(g, C_UNITA, r.unita_misura);
-        m_grigliaRighe->SetCellValue(g, C_QUANTITA, r.quantita);
-        m_grigliaRighe->SetCellValue(
-            g, C_PREZZO, crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario)));
-        m_grigliaRighe->SetCellValue(g, C_SCONTO,
-                                     crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.sconto1)));
-        m_grigliaRighe->SetCellValue(g, C_TOTALE,
-                                     crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale)));
+    {
+        wxGridUpdateLocker blocco(m_grigliaRighe);
+        m_tabellaRighe->Riempi(m_righe.GetCount());
     }
-    m_grigliaRighe->EndBatch();
     m_bottoneEliminaRiga->Enable(!m_righe.IsEmpty() && !Visualizza());
     m_aggiornamentoGriglia = false;
+}
+
+wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const {
+    if (riga >= m_righe.GetCount())
+        return wxString();
+    const RigaScontrino& r = m_righe[riga];
+    switch (colonna) {
+    case C_CODICE_BARRE:
+        return r.codice_barre;
+    case C_CODICE:
+        return r.codice;
+    case C_DESCRIZIONE:
+        return r.descrizione;
+    case C_UNITA:
+        return r.unita_misura;
+    case C_QUANTITA:
+        return r.quantita;
+    case C_PREZZO:
+        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario));
+    case C_SCONTO:
+        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.sconto1));
+    case C_TOTALE:
+        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale));
+    default:
+        return wxString();
+    }
 }
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
@@ -364,10 +376,20 @@ void crvPanelOperazioniScontrini::AggiungiRiga() {
 }
 
 void crvPanelOperazioniScontrini::SostituisciRiga(unsigned indice, const RigaScontrino& riga) {
+    // The grid shows the row as it was until the next refill.
+    m_tabellaRighe->Fissa(static_cast<int>(indice));
     m_righe.Sostituisci(indice, riga);
 }
 
 void crvPanelOperazioniScontrini::EliminaRigheVuote() {
+    // The grid keeps its rows until the next refill, though the records after a
+    // removed one move up.
+    for (size_t i = 0; i < m_righe.GetCount(); ++i)
+        if (crvRigheScontrino::IsVuota(m_righe[i])) {
+            for (int g = 0; g < m_grigliaRighe->GetNumberRows(); ++g)
+                m_tabellaRighe->Fissa(g);
+            break;
+        }
     crvRigheScontrino::EliminaVuote(m_righe);
 }
 
@@ -425,6 +447,8 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     if (!m_righe.IsIndice(r))
         return;
     SegnaModificaFlag();
+    // The record changes below; the row's other cells keep what they show.
+    m_tabellaRighe->Fissa(r);
     if (m_grigliaRighe->GetCellValue(r, C_QUANTITA).empty())
         m_grigliaRighe->SetCellValue(r, C_QUANTITA, "1");
     for (int v : {C_PREZZO, C_SCONTO, C_TOTALE})
@@ -507,6 +531,7 @@ void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     const int r = m_rigaRicerca;
     if (!m_righe.IsIndice(r))
         return;
+    m_tabellaRighe->Fissa(r);
     m_grigliaRighe->SetCellValue(r, C_CODICE_BARRE, prodotto.Testo(0));
     m_grigliaRighe->SetCellValue(r, C_CODICE, prodotto.Testo(1));
     m_grigliaRighe->SetCellValue(r, C_DESCRIZIONE, prodotto.Testo(2));
@@ -532,6 +557,7 @@ void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
 }
 
 void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
+    m_tabellaRighe->Fissa(r);
     for (int c : {C_CODICE_BARRE, C_CODICE, C_DESCRIZIONE})
         m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
     m_grigliaRighe->SetCellValue(r, C_QUANTITA,

@@ -2,9 +2,12 @@
 #include "documents/crvModelloRighe.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaScontrino.h"
+#include <functional>
+#include <memory>
 
 class crvRigaDb;
 class crvTabellaQuery;
+class crvTabellaRigheDocumento;
 class vardoGrigliaSelezione;
 class wxCheckBox;
 
@@ -100,6 +103,8 @@ private:
     void ControllaGiacenza(int r, const wxString& testoErrore, bool conIstruzione);
     void CaricaProdottoInRiga(const crvRigaDb& prodotto);
     void CopiaRigaPrecedente(int r);
+    // The text of a rows grid cell, from the receipt's row.
+    wxString TestoCella(size_t riga, int colonna) const;
     void AccodaRigaVuota();
     bool Visualizza() const;
 
@@ -115,6 +120,9 @@ private:
     // Set while "Stampa scontrino" runs the save: the write then prints.
     bool m_inviaAllaCassa = false;
     arrayRigheScontrini m_righe;
+    crvTabellaRigheDocumento* m_tabellaRighe = nullptr;
+    // Held by the grid's table as a weak_ptr: the grid may outlive this editor.
+    std::shared_ptr<const std::function<wxString(size_t, int)>> m_testoRighe;
     crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
     wxString m_quantitaProssimaRiga;
     bool m_aggiornamentoGriglia = false;

@@ -475,3 +475,26 @@ TEST_F(crvPanelOperazioniScontriniTest, DueProdottiUgualiLoScontrinoNeMuoveUnoSo
     EXPECT_DOUBLE_EQ(Giacenza(secondo), 2);
     EXPECT_DOUBLE_EQ(Giacenza(altro), 8);
 }
+
+TEST_F(crvPanelOperazioniScontriniTest, CelleScritteRestanoComeScritteFinoAlRiempimento) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 0, "bp1"));
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cella(0, 5), "12.20");
+    EXPECT_EQ(Cella(0, 6), "0.00");
+    // The price typed and the total it gives read as written, not as the row's
+    // figures are shown at a refill.
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 5, "7"));
+    EXPECT_EQ(Cella(0, 5), "7");
+    EXPECT_EQ(Cella(0, 7), "7");
+    EXPECT_EQ(Cella(0, 1), "P1");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "7");
+    // A new row refills the grid from the rows.
+    Premi(Cassa()->m_bottoneNuovaRiga);
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    EXPECT_EQ(Cella(0, 5), "7.00");
+    EXPECT_EQ(Cella(0, 7), "7.00");
+    EXPECT_EQ(Cella(0, 2), "Penna");
+    EXPECT_EQ(Cella(2, 4), "1");
+}
