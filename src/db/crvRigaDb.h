@@ -14,6 +14,11 @@ public:
     int Tipo(int i) const { return sqlite3_column_type(m_stmt, i); }
     // Text of a column, UTF-8 with a Latin-1 fallback for older files; NULL reads as "".
     wxString Testo(int i) const;
+    // Column i's text into the field, handed over rather than copied once more.
+    void Prendi(int i, wxString& campo) const {
+        wxString letto = Testo(i);
+        campo.swap(letto);
+    }
     // The stored bytes as they are (NULL reads as empty); valid during the callback only.
     const char* Byte(int i, int& lunghezza) const {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));

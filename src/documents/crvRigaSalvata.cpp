@@ -2,52 +2,45 @@
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 
-namespace {
-// Column i into the field: the text read is handed over, not copied once more.
-void Prendi(wxString& campo, wxString letto) {
-    campo.swap(letto);
-}
-} // namespace
-
 void crvRigaSalvata::LeggiFinoALotto(const crvRigaDb& v, crvRigaDocumento& r) {
-    Prendi(r.id, v.Testo(0));
-    Prendi(r.codice, v.Testo(2));
-    Prendi(r.descrizione, v.Testo(3));
-    Prendi(r.quantita, v.Testo(4));
-    Prendi(r.prezzo_unitario, v.Testo(5));
-    Prendi(r.iva_perc, v.Testo(6));
-    Prendi(r.seriale_inizio, v.Testo(7));
-    Prendi(r.seriale_fine, v.Testo(8));
-    Prendi(r.unita_misura, v.Testo(9));
-    Prendi(r.peso_lordo, v.Testo(10));
-    Prendi(r.tara, v.Testo(11));
-    Prendi(r.peso_netto, v.Testo(12));
-    Prendi(r.colli, v.Testo(13));
-    Prendi(r.lotto, v.Testo(14));
+    v.Prendi(0, r.id);
+    v.Prendi(2, r.codice);
+    v.Prendi(3, r.descrizione);
+    v.Prendi(4, r.quantita);
+    v.Prendi(5, r.prezzo_unitario);
+    v.Prendi(6, r.iva_perc);
+    v.Prendi(7, r.seriale_inizio);
+    v.Prendi(8, r.seriale_fine);
+    v.Prendi(9, r.unita_misura);
+    v.Prendi(10, r.peso_lordo);
+    v.Prendi(11, r.tara);
+    v.Prendi(12, r.peso_netto);
+    v.Prendi(13, r.colli);
+    v.Prendi(14, r.lotto);
     r.stato = RIGA_INVARIATA;
 }
 
 void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
     LeggiFinoALotto(v, r);
-    Prendi(r.sconto, v.Testo(15));
-    Prendi(r.sconto2, v.Testo(16));
+    v.Prendi(15, r.sconto);
+    v.Prendi(16, r.sconto2);
 }
 
 void crvRigaSalvata::LeggiDDT(const crvRigaDb& v, crvRigaDocumento& r) {
     LeggiFinoALotto(v, r);
-    Prendi(r.codice_barre, v.Testo(16));
+    v.Prendi(16, r.codice_barre);
     r.totale = crvNumeri::FormattaG(crvNumeri::LeggiReale(r.quantita) *
                                     crvNumeri::LeggiReale(r.prezzo_unitario));
 }
 
 void crvRigaSalvata::LeggiOrdine(const crvRigaDb& v, crvRigaDocumento& r) {
-    Prendi(r.id, v.Testo(0));
-    Prendi(r.codice, v.Testo(2));
-    Prendi(r.descrizione, v.Testo(3));
-    Prendi(r.quantita, v.Testo(4));
-    Prendi(r.data_consegna, v.Testo(5));
-    Prendi(r.prezzo_unitario, v.Testo(6));
-    Prendi(r.iva_perc, v.Testo(7));
+    v.Prendi(0, r.id);
+    v.Prendi(2, r.codice);
+    v.Prendi(3, r.descrizione);
+    v.Prendi(4, r.quantita);
+    v.Prendi(5, r.data_consegna);
+    v.Prendi(6, r.prezzo_unitario);
+    v.Prendi(7, r.iva_perc);
     r.stato = RIGA_INVARIATA;
     r.totale = crvNumeri::FormattaG(crvNumeri::LeggiReale(r.quantita) *
                                     crvNumeri::LeggiReale(r.prezzo_unitario));

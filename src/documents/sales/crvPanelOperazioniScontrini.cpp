@@ -292,28 +292,36 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella scontrini: ",
                                        m_db->UltimoErrore());
+    // Room for every row first, so the rows read are not copied as the storage grows.
+    long long quante = 0;
+    if (m_db->LeggiIntero("SELECT count(*) FROM righe_scontrini WHERE "
+                          "(righe_scontrini.id_scontrino = ?);",
+                          {id}, quante) &&
+        quante > 0)
+        m_righe.Riserva(m_righe.GetCount() + static_cast<size_t>(quante));
     ok = m_db->Esegui(
         "SELECT id,id_scontrino,codice,descrizione,quantita,prezzo_unitario,iva_perc,unita_misura,"
         "codice_barre,sconto1,sconto2,sconto3 FROM righe_scontrini WHERE "
         "(righe_scontrini.id_scontrino = ?) ORDER BY id;",
         {id}, [this](const crvRigaDb& r) {
-            RigaScontrino riga;
-            riga.id = r.Testo(0);
-            riga.codice = r.Testo(2);
-            riga.descrizione = r.Testo(3);
-            riga.quantita = r.Testo(4);
-            riga.prezzo_unitario = r.Testo(5);
-            riga.iva_perc = r.Testo(6);
-            riga.unita_misura = r.Testo(7);
-            riga.codice_barre = r.Testo(8);
-            riga.sconto1 = r.Testo(9);
-            riga.sconto2 = r.Testo(10);
-            riga.sconto3 = r.Testo(11);
+            // Read in place: a copy of each row would cost as much as its reading.
+            m_righe.Add(RigaScontrino());
+            RigaScontrino& riga = m_righe[m_righe.GetCount() - 1];
+            r.Prendi(0, riga.id);
+            r.Prendi(2, riga.codice);
+            r.Prendi(3, riga.descrizione);
+            r.Prendi(4, riga.quantita);
+            r.Prendi(5, riga.prezzo_unitario);
+            r.Prendi(6, riga.iva_perc);
+            r.Prendi(7, riga.unita_misura);
+            r.Prendi(8, riga.codice_barre);
+            r.Prendi(9, riga.sconto1);
+            r.Prendi(10, riga.sconto2);
+            r.Prendi(11, riga.sconto3);
             riga.totale = crvNumeri::Formatta2f(
                 crvRigheScontrino::Totale(riga.quantita, riga.prezzo_unitario, riga.sconto1));
             riga.stato = RIGA_INVARIATA;
             riga.compilata = false;
-            m_righe.Add(riga);
             return true;
         });
     if (!ok)
