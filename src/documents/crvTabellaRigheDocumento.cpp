@@ -1,4 +1,5 @@
 #include "documents/crvTabellaRigheDocumento.h"
+#include "common/crvRicaricaGriglia.h"
 #include <algorithm>
 
 crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Testo> testo)
@@ -17,14 +18,11 @@ void crvTabellaRigheDocumento::Avvisa(int messaggio, int pos, int righe) {
 }
 
 void crvTabellaRigheDocumento::Riempi(size_t record) {
-    if (!m_righe.empty())
-        DeleteRows(0, m_righe.size());
-    if (record == 0)
-        return;
-    m_righe.resize(record);
+    const int prima = static_cast<int>(m_righe.size());
+    m_righe.assign(record, Riga());
     for (size_t i = 0; i < record; ++i)
         m_righe[i].record = static_cast<long>(i);
-    Avvisa(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, 0, static_cast<int>(record));
+    crvNotificaRicarica(this, prima, static_cast<int>(record));
 }
 
 bool crvTabellaRigheDocumento::Valida(int riga, int colonna) const {
