@@ -14,6 +14,6 @@ wxString ConvertiDataMemorizzataInIso(const wxString& testo);
 // (2024-3-5 -> 5/3/2024); the empty text, D/ or D/M/ when pieces are missing.
 wxString ConvertiDataDaIso(const wxString& iso);
 
-// The value rounded to two decimals through its "%.2f" form (2.675 -> 2.67,
+// The value rounded to two decimals as its "%.2f" form reads back (2.675 -> 2.67,
 // 0.115 -> 0.12, -0.001 -> -0.0). A value that is not finite is returned as is.
 double ArrotondaDueDecimali(double valore);

@@ -1,6 +1,10 @@
 #include "controls/crvConversioni.h"
+#include "controls/crvNumeri.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 TEST(crvConversioni, ConvertiDataInIso) {
     struct {
@@ -74,4 +78,29 @@ TEST(crvConversioni, ArrotondaDueDecimali) {
     EXPECT_EQ(zero, 0.0);
     EXPECT_TRUE(std::signbit(zero));
     EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(HUGE_VAL)));
+}
+
+// The rounding must give, bit for bit, what the "%.2f" text reads back as: the totals
+// stored and printed were computed that way, and a cent off would change them.
+TEST(crvConversioni, ArrotondaDueDecimaliComeIlTesto) {
+    std::vector<double> valori = {
+        0.125, 0.375, 0.625, 0.875, 1.125, 2.5, -0.125, -0.375, 1234.625, 0.005, -0.005,
+        0.015, 0.045, 1.115, 8.345, 1e-300, -1e-300, 0.0, -0.0, 0x1p52 / 100, -0x1p52 / 100,
+        0x1p52 / 100 + 0.125, 4.5e13 + 0.005, 9e13 + 0.375, 1e15 + 0.125, 1e20, -1e20, 1e300};
+    for (int k = -20000; k <= 20000; ++k) {
+        valori.push_back(k / 1000.0);
+        valori.push_back(k / 200.0 + 0.0025);
+        valori.push_back(k * 0.22 / 100 * 17);
+    }
+    std::mt19937_64 caso(20261216);
+    std::uniform_real_distribution<double> unita(-1, 1);
+    for (int i = 0; i < 200000; ++i)
+        valori.push_back(unita(caso) * std::pow(10.0, i % 17 - 3));
+    for (double v : valori) {
+        const double atteso = crvNumeri::LeggiReale(crvNumeri::Formatta2f(v));
+        const double ottenuto = ArrotondaDueDecimali(v);
+        ASSERT_EQ(std::memcmp(&atteso, &ottenuto, sizeof atteso), 0)
+            << "valore " << crvNumeri::Formatta4f(v) << ": atteso " << atteso << ", ottenuto "
+            << ottenuto;
+    }
 }
