@@ -1,7 +1,7 @@
 #include "accounts/crvTabellaResoconto.h"
 #include "common/crvRicaricaGriglia.h"
 
-crvTabellaResoconto::crvTabellaResoconto(int colonne) : m_etichette(colonne) {}
+crvTabellaResoconto::crvTabellaResoconto(int colonne) : crvTabellaEtichette(colonne) {}
 
 void crvTabellaResoconto::Sostituisci(Righe righe) {
     const int prima = GetNumberRows();
@@ -26,15 +26,4 @@ void crvTabellaResoconto::SetValue(int riga, int colonna, const wxString& valore
 
 bool crvTabellaResoconto::IsEmptyCell(int riga, int colonna) {
     return GetValue(riga, colonna).empty();
-}
-
-wxString crvTabellaResoconto::GetColLabelValue(int colonna) {
-    if (colonna >= 0 && colonna < GetNumberCols() && !m_etichette[colonna].empty())
-        return m_etichette[colonna];
-    return wxGridTableBase::GetColLabelValue(colonna);
-}
-
-void crvTabellaResoconto::SetColLabelValue(int colonna, const wxString& etichetta) {
-    if (colonna >= 0 && colonna < GetNumberCols())
-        m_etichette[colonna] = etichetta;
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include <wx/grid.h>
+#include "common/crvTabellaEtichette.h"
 #include <vector>
 
 // The rows of a report screen as the grid shows them: the texts each reload builds are
 // moved in whole, with no copy into a table of the grid's own.
-class crvTabellaResoconto : public wxGridTableBase {
+class crvTabellaResoconto : public crvTabellaEtichette {
 public:
     using Righe = std::vector<std::vector<wxString>>;
 
@@ -14,14 +14,10 @@ public:
     void Sostituisci(Righe righe);
 
     int GetNumberRows() override { return int(m_righe.size()); }
-    int GetNumberCols() override { return int(m_etichette.size()); }
     wxString GetValue(int riga, int colonna) override;
     void SetValue(int riga, int colonna, const wxString& valore) override;
     bool IsEmptyCell(int riga, int colonna) override;
-    wxString GetColLabelValue(int colonna) override;
-    void SetColLabelValue(int colonna, const wxString& etichetta) override;
 
 private:
     Righe m_righe;
-    std::vector<wxString> m_etichette; // empty: the grid's own letter
 };

@@ -232,8 +232,14 @@ void crvDisegnoStampa::RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, doubl
 void crvDisegnoStampa::NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y,
                                        int xMinimo) {
     const int destra = 556;
-    const int inizio = std::max(xMinimo, std::min(x, destra - dc.GetTextExtent(testo).x));
-    TestoIn(dc, testo, inizio, y, destra - inizio, A_SINISTRA, RIDUZIONE_NUMERI);
+    auto inizio = [&](const wxString& t) {
+        return std::max(xMinimo, std::min(x, destra - dc.GetTextExtent(t).x));
+    };
+    // A cut number reads as another document's.
+    const wxString visibile =
+        Entra(dc, testo, destra - inizio(testo)) ? testo : wxString(NON_ENTRA);
+    const int da = inizio(visibile);
+    TestoIn(dc, visibile, da, y, destra - da, A_SINISTRA, RIDUZIONE_NUMERI);
 }
 
 void crvDisegnoStampa::PiedeLista(wxDC& dc, int pagina, int pagine, const wxPoint& dove) {

@@ -92,7 +92,8 @@ public:
 
     // A document's number line ("Fattura N.12/2026") from x, to the page's right edge
     // at 556: one too long for that starts further left, down to xMinimo, and is made
-    // smaller only when even that is not enough.
+    // smaller only when even that is not enough; one that still does not fit is drawn
+    // as NON_ENTRA from x, never cut.
     static void NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y, int xMinimo);
 
     // The leading decimal number of a text, read as every field is (crvNumeri):

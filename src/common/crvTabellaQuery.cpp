@@ -85,14 +85,3 @@ bool crvTabellaQuery::IsEmptyCell(int riga, int colonna) {
     size_t i = static_cast<size_t>(riga) * m_colonneDati + colonna;
     return m_inizi[i + 1] == m_inizi[i];
 }
-
-wxString crvTabellaQuery::GetColLabelValue(int colonna) {
-    if (colonna < 0 || colonna >= static_cast<int>(m_etichette.size()))
-        return wxString();
-    return m_etichette[colonna];
-}
-
-void crvTabellaQuery::SetColLabelValue(int colonna, const wxString& etichetta) {
-    if (colonna >= 0 && colonna < static_cast<int>(m_etichette.size()))
-        m_etichette[colonna] = etichetta;
-}

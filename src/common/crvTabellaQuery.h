@@ -1,6 +1,6 @@
 #pragma once
+#include "common/crvTabellaEtichette.h"
 #include "db/crvDatabase.h"
-#include <wx/grid.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,13 +14,13 @@
 //   griglia->SetTable(t, true, wxGrid::wxGridSelectCells);
 //   t->Carica(db, "SELECT id,ragione_sociale,email FROM clienti", {});
 //   t->Testo(r, 2);   // result columns past the shown ones are kept too
-class crvTabellaQuery : public wxGridTableBase {
+class crvTabellaQuery : public crvTabellaEtichette {
 public:
     crvTabellaQuery();
     ~crvTabellaQuery() override;
 
     // The shown columns, left to right; they are the first columns of the query.
-    void AggiungiColonna(const wxString& etichetta) { m_etichette.push_back(etichetta); }
+    void AggiungiColonna(const wxString& etichetta) { AggiungiEtichetta(etichetta); }
 
     // Replaces the rows with those of the query and tells the grid. False when the
     // query fails: the rows read before the failure stay.
@@ -34,17 +34,13 @@ public:
     wxString Testo(int riga, int colonna) const;
 
     int GetNumberRows() override { return m_righe; }
-    int GetNumberCols() override { return static_cast<int>(m_etichette.size()); }
     wxString GetValue(int riga, int colonna) override { return Testo(riga, colonna); }
     void SetValue(int, int, const wxString&) override {}
     bool IsEmptyCell(int riga, int colonna) override;
-    wxString GetColLabelValue(int colonna) override;
-    void SetColLabelValue(int colonna, const wxString& etichetta) override;
 
 private:
     void Notifica(int righePrima);
 
-    std::vector<wxString> m_etichette;
     // The cells' bytes one after the other, and where each cell starts, row by row,
     // plus one final end.
     std::string m_byte;

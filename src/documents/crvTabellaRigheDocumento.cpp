@@ -3,7 +3,7 @@
 #include <algorithm>
 
 crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Testo> testo)
-    : m_colonne(colonne), m_testo(std::move(testo)) {}
+    : crvTabellaEtichette(colonne), m_testo(std::move(testo)) {}
 
 void crvTabellaRigheDocumento::Avvisa(int messaggio, int pos, int righe) {
     if (!GetView())
@@ -27,7 +27,7 @@ void crvTabellaRigheDocumento::Riempi(size_t record) {
 
 bool crvTabellaRigheDocumento::Valida(int riga, int colonna) const {
     return riga >= 0 && static_cast<size_t>(riga) < m_righe.size() && colonna >= 0 &&
-           colonna < m_colonne;
+           colonna < Colonne();
 }
 
 const wxString* crvTabellaRigheDocumento::Scritta(int riga, int colonna) const {
@@ -40,17 +40,13 @@ const wxString* crvTabellaRigheDocumento::Scritta(int riga, int colonna) const {
 void crvTabellaRigheDocumento::Fissa(int riga) {
     if (!Valida(riga, 0))
         return;
-    for (int c = 0; c < m_colonne; ++c)
+    for (int c = 0; c < Colonne(); ++c)
         if (!Scritta(riga, c))
             m_righe[riga].scritte.emplace_back(c, GetValue(riga, c));
 }
 
 int crvTabellaRigheDocumento::GetNumberRows() {
     return static_cast<int>(m_righe.size());
-}
-
-int crvTabellaRigheDocumento::GetNumberCols() {
-    return m_colonne;
 }
 
 wxString crvTabellaRigheDocumento::GetValue(int riga, int colonna) {
@@ -108,19 +104,4 @@ bool crvTabellaRigheDocumento::DeleteRows(size_t pos, size_t righe) {
     m_righe.erase(inizio, inizio + static_cast<long>(righe));
     Avvisa(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(righe));
     return true;
-}
-
-wxString crvTabellaRigheDocumento::GetColLabelValue(int colonna) {
-    if (colonna >= 0 && static_cast<size_t>(colonna) < m_etichette.size() &&
-        !m_etichette[colonna].empty())
-        return m_etichette[colonna];
-    return wxGridTableBase::GetColLabelValue(colonna);
-}
-
-void crvTabellaRigheDocumento::SetColLabelValue(int colonna, const wxString& etichetta) {
-    if (colonna < 0 || colonna >= m_colonne)
-        return;
-    if (m_etichette.size() <= static_cast<size_t>(colonna))
-        m_etichette.resize(static_cast<size_t>(colonna) + 1);
-    m_etichette[colonna] = etichetta;
 }

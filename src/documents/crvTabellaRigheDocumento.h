@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/grid.h>
+#include "common/crvTabellaEtichette.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,7 +8,7 @@
 // or asks for them rather than copied into the grid at each refill. A cell written
 // (typed, or set by the code) reads back as written until the next refill; rows
 // appended or inserted by the grid are empty, as in a grid of strings.
-class crvTabellaRigheDocumento : public wxGridTableBase {
+class crvTabellaRigheDocumento : public crvTabellaEtichette {
 public:
     // The text of column `colonna` of record `record`.
     using Testo = std::function<wxString(size_t record, int colonna)>;
@@ -24,7 +24,6 @@ public:
     void Fissa(int riga);
 
     int GetNumberRows() override;
-    int GetNumberCols() override;
     wxString GetValue(int riga, int colonna) override;
     void SetValue(int riga, int colonna, const wxString& valore) override;
     bool IsEmptyCell(int riga, int colonna) override;
@@ -32,8 +31,6 @@ public:
     bool InsertRows(size_t pos, size_t righe) override;
     bool AppendRows(size_t righe) override;
     bool DeleteRows(size_t pos, size_t righe) override;
-    wxString GetColLabelValue(int colonna) override;
-    void SetColLabelValue(int colonna, const wxString& etichetta) override;
 
 private:
     struct Riga {
@@ -46,8 +43,6 @@ private:
     bool Valida(int riga, int colonna) const;
     void Avvisa(int messaggio, int pos, int righe);
 
-    int m_colonne;
     std::weak_ptr<const Testo> m_testo;
     std::vector<Riga> m_righe;
-    std::vector<wxString> m_etichette;
 };

@@ -1,6 +1,8 @@
 #include "common/crvDisegnoStampa.h"
+#include "common/crvIntestazione.h"
 #include "common/crvPrintoutBase.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 
 namespace {
@@ -51,6 +53,44 @@ protected:
         for (const NumeroADestra& n : NUMERI) {
             crvDisegnoStampa::TestoADestra(dc, wxString::FromUTF8(n.testo), 300, y, n.larghezza);
             y += 15;
+        }
+    }
+};
+
+// Number lines as a document's heading draws them: from x 420, 13 points bold, down to
+// just right of the company's heading; one a line, 60 apart from y 40.
+struct NumeroDiDocumento {
+    wxString testo;
+    enum { INTERO, RIDOTTO, NON_ENTRA } atteso;
+};
+const int X_NUMERO = 420;
+const int X_MINIMO = crvIntestazione::DESTRA + 5;
+const std::vector<NumeroDiDocumento>& NumeriDiDocumento() {
+    static const std::vector<NumeroDiDocumento> numeri = [] {
+        wxString lunghissimo;
+        for (int k = 0; k < 10; ++k)
+            lunghissimo += "1234567890";
+        return std::vector<NumeroDiDocumento>{
+            {"D.D.T. N.1/2026", NumeroDiDocumento::INTERO},
+            {"D.D.T. N." + lunghissimo.Left(35) + "/2026", NumeroDiDocumento::RIDOTTO},
+            {"D.D.T. N." + lunghissimo + "/2026", NumeroDiDocumento::NON_ENTRA},
+        };
+    }();
+    return numeri;
+}
+
+class crvPrintoutNumeriDocumento : public crvPrintoutBase {
+public:
+    crvPrintoutNumeriDocumento() : crvPrintoutBase("Printout Numeri Documento") {}
+
+protected:
+    int Pianifica(wxDC&) override { return 1; }
+    void DisegnaPagina(wxDC& dc, int) override {
+        crvDisegnoStampa::Font(dc, 13, true);
+        int y = 40;
+        for (const NumeroDiDocumento& n : NumeriDiDocumento()) {
+            crvDisegnoStampa::NumeroDocumento(dc, n.testo, X_NUMERO, y, X_MINIMO);
+            y += 60;
         }
     }
 };
@@ -143,4 +183,50 @@ TEST_F(crvDisegnoStampaTest, RightAlignedNumberIsWholeOrMarkedNeverCut) {
             break;
         }
     }
+}
+
+// A document's number is printed whole, made smaller if it must, or marked as not
+// fitting: a cut head of it would name another document.
+TEST_F(crvDisegnoStampaTest, DocumentNumberIsWholeOrMarkedNeverCut) {
+    crvPrintoutNumeriDocumento printout;
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    int y = 40;
+    for (const NumeroDiDocumento& n : NumeriDiDocumento()) {
+        const std::vector<const crvTestoStampato*> riga = pagina.TestiA(y);
+        y += 60;
+        ASSERT_EQ(riga.size(), 1u) << n.testo << "\n" << pagina.Elenco();
+        const crvTestoStampato& t = *riga[0];
+        EXPECT_GE(t.x, X_MINIMO) << n.testo;
+        EXPECT_LE(t.Destra(), 557) << n.testo;
+        switch (n.atteso) {
+        case NumeroDiDocumento::INTERO:
+            EXPECT_EQ(t.testo, n.testo);
+            EXPECT_EQ(t.x, X_NUMERO);
+            EXPECT_DOUBLE_EQ(t.punti, 13);
+            break;
+        case NumeroDiDocumento::RIDOTTO:
+            EXPECT_EQ(t.testo, n.testo);
+            EXPECT_LT(t.punti, 13);
+            EXPECT_GE(t.punti, 13 * crvDisegnoStampa::RIDUZIONE_NUMERI - 0.01);
+            break;
+        case NumeroDiDocumento::NON_ENTRA:
+            EXPECT_EQ(t.testo.utf8_string(), crvDisegnoStampa::NON_ENTRA) << n.testo;
+            EXPECT_EQ(t.x, X_NUMERO);
+            EXPECT_DOUBLE_EQ(t.punti, 13);
+            EXPECT_TRUE(t.grassetto);
+            break;
+        }
+    }
+
+    // On paper: the whole lines and the mark, nothing of the number too long.
+    const wxString pdf = Percorso("numeri.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    const std::vector<NumeroDiDocumento>& numeri = NumeriDiDocumento();
+    EXPECT_EQ(pagine[0].Testo().utf8_string(),
+              (numeri[0].testo + " " + numeri[1].testo + " " + crvDisegnoStampa::NON_ENTRA)
+                  .utf8_string());
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("numeri.png"), 150));
 }
