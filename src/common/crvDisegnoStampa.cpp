@@ -229,15 +229,16 @@ void crvDisegnoStampa::RiquadroConTitolo(wxDC& dc, const wxRect& riquadro, doubl
     dc.SetBrush(pennello);
 }
 
-void crvDisegnoStampa::NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y,
-                                       int xMinimo) {
+void crvDisegnoStampa::NumeroDocumento(wxDC& dc, const wxString& didascalia,
+                                       const wxString& numero, int x, int y, int xMinimo) {
     const int destra = 556;
     auto inizio = [&](const wxString& t) {
         return std::max(xMinimo, std::min(x, destra - dc.GetTextExtent(t).x));
     };
-    // A cut number reads as another document's.
+    // A cut number reads as another document's; the caption still says what the paper is.
+    const wxString testo = didascalia + numero;
     const wxString visibile =
-        Entra(dc, testo, destra - inizio(testo)) ? testo : wxString(NON_ENTRA);
+        Entra(dc, testo, destra - inizio(testo)) ? testo : didascalia + NON_ENTRA;
     const int da = inizio(visibile);
     TestoIn(dc, visibile, da, y, destra - da, A_SINISTRA, RIDUZIONE_NUMERI);
 }

@@ -90,11 +90,12 @@ public:
     static void RiquadroPagina(wxDC& dc, int pagina, int pagine,
                                const wxPoint& riquadro = wxPoint(490, 770));
 
-    // A document's number line ("Fattura N.12/2026") from x, to the page's right edge
-    // at 556: one too long for that starts further left, down to xMinimo, and is made
-    // smaller only when even that is not enough; one that still does not fit is drawn
-    // as NON_ENTRA from x, never cut.
-    static void NumeroDocumento(wxDC& dc, const wxString& testo, int x, int y, int xMinimo);
+    // A document's number line, caption and number ("Fattura N." "12/2026"), from x to
+    // the page's right edge at 556: one too long for that starts further left, down to
+    // xMinimo, and is made smaller only when even that is not enough; a number that
+    // still does not fit is drawn as NON_ENTRA after its caption, never cut.
+    static void NumeroDocumento(wxDC& dc, const wxString& didascalia, const wxString& numero,
+                                int x, int y, int xMinimo);
 
     // The leading decimal number of a text, read as every field is (crvNumeri):
     // a comma counts as a point; no number reads as 0.

@@ -133,7 +133,7 @@ void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
     Intestazione().Disegna(dc);
     crvDisegnoStampa::Font(dc, 13, true);
     dc.SetTextForeground(*wxBLACK);
-    crvDisegnoStampa::NumeroDocumento(dc, titolo.prefissoNumero + m_dati.numero + "/" + m_dati.anno,
+    crvDisegnoStampa::NumeroDocumento(dc, titolo.prefissoNumero, m_dati.numero + "/" + m_dati.anno,
                                       titolo.xNumero, m_stile.yNumero,
                                       crvIntestazione::DESTRA + 5);
     dc.SetPen(wxPen(ROSSO, 1));

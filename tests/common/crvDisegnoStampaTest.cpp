@@ -59,8 +59,10 @@ protected:
 
 // Number lines as a document's heading draws them: from x 420, 13 points bold, down to
 // just right of the company's heading; one a line, 60 apart from y 40.
+const char* const DIDASCALIA = "D.D.T. N.";
 struct NumeroDiDocumento {
-    wxString testo;
+    wxString numero;
+    wxString Testo() const { return DIDASCALIA + numero; }
     enum { INTERO, RIDOTTO, NON_ENTRA } atteso;
 };
 const int X_NUMERO = 420;
@@ -71,9 +73,9 @@ const std::vector<NumeroDiDocumento>& NumeriDiDocumento() {
         for (int k = 0; k < 10; ++k)
             lunghissimo += "1234567890";
         return std::vector<NumeroDiDocumento>{
-            {"D.D.T. N.1/2026", NumeroDiDocumento::INTERO},
-            {"D.D.T. N." + lunghissimo.Left(35) + "/2026", NumeroDiDocumento::RIDOTTO},
-            {"D.D.T. N." + lunghissimo + "/2026", NumeroDiDocumento::NON_ENTRA},
+            {"1/2026", NumeroDiDocumento::INTERO},
+            {lunghissimo.Left(35) + "/2026", NumeroDiDocumento::RIDOTTO},
+            {lunghissimo + "/2026", NumeroDiDocumento::NON_ENTRA},
         };
     }();
     return numeri;
@@ -89,7 +91,7 @@ protected:
         crvDisegnoStampa::Font(dc, 13, true);
         int y = 40;
         for (const NumeroDiDocumento& n : NumeriDiDocumento()) {
-            crvDisegnoStampa::NumeroDocumento(dc, n.testo, X_NUMERO, y, X_MINIMO);
+            crvDisegnoStampa::NumeroDocumento(dc, DIDASCALIA, n.numero, X_NUMERO, y, X_MINIMO);
             y += 60;
         }
     }
@@ -195,23 +197,23 @@ TEST_F(crvDisegnoStampaTest, DocumentNumberIsWholeOrMarkedNeverCut) {
     for (const NumeroDiDocumento& n : NumeriDiDocumento()) {
         const std::vector<const crvTestoStampato*> riga = pagina.TestiA(y);
         y += 60;
-        ASSERT_EQ(riga.size(), 1u) << n.testo << "\n" << pagina.Elenco();
+        ASSERT_EQ(riga.size(), 1u) << n.Testo() << "\n" << pagina.Elenco();
         const crvTestoStampato& t = *riga[0];
-        EXPECT_GE(t.x, X_MINIMO) << n.testo;
-        EXPECT_LE(t.Destra(), 557) << n.testo;
+        EXPECT_GE(t.x, X_MINIMO) << n.Testo();
+        EXPECT_LE(t.Destra(), 557) << n.Testo();
         switch (n.atteso) {
         case NumeroDiDocumento::INTERO:
-            EXPECT_EQ(t.testo, n.testo);
+            EXPECT_EQ(t.testo, n.Testo());
             EXPECT_EQ(t.x, X_NUMERO);
             EXPECT_DOUBLE_EQ(t.punti, 13);
             break;
         case NumeroDiDocumento::RIDOTTO:
-            EXPECT_EQ(t.testo, n.testo);
+            EXPECT_EQ(t.testo, n.Testo());
             EXPECT_LT(t.punti, 13);
             EXPECT_GE(t.punti, 13 * crvDisegnoStampa::RIDUZIONE_NUMERI - 0.01);
             break;
         case NumeroDiDocumento::NON_ENTRA:
-            EXPECT_EQ(t.testo.utf8_string(), crvDisegnoStampa::NON_ENTRA) << n.testo;
+            EXPECT_EQ(t.testo, DIDASCALIA + wxString(crvDisegnoStampa::NON_ENTRA)) << n.Testo();
             EXPECT_EQ(t.x, X_NUMERO);
             EXPECT_DOUBLE_EQ(t.punti, 13);
             EXPECT_TRUE(t.grassetto);
@@ -219,14 +221,15 @@ TEST_F(crvDisegnoStampaTest, DocumentNumberIsWholeOrMarkedNeverCut) {
         }
     }
 
-    // On paper: the whole lines and the mark, nothing of the number too long.
+    // On paper: the whole lines and the caption with the mark, nothing of the number too long.
     const wxString pdf = Percorso("numeri.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
     const std::vector<NumeroDiDocumento>& numeri = NumeriDiDocumento();
     EXPECT_EQ(pagine[0].Testo().utf8_string(),
-              (numeri[0].testo + " " + numeri[1].testo + " " + crvDisegnoStampa::NON_ENTRA)
+              (numeri[0].Testo() + " " + numeri[1].Testo() + " " + DIDASCALIA +
+               crvDisegnoStampa::NON_ENTRA)
                   .utf8_string());
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("numeri.png"), 150));
 }
