@@ -292,13 +292,7 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella scontrini: ",
                                        m_db->UltimoErrore());
-    // Room for every row first, so the rows read are not copied as the storage grows.
-    long long quante = 0;
-    if (m_db->LeggiIntero("SELECT count(*) FROM righe_scontrini WHERE "
-                          "(righe_scontrini.id_scontrino = ?);",
-                          {id}, quante) &&
-        quante > 0)
-        m_righe.Riserva(m_righe.GetCount() + static_cast<size_t>(quante));
+    RiservaRighe("righe_scontrini", "id_scontrino");
     ok = m_db->Esegui(
         "SELECT id,id_scontrino,codice,descrizione,quantita,prezzo_unitario,iva_perc,unita_misura,"
         "codice_barre,sconto1,sconto2,sconto3 FROM righe_scontrini WHERE "
