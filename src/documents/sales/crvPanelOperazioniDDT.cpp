@@ -180,8 +180,17 @@ void crvPanelOperazioniDDT::DopoTotali() {
 // --- saving ---
 
 bool crvPanelOperazioniDDT::VerificaData() {
-    // The note's date is free text: only a missing one is refused.
-    if (!m_testoData->GetValue().empty())
+    // The note keeps its dates as typed, an incomplete one too; once day, month and
+    // year are all there it must be a day on the calendar. Only the note's own date
+    // may not be missing.
+    bool valide = !m_testoData->GetValue().empty();
+    for (const vardoTestoData* d :
+         {m_testoData, m_testoDataPagamento, m_testoDataInizioTrasporto}) {
+        const wxString t = d->GetValue();
+        if (t.Freq('/') == 2 && !t.AfterLast('/').empty() && !d->VerificaData())
+            valide = false;
+    }
+    if (valide)
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
     return false;

@@ -521,6 +521,66 @@ TEST_F(crvPanelOperazioniDDTTest, ControlliCheFermanoIlSalvataggio) {
               wxString::Format("8/%ld", Anno()));
 }
 
+// Each of the note's three dates, typed whole as a day that does not exist, stops the
+// save with the note's date box; the optional two may stay empty, and any date may be
+// left incomplete, as typed.
+TEST_F(crvPanelOperazioniDDTTest, UnaDataCompletaFuoriDalCalendarioSiRifiuta) {
+    long long c = Cliente("Rossi");
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    SceltoCliente(c, "Rossi");
+    vardoTestoData* date[] = {e->m_testoData, e->m_testoDataPagamento,
+                              e->m_testoDataInizioTrasporto};
+    for (vardoTestoData* campo : date) {
+        for (const char* impossibile : {"31/02/2026", "00/13/2026", "29/02/2025"}) {
+            for (vardoTestoData* d : date)
+                d->SetValue(d == e->m_testoData ? "01/03/2026" : "");
+            campo->SetValue("");
+            crvTest::Digita(campo, impossibile);
+            ASSERT_EQ(campo->GetValue(), impossibile);
+            crvTestDialoghi::Get().Azzera();
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Premi(e, OK);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << impossibile;
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                      "Bisogna inserire la data per poter proseguire");
+            EXPECT_EQ(Editore(), e);
+            EXPECT_TRUE(m_frame->m_modificato);
+            EXPECT_EQ(Conta("ddt"), 0) << impossibile;
+        }
+    }
+
+    // A leap day, an incomplete transport date and an empty payment date are stored
+    // as they stand.
+    crvTestDialoghi::Get().Azzera();
+    e->m_testoData->SetValue("");
+    crvTest::Digita(e->m_testoData, "29/02/2028");
+    e->m_testoDataPagamento->SetValue("");
+    e->m_testoDataInizioTrasporto->SetValue("");
+    crvTest::Digita(e->m_testoDataInizioTrasporto, "3/4");
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT data||'|'||data_pagamento||'|'||data_inizio_tras FROM ddt"),
+              "29/02/2028||3/4");
+}
+
+// A stored note whose date is not on the calendar (an older file) is refused too when
+// it is saved again, and stays as it was.
+TEST_F(crvPanelOperazioniDDTTest, UnaDataImpossibileGiaSalvataNonSiRiscrive) {
+    long long c = Cliente("Rossi");
+    long long id = DDTSalvato(3, 2026, c, "31/02/2026", {});
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_testoData->GetValue(), "31/02/2026");
+    e->m_testoAggiuntivo->SetValue("altro");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(Valore("SELECT data||'|'||testo_aggiuntivo FROM ddt"), "31/02/2026|");
+}
+
 TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
     long long c = Cliente("Rossi");
     long long a = Prodotto("A1", "Vite", "", 10, 4);
