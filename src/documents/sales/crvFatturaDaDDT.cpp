@@ -4,6 +4,10 @@
 #include "documents/crvNumerazione.h"
 #include "documents/crvRigaSalvata.h"
 #include "documents/crvSalvataggioDocumento.h"
+#include "documents/crvAritmeticaRighe.h"
+#include "documents/crvTotaliDocumento.h"
+#include "documents/sales/crvSalvataggioFVS.h"
+#include "documents/sales/crvSalvataggioFattura.h"
 #include <wx/datetime.h>
 
 namespace {
@@ -41,18 +45,66 @@ bool crvFatturaDaDDT::LeggiRighe(crvDatabase& db, const DDTScelto& ddt,
                      });
 }
 
+namespace {
+// What differs between the two documents the notes can become: its table, how its
+// editor sums the VAT, and the save's own statements for its header and rows, with
+// the words of this road's boxes.
+struct Destinazione {
+    wxString tabella;
+    bool ivaArrotondataPerRiga;
+    crvIstruzione (*testata)(const crvTestataFattura&);
+    crvIstruzione (*riga)(const crvRigaDocumento&, long long);
+};
+
+crvIstruzione RigaFVS(const crvRigaDocumento& r, long long id) {
+    return crvSalvataggioFVS::InserisciRiga(r, id, true);
+}
+
+Destinazione Di(crvFatturaDaDDT::Documento documento) {
+    if (documento == crvFatturaDaDDT::FVS)
+        return {"fvs", false, &crvSalvataggioFVS::InserisciTestata, &RigaFVS};
+    return {"fatture", true, &crvSalvataggioFattura::InserisciTestata,
+            &crvSalvataggioFattura::InserisciRiga};
+}
+
+// The two totals ("%.2f") as the document's editor shows them once it loads the rows,
+// and so stores them: each row's total to four decimals, the VAT rounded per row where
+// that editor rounds it, the sums to cents.
+void Totali(const arrayRigheFattureDaCreare& righe, bool ivaArrotondataPerRiga,
+            wxString& imponibile, wxString& totale) {
+    const crvAritmeticaRighe aritmetica(crvAritmeticaRighe::QUATTRO_DECIMALI);
+    crvTotaliDocumento perRiga;
+    double somma = 0, iva = 0;
+    for (const RigaFatturaDaCreare& r : righe.Righe()) {
+        const double v = Reale(r.iva_perc);
+        const double t =
+            aritmetica.Totale(Reale(r.quantita), Reale(r.prezzo_unitario), 0, 0).value_or(0);
+        perRiga.AggiungiRiga(t, v);
+        somma += t;
+        iva += t / 100 * v;
+    }
+    if (ivaArrotondataPerRiga) {
+        imponibile = crvNumeri::Formatta2f(perRiga.Imponibile());
+        totale = crvNumeri::Formatta2f(perRiga.Totale());
+    } else {
+        imponibile = crvNumeri::Formatta2f(somma);
+        totale = crvNumeri::Formatta2f(somma + iva);
+    }
+}
+} // namespace
+
 bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vector<DDTScelto>& ddt,
                            Risultato& risultato) {
     // Nothing to invoice: no document without a note.
     if (ddt.empty())
         return false;
-    const bool fvs = documento == FVS;
-    const wxString tabella = fvs ? "fvs" : "fatture";
+    const Destinazione destinazione = Di(documento);
     crvPoliticaMagazzino nessunMovimento;
     crvSalvataggioDocumento s(db, nessunMovimento);
     risultato = Risultato();
     risultato.anno = crvNumerazione::AnnoCorrente();
-    if (!s.IsFallito() && !crvNumerazione(tabella).Proponi(db, risultato.anno, risultato.numero))
+    if (!s.IsFallito() &&
+        !crvNumerazione(destinazione.tabella).Proponi(db, risultato.anno, risultato.numero))
         s.Interrompi("Errore durante la ricerca del prossimo numero fatture: ", db.UltimoErrore());
 
     // The customer of the first note; without one no document can be made.
@@ -67,6 +119,9 @@ bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vect
                 trovato = true;
                 return true;
             });
+    if (!s.IsFallito() && !trovato)
+        s.Interrompi("Errore durante la ricerca del codice cliente per la fatture: ",
+                     "nessun cliente per il DDT " + ddt.front().numero + "/" + ddt.front().anno);
 
     arrayRigheFattureDaCreare righe;
     for (const DDTScelto& d : ddt) {
@@ -76,40 +131,28 @@ bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vect
                   NumeroAnno(d), "Errore durante l'aggiornamento della tabella ddt: "});
     }
 
-    const wxString data = wxDateTime::Now().Format("%Y-%m-%d");
-    crvIstruzione testata;
-    testata.parametri = {risultato.numero, risultato.anno, cliente, data, Riferimento(ddt)};
-    if (fvs)
-        testata.sql = "INSERT INTO fvs VALUES(NULL,?,?,?,?,'',0,0,0,'',?,'','','','','',0,'');";
-    else
-        testata.sql =
-            "INSERT INTO fatture VALUES(NULL,?,?,?,?,'',0,0,0,'',0,'',?,'','','','','','',"
-            "'','','','','',0,'',0,0,0,'','',0,0,0);";
+    // The header as the document's own save writes it: goods only, no shipping,
+    // packages, payment terms, agent or instalments.
+    crvTestataFattura t;
+    t.numero = wxString::Format("%ld", risultato.numero);
+    t.anno = wxString::Format("%ld", risultato.anno);
+    t.idCliente = wxString::Format("%lld", cliente);
+    t.dataIso = wxDateTime::Now().Format("%Y-%m-%d");
+    t.speseSpedizione = t.colli = t.idAgente = t.importoSaldato = "0";
+    t.riferimento = Riferimento(ddt);
+    Totali(righe, destinazione.ivaArrotondataPerRiga, t.imponibile, t.totale);
+    crvIstruzione testata = destinazione.testata(t);
     testata.testoErrore =
         crvIstruzione::ConTesto("Errore durante il salvataggio della fattura ", testata.sql);
-    if (!s.IsFallito() && !trovato)
-        s.Interrompi("Errore durante la ricerca del codice cliente per la fatture: ",
-                     "nessun cliente per il DDT " + ddt.front().numero + "/" + ddt.front().anno);
     s.Esegui(testata);
     risultato.id = s.UltimoId();
 
-    double imponibile = 0, ivato = 0;
-    const wxString sqlRiga = wxString("INSERT INTO ") + (fvs ? "righe_fvs" : "righe_fatture") +
-                             " VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,0,?,0);";
     for (const RigaFatturaDaCreare& r : righe.Righe()) {
-        double p = Reale(r.prezzo_unitario), q = Reale(r.quantita), v = Reale(r.iva_perc);
-        imponibile += p * q;
-        ivato += p * q + p * q / 100 * v;
-        s.Esegui({sqlRiga,
-                  {risultato.id, r.codice, r.descrizione, q, p, v, r.seriale_inizio, r.seriale_fine,
-                   r.unita_misura, Reale(r.peso_lordo), Reale(r.tara), Reale(r.peso_netto),
-                   Intero(r.colli), r.lotto, r.codice_barre},
-                  crvIstruzione::ConTesto("Errore durante il salvataggio delal riga fattura ",
-                                          sqlRiga)});
+        crvIstruzione riga = destinazione.riga(r, risultato.id);
+        riga.testoErrore =
+            crvIstruzione::ConTesto("Errore durante il salvataggio delal riga fattura ", riga.sql);
+        if (!s.Esegui(riga))
+            break;
     }
-    s.Esegui(
-        {"UPDATE " + tabella + " SET totale_ie = ?,totale_ic = ? WHERE (" + tabella + ".id = ?);",
-         {imponibile, ivato, risultato.id},
-         "Errore durante l'aggiornamento del totale_ie della fattura: "});
     return s.Concludi();
 }

@@ -8,8 +8,9 @@ class crvDatabase;
 // One new invoice, or FVS invoice, made of chosen delivery notes: the next number of
 // the current year, today's date, the customer of the first note, a reference naming
 // every note ("DDT n. 5 del 12/03/2014, 6 del 13/03/2014"), one row per row of the
-// notes, its totals from those rows; every note is marked invoiced. No stock moves
-// and no instalment is written. Everything runs in one transaction.
+// notes, its totals from those rows as its editor computes them; every note is marked
+// invoiced. The header and the rows are written by the document's own save statements.
+// No stock moves and no instalment is written. Everything runs in one transaction.
 class crvFatturaDaDDT {
 public:
     enum Documento { FATTURA, FVS };

@@ -231,6 +231,10 @@ void crvPanelDDT::CreaFatturaDaDDT(wxCommandEvent&) {
         m_modo == MODO_SCELTA_FVS ? crvFatturaDaDDT::FVS : crvFatturaDaDDT::FATTURA;
     if (!crvFatturaDaDDT::Crea(*m_db, documento, scelti, risultato))
         return;
+    // The invoiced notes are no longer on offer, so a second press cannot invoice
+    // their goods again; the list shows their new mark.
+    m_daFatturare->DeleteRows(0, m_daFatturare->GetNumberRows());
+    Aggiorna();
     wxMessageBox(wxString::Format("Creata la fattura %ld/%ld", risultato.numero, risultato.anno),
                  wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }

@@ -41,7 +41,8 @@ crvIstruzione crvSalvataggioFVS::AggiornaTestata(const crvTestataFattura& t, lon
     return i;
 }
 
-crvIstruzione crvSalvataggioFVS::InserisciRiga(const RigaFVS& r, long long idFVS, bool fvsNuova) {
+crvIstruzione crvSalvataggioFVS::InserisciRiga(const crvRigaDocumento& r, long long idFVS,
+                                               bool fvsNuova) {
     crvIstruzione i;
     i.sql = "INSERT INTO righe_fvs VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
     i.parametri = crvValoriRigaCompleta(r, idFVS);

@@ -23,7 +23,7 @@ public:
     // own in the error box.
     static crvIstruzione InserisciTestata(const crvTestataFattura& t);
     static crvIstruzione AggiornaTestata(const crvTestataFattura& t, long long id);
-    static crvIstruzione InserisciRiga(const RigaFVS& r, long long idFVS, bool fvsNuova);
+    static crvIstruzione InserisciRiga(const crvRigaDocumento& r, long long idFVS, bool fvsNuova);
     static crvIstruzione AggiornaRiga(const RigaFVS& r, long long idFVS);
     static crvIstruzione EliminaRiga(const RigaFVS& r);
 };

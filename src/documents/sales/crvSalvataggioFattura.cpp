@@ -71,7 +71,7 @@ const crvIstruzioniPagamenti& Pagamenti() {
 }
 } // namespace
 
-crvIstruzione crvSalvataggioFattura::InserisciRiga(const RigaFattura& r, long long idFattura) {
+crvIstruzione crvSalvataggioFattura::InserisciRiga(const crvRigaDocumento& r, long long idFattura) {
     crvIstruzione i;
     i.sql = "INSERT INTO righe_fatture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
     i.parametri = crvValoriRigaCompleta(r, idFattura);

@@ -26,7 +26,8 @@ public:
     // The statements, one by one.
     static crvIstruzione InserisciTestata(const crvTestataFattura& t);
     static crvIstruzione AggiornaTestata(const crvTestataFattura& t, long long id);
-    static crvIstruzione InserisciRiga(const RigaFattura& r, long long idFattura);
+    // Any document row: the invoice made from delivery notes writes theirs.
+    static crvIstruzione InserisciRiga(const crvRigaDocumento& r, long long idFattura);
     static crvIstruzione AggiornaRiga(const RigaFattura& r, long long idFattura);
     static crvIstruzione EliminaRiga(const RigaFattura& r);
     static crvIstruzione InserisciPagamento(const RigaPagamentoFattura& p, long long idFattura);

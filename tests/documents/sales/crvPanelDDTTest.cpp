@@ -3,7 +3,10 @@
 #include "common/crvTestLarghezzeLista.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "documents/sales/crvPanelFVS.h"
 #include "documents/sales/crvPanelFatture.h"
+#include "documents/sales/crvPanelOperazioniFVS.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/anybutton.h>
@@ -216,7 +219,17 @@ TEST_F(crvPanelDDTTest, FatturaDaUnDDT) {
                "righe_fatture.id_fattura=fatture.id AND fatture.numero=8"),
         "A1|Vite|2.0|10.0|22.0|0.0|0.0|||BA1;B'1|Dado d'acciaio|1.0|5.0|10.0|0.0|0.0|L1|S1|BB'1");
     EXPECT_EQ(Valore("SELECT fatturato FROM ddt"), "Si");
-    // Once more from the same screen: the next number, the rows once.
+    // The list shows the note invoiced, and the note is no longer on offer: a second
+    // press makes no second invoice of the same goods.
+    EXPECT_EQ(l->Griglia()->GetCellValue(0, 5), "Si");
+    EXPECT_EQ(l->GrigliaDaFatturare()->GetNumberRows(), 0);
+    crvTestDialoghi::Get().Azzera();
+    Premi(l, CREA);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(Conta("fatture"), 3);
+    EXPECT_EQ(Conta("righe_fatture"), 2);
+    // Chosen again on purpose, it is invoiced again.
+    Aggiungi(0);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(l, CREA);
     EXPECT_EQ(Valore("SELECT count(*) FROM righe_fatture,fatture WHERE "
@@ -228,6 +241,66 @@ TEST_F(crvPanelDDTTest, FatturaDaUnDDT) {
     EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelFatture);
     m_frame->m_panelFatture->CampoFiltro(0)->SetValue("9");
     EXPECT_EQ(m_frame->m_panelFatture->Griglia()->GetNumberRows(), 1);
+}
+
+// The new document's totals are those its own editor computes from the rows, so it
+// opens showing what is stored: the invoice rounds each row's VAT to cents (6.545 to
+// 6.54, 0.004 to nothing), the FVS sums it whole and rounds the total.
+TEST_F(crvPanelDDTTest, ITotaliSonoQuelliDellEditoreDelDocumento) {
+    long long c = Cliente("Rossi");
+    RigaDDT piccola = Riga("C1", "Rondella", "1", "0.02");
+    piccola.iva_perc = "20";
+    DDTSalvato(5, 2014, c, "12/03/2014",
+               {Riga("A1", "Vite", "1", "29.75"), piccola, piccola, piccola});
+    struct Caso {
+        const char* tabella;
+        int visualizza, esci;
+        wxString attesi;
+    };
+    for (const Caso& caso :
+         {Caso{"fatture", 15, 23, "29.81|36.35"}, Caso{"fvs", 10, 15, "29.81|36.37"}}) {
+        const bool fvs = wxString(caso.tabella) == "fvs";
+        wxWindow* elenco = nullptr;
+        if (fvs) {
+            m_frame->ApriPanelFVSDaPrincipale();
+            crvTest::SvuotaEventi();
+            elenco = m_frame->m_panelFVS;
+            Premi(elenco, 12);
+        } else {
+            Premi(m_frame->m_panelPrincipale, crvPanelPrincipale::ID_FATTURE);
+            elenco = m_frame->m_panelFatture;
+            Premi(elenco, 17);
+        }
+        crvPanelDDT* l = Lista();
+        ASSERT_TRUE(l) << caso.tabella;
+        Aggiungi(0);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(l, CREA);
+        const wxString tabella = caso.tabella;
+        EXPECT_EQ(Valore("SELECT printf('%.2f|%.2f', totale_ie, totale_ic) FROM " + tabella),
+                  caso.attesi);
+        // Stored at cents, nothing beyond.
+        EXPECT_EQ(Valore("SELECT totale_ie = round(totale_ie, 2) AND "
+                         "totale_ic = round(totale_ic, 2) FROM " +
+                         tabella),
+                  "1")
+            << caso.tabella;
+        // Back to the list it came from, and the new document opened there.
+        Premi(l, ESCI);
+        ASSERT_EQ(m_frame->PanelMostrato(), elenco);
+        Premi(elenco, caso.visualizza);
+        crvPanelOperazioniDocumento* e = nullptr;
+        if (fvs)
+            e = m_frame->m_panelOperazioniFVS;
+        else
+            e = m_frame->m_panelOperazioniFatture;
+        ASSERT_TRUE(e) << caso.tabella;
+        EXPECT_EQ(e->GetImponibile() + "|" + e->GetTotale(), caso.attesi) << caso.tabella;
+        crvTest::PremiPulsante(e->m_pulsanteSalva);
+        crvTest::SvuotaEventi();
+        Premi(elenco, caso.esci);
+        crvTest::SvuotaEventi();
+    }
 }
 
 TEST_F(crvPanelDDTTest, FatturaDaPiuDDTEdFVS) {
@@ -259,10 +332,10 @@ TEST_F(crvPanelDDTTest, FatturaDaPiuDDTEdFVS) {
                                rossi));
     EXPECT_EQ(Valore("SELECT group_concat(codice, ',') FROM righe_fvs ORDER BY id"), "A1,B1,B1");
     EXPECT_EQ(Valore("SELECT group_concat(fatturato, ',') FROM ddt ORDER BY numero"), "Si,Si,Si");
-    // The grid keeps its notes; the list shows the marks at the next search.
-    EXPECT_EQ(l->GrigliaDaFatturare()->GetNumberRows(), 4);
-    l->Aggiorna();
-    EXPECT_EQ(l->Griglia()->GetCellValue(2, 5), "Si");
+    // The invoiced notes leave the grid; the list shows their marks at once.
+    EXPECT_EQ(l->GrigliaDaFatturare()->GetNumberRows(), 0);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(l->Griglia()->GetCellValue(r, 5), "Si") << r;
     // Back to the list it was opened from.
     Premi(l, ESCI);
     EXPECT_EQ(Lista(), prima);
