@@ -38,12 +38,6 @@ crvPanelOperazioniOrdiniFornitori::crvPanelOperazioniOrdiniFornitori(
     // Rows are found by their whole code and priced at the purchase cost.
     GrigliaRighe().codiceEsatto = true;
     GrigliaRighe().prezzoProdotto = "costo_acquisto";
-    // No shipping cost is kept with an order: the field reads 0.00 whatever the mode.
-    const bool modificato = m_framePrincipale->m_modificato;
-    m_testoSpeseSpedizione->ChangeValue("0.00");
-    m_testoSpeseSpedizione->Disable();
-    CalcolaTotali();
-    m_framePrincipale->m_modificato = modificato;
     // The warehouse grid shows code, description, stock, VAT, purchase and average
     // cost; it lists every product from the start, unless the editor is only printing.
     vardoGrigliaSelezione* g = m_magazzino->Griglia();

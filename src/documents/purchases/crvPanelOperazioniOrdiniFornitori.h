@@ -4,9 +4,9 @@
 
 // The editor of one supplier order: the shared document editor with the supplier as
 // the party, rows found by their exact code with a delivery date and priced at the
-// purchase cost, and the totals row under the pages. An order moves no stock. The
-// file keeps no shipping cost for an order, so the field stays at 0.00 and the
-// totals, the list's print and the printout all go without it.
+// purchase cost, and the totals row under the pages. An order moves no stock. A
+// typed shipping cost counts in the totals and is printed, but the file keeps none for
+// an order: a stored order opens with the field empty.
 class crvPanelOperazioniOrdiniFornitori
     : public crvPanelOperazioniDocumentoRighe<RigaOrdineFornitore> {
 public:

@@ -6,6 +6,7 @@
 #include "documents/purchases/crvPrintoutOrdiniFornitori.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 #include <wx/bmpbuttn.h>
 #include <wx/datetime.h>
@@ -136,7 +137,10 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEVuotiNonCercanoAltro)
     EXPECT_EQ(C(0, DESCR), "Vite 1");
 }
 
-TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSempreAZeroPercheNonSiSalvano) {
+// The shipping cost is typed like any amount: every keystroke marks the order changed
+// and moves the totals, and the printout prints it. The file keeps none for an order,
+// so the stored order opens again without it.
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContanoESiStampano) {
     long long f = Fornitore("Bianchi");
     RigaOrdineFornitore r;
     r.codice = "A";
@@ -146,7 +150,16 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSempreAZeroPerche
     r.iva_perc = "22";
     r.stato = RIGA_NUOVA;
     long long id = OrdineSalvato(1, 2024, f, "2024-02-03", {r});
-    ApriListaOrdini();
+
+    // A new order starts at 0.00, ready to be typed over.
+    crvPanelOperazioniOrdiniFornitori* nuovo = Nuovo();
+    EXPECT_EQ(nuovo->m_testoSpeseSpedizione->GetValue(), "0.00");
+    EXPECT_TRUE(nuovo->m_testoSpeseSpedizione->IsEnabled() &&
+                nuovo->m_testoSpeseSpedizione->IsEditable());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(nuovo->m_pulsanteAnnulla);
+    crvTest::SvuotaEventi();
+
     Premi(ListaOrdini(), MODIFICA);
     crvPanelOperazioniOrdiniFornitori* e = Editore();
     ASSERT_TRUE(e);
@@ -154,16 +167,46 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSempreAZeroPerche
     EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica ordine");
     EXPECT_EQ(e->m_testoData->GetValue(), "03/02/2024");
     EXPECT_EQ(e->GetRighe()[0].totale, "100");
-    // Nothing can be typed as shipping, so the totals, the editor's printout and the
-    // list's printout of the stored order all read the same.
-    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "0.00");
-    EXPECT_FALSE(e->m_testoSpeseSpedizione->IsEnabled());
+    // Not stored: a stored order shows the field empty and totals without it.
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "122.00");
+
+    crvTest::Digita(e->m_testoSpeseSpedizione, "1");
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "123.00");
+    crvTest::Digita(e->m_testoSpeseSpedizione, "0");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "100.00");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "22.00");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.00");
+    EXPECT_EQ(e->GetSpeseSpedizione(), "10");
+    m_frame->m_modificato = false;
+    crvTest::PremiTasto(e->m_testoSpeseSpedizione, WXK_BACK);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "123.00");
+    crvTest::Digita(e->m_testoSpeseSpedizione, "0,5");
+    EXPECT_EQ(e->GetSpeseSpedizione(), "10.5");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.50");
+
+    // Printed as typed, beside its label, with the total that holds it.
     crvPrintoutOrdiniFornitori printout("Printout Ordine fornitore", e->DatiStampa(),
                                         m_dbFinestra);
-    crvTestStampa stampa(printout);
-    crvPaginaStampata pagina = stampa.Pagina(1);
-    EXPECT_TRUE(pagina.Contiene("0.00") && pagina.Contiene("122.00")) << pagina.Elenco();
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, Percorso("ordine.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    EXPECT_TRUE(pagine[0].Contiene("Spese di spedizione 10.50")) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("TOTALE 132.50")) << pagine[0].Testo();
+
+    // Saved and opened again: the order as it was, the shipping gone.
+    Premi(e->m_pulsanteSalva);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT count(*) FROM righe_ordini_fornitori"), "1");
+    Premi(ListaOrdini(), MODIFICA);
+    e = Editore();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "122.00");
+    Premi(e->m_pulsanteSalva);
+    crvTest::SvuotaEventi();
 
     // The editor the list builds to print is hidden and leaves the warehouse grid empty.
     auto* nascosto = new crvPanelOperazioniOrdiniFornitori(
@@ -171,7 +214,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSempreAZeroPerche
         false);
     EXPECT_FALSE(nascosto->IsShown());
     EXPECT_EQ(nascosto->m_magazzino->Griglia()->GetNumberRows(), 0);
-    EXPECT_EQ(nascosto->GetSpeseSpedizione(), "0.00");
+    EXPECT_EQ(nascosto->GetSpeseSpedizione(), "");
     EXPECT_EQ(nascosto->GetTotale(), "122.00");
     nascosto->Destroy();
     crvTest::SvuotaEventi();
