@@ -27,9 +27,10 @@ wxArrayString crvClienteStampa::Leggi(crvDatabase& db, const wxString& idCliente
                       idCliente, "Errore durante il caricamento dei dati del cliente");
 }
 
-wxArrayString crvClienteStampa::LeggiFornitore(crvDatabase& db, const wxString& idFornitore) {
+wxArrayString crvClienteStampa::LeggiFornitore(crvDatabase& db, const wxString& idFornitore,
+                                               const wxString& errore) {
     return LeggiParte(db,
                       "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,'',pi FROM fornitori "
                       "WHERE (fornitori.id = ?);",
-                      idFornitore, "Errore durante il caricamento dei dati del fornitore: ");
+                      idFornitore, errore);
 }

@@ -11,6 +11,8 @@ public:
     // "Errore db" box and gives nothing.
     static wxArrayString Leggi(crvDatabase& db, const wxString& idCliente);
     // The supplier in the same places: id, ragione_sociale, indirizzo, citta, cap, prov,
-    // an empty tax code (suppliers keep none), pi.
-    static wxArrayString LeggiFornitore(crvDatabase& db, const wxString& idFornitore);
+    // an empty tax code (suppliers keep none), pi. `errore`: the words of the box
+    // before SQLite's message, which each printout names.
+    static wxArrayString LeggiFornitore(crvDatabase& db, const wxString& idFornitore,
+                                        const wxString& errore);
 };

@@ -48,6 +48,13 @@ void crvStileStampaDocumentoCliente::ParteSuUnaRiga() {
     ragioneSocialeACapo = false;
 }
 
+void crvStileStampaDocumentoCliente::Fornitore(const wxString& testoErrore, bool etichettaCF) {
+    fornitore = true;
+    titoloParte = "Fornitore";
+    erroreFornitore = testoErrore;
+    etichettaCodiceFiscale = etichettaCF;
+}
+
 crvPrintoutDocumentoCliente::crvPrintoutDocumentoCliente(
     const wxString& titolo, crvDatiStampaDocumentoCliente dati, crvDatabase* db,
     const crvStileStampaDocumentoCliente& stile)
@@ -75,7 +82,8 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
     if (m_clienteLetto)
         return;
     m_clienteLetto = true;
-    m_datiCliente = m_stile.fornitore ? crvClienteStampa::LeggiFornitore(*m_db, m_dati.idCliente)
+    m_datiCliente = m_stile.fornitore ? crvClienteStampa::LeggiFornitore(*m_db, m_dati.idCliente,
+                                                                         m_stile.erroreFornitore)
                                       : crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
@@ -163,7 +171,8 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     dc.DrawText("C.A.P.", 40, y[3]);
     dc.DrawText("Prov.", 180, y[3]);
     dc.DrawText("P.IVA", 40, y[4]);
-    dc.DrawText("C.F.", 180, y[4]);
+    if (m_stile.etichettaCodiceFiscale)
+        dc.DrawText("C.F.", 180, y[4]);
     if (m_datiCliente.size() < 8)
         return;
     crvDisegnoStampa::FontGrassetto(dc, true);

@@ -72,10 +72,15 @@ struct crvStileStampaDocumentoCliente {
     wxPoint titoloPagamento = wxPoint(45, 663);
     // The party box: its caption and the opening in its top edge; a supplier
     // document reads `fornitori` (its VAT number in the place of the tax code's
-    // neighbour, the tax code place left empty).
+    // neighbour, the tax code place left empty). Fornitore: the caption "Fornitore",
+    // the words of the box when the supplier cannot be read, and whether the "C.F."
+    // label still stands beside the empty place.
+    void Fornitore(const wxString& testoErrore, bool etichettaCF);
     wxString titoloParte = "Cliente";
     int xVarcoParte = 45, larghezzaVarcoParte = 42;
     bool fornitore = false;
+    wxString erroreFornitore;
+    bool etichettaCodiceFiscale = true;
     // The packages box left of the totals on every page, and the carrier's and
     // recipient's signature boxes in place of the reference box (or below it, with
     // riferimentoConFirme).

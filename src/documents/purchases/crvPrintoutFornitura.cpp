@@ -31,9 +31,8 @@ crvStileStampaDocumentoCliente crvPrintoutFornitura::Stile() {
     s.totaliOgniPagina = false;
     s.piedeComeTotali = true;
     s.riferimento = false;
-    s.titoloParte = "Fornitore";
+    s.Fornitore("Errore durante il caricamento dei dati del fornitore: ", true);
     s.larghezzaVarcoParte = 50;
-    s.fornitore = true;
     s.colli = true;
     s.firme = true;
     return s;

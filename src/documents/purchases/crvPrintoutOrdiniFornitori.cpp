@@ -3,8 +3,8 @@
 
 crvStileStampaDocumentoCliente crvPrintoutOrdiniFornitori::Stile() {
     crvStileStampaDocumentoCliente s = crvPrintoutOrdiniCliente::Stile();
-    s.fornitore = true;
-    s.titoloParte = "Fornitore";
+    // No tax code label, and a failed supplier read speaks of the customer's data.
+    s.Fornitore("Errore durante il caricamento dei dati del cliente", false);
     return s;
 }
 

@@ -8,6 +8,8 @@ crvStileStampaDocumentoCliente crvPrintoutUscita::Stile() {
     s.titolo = "USCITA";
     s.destraSconto = 385;
     s.destraSconto2 = 415;
+    // No tax code label, and a failed supplier read speaks of the customer's data.
+    s.Fornitore("Errore durante il caricamento dei dati del cliente", false);
     return s;
 }
 
