@@ -21,6 +21,7 @@ crvDescrizioneDocumento Descrizione() {
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniOrdiniFornitoriDaOrdiniFornitori;
     d.sceltaParte = &crvFramePrincipale::ApriPanelFornitoriDaOperazioniOrdiniFornitori;
     d.parte = crvParteDocumento::Fornitore();
+    d.immagineSceltaParte = 27; // "Scelta Fornitore"
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the supplier, new and remove row.
     // (6-11 the warehouse search's filter controls).

@@ -37,6 +37,7 @@ crvDescrizioneDocumento Descrizione() {
     d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     d.TestiNumero("uscita", "uscita", "dell'uscita");
     d.parte = crvParteDocumento::Fornitore();
+    d.immagineSceltaParte = 27; // "Scelta Fornitore"
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the supplier, new and remove row; the
     // payments grid, new and remove instalment.

@@ -1,8 +1,10 @@
 #include "documents/purchases/crvTestUscite.h"
 #include "accounts/crvPanelScadenziario.h"
+#include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
+#include "documents/purchases/crvPanelOperazioniOrdiniFornitori.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
 #include "documents/purchases/crvPrintoutUscita.h"
 #include "support/crvTestDialoghi.h"
@@ -262,4 +264,35 @@ TEST_F(crvPanelOperazioniUsciteTest, NeiCampiENelleCelleNumericheEntranoSoloNume
     }
     EXPECT_EQ(Conta("uscite"), 4);
     EXPECT_EQ(Conta("fornitori"), 2);
+}
+
+// The supplier button of the outgoing document and of the supplier order shows the
+// picture of the supplier choice, not the customer's.
+TEST_F(crvPanelOperazioniUsciteTest, IlPulsanteDelFornitoreHaLaSuaImmagine) {
+    auto Pixel = [](const wxBitmap& b) {
+        wxImage i = b.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(i.GetData()),
+                           size_t(i.GetWidth()) * i.GetHeight() * 3);
+    };
+    wxBitmapButton* fornitore = CreaPulsanteImmagine(m_frame, wxID_ANY, 27);
+    wxBitmapButton* cliente = CreaPulsanteImmagine(m_frame, wxID_ANY, 23);
+    const std::string atteso = Pixel(fornitore->GetBitmapLabel());
+    const std::string premuto = Pixel(fornitore->GetBitmapPressed());
+    ASSERT_NE(atteso, Pixel(cliente->GetBitmapLabel()));
+    fornitore->Destroy();
+    cliente->Destroy();
+
+    wxBitmapButton* uscita = Nuova()->m_pulsanteSceltaParte;
+    EXPECT_EQ(Pixel(uscita->GetBitmapLabel()), atteso);
+    EXPECT_EQ(Pixel(uscita->GetBitmapPressed()), premuto);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Editore()->m_pulsanteAnnulla);
+    crvTest::SvuotaEventi();
+    Premi(ListaUscite(), 24); // Esci
+    crvTest::SvuotaEventi();
+
+    Premi(ApriListaOrdini(), 4); // Nuovo
+    wxBitmapButton* ordine = m_frame->m_panelOperazioniOrdiniFornitori->m_pulsanteSceltaParte;
+    EXPECT_EQ(Pixel(ordine->GetBitmapLabel()), atteso);
+    EXPECT_EQ(Pixel(ordine->GetBitmapPressed()), premuto);
 }
