@@ -216,6 +216,18 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     EXPECT_EQ(nascosto->m_magazzino->Griglia()->GetNumberRows(), 0);
     EXPECT_EQ(nascosto->GetSpeseSpedizione(), "");
     EXPECT_EQ(nascosto->GetTotale(), "122.00");
+    EXPECT_FALSE(nascosto->m_testoSpeseSpedizione->IsEditable());
+    // Its printout shows the empty shipping as 0.00, not the amount above it.
+    {
+        crvPrintoutOrdiniFornitori vista("Printout Ordine fornitore", nascosto->DatiStampa(),
+                                         m_dbFinestra);
+        crvPaginaStampata p = crvTestStampa(vista).Pagina(1);
+        // The shipping band of the totals box lies from y 618 to 631.
+        bool zero = false;
+        for (const crvTestoStampato* t : p.TrovaTutti("0.00"))
+            zero = zero || (t->y >= 618 && t->y < 631 && t->x > 470);
+        EXPECT_TRUE(zero) << p.Elenco();
+    }
     nascosto->Destroy();
     crvTest::SvuotaEventi();
 }
