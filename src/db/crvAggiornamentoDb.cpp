@@ -4,7 +4,12 @@
 #include <wx/filename.h>
 #include <wx/progdlg.h>
 #include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace {
 const wxString TITOLO_RIFIUTO = "Errore file";
@@ -65,14 +70,61 @@ wxString crvAggiornamentoDb::NomeCopia(const wxString& percorsoDb, const wxDateT
     return copia.GetFullPath();
 }
 
-bool crvAggiornamentoDb::CopiaDiSicurezza() {
-    wxString destinazione = NomeCopia(m_db.Percorso(), m_giorno);
-    wxString errore;
+namespace {
+void RimuoviCopiaParziale(const wxString& file) {
+    for (const char* resto : {"", "-journal", "-wal", "-shm"})
+        if (wxFileName::FileExists(file + resto))
+            wxRemoveFile(file + resto);
+}
+
+wxString ErroreSistema(const char* passo, int errore) {
+    return wxString(passo) + ": " + wxString::FromUTF8(strerror(errore));
+}
+
+// The file's data, or the folder's entry after a rename, reaches the disk.
+bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
+    int fd = open(percorso.utf8_str().data(), O_RDONLY | (cartella ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        errore = ErroreSistema("open", errno);
+        return false;
+    }
+    int rc = fsync(fd);
+    int e = errno;
+    close(fd);
+    // Some file systems cannot sync a folder; the copy's data is on disk all the same.
+    if (rc != 0 && !(cartella && (e == EINVAL || e == EROFS))) {
+        errore = ErroreSistema("fsync", e);
+        return false;
+    }
+    return true;
+}
+
+// Renames without replacing a file that appeared meanwhile under the new name.
+int Rinomina(const wxString& da, const wxString& a) {
+    const std::string vecchio = da.utf8_str().data(), nuovo = a.utf8_str().data();
+    if (renameat2(AT_FDCWD, vecchio.c_str(), AT_FDCWD, nuovo.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: the name was free a moment ago.
+    if (access(nuovo.c_str(), F_OK) == 0)
+        return EEXIST;
+    return rename(vecchio.c_str(), nuovo.c_str()) == 0 ? 0 : errno;
+}
+} // namespace
+
+wxString crvAggiornamentoDb::NomeParziale(const wxString& destinazione) {
+    return destinazione + ".parziale";
+}
+
+bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
+                                     wxString& errore) {
+    RimuoviCopiaParziale(parziale);
     sqlite3* copia = nullptr;
-    int rc = sqlite3_open_v2(destinazione.utf8_str().data(), &copia,
+    int rc = sqlite3_open_v2(parziale.utf8_str().data(), &copia,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(copia, "main", m_db.Handle(), "main");
+        sqlite3_backup* backup = sqlite3_backup_init(copia, "main", db.Handle(), "main");
         if (backup) {
             rc = sqlite3_backup_step(backup, -1);
             sqlite3_backup_finish(backup);
@@ -95,13 +147,38 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
         rc = SQLITE_ERROR;
         errore = "close failed";
     }
+    if (rc == SQLITE_OK && !SuDisco(parziale, false, errore))
+        rc = SQLITE_IOERR;
     if (rc != SQLITE_OK) {
-        // A half-written copy would pass for a good one.
-        if (wxFileName::FileExists(destinazione))
-            wxRemoveFile(destinazione);
-        for (const char* resto : {"-journal", "-wal", "-shm"})
-            if (wxFileName::FileExists(destinazione + resto))
-                wxRemoveFile(destinazione + resto);
+        RimuoviCopiaParziale(parziale);
+        return false;
+    }
+    return true;
+}
+
+bool crvAggiornamentoDb::CopiaDiSicurezza() {
+    // The copy is written under a temporary name in the same folder and renamed into
+    // place only once it is closed and on disk: a copy cut short by a kill or a full
+    // disk never lies under a backup's name, where it would pass for a good one.
+    wxString destinazione = NomeCopia(m_db.Percorso(), m_giorno);
+    const wxString parziale = NomeParziale(destinazione);
+    wxString errore;
+    bool ok = ScriviCopia(m_db, parziale, errore);
+    for (int tentativo = 0; ok; ++tentativo) {
+        int e = Rinomina(parziale, destinazione);
+        if (e == 0)
+            break;
+        if (e == EEXIST && tentativo < 100) { // another program took the name meanwhile
+            destinazione = NomeCopia(m_db.Percorso(), m_giorno);
+            continue;
+        }
+        errore = ErroreSistema("rename", e);
+        RimuoviCopiaParziale(parziale);
+        ok = false;
+    }
+    if (ok && !SuDisco(wxFileName(destinazione).GetPath(), true, errore))
+        ok = false;
+    if (!ok) {
         crvSegnalatoreErrori::Mostra(
             "Errore DB",
             wxString::FromUTF8("Impossibile creare la copia di sicurezza del database in ") +

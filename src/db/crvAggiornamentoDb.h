@@ -18,8 +18,9 @@
 //  - a version that is no source version of the chain (empty, unknown, newer than the
 //    program): a box says so, the file is not touched, false;
 //  - otherwise the file is first copied with SQLite's backup API to
-//    backup<YYYYMMDD>.crv beside it ("-2", "-3"... when the name is taken); when the
-//    copy fails a box says so and the file is not upgraded (false). Then the
+//    backup<YYYYMMDD>.crv beside it ("-2", "-3"... when the name is taken), written
+//    under NomeParziale() and renamed when complete; when the copy fails a box says so
+//    and the file is not upgraded (false). Then the
 //    "Aggiornamento DB" dialog runs the steps from `versione` on, each in one
 //    transaction together with its version update; `versione` follows the stored
 //    version. The first failed statement shows its box (caption "Errore DB", the
@@ -57,6 +58,12 @@ public:
     int PesoTotale(int posizione) const;
     // Name of the backup for the database at `percorsoDb` on `giorno`, the first not taken.
     static wxString NomeCopia(const wxString& percorsoDb, const wxDateTime& giorno);
+    // The temporary name a backup is written under until it is complete.
+    static wxString NomeParziale(const wxString& destinazione);
+    // Copies the open database with SQLite's backup API to `parziale` (replacing a
+    // leftover of an earlier copy cut short) and syncs it to disk. On failure nothing
+    // is left behind and `errore` says why.
+    static bool ScriviCopia(crvDatabase& db, const wxString& parziale, wxString& errore);
     // True when `versione` reads as major.minor and comes after `riferimento`.
     static bool PiuRecente(const wxString& versione, const wxString& riferimento);
 
@@ -67,8 +74,11 @@ public:
         m_osservatore = std::move(osservatore);
     }
 
-private:
+    // The upgrade's first step on its own (Aggiorna runs it): writes the backup and
+    // sets PercorsoCopia(); on failure its box is shown and false returned.
     bool CopiaDiSicurezza();
+
+private:
     using Mostra = std::function<void(int, const wxString&)>;
     bool EseguiPasso(const crvPassoAggiornamento& passo, wxString& versione, const Mostra& mostra,
                      int unita, int& barra);

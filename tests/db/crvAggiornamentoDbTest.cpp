@@ -1,5 +1,6 @@
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestFile.h"
@@ -7,7 +8,11 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/progdlg.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -75,6 +80,19 @@ protected:
                         {Sql("ALTER TABLE clienti ADD COLUMN tel TEXT DEFAULT ''",
                              "Errore durante l'aggiunta di tel: ")}}},
                       "Aggiornamento versione")};
+    }
+
+    // Upgrades the file from "1.0" with CatenaBuona() on the day of the tests; the
+    // backup written, empty when the upgrade failed.
+    wxString AggiornaDa10() {
+        auto catena = CatenaBuona();
+        crvDatabase db;
+        EXPECT_TRUE(db.Apri(percorso));
+        crvAggiornamentoDb agg(db, catena, "1.2");
+        agg.ImpostaGiorno(giorno);
+        wxString versione = "1.0";
+        EXPECT_TRUE(agg.Aggiorna(versione));
+        return agg.PercorsoCopia();
     }
 
     wxString percorso;
@@ -278,14 +296,7 @@ TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
               Percorso("backup20250201.crv"));
 
     CreaFile("1.0");
-    auto catena = CatenaBuona();
-    crvDatabase db;
-    ASSERT_TRUE(db.Apri(percorso));
-    crvAggiornamentoDb agg(db, catena, "1.2");
-    agg.ImpostaGiorno(giorno);
-    wxString versione = "1.0";
-    ASSERT_TRUE(agg.Aggiorna(versione));
-    EXPECT_EQ(agg.PercorsoCopia(), Percorso("backup20250131-3.crv"));
+    EXPECT_EQ(AggiornaDa10(), Percorso("backup20250131-3.crv"));
     EXPECT_EQ(crvTest::Contenuto(Percorso("backup20250131.crv")), "prima copia");
     EXPECT_EQ(crvTest::Contenuto(Percorso("backup20250131-2.crv")), "seconda copia");
     EXPECT_EQ(VersioneSalvata(Percorso("backup20250131-3.crv")), "1.0");
@@ -320,4 +331,119 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
     db.Chiudi();
     EXPECT_EQ(crvTest::Contenuto(percorso), prima);
     EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
+}
+
+namespace {
+// How the copy running in a child process is cut short.
+struct crvInterruzioneCopia {
+    const char* nome;
+    double limite;      // the file size the child may write, as a share of the database's
+    bool ignoraLimite;  // the write past it fails instead of killing the child
+    int attesaMicro;    // otherwise: SIGKILL this long after the copy began (-1: none)
+};
+} // namespace
+
+// A copy killed (or failing) anywhere leaves no backup that is not whole, and the file
+// is not upgraded; the next start writes a good backup and upgrades.
+TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
+    CreaFile("1.0");
+    const long long righe = 20000;
+    {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_TRUE(db.Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                              "WHERE i<?) INSERT INTO clienti SELECT NULL, printf('%0200d', i) "
+                              "FROM n",
+                              {righe}));
+    }
+    const wxULongLong dimensione = wxFileName::GetSize(percorso);
+    ASSERT_GT(dimensione, wxULongLong(4000000));
+    const wxString originale = crvTest::Contenuto(percorso);
+
+    // Every file under a backup's name opens as the whole database as it was.
+    auto copieIntere = [&] {
+        for (const wxString& nome : FileNellaCartella()) {
+            if (!nome.StartsWith("backup") || !nome.EndsWith(".crv"))
+                continue;
+            SCOPED_TRACE(nome.ToStdString());
+            EXPECT_FALSE(wxFileName::Exists(Percorso(nome + "-journal")));
+            crvDatabase copia;
+            ASSERT_TRUE(copia.Apri(Percorso(nome), SQLITE_OPEN_READONLY));
+            wxString integrita;
+            EXPECT_TRUE(copia.LeggiTesto("PRAGMA integrity_check", {}, integrita));
+            EXPECT_EQ(integrita, "ok");
+            long long n = 0;
+            EXPECT_TRUE(copia.LeggiIntero("SELECT count(*) FROM clienti", {}, n));
+            EXPECT_EQ(n, righe + 1);
+            EXPECT_EQ(VersioneSalvata(Percorso(nome)), "1.0");
+        }
+    };
+
+    const crvInterruzioneCopia casi[] = {
+        {"killed by the size limit at 1%", 0.01, false, -1},
+        {"killed by the size limit at 50%", 0.5, false, -1},
+        {"killed by the size limit at 99%", 0.99, false, -1},
+        {"write failing at 50%", 0.5, true, -1},
+        {"SIGKILL at once", 0, false, 0},
+        {"SIGKILL after 1 ms", 0, false, 1000},
+        {"SIGKILL after 5 ms", 0, false, 5000},
+        {"SIGKILL after 20 ms", 0, false, 20000},
+    };
+    for (const crvInterruzioneCopia& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        int canale[2];
+        ASSERT_EQ(pipe(canale), 0);
+        pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            close(canale[0]);
+            // No window in the child: the box goes nowhere.
+            crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
+            if (caso.limite > 0) {
+                signal(SIGXFSZ, caso.ignoraLimite ? SIG_IGN : SIG_DFL);
+                rlimit r;
+                getrlimit(RLIMIT_FSIZE, &r);
+                r.rlim_cur = static_cast<rlim_t>(dimensione.GetValue() * caso.limite);
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            crvDatabase db;
+            if (!db.Apri(percorso))
+                _exit(3);
+            std::vector<crvPassoAggiornamento> nessuna;
+            crvAggiornamentoDb agg(db, nessuna, "1.2");
+            agg.ImpostaGiorno(giorno);
+            if (write(canale[1], "x", 1) != 1)
+                _exit(4);
+            _exit(agg.CopiaDiSicurezza() ? 0 : 1);
+        }
+        close(canale[1]);
+        char c;
+        ASSERT_EQ(read(canale[0], &c, 1), 1);
+        close(canale[0]);
+        if (caso.attesaMicro >= 0) {
+            usleep(caso.attesaMicro);
+            kill(figlio, SIGKILL);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        if (caso.limite > 0 && !caso.ignoraLimite)
+            EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
+        if (caso.ignoraLimite) {
+            EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1) << stato;
+            for (const wxString& nome : FileNellaCartella())
+                EXPECT_FALSE(nome.StartsWith("backup")) << nome;
+        }
+        copieIntere();
+        // The database itself is as it was.
+        EXPECT_TRUE(crvTest::Contenuto(percorso) == originale);
+    }
+
+    // The next start: a whole backup, and the upgrade runs; nothing temporary is left.
+    wxString copia = AggiornaDa10();
+    EXPECT_EQ(VersioneSalvata(percorso), "1.2");
+    copieIntere();
+    EXPECT_TRUE(wxFileName::FileExists(copia));
+    for (const wxString& nome : FileNellaCartella())
+        EXPECT_TRUE(nome == "ditta.crv" || (nome.StartsWith("backup") && nome.EndsWith(".crv")))
+            << nome;
 }
