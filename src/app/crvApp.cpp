@@ -5,41 +5,46 @@
 #include <wx/filename.h>
 
 bool crvApp::OnInit() {
-    // The main window comes first, so the home panel is visible behind the file
-    // dialog and during an upgrade.
     crvFramePrincipale* frame = new crvFramePrincipale();
     SetTopWindow(frame);
-    frame->Show();
     if (!m_config) // the tests install their own before starting
         ImpostaConfig(new wxFileConfig("wxCorvane", wxEmptyString, wxEmptyString, wxEmptyString,
                                        wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE));
-    ScegliDatabase(frame);
+    // The database is settled before the main window appears, so "Scelta DB" and the
+    // boxes about the file are never hidden behind it.
+    if (ScegliDatabase(frame))
+        frame->Show();
     return true;
 }
 
-void crvApp::ScegliDatabase(crvFramePrincipale* frame) {
+bool crvApp::ScegliDatabase(crvFramePrincipale* frame) {
     wxString percorso;
     bool trovato = m_config && m_config->Read("path_ultimo_db", &percorso);
     // An empty path would open a temporary database that vanishes at exit.
-    if (trovato && !percorso.empty()) {
-        bool mancante = !wxFileName::FileExists(percorso);
-        if (frame->ApriDatabase(percorso, false))
-            return;
-        // A moved or deleted file is not recreated empty: the user picks it again.
-        if (!mancante)
-            return;
-    }
+    const bool ricordato = trovato && !percorso.empty();
+    // A moved or deleted file is not recreated empty: the user picks it again.
+    if (ricordato && frame->ApriDatabase(percorso, false))
+        return true;
 
-    wxFileDialog dialogo(nullptr, "Scelta DB", wxEmptyString, wxEmptyString, "*.crv", wxFD_SAVE);
-    if (dialogo.ShowModal() != wxID_OK) {
-        frame->Close(false);
-        return;
-    }
-    wxString scelto = dialogo.GetPath();
-    // Remembered only when it opened: otherwise the next start asks again.
-    if (frame->ApriDatabase(scelto, true) && m_config) {
-        m_config->Write("path_ultimo_db", scelto);
-        m_config->Flush();
+    // Why the file did not open has been said; the user picks one (again after a
+    // choice that did not open) until one opens or the dialog is cancelled.
+    for (;;) {
+        wxFileDialog dialogo(frame, "Scelta DB", wxEmptyString, wxEmptyString, "*.crv", wxFD_SAVE);
+        if (dialogo.ShowModal() != wxID_OK) {
+            if (ricordato)
+                return true; // the window stays, without a database
+            frame->Close(false);
+            return false;
+        }
+        wxString scelto = dialogo.GetPath();
+        // Remembered only when it opened: otherwise the next start asks again.
+        if (frame->ApriDatabase(scelto, true)) {
+            if (m_config) {
+                m_config->Write("path_ultimo_db", scelto);
+                m_config->Flush();
+            }
+            return true;
+        }
     }
 }
 

@@ -13,10 +13,12 @@ public:
     // Takes ownership; used at start-up and by the tests to point at a private file.
     void ImpostaConfig(wxConfigBase* config);
 
-    // Start-up after the main window is shown and the configuration exists: opens the
-    // remembered database or asks for one with "Scelta DB"; a chosen path is
-    // remembered only when its file opened. Cancelling the dialog closes the window.
-    void ScegliDatabase(crvFramePrincipale* frame);
+    // Start-up once the configuration exists: opens the remembered database; when
+    // there is none, or it does not open (the reason has been shown), asks with
+    // "Scelta DB" until a chosen file opens. A chosen path is remembered only when its
+    // file opened. Cancelling the dialog closes the window on a first start (false);
+    // after a remembered file that did not open the window stays, without a database.
+    bool ScegliDatabase(crvFramePrincipale* frame);
 
 private:
     wxConfigBase* m_config = nullptr;

@@ -22,28 +22,7 @@ wxString crvAperturaDb::TestoImpossibileAprire(const wxString& percorso, const w
 }
 
 wxString crvAperturaDb::Motivo(int codice, const wxString& messaggio) {
-    switch (codice & 0xff) {
-    case SQLITE_NOTADB:
-        return U("il file non è un database.");
-    case SQLITE_CORRUPT:
-        return U("il database è danneggiato.");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return U("il file è in uso da un altro programma; riprovare più tardi.");
-    case SQLITE_READONLY:
-        return U("il file è di sola lettura.");
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return U("permessi insufficienti per usare il file.");
-    case SQLITE_CANTOPEN:
-        return U("impossibile accedere al file o alla sua cartella.");
-    case SQLITE_FULL:
-        return U("il disco è pieno.");
-    case SQLITE_IOERR:
-        return U("errore di lettura o scrittura sul disco (") + messaggio + ").";
-    default:
-        return messaggio;
-    }
+    return crvSegnalatoreErrori::Motivo(codice, messaggio);
 }
 
 bool crvAperturaDb::Rifiuta(const wxString& percorso, const wxString& motivo) {

@@ -1,12 +1,9 @@
 #include "db/crvDatabase.h"
 #include "db/crvFunzioniSql.h"
 
-namespace {
-// What a panel sees when the start-up could not open any file.
-wxString NessunDatabase() {
+wxString crvDatabase::NessunDatabase() {
     return "nessun database aperto";
 }
-} // namespace
 
 crvDatabase::~crvDatabase() {
     Chiudi();

@@ -44,6 +44,9 @@ public:
     bool EsisteTabella(const wxString& nome);
 
     wxString UltimoErrore() const { return m_ultimoErrore; }
+    // UltimoErrore() of a statement run while no file is open (the start-up's
+    // "Scelta DB" was cancelled).
+    static wxString NessunDatabase();
     // SQLite's primary result code of the last failure (SQLITE_BUSY, SQLITE_NOTADB...).
     int UltimoCodice() const { return m_ultimoCodice; }
     long long UltimoId() const;

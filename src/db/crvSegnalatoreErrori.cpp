@@ -1,19 +1,72 @@
 #include "db/crvSegnalatoreErrori.h"
+#include "db/crvDatabase.h"
+#include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <sqlite3.h>
 
 namespace {
 crvSegnalatoreErrori::Destinazione& DestinazioneAttuale() {
     static crvSegnalatoreErrori::Destinazione destinazione;
     return destinazione;
 }
+
+// Set while the no-database line has been shown for the action under way.
+bool& NessunDatabaseMostrato() {
+    static bool mostrato = false;
+    return mostrato;
+}
 } // namespace
 
+const char* const crvSegnalatoreErrori::NESSUN_DATABASE =
+    "Nessun database aperto: riavviare il programma e scegliere il file in \"Scelta DB\".";
+
 void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo) {
-    if (DestinazioneAttuale()) {
-        DestinazioneAttuale()(titolo, testo);
-        return;
+    wxString mostrato = testo;
+    bool senzaDatabase = testo.Contains(crvDatabase::NessunDatabase());
+    if (senzaDatabase) {
+        // Without a file every statement of a panel fails the same way: one short line
+        // for what the user did, not a box per statement with its text.
+        if (NessunDatabaseMostrato())
+            return;
+        NessunDatabaseMostrato() = true;
+        mostrato = wxString::FromUTF8(NESSUN_DATABASE);
     }
-    wxMessageBox(testo, titolo, wxOK | wxICON_WARNING, nullptr);
+    if (DestinazioneAttuale())
+        DestinazioneAttuale()(titolo, mostrato);
+    else
+        wxMessageBox(mostrato, titolo, wxOK | wxICON_WARNING, nullptr);
+    if (!senzaDatabase)
+        return;
+    // The next action says it again, once the event loop has finished this one.
+    if (wxTheApp)
+        wxTheApp->CallAfter([] { NessunDatabaseMostrato() = false; });
+    else
+        NessunDatabaseMostrato() = false;
+}
+
+wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio) {
+    switch (codice & 0xff) {
+    case SQLITE_NOTADB:
+        return wxString::FromUTF8("il file non è un database.");
+    case SQLITE_CORRUPT:
+        return wxString::FromUTF8("il database è danneggiato.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return wxString::FromUTF8("il file è in uso da un altro programma; riprovare più tardi.");
+    case SQLITE_READONLY:
+        return wxString::FromUTF8("il file è di sola lettura.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return wxString::FromUTF8("permessi insufficienti per usare il file.");
+    case SQLITE_CANTOPEN:
+        return wxString::FromUTF8("impossibile accedere al file o alla sua cartella.");
+    case SQLITE_FULL:
+        return wxString::FromUTF8("il disco è pieno.");
+    case SQLITE_IOERR:
+        return wxString::FromUTF8("errore di lettura o scrittura sul disco (") + messaggio + ").";
+    default:
+        return messaggio;
+    }
 }
 
 void crvSegnalatoreErrori::ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,

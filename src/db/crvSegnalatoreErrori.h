@@ -7,7 +7,13 @@
 class crvSegnalatoreErrori {
 public:
     // Caption "Errore DB" (or "Errore db"), text = prefix followed by SQLite's message.
+    // A failure because no file is open (crvDatabase::NessunDatabase) shows
+    // NESSUN_DATABASE instead, once for the action under way.
     static void Mostra(const wxString& titolo, const wxString& testo);
+    static const char* const NESSUN_DATABASE;
+    // The reason of an SQLite failure in words the user can act on (the file is in
+    // use, read-only, not a database...); SQLite's message for the rest.
+    static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite);
     static void ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
                          const wxString& titolo = "Errore DB");
 

@@ -1,10 +1,13 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "db/crvDatabase.h"
+#include "app/crvPanelPrincipale.h"
+#include "db/crvSegnalatoreErrori.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestFile.h"
+#include "support/crvTestEventi.h"
 #include "support/crvTestUtenteComune.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -12,22 +15,27 @@
 #include <wx/weakref.h>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-// Notes whether the main window was on screen when a modal dialog came up.
+// Notes whether the main window was on screen when a modal dialog came up (the hook
+// sees only dialogs shown modally).
 class crvFinestraDietroDialogo : public wxModalDialogHook {
 public:
     bool visibile = false;
     int dialoghi = 0;
+    int visibiliPrima = 0; // dialogs that came while the main window was on screen
 
 protected:
     int Enter(wxDialog*) override {
         ++dialoghi;
         wxWindow* top = wxTheApp->GetTopWindow();
         visibile = top && top->IsShown();
+        if (visibile)
+            ++visibiliPrima;
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
@@ -75,7 +83,7 @@ protected:
 };
 } // namespace
 
-TEST_F(crvAvvioTest, FirstRunAsksBehindTheMainWindowAndRemembersTheNewFile) {
+TEST_F(crvAvvioTest, FirstRunAsksBeforeTheMainWindowAppearsAndRemembersTheNewFile) {
     wxString percorso = Percorso("ditta.crv");
     crvFinestraDietroDialogo spia;
     spia.Register();
@@ -85,8 +93,11 @@ TEST_F(crvAvvioTest, FirstRunAsksBehindTheMainWindowAndRemembersTheNewFile) {
     m_frame = dynamic_cast<crvFramePrincipale*>(wxGetApp().GetTopWindow());
     ASSERT_TRUE(Finestra());
 
+    // Nothing stands in front of the modal dialog: the main window is not on screen
+    // yet, and appears once the file is open.
     EXPECT_EQ(spia.dialoghi, 1);
-    EXPECT_TRUE(spia.visibile);
+    EXPECT_FALSE(spia.visibile);
+    EXPECT_TRUE(Finestra()->IsShown());
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     const crvBoxMostrato& dialogo = crvTestDialoghi::Get().Ultimo();
     EXPECT_EQ(dialogo.testo, "Scelta DB");
@@ -100,6 +111,25 @@ TEST_F(crvAvvioTest, FirstRunAsksBehindTheMainWindowAndRemembersTheNewFile) {
     ASSERT_TRUE(Chiave(ricordato));
     EXPECT_EQ(ricordato, percorso);
     EXPECT_TRUE(Finestra()->m_db->EsisteTabella("magazzino"));
+}
+
+TEST_F(crvAvvioTest, ARememberedFileThatFailsIsReportedBeforeTheMainWindowAppears) {
+    wxString percorso = Percorso("ditta.crv");
+    wxFFile(percorso, "w").Write("non un database");
+    Ricorda(percorso);
+    crvFinestraDietroDialogo spia;
+    spia.Register();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().AnnullaPercorso();
+    EXPECT_TRUE(wxGetApp().crvApp::OnInit());
+    spia.Unregister();
+    m_frame = dynamic_cast<crvFramePrincipale*>(wxGetApp().GetTopWindow());
+    ASSERT_TRUE(Finestra());
+    EXPECT_EQ(spia.dialoghi, 2);
+    EXPECT_EQ(spia.visibiliPrima, 0);
+    // Cancelled after a remembered file failed: the window stays, without a database.
+    EXPECT_TRUE(Finestra()->IsShown());
+    EXPECT_FALSE(Aperto());
 }
 
 TEST_F(crvAvvioTest, CancellingTheFirstDialogEndsWithoutAnyFile) {
@@ -158,33 +188,14 @@ TEST_F(crvAvvioTest, ARememberedFileThatIsGoneIsNotRecreated) {
     EXPECT_TRUE(box.stile & wxICON_WARNING);
     EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].testo, "Scelta DB");
     crvTest::SvuotaEventi();
-    EXPECT_FALSE(Finestra());
+    // Cancelled: the window stays without a database, as after any remembered file
+    // that did not open.
+    ASSERT_TRUE(Finestra());
+    EXPECT_FALSE(Aperto());
     EXPECT_FALSE(wxFileName::Exists(percorso));
     wxString ricordato;
     Chiave(ricordato);
     EXPECT_EQ(ricordato, percorso);
-}
-
-TEST_F(crvAvvioTest, ARememberedFileOfANewerVersionIsRefusedAndLeftAlone) {
-    wxString percorso = Percorso("ditta.crv");
-    CreaDb(percorso, "8.48");
-    Ricorda(percorso);
-    auto prima = crvTest::Istantanea(Cartella());
-    NuovaFinestra();
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
-    wxGetApp().ScegliDatabase(Finestra());
-    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore file");
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(wxString::FromUTF8(
-        "versione più recente del programma (versione del database 8.48, versione del "
-        "programma 8.47)")));
-    ASSERT_TRUE(Finestra());
-    EXPECT_FALSE(Aperto());
-    EXPECT_EQ(Finestra()->m_versioneDb, "");
-    EXPECT_EQ(crvTest::Istantanea(Cartella()), prima);
-    // A panel handed the closed connection gets errors, not a crash.
-    EXPECT_FALSE(Finestra()->m_db->Esegui("SELECT 1"));
-    EXPECT_EQ(Finestra()->m_db->UltimoErrore(), "nessun database aperto");
 }
 
 TEST_F(crvAvvioTest, AccentedPathsAreUsedAsTheyAre) {
@@ -225,7 +236,20 @@ struct crvCasoFile {
     std::function<wxString(crvAvvioFileTest* t, std::function<void()>& pulizia)> prepara;
     const char* motivo; // the reason after "Impossibile aprire il file: "; null: refused version
     bool utenteComune;  // permissions must hold, so not as root
+    const char* motivoRicordato = nullptr; // when remembered, if not `motivo`
 };
+
+// The box of a file refused at start-up.
+void ControllaRifiuto(const crvBoxMostrato& box, const char* motivo, const wxString& percorso) {
+    EXPECT_EQ(box.titolo, "Errore file");
+    if (motivo) {
+        EXPECT_TRUE(box.testo.StartsWith("Impossibile aprire il file: ")) << box.testo;
+        EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8(motivo))) << box.testo;
+        EXPECT_TRUE(box.testo.EndsWith("\n" + percorso)) << box.testo;
+    } else {
+        EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8("non è stato modificato"))) << box.testo;
+    }
+}
 
 pid_t BloccaFile(const wxString& percorso) {
     int canale[2];
@@ -250,7 +274,26 @@ pid_t BloccaFile(const wxString& percorso) {
     return figlio;
 }
 
+// Bytes that are no file format at all, the same at every run.
+wxString ByteCasuali(size_t n) {
+    std::string b(n, '\0');
+    unsigned x = 12345;
+    for (char& c : b) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 16);
+    }
+    return wxString::From8BitData(b.data(), b.size());
+}
+
 const crvCasoFile CASI_FILE[] = {
+    {"damaged file",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("rovinato.crv");
+         wxString b = ByteCasuali(64 * 1024);
+         wxFFile(p, "wb").Write(b.To8BitData().data(), b.length());
+         return p;
+     },
+     "il file non è un database.", false},
     {"text file",
      [](crvAvvioFileTest* t, std::function<void()>&) {
          wxString p = t->Percorso("x.crv");
@@ -274,7 +317,7 @@ const crvCasoFile CASI_FILE[] = {
          pulizia = [c] { chmod(c.fn_str(), 0755); };
          return wxFileName(c, "nuovo.crv").GetFullPath();
      },
-     "non è permesso creare file nella cartella", true},
+     "non è permesso creare file nella cartella", true, "il file non esiste."},
     {"database in a folder without write permission",
      [](crvAvvioFileTest* t, std::function<void()>& pulizia) {
          wxString c = t->Percorso("protetta2");
@@ -316,6 +359,84 @@ const crvCasoFile CASI_FILE[] = {
 };
 } // namespace
 
+TEST_F(crvAvvioFileTest, ARememberedFileThatCannotBeOpenedIsReportedThenTheUserChooses) {
+    crvTestUtenteComune::ApriCartella(Cartella());
+    int n = 0;
+    for (const crvCasoFile& caso : CASI_FILE) {
+        SCOPED_TRACE(caso.nome);
+        std::function<void()> pulizia;
+        wxString percorso = caso.prepara(this, pulizia);
+        const bool esiste = wxFileName::FileExists(percorso);
+        const wxString contenuto = esiste ? crvTest::Contenuto(percorso) : wxString();
+        Ricorda(percorso);
+        wxString scelto = Percorso(wxString::Format("scelto%d.crv", ++n));
+        NuovaFinestra();
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestDialoghi::Get().RispondiPercorso(scelto);
+        {
+            std::unique_ptr<crvTestUtenteComune> utente;
+            if (caso.utenteComune)
+                utente = std::make_unique<crvTestUtenteComune>();
+            EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
+        }
+        if (pulizia)
+            pulizia();
+        // Reported with its reason, then "Scelta DB" as for a missing file.
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+        ControllaRifiuto(crvTestDialoghi::Get().Mostrati()[0],
+                         caso.motivoRicordato ? caso.motivoRicordato : caso.motivo, percorso);
+        EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].testo, "Scelta DB");
+        // The chosen file is open and remembered; the other one is left as it was.
+        ASSERT_TRUE(Finestra());
+        EXPECT_TRUE(Aperto());
+        EXPECT_EQ(Finestra()->m_db->Percorso(), scelto);
+        wxString ricordato;
+        EXPECT_TRUE(Chiave(ricordato));
+        EXPECT_EQ(ricordato, scelto);
+        EXPECT_EQ(wxFileName::FileExists(percorso), esiste);
+        if (esiste)
+            EXPECT_TRUE(crvTest::Contenuto(percorso) == contenuto);
+    }
+}
+
+TEST_F(crvAvvioFileTest, WithoutADatabaseAPanelSaysSoInOneShortLine) {
+    wxString percorso = Percorso("rovinato.crv");
+    wxFFile(percorso, "w").Write("Elenco clienti\nRossi;Milano\n");
+    Ricorda(percorso);
+    const int panel[] = {crvPanelPrincipale::ID_FATTURE,  crvPanelPrincipale::ID_CLIENTI,
+                         crvPanelPrincipale::ID_MAGAZZINO, crvPanelPrincipale::ID_DDT,
+                         crvPanelPrincipale::ID_SCONTRINI, crvPanelPrincipale::ID_AGENTI,
+                         crvPanelPrincipale::ID_FORNITURE, crvPanelPrincipale::ID_VENDITE};
+    for (int id : panel) {
+        SCOPED_TRACE(id);
+        // The remembered file is damaged and "Scelta DB" is cancelled.
+        NuovaFinestra();
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestDialoghi::Get().AnnullaPercorso();
+        EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Finestra());
+        ASSERT_FALSE(Aperto());
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+
+        // One box for the button (a second one would find no answer), one short line.
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxAnyButton* pulsante =
+            wxDynamicCast(Finestra()->m_panelPrincipale->FindWindow(id), wxAnyButton);
+        ASSERT_TRUE(pulsante);
+        crvTest::PremiPulsante(pulsante);
+        crvTest::SvuotaEventi();
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        const crvBoxMostrato& box = crvTestDialoghi::Get().Ultimo();
+        EXPECT_EQ(box.testo, wxString::FromUTF8(crvSegnalatoreErrori::NESSUN_DATABASE));
+        EXPECT_FALSE(box.testo.Contains("\n"));
+        EXPECT_FALSE(box.testo.Upper().Contains("SELECT"));
+    }
+}
+
 TEST_F(crvAvvioFileTest, BadChoicesAreReportedAndNotRemembered) {
     crvTestUtenteComune::ApriCartella(Cartella());
     for (const crvCasoFile& caso : CASI_FILE) {
@@ -327,30 +448,24 @@ TEST_F(crvAvvioFileTest, BadChoicesAreReportedAndNotRemembered) {
         crvTestDialoghi::Get().Azzera();
         crvTestDialoghi::Get().RispondiPercorso(percorso);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestDialoghi::Get().AnnullaPercorso();
         {
             std::unique_ptr<crvTestUtenteComune> utente;
             if (caso.utenteComune)
                 utente = std::make_unique<crvTestUtenteComune>();
-            wxGetApp().ScegliDatabase(Finestra());
+            EXPECT_FALSE(wxGetApp().ScegliDatabase(Finestra()));
         }
         if (pulizia)
             pulizia();
-        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
-        const crvBoxMostrato& box = crvTestDialoghi::Get().Ultimo();
-        EXPECT_EQ(box.titolo, "Errore file");
-        if (caso.motivo) {
-            EXPECT_TRUE(box.testo.StartsWith("Impossibile aprire il file: ")) << box.testo;
-            EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8(caso.motivo))) << box.testo;
-            EXPECT_TRUE(box.testo.EndsWith("\n" + percorso)) << box.testo;
-        } else {
-            EXPECT_TRUE(box.testo.Contains(wxString::FromUTF8("non è stato modificato")))
-                << box.testo;
-        }
-        // Nothing created, changed or remembered; the window stays, without a database.
+        // Reported, then "Scelta DB" again; cancelled on a first start, the program ends.
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 3u);
+        EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[2].testo, "Scelta DB");
+        ControllaRifiuto(crvTestDialoghi::Get().Mostrati()[1], caso.motivo, percorso);
+        // Nothing created, changed or remembered.
         EXPECT_EQ(crvTest::Istantanea(Cartella()), prima);
         wxString ricordato;
         EXPECT_FALSE(Chiave(ricordato));
-        ASSERT_TRUE(Finestra());
-        EXPECT_FALSE(Aperto());
+        crvTest::SvuotaEventi();
+        EXPECT_FALSE(Finestra());
     }
 }
