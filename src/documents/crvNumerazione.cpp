@@ -1,5 +1,6 @@
 #include "documents/crvNumerazione.h"
 #include "db/crvDatabase.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include <wx/datetime.h>
 
 crvNumerazione::crvNumerazione(const wxString& tabella) : m_tabella(tabella) {}
@@ -30,6 +31,16 @@ bool crvNumerazione::IsUsato(crvDatabase& db, long numero, long anno, bool& usat
     });
     usato = trovato;
     return ok;
+}
+
+bool crvNumerazione::ProponiNelSalvataggio(crvSalvataggioDocumento& s, crvDatabase& db, long anno,
+                                           long& numero, const wxString& testoErrore) const {
+    if (s.IsFallito())
+        return false;
+    if (Proponi(db, anno, numero))
+        return true;
+    s.Interrompi(testoErrore, db.UltimoErrore());
+    return false;
 }
 
 long crvNumerazione::AnnoCorrente() {

@@ -17,8 +17,10 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvNumerazione.h"
+#include "documents/crvPrenotazioneNumero.h"
 #include "documents/crvRigaSalvata.h"
 #include "documents/crvRicercaMagazzino.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTotaliDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <algorithm>
@@ -927,10 +929,13 @@ bool crvPanelOperazioniDocumento::VerificaNumero(const wxString& numero, const w
     if (!crvNumerazione(m_descrizione.tabella)
              .IsUsato(*m_db, crvNumeri::LeggiIntero(numero), crvNumeri::LeggiIntero(anno), usato)) {
         // A check that cannot run never lets a number through.
-        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, m_db->UltimoErrore());
+        const wxString errore = m_db->UltimoErrore();
+        crvPrenotazioneNumero::Rilascia(*m_db);
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, errore);
         return false;
     }
     if (usato) {
+        crvPrenotazioneNumero::Rilascia(*m_db);
         wxMessageBox(m_descrizione.numeroUsato, "Errore numero", wxOK | wxCENTRE);
         return false;
     }
@@ -972,18 +977,39 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     wxString annoScritto = !anno.empty() ? anno
                            : nuovo       ? wxString::Format("%ld", crvNumerazione::AnnoCorrente())
                                          : m_annoCaricato;
-    // The number is checked whenever what is written is not what was loaded: a
-    // stored number that moves to another year may be taken there.
-    const bool cambiato = !numero.empty()
-                              ? numero != m_numeroCaricato || anno != m_annoCaricato
-                              : !nuovo && annoScritto != m_annoCaricato;
+    // The number is checked whenever what is written is not what was loaded (the
+    // proposed one too, which another program may have taken since): a stored number
+    // that moves to another year may be taken there.
+    const bool cambiato = numeroScritto != m_numeroCaricato || annoScritto != m_annoCaricato;
     if (cambiato && !VerificaNumero(numeroScritto, annoScritto))
         return;
     if (!valido || !VerificaDocumento())
         return;
+    // The check that counts runs again inside the file's write lock, which the save
+    // then commits with the document: a number another program stored meanwhile, or
+    // is storing now, is found taken. A file held past the busy wait writes nothing.
+    crvPrenotazioneNumero prenotazione(*m_db);
+    if (!prenotazione.IsAttiva()) {
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB", crvSalvataggioDocumento::TestoOccupato(
+                             "Errore durante l'avvio del salvataggio: ", m_db->UltimoCodice(),
+                             m_db->UltimoErrore()));
+        m_framePrincipale->m_modificato = true;
+        return;
+    }
+    if (cambiato && !VerificaNumero(numeroScritto, annoScritto))
+        return;
     // All or nothing: on a failure the box has been shown and the editor stays open
     // with what was typed, still marked as changed.
     if (!ScriviDocumento(numeroScritto, annoScritto)) {
+        m_framePrincipale->m_modificato = true;
+        return;
+    }
+    if (!prenotazione.Conferma()) {
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB", crvSalvataggioDocumento::TestoOccupato(
+                             "Errore durante la conferma del salvataggio: ",
+                             m_db->UltimoCodice(), m_db->UltimoErrore()));
         m_framePrincipale->m_modificato = true;
         return;
     }

@@ -1,12 +1,26 @@
 #include "documents/crvSalvataggioDocumento.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvPrenotazioneNumero.h"
 
 crvSalvataggioDocumento::crvSalvataggioDocumento(crvDatabase& db,
                                                  const crvPoliticaMagazzino& politica)
-    : m_db(db), m_transazione(new crvTransazione(db)), m_magazzino(politica) {
+    : m_db(db), m_transazione(crvPrenotazioneNumero::Prendi(db)), m_magazzino(politica) {
+    // Inside the lock its number was checked under, this save commits the check with
+    // the document; otherwise it takes the file's write lock now.
+    if (!m_transazione)
+        m_transazione.reset(new crvTransazione(db));
     if (!m_transazione->IsAttiva())
         Fallisci("Errore durante l'avvio del salvataggio: ");
+}
+
+wxString crvSalvataggioDocumento::TestoOccupato(const wxString& testo, int codice,
+                                                const wxString& erroreSqlite) {
+    codice &= 0xff;
+    if (codice != SQLITE_BUSY && codice != SQLITE_LOCKED)
+        return testo + erroreSqlite;
+    return testo + crvSegnalatoreErrori::Motivo(codice, erroreSqlite) +
+           wxString::FromUTF8("\nNon è stato salvato nulla.");
 }
 
 crvSalvataggioDocumento::~crvSalvataggioDocumento() = default;
@@ -26,7 +40,8 @@ void crvSalvataggioDocumento::Fallisci(const wxString& testo) {
         return;
     m_fallito = true;
     m_testoErrore = testo;
-    m_erroreSqlite = m_db.UltimoErrore();
+    // Another program holding the file past the busy wait: said in words, not SQLite's.
+    m_erroreSqlite = TestoOccupato(wxString(), m_db.UltimoCodice(), m_db.UltimoErrore());
 }
 
 void crvSalvataggioDocumento::Interrompi(const wxString& testo, const wxString& messaggio) {

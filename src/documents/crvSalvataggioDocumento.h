@@ -12,7 +12,8 @@ class crvTransazione;
 
 // Saves one document all or nothing. The document's own code supplies the
 // statements (header, rows, removed rows, instalments); this class runs them in one
-// transaction, notes the stock movements and applies them before the commit. On the
+// transaction (the one of a crvPrenotazioneNumero held for the document's number,
+// when there is one), notes the stock movements and applies them before the commit. On the
 // first failing statement everything is rolled back and the step's box is shown
 // ("Errore DB", the step's words, SQLite's message); nothing partial is stored.
 //
@@ -99,6 +100,11 @@ public:
     bool Concludi(bool mostraErrore = true);
     // The message of the failure ("" when none).
     wxString Errore() const;
+
+    // `testo` followed by SQLite's message; when the file was held by another program
+    // past the busy wait (SQLITE_BUSY, SQLITE_LOCKED), by that reason in words and
+    // the note that nothing was saved.
+    static wxString TestoOccupato(const wxString& testo, int codice, const wxString& erroreSqlite);
 
 private:
     void Fallisci(const wxString& testo);

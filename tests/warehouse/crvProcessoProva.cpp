@@ -91,6 +91,13 @@ crvProcessoProva::~crvProcessoProva() {
 }
 
 void crvProcessoProva::Ingresso(const std::string& testo) {
+    Scrivi(testo);
+    if (m_ingresso >= 0)
+        close(m_ingresso);
+    m_ingresso = -1;
+}
+
+void crvProcessoProva::Scrivi(const std::string& testo) {
     if (m_ingresso < 0)
         return;
     // A program that has gone already must not kill the test with SIGPIPE.
@@ -107,8 +114,6 @@ void crvProcessoProva::Ingresso(const std::string& testo) {
         scritto += size_t(n);
     }
     sigaction(SIGPIPE, &prima, nullptr);
-    close(m_ingresso);
-    m_ingresso = -1;
 }
 
 bool crvProcessoProva::Leggi(int millisecondi) {

@@ -21,6 +21,8 @@ public:
 
     // Writes to the program's input and closes it (the program reads its end).
     void Ingresso(const std::string& testo);
+    // Writes to the program's input and keeps it open for more.
+    void Scrivi(const std::string& testo);
     // The next line of output without its line end, or false after `millisecondi`
     // or at the end of the output.
     bool LeggiRiga(std::string& riga, int millisecondi = 10000);

@@ -103,9 +103,9 @@ bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vect
     crvSalvataggioDocumento s(db, nessunMovimento);
     risultato = Risultato();
     risultato.anno = crvNumerazione::AnnoCorrente();
-    if (!s.IsFallito() &&
-        !crvNumerazione(destinazione.tabella).Proponi(db, risultato.anno, risultato.numero))
-        s.Interrompi("Errore durante la ricerca del prossimo numero fatture: ", db.UltimoErrore());
+    crvNumerazione(destinazione.tabella)
+        .ProponiNelSalvataggio(s, db, risultato.anno, risultato.numero,
+                               "Errore durante la ricerca del prossimo numero fatture: ");
 
     // The customer of the first note; without one no document can be made.
     long long cliente = 0;

@@ -27,8 +27,10 @@ bool crvFatturaDaVendita::Crea(crvDatabase& db, const crvTestataVendita& v,
     crvSalvataggioDocumento s(db, nessunMovimento);
     risultato = Risultato();
     risultato.anno = crvNumerazione::AnnoCorrente();
-    if (!s.IsFallito() && !crvNumerazione("fatture").Proponi(db, risultato.anno, risultato.numero))
-        s.Interrompi("Errore durante la ricerca del prossimo numero fatture: ", db.UltimoErrore());
+    // Read inside the save's write lock: no other program can take it before the commit.
+    crvNumerazione("fatture").ProponiNelSalvataggio(
+        s, db, risultato.anno, risultato.numero,
+        "Errore durante la ricerca del prossimo numero fatture: ");
 
     // The invoice's own statements, as its editor writes them.
     crvTestataFattura t;

@@ -18,6 +18,7 @@
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvRigheScontrino.h"
 #include "documents/sales/crvSalvataggioScontrino.h"
+#include "documents/crvPrenotazioneNumero.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -756,10 +757,14 @@ bool crvPanelOperazioniScontrini::VerificaNumero(const wxString& numero, const w
     if (!crvSalvataggioScontrino::IsNumeroUsato(*m_db, crvNumeri::LeggiIntero(numero), data,
                                                 usato)) {
         // A number that could not be checked is never taken as free.
-        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, m_db->UltimoErrore());
+        const wxString errore = m_db->UltimoErrore();
+        crvPrenotazioneNumero::Rilascia(*m_db);
+        crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, errore);
         return false;
     }
     if (usato) {
+        // No box while the file's write lock is held.
+        crvPrenotazioneNumero::Rilascia(*m_db);
         wxMessageBox(m_descrizione.numeroUsato, "Errore numero", wxOK | wxCENTRE);
         return false;
     }
@@ -773,6 +778,7 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     t.totale = m_valoreTotale->GetLabel();
     if (m_campoNumero->GetValue().empty() && m_modo == MODO_MODIFICA) {
         // A stored receipt cannot lose its number: nothing is written.
+        crvPrenotazioneNumero::Rilascia(*m_db);
         crvSegnalatoreErrori::ErroreDb(
             crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
                                     crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
@@ -786,6 +792,7 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     // the commit. A failed write leaves it untouched, so the retry prints once.
     crvCassa cassa;
     if (!cassa.Apri()) {
+        crvPrenotazioneNumero::Rilascia(*m_db);
         AvvisoPorta();
         return false;
     }
