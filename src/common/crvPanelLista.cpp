@@ -39,6 +39,9 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
     m_tabella = new crvTabellaQuery;
+    // Another program wrote to the file while the list was read: read it again whole,
+    // totals and buttons too.
+    m_tabella->AlCambio = [this] { Aggiorna(); };
 
     m_titolo = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxALIGN_CENTRE_HORIZONTAL);
@@ -68,8 +71,36 @@ crvPanelLista::~crvPanelLista() {
 void crvPanelLista::ImpostaQuery(const wxString& select, const wxString& ordine,
                                  const wxString& tabella) {
     m_select = select;
-    m_ordine = ordine;
+    m_ordine = OrdineTotale(ordine, tabella);
     m_tabellaDb = tabella;
+}
+
+wxString crvPanelLista::OrdineTotale(const wxString& ordine, const wxString& tabella) {
+    wxString o = ordine;
+    o.Trim();
+    wxString ultima = o.AfterLast(',').AfterLast(' ');
+    if (ultima.Upper() == "DESC" || ultima.Upper() == "ASC")
+        ultima = o.AfterLast(',').BeforeLast(' ').AfterLast(' ');
+    if (o.empty() || ultima == "id" || ultima == tabella + ".id")
+        return ordine;
+    return o + "," + tabella + ".id" + (o.Upper().EndsWith(" DESC") ? " DESC" : "");
+}
+
+int crvPanelLista::AggiungiSomma(const wxString& espressione) {
+    m_aggregati.push_back("TOTAL(" + espressione + ")");
+    return static_cast<int>(m_aggregati.size()) - 1;
+}
+
+double crvPanelLista::SommaLista(int i) const {
+    return m_tabella->Aggregato(static_cast<size_t>(i));
+}
+
+vardoGrigliaSelezione* crvPanelLista::GrigliaCompleta() {
+    if (!m_tabella->LeggiTutte())
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
+                                           ": ",
+                                       m_db->UltimoErrore(), "Errore db");
+    return m_griglia;
 }
 
 void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
@@ -189,7 +220,7 @@ crvComposizioneQuery crvPanelLista::Query() {
 
 void crvPanelLista::Aggiorna() {
     crvComposizioneQuery query = Query();
-    bool ok = m_tabella->Carica(*m_db, query.Testo(), query.Parametri());
+    bool ok = m_tabella->CaricaABlocchi(*m_db, query, m_aggregati);
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
                                            " (" + query.Testo() + "): ",

@@ -18,8 +18,14 @@ class wxTextCtrl;
 // a side panel with the search fields (every keystroke reloads the grid), the
 // picture buttons and, in a chooser mode, "Seleziona".
 //
+// The grid shows the rows as it draws them: a reload counts them (and sums what
+// the list totals) in one statement, and the rows are read a block at a time in the
+// list's order (see crvTabellaQuery).
+//
 // A derived list, in its constructor, after the base constructor:
-//   1. ImpostaQuery(select, order, table name for the error box);
+//   1. ImpostaQuery(select, order, table name for the error box); the order gets the
+//      table's id as its last key (in the direction of the one before it), so that
+//      blocks read one after another agree; AggiungiSomma for each total it shows;
 //   2. AggiungiColonna(label[, true for a number column]) for each shown column;
 //      the query's first columns fill them, any further columns are kept for
 //      Tabella()->Testo(row, column);
@@ -59,6 +65,14 @@ public:
 
 protected:
     void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
+    // `ordine` with tabella.id after its keys, unless the id is its last key already.
+    static wxString OrdineTotale(const wxString& ordine, const wxString& tabella);
+    // A sum over the listed rows (an SQL expression on the statement's tables), read
+    // with the count at each reload; SommaLista(its index) after Aggiorna.
+    int AggiungiSomma(const wxString& espressione);
+    double SommaLista(int i) const;
+    // The grid with every row read, for a printout that walks them all.
+    vardoGrigliaSelezione* GrigliaCompleta();
     void AggiungiColonna(const wxString& etichetta, bool numerica = false);
     // Only the first `colonne` columns keep their width in the configuration; the
     // others always open at the toolkit's width. Called before Completa().
@@ -129,6 +143,7 @@ private:
     wxString m_select;
     wxString m_ordine;
     wxString m_tabellaDb;
+    std::vector<wxString> m_aggregati;
     wxStaticText* m_titolo = nullptr;
     vardoGrigliaSelezione* m_griglia = nullptr;
     crvTabellaQuery* m_tabella = nullptr;

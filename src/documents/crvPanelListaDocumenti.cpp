@@ -29,25 +29,6 @@ wxString crvPanelListaDocumenti::DataMostrata(const wxString& c) {
            "-1) ELSE '' END";
 }
 
-void crvPanelListaDocumenti::AggiungiFiltroRighe(crvComposizioneQuery& q, const wxString& righe,
-                                                 const wxString& colonnaDocumento,
-                                                 const wxString& idDocumento,
-                                                 const wxString& codice,
-                                                 const wxString& descrizione) {
-    if (codice.empty() && descrizione.empty())
-        return;
-    wxString clausola = " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + righe + "." +
-                        colonnaDocumento + " = " + idDocumento + ")";
-    crvDatabase::Parametri p;
-    for (auto [colonna, valore] : {std::make_pair("codice", codice),
-                                   std::make_pair("descrizione", descrizione)})
-        if (!valore.empty()) {
-            clausola += " AND (" + righe + "." + colonna + " LIKE '%' || ? || '%')";
-            p.push_back(valore);
-        }
-    q.AggiungiClausola(clausola + ")", p);
-}
-
 vardoTestoData* crvPanelListaDocumenti::AggiungiFiltroData(int id, const wxString& etichetta) {
     vardoTestoData* campo = new vardoTestoData(Laterale(), id, "");
     AggiungiFiltro(etichetta, campo, "");
@@ -77,14 +58,6 @@ void crvPanelListaDocumenti::AggiungiRicercaDocumento(const IdRicerca& id) {
     }
 }
 
-double crvPanelListaDocumenti::SommaColonna(int colonna) const {
-    double somma = 0;
-    const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r)
-        somma += crvNumeri::LeggiReale(t->Testo(r, colonna));
-    return somma;
-}
-
 void crvPanelListaDocumenti::ComponiRicercaDocumento(crvComposizioneQuery& q,
                                                      const wxString& t, const wxString& righe,
                                                      const wxString& chiave,
@@ -105,22 +78,8 @@ void crvPanelListaDocumenti::ComponiRicercaDocumento(crvComposizioneQuery& q,
         q.AggiungiClausola(" (" + t + ".data >= ?)", {inizio});
     if (!fine.empty())
         q.AggiungiClausola(" (" + t + ".data <= ?)", {fine});
-    wxString codice = TestoFiltro(id.codiceProdotto);
-    wxString descrizione = TestoFiltro(id.descrizioneProdotto);
-    if (!codice.empty() || !descrizione.empty()) {
-        wxString esiste =
-            " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + righe + "." + chiave + " = " + t + ".id)";
-        crvDatabase::Parametri p;
-        if (!codice.empty()) {
-            esiste += " AND (" + righe + ".codice LIKE '%' || ? || '%')";
-            p.push_back(codice);
-        }
-        if (!descrizione.empty()) {
-            esiste += " AND (" + righe + ".descrizione LIKE '%' || ? || '%')";
-            p.push_back(descrizione);
-        }
-        q.AggiungiClausola(esiste + ")", p);
-    }
+    q.AggiungiRigaCorrispondente(righe, chiave, t + ".id", TestoFiltro(id.codiceProdotto),
+                                 TestoFiltro(id.descrizioneProdotto));
     if (m_modo == MODO_LISTA_CLIENTE)
         q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(idCliente)});
 }

@@ -22,12 +22,6 @@ public:
     // The stored date (year-month-day) of a column as the lists show it (day/month/
     // year, each piece as stored; empty when it is not such a date), in SQL.
     static wxString DataMostrata(const wxString& colonna);
-    // The documents with one row whose code and description contain the texts (an
-    // empty text matches any); a document with several such rows is listed once.
-    // Nothing when both texts are empty.
-    static void AggiungiFiltroRighe(crvComposizioneQuery& query, const wxString& tabellaRighe,
-                                    const wxString& colonnaDocumento, const wxString& idDocumento,
-                                    const wxString& codice, const wxString& descrizione);
 
     wxBitmapButton* PulsanteMostraTotali() const { return m_mostra; }
     wxBitmapButton* PulsanteNascondiTotali() const { return m_nascondi; }
@@ -55,8 +49,6 @@ protected:
     void ComponiRicercaDocumento(crvComposizioneQuery& q, const wxString& tabella,
                                  const wxString& righe, const wxString& chiave,
                                  const wxString& idCliente);
-    // The sum of a column over the listed rows, each read as a number.
-    double SommaColonna(int colonna) const;
     // A bold, centred label under the grid (the sum of the listed totals).
     wxStaticText* AggiungiPiede(const wxString& testo);
     // Two check boxes side by side in the search block, both ticked; each click reloads.

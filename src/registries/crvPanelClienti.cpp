@@ -171,12 +171,12 @@ void crvPanelClienti::ApriNoteVendita() {
 }
 
 void crvPanelClienti::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaClienti printout("Printout Lista Clienti", this, Griglia());
+    crvPrintoutListaClienti printout("Printout Lista Clienti", this, GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 
 void crvPanelClienti::StampaEtichette(wxCommandEvent&) {
-    crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, Griglia());
+    crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

@@ -29,6 +29,8 @@ wxEND_EVENT_TABLE()
 crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
     : crvPanelListaDocumentiSaldati(frame, db, MODO_LISTA, "forniture") {
     ImpostaQuery(crvQueryListaForniture::Select(), crvQueryListaForniture::Ordine(), "forniture");
+    for (const char* c : {"totale_ie", "totale_ic", "importo_saldato"})
+        AggiungiSomma(wxString("forniture.") + c);
     AggiungiColonna("Fornitore");
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
@@ -86,13 +88,9 @@ void crvPanelForniture::ComponiFiltri(crvComposizioneQuery& query) {
 }
 
 void crvPanelForniture::DopoAggiorna() {
-    m_totaleImponibile = m_totaleIvato = m_totaleSaldato = 0;
-    const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r) {
-        m_totaleImponibile += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::IMPONIBILE));
-        m_totaleIvato += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::TOTALE));
-        m_totaleSaldato += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaForniture::SALDATO));
-    }
+    m_totaleImponibile = SommaLista(TOT_IMPONIBILE);
+    m_totaleIvato = SommaLista(TOT_TOTALE);
+    m_totaleSaldato = SommaLista(TOT_SALDATO);
     ImpostaTotale(TOT_IMPONIBILE, "Imponibile    " + crvNumeri::Formatta2f(m_totaleImponibile));
     ImpostaTotale(TOT_TOTALE, "Totale    " + crvNumeri::Formatta2f(m_totaleIvato));
     ImpostaTotale(TOT_SALDATO, "Saldato    " + crvNumeri::Formatta2f(m_totaleSaldato));
@@ -147,7 +145,7 @@ void crvPanelForniture::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelForniture::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaForniture printout("Printout Lista Fornitura", this, Griglia());
+    crvPrintoutListaForniture printout("Printout Lista Fornitura", this, GrigliaCompleta());
     crvStampante::Stampa(this, printout, crvStampante::CON_APOSTROFO);
 }
 

@@ -58,6 +58,8 @@ wxEND_EVENT_TABLE()
                      ",uscite.totale_ie,uscite.totale_ic,uscite.importo_saldato,uscite.id FROM "
                      "uscite,fornitori",
                  " ORDER BY anno DESC,numero DESC", "uscite");
+    for (const char* c : {"totale_ie", "totale_ic", "importo_saldato"})
+        AggiungiSomma(wxString("uscite.") + c);
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
     AggiungiColonna("Fornitore");
@@ -109,18 +111,15 @@ void crvPanelUscite::ComponiFiltri(crvComposizioneQuery& q) {
     if (Spuntata(m_casellaScaricato))
         scaricato += " OR (uscite.scaricato = 1)";
     q.AggiungiClausola(scaricato + ")");
-    AggiungiFiltroRighe(q, "righe_uscite", "id_uscita", "uscite.id",
-                        TestoFiltro(ID_CODICE_PRODOTTO), TestoFiltro(ID_DESCRIZIONE_PRODOTTO));
+    q.AggiungiRigaCorrispondente("righe_uscite", "id_uscita", "uscite.id",
+                                 TestoFiltro(ID_CODICE_PRODOTTO),
+                                 TestoFiltro(ID_DESCRIZIONE_PRODOTTO));
 }
 
 void crvPanelUscite::DopoAggiorna() {
-    m_imponibile = m_totale = m_saldato = 0;
-    const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r) {
-        m_imponibile += crvNumeri::LeggiReale(t->Testo(r, C_IMPONIBILE));
-        m_totale += crvNumeri::LeggiReale(t->Testo(r, C_TOTALE));
-        m_saldato += crvNumeri::LeggiReale(t->Testo(r, C_SALDATO));
-    }
+    m_imponibile = SommaLista(TOT_IMPONIBILE);
+    m_totale = SommaLista(TOT_TOTALE);
+    m_saldato = SommaLista(TOT_SALDATO);
     ImpostaTotale(TOT_IMPONIBILE, "Imponibile    " + crvNumeri::Formatta2f(m_imponibile));
     ImpostaTotale(TOT_TOTALE, "Totale    " + crvNumeri::Formatta2f(m_totale));
     ImpostaTotale(TOT_SALDATO, "Saldato    " + crvNumeri::Formatta2f(m_saldato));
@@ -174,7 +173,7 @@ void crvPanelUscite::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelUscite::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaUscite printout("Printout Lista Uscite", Griglia());
+    crvPrintoutListaUscite printout("Printout Lista Uscite", GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

@@ -26,19 +26,6 @@ void crvQueryListaForniture::Componi(const crvFiltriForniture& f, crvComposizion
     if (f.scaricato)
         carico += " OR (forniture.scaricato = 1)";
     q.AggiungiClausola(carico + ")");
-    // A supply with several matching rows is listed once; both texts on one row.
-    if (!f.codiceProdotto.empty() || !f.descrizioneProdotto.empty()) {
-        wxString righe = " EXISTS (SELECT 1 FROM righe_forniture WHERE (righe_forniture.id_"
-                         "fornitura = forniture.id)";
-        crvDatabase::Parametri p;
-        if (!f.codiceProdotto.empty()) {
-            righe += " AND (righe_forniture.codice LIKE '%' || ? || '%')";
-            p.push_back(f.codiceProdotto);
-        }
-        if (!f.descrizioneProdotto.empty()) {
-            righe += " AND (righe_forniture.descrizione LIKE '%' || ? || '%')";
-            p.push_back(f.descrizioneProdotto);
-        }
-        q.AggiungiClausola(righe + ")", p);
-    }
+    q.AggiungiRigaCorrispondente("righe_forniture", "id_fornitura", "forniture.id",
+                                 f.codiceProdotto, f.descrizioneProdotto);
 }

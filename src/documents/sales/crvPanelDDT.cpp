@@ -35,7 +35,7 @@ enum {
 // The grid's columns, then what the list keeps of each note.
 enum { C_NUMERO, C_ANNO, C_CLIENTE, C_DATA, C_TOTALE, C_FATTURATO, C_ID };
 
-const char* SELECT = "SELECT DISTINCT ddt.numero,ddt.anno,clienti.ragione_sociale,ddt.data,"
+const char* SELECT = "SELECT ddt.numero,ddt.anno,clienti.ragione_sociale,ddt.data,"
                      "ddt.totale_ic,ddt.fatturato,ddt.id,clienti.campo_aggiuntivo_testo4,"
                      "clienti.citta FROM ddt,clienti";
 
@@ -126,12 +126,7 @@ bool crvPanelDDT::IsModoFatturazione() const {
 }
 
 crvComposizioneQuery crvPanelDDT::Query() {
-    wxString codice = TestoFiltro(ID_CODICE_PRODOTTO);
-    wxString descrizione = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    wxString select = SELECT;
-    if (!codice.empty() || !descrizione.empty())
-        select += ",righe_ddt";
-    crvComposizioneQuery q(select);
+    crvComposizioneQuery q(SELECT);
     q.AggiungiClausola(" (clienti.id = ddt.id_cliente)");
     // What the user types is matched anywhere, "%" and "_" keeping their meaning; the
     // date is compared with its stored day/month/year text.
@@ -144,12 +139,11 @@ crvComposizioneQuery crvPanelDDT::Query() {
     if (m_modo != MODO_LISTA_CLIENTE)
         Contiene(" (clienti.ragione_sociale LIKE '%' || ? || '%')", TestoFiltro(ID_CLIENTE));
     Contiene(" (ddt.data LIKE '%' || ? || '%')", TestoFiltro(ID_DATA));
-    Contiene(" (righe_ddt.codice LIKE '%' || ? || '%') AND (righe_ddt.id_ddt = ddt.id)", codice);
-    Contiene(" (righe_ddt.descrizione LIKE '%' || ? || '%') AND (righe_ddt.id_ddt = ddt.id)",
-             descrizione);
+    q.AggiungiRigaCorrispondente("righe_ddt", "id_ddt", "ddt.id", TestoFiltro(ID_CODICE_PRODOTTO),
+                                 TestoFiltro(ID_DESCRIZIONE_PRODOTTO));
     if (m_modo == MODO_LISTA_CLIENTE)
         q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(m_idCliente)});
-    q.Ordina(" ORDER BY anno DESC,numero DESC");
+    q.Ordina(" ORDER BY anno DESC,numero DESC,ddt.id DESC");
     return q;
 }
 
@@ -204,7 +198,7 @@ void crvPanelDDT::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelDDT::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaDDT printout("Printout Lista DDT", this, Griglia());
+    crvPrintoutListaDDT printout("Printout Lista DDT", this, GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

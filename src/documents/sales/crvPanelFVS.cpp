@@ -55,6 +55,7 @@ wxEND_EVENT_TABLE()
     ImpostaQuery("SELECT fvs.numero,fvs.anno,clienti.ragione_sociale," + DataMostrata("fvs.data") +
                      ",fvs.totale_ic,fvs.id FROM fvs,clienti",
                  " ORDER BY anno DESC,numero DESC", "fvs");
+    AggiungiSomma("fvs.totale_ic");
     AggiungiColonneDocumento();
     ImpostaTitolo("FVS\n" + m_nomeCliente);
     AggiungiRicercaDocumento({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
@@ -90,7 +91,7 @@ void crvPanelFVS::Aggiorna() {
     if (!m_completo)
         return;
     crvPanelListaDocumenti::Aggiorna();
-    m_totale = SommaColonna(C_TOTALE);
+    m_totale = SommaLista(0);
     m_piede->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
 }
 
@@ -137,7 +138,7 @@ void crvPanelFVS::EliminaDocumento(wxCommandEvent&) {
 }
 
 void crvPanelFVS::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaFVS printout("Printout Lista FVS", Griglia());
+    crvPrintoutListaFVS printout("Printout Lista FVS", GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

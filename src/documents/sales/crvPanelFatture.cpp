@@ -56,6 +56,11 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumentiSaldati(frame, db, modo, "fatture", idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery(crvQueryListaFatture::Select(), crvQueryListaFatture::Ordine(), "fatture");
+    // A credit note takes its amounts off; what was settled always adds.
+    const wxString segno = "CASE WHEN CAST(fatture.nota_credito AS TEXT) = '1' THEN -1 ELSE 1 END";
+    AggiungiSomma(segno + " * fatture.totale_ie");
+    AggiungiSomma(segno + " * fatture.totale_ic");
+    AggiungiSomma("fatture.importo_saldato");
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
     AggiungiColonna("Cliente");
@@ -97,16 +102,9 @@ void crvPanelFatture::ComponiFiltri(crvComposizioneQuery& query) {
 }
 
 void crvPanelFatture::DopoAggiorna() {
-    m_sommaImponibile = m_sommaTotale = m_sommaSaldato = 0;
-    const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r) {
-        // A credit note takes its amounts off; what was settled always adds.
-        double segno = t->Testo(r, crvQueryListaFatture::NOTA_CREDITO) == "1" ? -1 : 1;
-        m_sommaImponibile +=
-            segno * crvNumeri::LeggiReale(t->Testo(r, crvQueryListaFatture::IMPONIBILE));
-        m_sommaTotale += segno * crvNumeri::LeggiReale(t->Testo(r, crvQueryListaFatture::TOTALE));
-        m_sommaSaldato += crvNumeri::LeggiReale(t->Testo(r, crvQueryListaFatture::SALDATO));
-    }
+    m_sommaImponibile = SommaLista(TOT_IMPONIBILE);
+    m_sommaTotale = SommaLista(TOT_TOTALE);
+    m_sommaSaldato = SommaLista(TOT_SALDATO);
     ImpostaTotale(TOT_IMPONIBILE, "Imponibile    " + crvNumeri::Formatta2f(m_sommaImponibile));
     ImpostaTotale(TOT_TOTALE, "Totale    " + crvNumeri::Formatta2f(m_sommaTotale));
     ImpostaTotale(TOT_SALDATO, "Saldato    " + crvNumeri::Formatta2f(m_sommaSaldato));
@@ -173,7 +171,7 @@ void crvPanelFatture::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelFatture::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaFatture printout("Printout Lista Fattura", Griglia());
+    crvPrintoutListaFatture printout("Printout Lista Fattura", GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

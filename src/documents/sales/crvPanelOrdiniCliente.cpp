@@ -112,24 +112,9 @@ void crvPanelOrdiniCliente::ComponiFiltri(crvComposizioneQuery& q) {
         Contiene("clienti.ragione_sociale", TestoFiltro(ID_CLIENTE));
     // The date as stored, year-month-day.
     Contiene("ordini_cliente.data", TestoFiltro(ID_DATA));
-    // An order with several matching rows is listed once; code and description apply
-    // to the same row.
-    wxString codice = TestoFiltro(ID_CODICE_PRODOTTO);
-    wxString descrizione = TestoFiltro(ID_DESCRIZIONE_PRODOTTO);
-    if (!codice.empty() || !descrizione.empty()) {
-        wxString righe = " EXISTS (SELECT 1 FROM righe_ordini_cliente WHERE "
-                         "(righe_ordini_cliente.id_ordine = ordini_cliente.id)";
-        crvDatabase::Parametri p;
-        if (!codice.empty()) {
-            righe += " AND (righe_ordini_cliente.codice LIKE '%' || ? || '%')";
-            p.push_back(codice);
-        }
-        if (!descrizione.empty()) {
-            righe += " AND (righe_ordini_cliente.descrizione LIKE '%' || ? || '%')";
-            p.push_back(descrizione);
-        }
-        q.AggiungiClausola(righe + ")", p);
-    }
+    q.AggiungiRigaCorrispondente("righe_ordini_cliente", "id_ordine", "ordini_cliente.id",
+                                 TestoFiltro(ID_CODICE_PRODOTTO),
+                                 TestoFiltro(ID_DESCRIZIONE_PRODOTTO));
     // Each ticked box admits its status; with none ticked the list is empty.
     wxString stato = " ((ordini_cliente.stato_evasione = 'qualsiasi')";
     crvDatabase::Parametri stati;

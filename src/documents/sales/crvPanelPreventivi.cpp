@@ -52,6 +52,7 @@ wxEND_EVENT_TABLE()
                      DataMostrata("preventivi.data") +
                      ",preventivi.totale_ic,preventivi.id FROM preventivi,clienti",
                  " ORDER BY anno DESC,numero DESC", "preventivi");
+    AggiungiSomma("preventivi.totale_ic");
     AggiungiColonneDocumento();
     ImpostaTitolo("Preventivi\n" + m_nomeCliente);
     AggiungiRicercaDocumento({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,
@@ -81,7 +82,7 @@ void crvPanelPreventivi::ComponiFiltri(crvComposizioneQuery& q) {
 
 void crvPanelPreventivi::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
-    m_totale = SommaColonna(C_TOTALE);
+    m_totale = SommaLista(0);
     if (m_testoTotale)
         m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
 }

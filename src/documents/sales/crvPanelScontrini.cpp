@@ -29,6 +29,7 @@ wxEND_EVENT_TABLE()
     ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") +
                      ",scontrini.totale,scontrini.id FROM scontrini",
                  " ORDER BY scontrini.data DESC,scontrini.numero DESC", "scontrini");
+    AggiungiSomma("scontrini.totale");
     AggiungiColonna("Numero", true);
     AggiungiColonna("Data");
     AggiungiColonna("Totale euro");
@@ -77,34 +78,16 @@ void crvPanelScontrini::ComponiFiltri(crvComposizioneQuery& q) {
         q.AggiungiClausola(" (scontrini.data >= ?)", {m_testoDataInizio->LeggiDataIso()});
     if (m_testoDataFine && m_testoDataFine->VerificaData())
         q.AggiungiClausola(" (scontrini.data <= ?)", {m_testoDataFine->LeggiDataIso()});
-    // A receipt with several matching rows is listed once; both texts must match
-    // the same row.
-    wxString codice = TestoFiltro(ID_CODICE);
-    wxString descrizione = TestoFiltro(ID_DESCRIZIONE);
-    if (!codice.empty() || !descrizione.empty()) {
-        wxString righe = " EXISTS (SELECT 1 FROM righe_scontrini WHERE "
-                         "(righe_scontrini.id_scontrino = scontrini.id)";
-        crvDatabase::Parametri p;
-        if (!codice.empty()) {
-            righe += " AND (righe_scontrini.codice LIKE '%' || ? || '%')";
-            p.push_back(codice);
-        }
-        if (!descrizione.empty()) {
-            righe += " AND (righe_scontrini.descrizione LIKE '%' || ? || '%')";
-            p.push_back(descrizione);
-        }
-        q.AggiungiClausola(righe + ")", p);
-    }
+    q.AggiungiRigaCorrispondente("righe_scontrini", "id_scontrino", "scontrini.id",
+                                 TestoFiltro(ID_CODICE), TestoFiltro(ID_DESCRIZIONE));
 }
 
 void crvPanelScontrini::Aggiorna() {
     if (!m_completo)
         return;
     crvPanelListaDocumenti::Aggiorna();
-    m_totale = 0;
+    m_totale = SommaLista(0);
     const crvTabellaQuery* t = Tabella();
-    for (int r = 0; r < t->Righe(); ++r)
-        m_totale += crvNumeri::LeggiReale(t->Testo(r, C_TOTALE));
     m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
     // The newest listed receipt is the selected one.
     if (t->Righe() > 0)

@@ -36,6 +36,9 @@ wxEND_EVENT_TABLE()
                      "vendite.ricavi,vendite.id,clienti.campo_aggiuntivo_testo4,clienti.citta "
                      "FROM vendite,clienti",
                  crvQueryListaFatture::Ordine(), "vendite");
+    // Sums 0 to 3, as DopoAggiorna reads them.
+    for (const char* c : {"totale_ie", "totale_ic", "importo_saldato", "ricavi"})
+        AggiungiSomma(wxString("vendite.") + c);
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
     AggiungiColonna("Cliente");
@@ -77,10 +80,10 @@ void crvPanelVendite::ComponiFiltri(crvComposizioneQuery& query) {
 }
 
 void crvPanelVendite::DopoAggiorna() {
-    m_imponibile = SommaColonna(IMPONIBILE);
-    m_totale = SommaColonna(TOTALE);
-    m_saldato = SommaColonna(SALDATO);
-    m_ricavi = SommaColonna(RICAVI);
+    m_imponibile = SommaLista(0);
+    m_totale = SommaLista(1);
+    m_saldato = SommaLista(2);
+    m_ricavi = SommaLista(3);
     ImpostaTotale(TOT_IMPONIBILE, "Imponibile    " + crvNumeri::Formatta2f(m_imponibile));
     ImpostaTotale(TOT_TOTALE, "Totale    " + crvNumeri::Formatta2f(m_totale));
     ImpostaTotale(TOT_SALDATO, "Saldato    " + crvNumeri::Formatta2f(m_saldato));
@@ -142,7 +145,7 @@ void crvPanelVendite::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelVendite::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaVendite printout("Printout Lista Vendite", this, Griglia());
+    crvPrintoutListaVendite printout("Printout Lista Vendite", this, GrigliaCompleta());
     crvStampante::Stampa(this, printout);
 }
 

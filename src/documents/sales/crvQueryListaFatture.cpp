@@ -24,7 +24,7 @@ void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQue
 void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQuery& q,
                                    const wxString& documenti, const wxString& righe,
                                    const wxString& colonnaRighe) {
-    const wxString d = documenti + ".", r = righe + ".";
+    const wxString d = documenti + ".";
     q.AggiungiClausola(" (clienti.id = " + d + "id_cliente)");
     auto Contiene = [&q](const wxString& colonna, const wxString& valore) {
         if (!valore.empty())
@@ -36,21 +36,8 @@ void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQue
         Contiene("clienti.ragione_sociale", f.cliente);
     crvPanelListaDocumentiSaldati::ComponiDateESaldato(q, documenti, f.dataInizioIso,
                                                        f.dataFineIso, f.saldato, f.daSaldare);
-    // A document with several matching rows is listed once.
-    if (!f.codiceProdotto.empty() || !f.descrizioneProdotto.empty()) {
-        wxString esiste = " EXISTS (SELECT 1 FROM " + righe + " WHERE (" + r + colonnaRighe +
-                          " = " + d + "id)";
-        crvDatabase::Parametri p;
-        if (!f.codiceProdotto.empty()) {
-            esiste += " AND (" + r + "codice LIKE '%' || ? || '%')";
-            p.push_back(f.codiceProdotto);
-        }
-        if (!f.descrizioneProdotto.empty()) {
-            esiste += " AND (" + r + "descrizione LIKE '%' || ? || '%')";
-            p.push_back(f.descrizioneProdotto);
-        }
-        q.AggiungiClausola(esiste + ")", p);
-    }
+    q.AggiungiRigaCorrispondente(righe, colonnaRighe, d + "id", f.codiceProdotto,
+                                 f.descrizioneProdotto);
     if (f.perCliente)
         q.AggiungiClausola(" (clienti.id = ?)", {crvNumeri::LeggiIntero(f.idCliente)});
 }
