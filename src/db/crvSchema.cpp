@@ -383,6 +383,20 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
          "CREATE INDEX IF NOT EXISTS idx_magazzino_codice ON magazzino(codice)"},
         {"idx_magazzino_descrizione", "magazzino",
          "CREATE INDEX IF NOT EXISTS idx_magazzino_descrizione ON magazzino(descrizione)"},
+        // The product lists and the editors' warehouse search read a screen of rows in
+        // their order (the id, the rowid, is the index's last key).
+        {"idx_magazzino_descrizione_lotto_codice", "magazzino",
+         "CREATE INDEX IF NOT EXISTS idx_magazzino_descrizione_lotto_codice ON "
+         "magazzino(descrizione,lotto,codice)"},
+        {"idx_magazzino_codice_descrizione_lotto", "magazzino",
+         "CREATE INDEX IF NOT EXISTS idx_magazzino_codice_descrizione_lotto ON "
+         "magazzino(codice,descrizione,lotto)"},
+        // The warehouse search counts its products joined to their suppliers.
+        {"idx_magazzino_id_fornitore", "magazzino",
+         "CREATE INDEX IF NOT EXISTS idx_magazzino_id_fornitore ON magazzino(id_fornitore)"},
+        // The supplier orders' list, newest first.
+        {"idx_ordini_fornitori_data", "ordini_fornitori",
+         "CREATE INDEX IF NOT EXISTS idx_ordini_fornitori_data ON ordini_fornitori(data)"},
         {"idx_magazzino_codice_barre", "magazzino",
          "CREATE INDEX IF NOT EXISTS idx_magazzino_codice_barre ON magazzino(codice_barre)"},
         {"idx_magazzino_id_categoria", "magazzino",

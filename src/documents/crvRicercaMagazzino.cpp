@@ -1,5 +1,6 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "common/crvColori.h"
+#include "common/crvComposizioneQuery.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -42,7 +43,7 @@ wxString Select(const crvFormaRicerca& f) {
            (f.conListini ? "magazzino.prezzo_listino2,magazzino.prezzo_listino3," : "NULL,") +
            "magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
            "magazzino.peso_netto,magazzino.colli,magazzino.lotto "
-           "FROM magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+           "FROM magazzino,fornitori";
 }
 
 crvFormaRicerca ConListini(bool conListini) {
@@ -95,6 +96,8 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
     m_tabella = new crvTabellaQuery;
+    // Another program changed the warehouse while the results were read.
+    m_tabella->AlCambio = [this] { Cerca(); };
     // A column without a heading of its own keeps the grid's label ("A", "I").
     m_tabella->AggiungiColonna(forma.colonnaCodiceBarre ? "Codice barre" : "A");
     for (const char* e :
@@ -157,8 +160,8 @@ std::vector<wxTextCtrl*> crvRicercaMagazzino::Campi() const {
 }
 
 void crvRicercaMagazzino::Cerca() {
-    wxString sql = Select(m_forma);
-    crvDatabase::Parametri parametri;
+    crvComposizioneQuery q(Select(m_forma));
+    q.AggiungiClausola(" (fornitori.id = magazzino.id_fornitore)");
     struct {
         wxTextCtrl* campo;
         const char* colonna;
@@ -175,18 +178,18 @@ void crvRicercaMagazzino::Cerca() {
         if (testo.empty())
             continue;
         filtrato = true;
-        sql += wxString(" AND (") + f.colonna + " LIKE '%' || ? || '%')";
-        parametri.push_back(testo);
+        q.AggiungiContiene(f.colonna, testo);
     }
     bool caselle = filtrato || caselleSenzaFiltri;
     if (caselle && !m_casellaProdottiAListino->GetValue())
-        sql += " AND (magazzino.a_magazzino != '1')";
+        q.AggiungiClausola(" (magazzino.a_magazzino != '1')");
     if (caselle && !m_casellaProdottiNonAListino->GetValue())
-        sql += " AND (magazzino.a_magazzino != '0')";
-    sql += " ORDER BY descrizione,lotto,codice";
-    if (!m_tabella->Carica(*m_db, sql, parametri))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
-                                           "): ",
+        q.AggiungiClausola(" (magazzino.a_magazzino != '0')");
+    // The id last: the rows are read a screen at a time and blocks must agree.
+    q.Ordina(" ORDER BY descrizione,lotto,codice,magazzino.id");
+    if (!m_tabella->CaricaABlocchi(*m_db, q))
+        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
+                                           q.Testo() + "): ",
                                        m_db->UltimoErrore(), "Errore db");
     m_griglia->ForceRefresh();
 }

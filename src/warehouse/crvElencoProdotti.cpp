@@ -1,5 +1,6 @@
 #include "warehouse/crvElencoProdotti.h"
 #include <algorithm>
+#include "common/crvComposizioneQuery.h"
 
 namespace {
 const char* const SQL_PRODOTTI =
@@ -12,12 +13,15 @@ const char* const SQL_PRODOTTI =
     "magazzino.quantita_posseduta / 100 * magazzino.iva_perc),magazzino.categoria1,"
     "magazzino.categoria2,magazzino.a_magazzino,magazzino.prezzo_listino,"
     "magazzino.prezzo_listino2,datetime(magazzino.ultima_modifica,'localtime'),"
-    "magazzino.id_categoria,magazzino.prezzo_listino3,magazzino.marchio FROM "
-    "magazzino,fornitori WHERE (fornitori.id = magazzino.id_fornitore)";
+    "magazzino.id_categoria,magazzino.prezzo_listino3,magazzino.marchio,"
+    "COALESCE(CAST(magazzino.quantita_minima AS REAL), 0) > "
+    "COALESCE(CAST(magazzino.quantita_posseduta AS REAL), 0) FROM magazzino,fornitori";
+const char* const TABELLA_GRUPPI = "crv_gruppi_categorie";
 
 // Result column of each kept field, in the order of the fields.
 const int COLONNA_RISULTATO[] = {0, 1, 2, 3, 7, 8, 11, 12, 13, 16, 17, 18, 19, 21};
 const int COLONNA_ID_CATEGORIA = 20;
+const int COLONNA_SOTTO_SCORTA = 23;
 
 std::string Utf8(const wxString& s) {
     return std::string(s.utf8_str().data());
@@ -41,99 +45,78 @@ void crvElencoProdotti::ImpostaCategorie(const std::vector<crvNodoCategoria>& no
     m_gruppo["-1"] = 0;
 }
 
+crvComposizioneQuery crvElencoProdotti::Query(const crvFiltriMagazzino& f) {
+    crvComposizioneQuery q(f.ordinaPerCategoria ? SQL_PRODOTTI + wxString(",") + TABELLA_GRUPPI
+                                                : wxString(SQL_PRODOTTI));
+    q.AggiungiClausola(" (fornitori.id = magazzino.id_fornitore)");
+    if (f.ordinaPerCategoria)
+        // Grouped, a product whose category is not in the tree is not listed.
+        q.AggiungiClausola(wxString(" (") + TABELLA_GRUPPI +
+                           ".id = CAST(magazzino.id_categoria AS TEXT))");
+    if (f.giacenzePositive)
+        q.AggiungiClausola(" (magazzino.quantita_posseduta > 0)");
+    if (f.giacenzeNegative)
+        q.AggiungiClausola(" (magazzino.quantita_posseduta < 0)");
+    q.AggiungiContiene("magazzino.codice_barre", f.codiceBarre);
+    q.AggiungiContiene("magazzino.codice", f.codice);
+    q.AggiungiContiene("magazzino.descrizione", f.descrizione);
+    q.AggiungiContiene("fornitori.ragione_sociale", f.fornitore);
+    if (!f.dataInizioIso.empty())
+        q.AggiungiClausola(" (magazzino.ultima_modifica >= ?)", {f.dataInizioIso});
+    if (!f.dataFineIso.empty())
+        q.AggiungiClausola(" (magazzino.ultima_modifica <= ?)", {f.dataFineIso});
+    if (f.categoriaScelta)
+        q.AggiungiClausola(" (magazzino.id_categoria = ?)",
+                           {f.idCategoria.empty() ? wxString("-1") : f.idCategoria});
+    if (f.categoriaNonImpostata)
+        q.AggiungiClausola(" (magazzino.id_categoria = '-1')");
+    if (!f.aListino)
+        q.AggiungiClausola(" (magazzino.a_magazzino != '1')");
+    if (!f.nonAListino)
+        q.AggiungiClausola(" (magazzino.a_magazzino != '0')");
+    // The id last: the rows are read a screen at a time and blocks must agree.
+    wxString ordine = f.ordinaPerCodice ? "codice,descrizione,lotto" : "descrizione,lotto,codice";
+    if (f.ordinaPerCategoria)
+        ordine = wxString(TABELLA_GRUPPI) + ".gruppo," + ordine;
+    q.Ordina(" ORDER BY " + ordine + ",magazzino.id");
+    return q;
+}
+
 void crvElencoProdotti::ComponiQuery(const crvFiltriMagazzino& f, wxString& sql,
                                      crvDatabase::Parametri& parametri) {
-    sql = SQL_PRODOTTI;
-    parametri.clear();
-    auto contiene = [&](const char* colonna, const wxString& valore) {
-        if (valore.empty())
-            return;
-        sql += wxString(" AND (") + colonna + " LIKE '%' || ? || '%')";
-        parametri.push_back(valore);
-    };
-    if (f.giacenzePositive)
-        sql += " AND (magazzino.quantita_posseduta > 0)";
-    if (f.giacenzeNegative)
-        sql += " AND (magazzino.quantita_posseduta < 0)";
-    contiene("magazzino.codice_barre", f.codiceBarre);
-    contiene("magazzino.codice", f.codice);
-    contiene("magazzino.descrizione", f.descrizione);
-    contiene("fornitori.ragione_sociale", f.fornitore);
-    if (!f.dataInizioIso.empty()) {
-        sql += " AND (magazzino.ultima_modifica >= ?)";
-        parametri.push_back(f.dataInizioIso);
-    }
-    if (!f.dataFineIso.empty()) {
-        sql += " AND (magazzino.ultima_modifica <= ?)";
-        parametri.push_back(f.dataFineIso);
-    }
-    if (f.categoriaScelta) {
-        sql += " AND (magazzino.id_categoria = ?)";
-        parametri.push_back(f.idCategoria.empty() ? wxString("-1") : f.idCategoria);
-    }
-    if (f.categoriaNonImpostata)
-        sql += " AND (magazzino.id_categoria = '-1')";
-    if (!f.aListino)
-        sql += " AND (magazzino.a_magazzino != '1')";
-    if (!f.nonAListino)
-        sql += " AND (magazzino.a_magazzino != '0')";
-    sql += " ORDER BY ";
-    sql += f.ordinaPerCodice ? "codice,descrizione,lotto" : "descrizione,lotto,codice";
+    crvComposizioneQuery q = Query(f);
+    sql = q.Testo();
+    parametri = q.Parametri();
+}
+
+bool crvElencoProdotti::ScriviGruppi(crvDatabase& db) const {
+    // The tree's order of each category id, for the grouped list to join on.
+    if (!db.Esegui(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + TABELLA_GRUPPI +
+                   " (id TEXT PRIMARY KEY, gruppo INTEGER)") ||
+        !db.Esegui(wxString("DELETE FROM ") + TABELLA_GRUPPI))
+        return false;
+    for (const auto& g : m_gruppo)
+        if (!db.Esegui(wxString("INSERT INTO ") + TABELLA_GRUPPI + " VALUES (?, ?)",
+                       {wxString::FromUTF8(g.first.c_str()), static_cast<long long>(g.second)}))
+            return false;
+    return true;
 }
 
 bool crvElencoProdotti::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri,
                                wxString* testoSql) {
-    m_byte.clear();
-    m_inizi.clear();
-    m_righe.clear();
-    m_ordine.clear();
-    m_totaleImponibile = m_totaleIvato = m_totaleQuantita = 0;
-
-    wxString sql;
-    crvDatabase::Parametri parametri;
-    ComponiQuery(filtri, sql, parametri);
+    crvComposizioneQuery q = Query(filtri);
     if (testoSql)
-        *testoSql = sql;
-
-    const bool perCategoria = filtri.ordinaPerCategoria;
-    std::vector<int> gruppi;
-    std::string id;
-    bool ok = db.Esegui(sql, parametri, [&](const crvRigaDb& r) {
-        int n = 0;
-        const char* b = r.Byte(COLONNA_ID_CATEGORIA, n);
-        id.assign(b, n);
-        if (perCategoria) {
-            // Grouped, a product whose category is not in the tree is not listed.
-            auto g = m_gruppo.find(id);
-            if (g == m_gruppo.end())
-                return true;
-            gruppi.push_back(g->second);
-        }
-        auto c = m_indiceCategoria.find(id);
-        Riga riga;
-        riga.inizio = m_inizi.size();
-        riga.categoria = c == m_indiceCategoria.end() ? -1 : c->second;
-        riga.sottoScorta = r.Reale(8) > r.Reale(7);
-        m_inizi.push_back(m_byte.size());
-        for (int colonna : COLONNA_RISULTATO) {
-            b = r.Byte(colonna, n);
-            m_byte.append(b, n);
-            m_inizi.push_back(m_byte.size());
-        }
-        m_righe.push_back(riga);
-        m_totaleImponibile += r.Reale(12);
-        m_totaleIvato += r.Reale(13);
-        m_totaleQuantita += r.Reale(7);
-        return true;
-    });
-
-    m_ordine.resize(m_righe.size());
-    for (size_t i = 0; i < m_ordine.size(); ++i)
-        m_ordine[i] = static_cast<int>(i);
-    if (perCategoria)
-        std::stable_sort(m_ordine.begin(), m_ordine.end(),
-                         [&](int a, int b) { return gruppi[a] < gruppi[b]; });
-    return ok;
+        *testoSql = q.Testo();
+    if (filtri.ordinaPerCategoria && !ScriviGruppi(db)) {
+        m_righe.Svuota();
+        return false;
+    }
+    return m_righe.CaricaABlocchi(
+        db, q,
+        {"TOTAL(magazzino.costo_medio * magazzino.quantita_posseduta)",
+         "TOTAL((magazzino.costo_medio * magazzino.quantita_posseduta) + (magazzino.costo_medio * "
+         "magazzino.quantita_posseduta / 100 * magazzino.iva_perc))",
+         "TOTAL(magazzino.quantita_posseduta)"});
 }
 
 // The kept field each grid column shows (8, 9 and 13 are computed from theirs).
@@ -141,17 +124,14 @@ const crvElencoProdotti::Campo crvElencoProdotti::CAMPO_COLONNA[NUMERO_COLONNE] 
     CODICE,      DESCRIZIONE, FORNITORE, QUANTITA, MINIMA,   COSTO_MEDIO, COSTO_TOTALE,
     COSTO_IVATO, COSTO_IVATO, A_LISTINO, LISTINO1, LISTINO2, LISTINO3,    DATA};
 
-const char* crvElencoProdotti::Byte(int riga, Campo campo, int& lunghezza) const {
-    const Riga& r = m_righe[m_ordine[riga]];
-    size_t inizio = m_inizi[r.inizio + campo];
-    lunghezza = static_cast<int>(m_inizi[r.inizio + campo + 1] - inizio);
-    return m_byte.data() + inizio;
+wxString crvElencoProdotti::TestoCampo(int riga, Campo campo) const {
+    return m_righe.Testo(riga, COLONNA_RISULTATO[campo]);
 }
 
-wxString crvElencoProdotti::TestoCampo(int riga, Campo campo) const {
-    int n = 0;
-    const char* b = Byte(riga, campo, n);
-    return crvDecodificaTesto(b, n);
+int crvElencoProdotti::Categoria(int riga) const {
+    wxString id = m_righe.Testo(riga, COLONNA_ID_CATEGORIA);
+    auto c = m_indiceCategoria.find(Utf8(id));
+    return c == m_indiceCategoria.end() ? -1 : c->second;
 }
 
 wxString crvElencoProdotti::Testo(int riga, int colonna) const {
@@ -159,14 +139,11 @@ wxString crvElencoProdotti::Testo(int riga, int colonna) const {
         return wxString();
     switch (colonna) {
     case 8: {
-        int c = m_righe[m_ordine[riga]].categoria;
+        int c = Categoria(riga);
         return c < 0 ? wxString() : m_percorsi[c];
     }
-    case 9: {
-        int n = 0;
-        const char* b = Byte(riga, A_LISTINO, n);
-        return (n == 1 && b[0] == '1') ? "Si" : "No";
-    }
+    case 9:
+        return TestoCampo(riga, A_LISTINO) == "1" ? "Si" : "No";
     case 13: {
         // datetime() gives "yyyy-mm-dd hh:mm:ss" or nothing.
         wxString d = TestoCampo(riga, DATA);
@@ -184,23 +161,20 @@ wxString crvElencoProdotti::Testo(int riga, int colonna) const {
 bool crvElencoProdotti::IsVuota(int riga, int colonna) const {
     if (riga < 0 || riga >= Righe() || colonna < 0 || colonna >= NUMERO_COLONNE)
         return true;
-    int n = 0;
     switch (colonna) {
     case 8:
-        return m_righe[m_ordine[riga]].categoria < 0;
+        return Categoria(riga) < 0;
     case 9:
         return false;
     case 13:
-        Byte(riga, DATA, n);
-        return n < 10;
+        return TestoCampo(riga, DATA).length() < 10;
     default:
-        Byte(riga, CAMPO_COLONNA[colonna], n);
-        return n == 0;
+        return TestoCampo(riga, CAMPO_COLONNA[colonna]).empty();
     }
 }
 
 bool crvElencoProdotti::IsSottoScorta(int riga) const {
-    return riga >= 0 && riga < Righe() && m_righe[m_ordine[riga]].sottoScorta;
+    return riga >= 0 && riga < Righe() && m_righe.Testo(riga, COLONNA_SOTTO_SCORTA) == "1";
 }
 
 wxString crvElencoProdotti::IdProdotto(int riga) const {

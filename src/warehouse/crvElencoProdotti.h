@@ -1,4 +1,6 @@
 #pragma once
+#include "common/crvComposizioneQuery.h"
+#include "common/crvTabellaQuery.h"
 #include "db/crvDatabase.h"
 #include "warehouse/crvAlberoCategorie.h"
 #include <wx/string.h>
@@ -26,9 +28,10 @@ struct crvFiltriMagazzino {
     wxString idCategoria;
 };
 
-// The rows of the product list, read by one query and kept as the bytes SQLite gave,
-// decoded only when a cell is shown. Grouped by category, the rows follow the tree:
-// first the products without a category, then each category in tree order.
+// The rows of the product list: counted and totalled by one statement, read a block
+// at a time in the list's order when shown (see crvTabellaQuery). Grouped by category,
+// the rows follow the tree: first the products without a category, then each category
+// in tree order.
 class crvElencoProdotti {
 public:
     enum { NUMERO_COLONNE = 14 };
@@ -36,13 +39,16 @@ public:
     // The categories of the tree, in tree order; their paths fill the "Categoria" column.
     void ImpostaCategorie(const std::vector<crvNodoCategoria>& nodi);
 
+    static crvComposizioneQuery Query(const crvFiltriMagazzino& filtri);
     static void ComponiQuery(const crvFiltriMagazzino& filtri, wxString& sql,
                              crvDatabase::Parametri& parametri);
-    // Replaces the rows; false on a database error (`sql` then holds the statement).
-    // The rows read before the error stay.
+    // Replaces the rows; false on a database error (`sql` then holds the statement),
+    // and the list is then empty.
     bool Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql = nullptr);
+    // The rows as read, for the grid that shows them.
+    crvTabellaQuery& Lettura() { return m_righe; }
 
-    int Righe() const { return static_cast<int>(m_ordine.size()); }
+    int Righe() const { return m_righe.Righe(); }
     // The text of a grid cell (columns as the grid shows them).
     wxString Testo(int riga, int colonna) const;
     bool IsVuota(int riga, int colonna) const;
@@ -50,9 +56,9 @@ public:
     bool IsSottoScorta(int riga) const;
     wxString IdProdotto(int riga) const;
 
-    double TotaleImponibile() const { return m_totaleImponibile; }
-    double TotaleIvato() const { return m_totaleIvato; }
-    double TotaleQuantita() const { return m_totaleQuantita; }
+    double TotaleImponibile() const { return m_righe.Aggregato(0); }
+    double TotaleIvato() const { return m_righe.Aggregato(1); }
+    double TotaleQuantita() const { return m_righe.Aggregato(2); }
 
 private:
     // Result columns kept for each row.
@@ -74,24 +80,16 @@ private:
         NUMERO_CAMPI
     };
     static const Campo CAMPO_COLONNA[NUMERO_COLONNE];
-    struct Riga {
-        size_t inizio; // first of the NUMERO_CAMPI + 1 offsets in m_inizi
-        int categoria; // node index, -1 without a node
-        bool sottoScorta;
-    };
 
-    const char* Byte(int riga, Campo campo, int& lunghezza) const;
     wxString TestoCampo(int riga, Campo campo) const;
+    // The node index of the row's category, -1 without a node.
+    int Categoria(int riga) const;
+    // The group of each category id, in a temporary table of the connection.
+    bool ScriviGruppi(crvDatabase& db) const;
 
     std::vector<crvNodoCategoria> m_nodi;
     std::vector<wxString> m_percorsi;
     std::unordered_map<std::string, int> m_indiceCategoria; // id -> last node with it
     std::unordered_map<std::string, int> m_gruppo;          // id -> first node with it
-    std::string m_byte;
-    std::vector<size_t> m_inizi;
-    std::vector<Riga> m_righe;
-    std::vector<int> m_ordine; // shown row -> stored row
-    double m_totaleImponibile = 0;
-    double m_totaleIvato = 0;
-    double m_totaleQuantita = 0;
+    crvTabellaQuery m_righe;
 };

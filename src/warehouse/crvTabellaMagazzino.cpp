@@ -10,6 +10,16 @@ crvTabellaMagazzino::crvTabellaMagazzino()
     m_attrRosso->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetRenderer(new wxGridCellFloatRenderer(8, 2));
+    m_elenco.Lettura().AlCambio = [this] {
+        const int prima = m_elenco.Righe();
+        m_elenco.Lettura().Ricarica();
+        Notifica(prima);
+    };
+}
+
+void crvTabellaMagazzino::SetView(wxGrid* griglia) {
+    wxGridTableBase::SetView(griglia);
+    m_elenco.Lettura().ImpostaGrigliaEsterna(griglia);
 }
 
 crvTabellaMagazzino::~crvTabellaMagazzino() {

@@ -3,7 +3,8 @@
 #include <wx/grid.h>
 
 // The product grid's table: shows the rows of a crvElencoProdotti without copying
-// them into the grid, and paints the rows below their minimum stock.
+// them into the grid, and paints the rows below their minimum stock. When another
+// program changes the warehouse while the rows are read, it counts them again.
 class crvTabellaMagazzino : public wxGridTableBase {
 public:
     crvTabellaMagazzino();
@@ -21,6 +22,7 @@ public:
     bool IsEmptyCell(int riga, int colonna) override { return m_elenco.IsVuota(riga, colonna); }
     wxString GetColLabelValue(int colonna) override;
     wxGridCellAttr* GetAttr(int riga, int colonna, wxGridCellAttr::wxAttrKind kind) override;
+    void SetView(wxGrid* griglia) override;
 
 private:
     void Notifica(int righePrima);
