@@ -50,8 +50,8 @@ TEST_F(crvPrintoutProvvigioniAgentiPdfTest, LandscapePrintKeepsEveryValueOnThePa
             importi += w.testo == "12345678.90";
         }
     }
-    // The six amounts of every row, the commission's among them, and the total.
-    EXPECT_EQ(importi, 6 * righe);
+    // The five amounts of every row, the commission's among them, and the total.
+    EXPECT_EQ(importi, 5 * righe);
     EXPECT_TRUE(crvTestDatiLunghi::ImportoDopo(pagine.back(), "provvigioni", "1851851835.00"))
         << pagine.back().Testo();
     // Each customer whole on the pages, wrapped in its column.

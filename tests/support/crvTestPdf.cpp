@@ -318,8 +318,10 @@ crvPaginaPdf crvTestPdf::Colonna(wxPrintout& printout, const crvPaginaPdf& pagin
     wxSize logica = crvPrintoutBase::PAGINA_STANDARD;
     if (auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout))
         logica = nostro->PaginaLogica();
-    const crvPosa posa = PosaDellaPagina(printout, logica);
-    const double da = posa.X(xDa) - 0.5, a = posa.X(xA) + 0.5;
+    // The page fills the paper from its corner: placed by the PDF's own size, since a
+    // check run since (Difetti) has drawn the printout on contexts of other sizes.
+    const double sx = pagina.larghezza / logica.x;
+    const double da = xDa * sx - 0.5, a = xA * sx + 0.5;
     crvPaginaPdf colonna = pagina;
     colonna.parole.clear();
     for (const crvParolaPdf& p : pagina.parole)

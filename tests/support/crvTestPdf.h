@@ -44,7 +44,7 @@ std::vector<crvPaginaPdf> Leggi(const wxString& percorsoPdf);
 
 // The words of a printed page that lie within the band of the printout's logical page
 // from x xDa to xA, top to bottom and left to right: a column's wrapped texts in the
-// order they read.
+// order they read. For a page that fills the paper from its corner (a portrait sheet).
 crvPaginaPdf Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa, int xA);
 
 // What is wrong with the printed pages, one fault a line ("" when nothing):

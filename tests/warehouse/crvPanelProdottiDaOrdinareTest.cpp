@@ -141,8 +141,10 @@ TEST_F(crvPanelProdottiDaOrdinareTest, PrintoutHasFiftyFiveRowsAPageAndNoFooter)
     EXPECT_EQ(riga[4]->testo, "100.00");
     EXPECT_EQ(riga[4]->Destra(), 505);
     EXPECT_TRUE(p1.TestiA(50 + 13 * 54).size() == 5u);
+    // The wrapped row took a place of page 1: two rows go on page 2.
     EXPECT_EQ(p2.TestiA(50).size(), 5u);
-    EXPECT_TRUE(p2.TestiA(63).empty());
+    EXPECT_EQ(p2.TestiA(63).size(), 5u);
+    EXPECT_TRUE(p2.TestiA(76).empty());
     // Two decimals whatever the stored text holds.
     EXPECT_TRUE(p1.Contiene("3.38") || p2.Contiene("3.38"));
 }
