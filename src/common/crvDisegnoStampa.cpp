@@ -169,17 +169,63 @@ void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, in
     dc.SetFont(prima);
 }
 
+namespace {
+// The lines of a wrapped text from y, passo apart (a fraction of a unit rounds), the
+// blank that closes a line being no part of what shows.
+void DisegnaRighe(wxDC& dc, const wxArrayString& righe, int x, int y, double passo) {
+    for (size_t n = 0; n < righe.size(); ++n) {
+        wxString riga = righe[n];
+        riga.Trim();
+        if (!riga.empty())
+            dc.DrawText(riga, x, y + int(std::lround(passo * double(n))));
+    }
+}
+} // namespace
+
+int crvDisegnoStampa::ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                            int passo) {
+    const wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
+    DisegnaRighe(dc, righe, x, y, passo);
+    return int(righe.size());
+}
+
+int crvDisegnoStampa::LineeACapo(const wxDC& dc, const wxString& testo, int larghezza) {
+    return int(crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc)).size());
+}
+
 int crvDisegnoStampa::RigheIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                               int passo, int massimo) {
-    const wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
-    int n = 0;
-    for (; n < int(righe.size()) && n < massimo; ++n) {
-        wxString riga = righe[n];
-        // The blank that closes a line is no part of what shows.
-        riga.Trim();
-        dc.DrawText(Taglia(dc, riga, larghezza), x, y + passo * n);
+    return RigheIn(dc, wxArrayString(1, &testo), x, y, larghezza, passo, massimo);
+}
+
+int crvDisegnoStampa::RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y, int larghezza,
+                              int passo, int massimo) {
+    const wxFont prima = dc.GetFont();
+    auto dividi = [&] {
+        wxArrayString righe;
+        for (const wxString& t : testi)
+            for (const wxString& r : crvTestoACapo::Dividi(t, larghezza, crvMisuratoreDC(dc)))
+                righe.Add(r);
+        return righe;
+    };
+    wxArrayString righe = dividi();
+    // The room ends where a line after the last would start.
+    const int spazio = std::max(1, massimo) * passo;
+    double fattore = 1;
+    auto entrano = [&] {
+        return righe.empty() ||
+               double(righe.size() - 1) * passo * fattore + dc.GetCharHeight() <= spazio;
+    };
+    while (!entrano() && fattore > RIDUZIONE_MINIMA) {
+        fattore = std::max(RIDUZIONE_MINIMA, fattore - 0.05);
+        wxFont ridotto = prima;
+        ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
+        dc.SetFont(ridotto);
+        righe = dividi();
     }
-    return n;
+    DisegnaRighe(dc, righe, x, y, passo * fattore);
+    dc.SetFont(prima);
+    return int(righe.size());
 }
 
 void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza,

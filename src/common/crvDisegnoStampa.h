@@ -53,11 +53,20 @@ public:
                       double riduzioneMinima = RIDUZIONE_NUMERI);
     // The longest head of testo no wider than larghezza in the current font.
     static wxString Taglia(const wxDC& dc, const wxString& testo, int larghezza);
-    // testo wrapped at larghezza, at most massimo lines from y, each passo below the
-    // one before; what does not fit in them is left out (the last line is cut where
-    // the width ends). Returns the lines drawn.
+    // testo wrapped at larghezza (crvTestoACapo) in the current font, every line drawn
+    // from y, each passo below the one before: nothing is cut, made smaller or left
+    // out. Returns the lines drawn; LineeACapo says how many they are, for the plan.
+    static int ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza, int passo);
+    static int LineeACapo(const wxDC& dc, const wxString& testo, int larghezza);
+    // testo wrapped at larghezza in the room of massimo lines from y, each passo below
+    // the one before. A text that needs more lines is made smaller, its lines closer,
+    // down to RIDUZIONE_MINIMA of the size; it is never cut (at the least size every
+    // line is drawn). The context's font is given back. Returns the lines drawn.
     static int RigheIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza, int passo,
                        int massimo);
+    // The same for texts one below the other, each wrapped on lines of its own.
+    static int RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y, int larghezza,
+                       int passo, int massimo);
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than

@@ -1,9 +1,11 @@
 #include "common/crvPrintoutBase.h"
+#include "common/crvAreaStampabile.h"
 #include "common/crvDisegnoStampa.h"
 #include "common/crvMisuratoreDC.h"
 #include "common/crvPosizioniGlifi.h"
 #include "common/crvTestoACapo.h"
 #include <wx/dcmemory.h>
+#include <wx/dcprint.h>
 
 const wxSize crvPrintoutBase::PAGINA_STANDARD(570, 850);
 const wxSize crvPrintoutBase::PAGINA_QUADRATA(850, 850);
@@ -19,11 +21,15 @@ wxFont crvPrintoutBase::FontIniziale() const {
 }
 
 void crvPrintoutBase::ImpostaScala(wxDC& dc) const {
-    int w = 0, h = 0;
-    dc.GetSize(&w, &h);
+    // Over the printable area, never past it (a printer's context may report the paper).
+    const wxSize area = crvAreaStampabile::Dimensione(dc);
+    if (dynamic_cast<wxPrinterDC*>(&dc)) {
+        m_areaStampa = area;
+        m_origineStampa = crvAreaStampabile::Origine(dc);
+    }
     dc.SetDeviceOrigin(0, 0);
     dc.SetLogicalOrigin(0, 0);
-    dc.SetUserScale(double(w) / m_paginaLogica.x, double(h) / m_paginaLogica.y);
+    dc.SetUserScale(double(area.x) / m_paginaLogica.x, double(area.y) / m_paginaLogica.y);
 }
 
 void crvPrintoutBase::PreparaContesto(wxDC& dc) const {

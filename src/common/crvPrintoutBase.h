@@ -61,8 +61,13 @@ public:
     // Letterhead of this job: read from the configuration and decoded on first use.
     const crvIntestazione& Intestazione();
 
-    // Scales dc so that the logical page fills it: origin (0, 0), separate x and y scale.
+    // Scales dc so that the logical page fills its printable area (crvAreaStampabile):
+    // origin (0, 0), separate x and y scale.
     void ImpostaScala(wxDC& dc) const;
+    // The area, in device units, the last page or plan on a printer was fitted to, and
+    // where the context's origin lay on the paper.
+    const wxSize& AreaStampa() const { return m_areaStampa; }
+    const wxPoint& OrigineStampa() const { return m_origineStampa; }
 
 protected:
     virtual int Pianifica(wxDC& dc) = 0;
@@ -82,4 +87,6 @@ private:
     bool m_pianoDefinitivo = false;
     bool m_pianoProvvisorio = false;
     std::unique_ptr<crvIntestazione> m_intestazione;
+    mutable wxSize m_areaStampa;
+    mutable wxPoint m_origineStampa;
 };

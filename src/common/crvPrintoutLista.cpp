@@ -1,15 +1,41 @@
 #include "common/crvPrintoutLista.h"
 #include "common/crvDisegnoStampa.h"
 #include <wx/dc.h>
+#include <algorithm>
+
+crvGeometriaLista crvGeometriaLista::OttoPunti() {
+    crvGeometriaLista g;
+    g.puntiTitoli = 8;
+    g.puntiRighe = 8;
+    g.passo = 13;
+    g.righePerPagina = 61;
+    g.capienza = 61;
+    g.conPiede = false;
+    g.sempreUnaPagina = true;
+    return g;
+}
 
 crvPrintoutLista::crvPrintoutLista(const wxString& titolo, std::vector<crvColonnaLista> colonne,
                                    const crvGeometriaLista& geometria)
-    : crvPrintoutBase(titolo), m_colonne(std::move(colonne)), m_geometria(geometria) {}
+    : crvPrintoutBase(titolo, geometria.pagina), m_colonne(std::move(colonne)),
+      m_geometria(geometria) {}
+
+int crvPrintoutLista::LarghezzaTesto(const crvColonnaLista& colonna) {
+    return colonna.sinistra + colonna.larghezza - colonna.x - 1;
+}
 
 int crvPrintoutLista::Pianifica(wxDC& dc) {
     PreparaDati();
     crvDisegnoStampa::Font(dc, m_geometria.puntiRighe, false);
-    m_piano = crvPianoLista(NumeroRighe(), m_geometria.righePerPagina, RigheCoda(dc),
+    // Wrapped as the drawing wraps them: same widths, same font.
+    std::vector<int> linee(size_t(std::max(0, NumeroRighe())), 1);
+    for (size_t r = 0; r < linee.size(); ++r)
+        for (size_t c = 0; c < m_colonne.size(); ++c)
+            if (!m_colonne[c].aDestra)
+                linee[r] = std::max(linee[r], crvDisegnoStampa::LineeACapo(
+                                                  dc, TestoCella(int(r), int(c)),
+                                                  LarghezzaTesto(m_colonne[c])));
+    m_piano = crvPianoLista(linee, m_geometria.righePerPagina, RigheCoda(dc),
                             m_geometria.capienza, m_geometria.sempreUnaPagina);
     return m_piano.NumeroPagine();
 }
@@ -25,10 +51,11 @@ void crvPrintoutLista::DisegnaTitoli(wxDC& dc) {
 void crvPrintoutLista::DisegnaPagina(wxDC& dc, int pagina) {
     DisegnaTitoli(dc);
     crvDisegnoStampa::Font(dc, m_geometria.puntiRighe, false);
-    int y = m_geometria.yPrimaRiga;
     const int prima = m_piano.PrimaRiga(pagina);
     const int fine = prima + m_piano.RigheDellaPagina(pagina);
-    for (int r = prima; r < fine; ++r, y += m_geometria.passo) {
+    const int passo = m_geometria.passo;
+    for (int r = prima; r < fine; ++r) {
+        const int y = m_geometria.yPrimaRiga + passo * m_piano.LineaRiga(r);
         for (size_t c = 0; c < m_colonne.size(); ++c) {
             // Each cell within its column's heading box, a unit clear of its edge.
             const crvColonnaLista& colonna = m_colonne[c];
@@ -37,12 +64,11 @@ void crvPrintoutLista::DisegnaPagina(wxDC& dc, int pagina) {
                 crvDisegnoStampa::TestoADestra(dc, testo, colonna.x, y,
                                                colonna.x - colonna.sinistra - 1);
             else
-                crvDisegnoStampa::TestoIn(dc, testo, colonna.x, y,
-                                          colonna.sinistra + colonna.larghezza - colonna.x - 1);
+                crvDisegnoStampa::ACapo(dc, testo, colonna.x, y, LarghezzaTesto(colonna), passo);
         }
     }
     if (m_geometria.conPiede)
         crvDisegnoStampa::PiedeLista(dc, pagina, m_piano.NumeroPagine(), m_geometria.piede);
     if (m_piano.UltimaPagina(pagina))
-        DisegnaCoda(dc, y);
+        DisegnaCoda(dc, m_geometria.yPrimaRiga + passo * m_piano.LineeDellaPagina(pagina));
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the list printouts: column headings centred in their boxes on every page,
-// a fixed number of rows a page at a fixed step, the footer "Pag. n/m", and on the
-// last page what the list adds under its rows (totals), with room kept for it.
+// rows at a fixed line step, a text wider than its column wrapped onto further lines
+// inside it (the row takes as many line places as its longest text), the footer
+// "Pag. n/m", and on the last page what the list adds under its rows (totals), with
+// room kept for it. Right-aligned columns hold numbers: one that does not fit shows
+// the no-fit mark (crvDisegnoStampa::TestoADestra).
 //
 // A derived list gives the column table and the geometry, the row count and the cell
 // texts; sums are computed over all the rows in PreparaDati, never while drawing:
@@ -28,6 +31,8 @@ struct crvColonnaLista {
 };
 
 struct crvGeometriaLista {
+    wxSize pagina = crvPrintoutBase::PAGINA_STANDARD;
+    // Line places a page's rows take at most.
     int righePerPagina = 65;
     double puntiTitoli = 6;
     int yTitoli = 30;
@@ -42,6 +47,10 @@ struct crvGeometriaLista {
     int capienza = 68;
     // An empty list still prints one page with its headings and tail.
     bool sempreUnaPagina = false;
+
+    // The lists in 8 points: rows every 13 units from y 50, 61 places that end above
+    // the bottom of the page, no footer, one page even when empty.
+    static crvGeometriaLista OttoPunti();
 };
 
 class crvPrintoutLista : public crvPrintoutBase {
@@ -69,6 +78,8 @@ protected:
     void DisegnaPagina(wxDC& dc, int pagina) override;
 
     void DisegnaTitoli(wxDC& dc);
+    // Where a left-aligned column's text may run: from its x to a unit short of its box.
+    static int LarghezzaTesto(const crvColonnaLista& colonna);
 
 private:
     std::vector<crvColonnaLista> m_colonne;

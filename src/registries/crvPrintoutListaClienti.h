@@ -1,22 +1,20 @@
 #pragma once
-#include "common/crvPianoLista.h"
-#include "common/crvPrintoutBase.h"
+#include "common/crvPrintoutLista.h"
 
 class crvPanelClienti;
 class wxGrid;
 
 // The customer list as the grid shows it (filtered by the search fields): six
-// columns, 65 customers a page, headings on every page and the "Pag. n/N" footer.
-class crvPrintoutListaClienti : public crvPrintoutBase {
+// columns, up to 65 customers a page, headings on every page and the "Pag. n/N" footer.
+class crvPrintoutListaClienti : public crvPrintoutLista {
 public:
     crvPrintoutListaClienti(const wxString& titolo, crvPanelClienti* lista, wxGrid* griglia);
 
 protected:
-    int Pianifica(wxDC& dc) override;
-    void DisegnaPagina(wxDC& dc, int pagina) override;
+    int NumeroRighe() const override;
+    wxString TestoCella(int riga, int colonna) const override;
 
 private:
     crvPanelClienti* m_lista;
     wxGrid* m_griglia;
-    crvPianoLista m_piano;
 };

@@ -5,71 +5,50 @@
 #include <wx/grid.h>
 
 namespace {
-struct Colonna {
-    const char* titolo;
-    int da, a;
-    int x;       // where the text starts, or
-    int xDestra; // where it ends (amounts)
-};
-const Colonna COLONNE[] = {
-    {"Cod.", 20, 60, 0, 55},          {"Data contratto", 60, 120, 0, 115},
-    {"Cliente", 120, 350, 125, 0},    {"Descrizione", 350, 510, 355, 0},
-    {"Imponibile", 510, 570, 0, 565}, {"Spese tecniche", 570, 630, 0, 625},
-    {"Sconti", 630, 690, 0, 685},     {"Tot.netto", 690, 750, 0, 745},
-    {"%", 750, 790, 0, 785},          {"Prov.", 790, 850, 0, 845},
-};
 const int PRIMO_IMPORTO = 4;
 const int COLONNA_PROVVIGIONI = 9;
-const int Y_TITOLI = 30, ALTEZZA_TITOLI = 15;
-const int Y_PRIMA_RIGA = 50, PASSO = 13;
-// Line places from y 50 whose line still ends on the 850-unit page.
-const int RIGHE_PER_PAGINA = 61;
-// After the last row: an empty line, then the total.
-const int RIGHE_CODA = 2;
+
+crvGeometriaLista GeometriaProvvigioni() {
+    crvGeometriaLista g = crvGeometriaLista::OttoPunti();
+    g.pagina = crvPrintoutBase::PAGINA_QUADRATA;
+    return g;
+}
 } // namespace
 
 crvPrintoutProvvigioniAgenti::crvPrintoutProvvigioniAgenti(const wxString& titolo,
                                                            crvPanelProvvigioniAgenti* panel,
                                                            wxGrid* griglia)
-    : crvPrintoutBase(titolo, PAGINA_QUADRATA), m_panel(panel), m_griglia(griglia) {}
+    : crvPrintoutLista(titolo,
+                       {{"Cod.", 20, 40, 55, true},
+                        {"Data contratto", 60, 60, 115, true},
+                        {"Cliente", 120, 230, 125},
+                        {"Descrizione", 350, 160, 355},
+                        {"Imponibile", 510, 60, 565, true},
+                        {"Spese tecniche", 570, 60, 625, true},
+                        {"Sconti", 630, 60, 685, true},
+                        {"Tot.netto", 690, 60, 745, true},
+                        {"%", 750, 40, 785, true},
+                        {"Prov.", 790, 60, 845, true}},
+                       GeometriaProvvigioni()),
+      m_panel(panel), m_griglia(griglia) {}
 
-int crvPrintoutProvvigioniAgenti::Pianifica(wxDC&) {
+int crvPrintoutProvvigioniAgenti::NumeroRighe() const {
+    return m_griglia->GetNumberRows();
+}
+
+wxString crvPrintoutProvvigioniAgenti::TestoCella(int riga, int colonna) const {
+    const wxString testo = m_griglia->GetCellValue(riga, colonna);
+    return colonna >= PRIMO_IMPORTO ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+}
+
+void crvPrintoutProvvigioniAgenti::PreparaDati() {
     m_totale = 0;
     for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
         m_totale += crvNumeri::LeggiReale(m_griglia->GetCellValue(r, COLONNA_PROVVIGIONI));
-    m_piano = crvPianoLista(m_griglia->GetNumberRows(), RIGHE_PER_PAGINA, RIGHE_CODA,
-                            RIGHE_PER_PAGINA, true);
-    return m_piano.NumeroPagine();
 }
 
-void crvPrintoutProvvigioniAgenti::DisegnaPagina(wxDC& dc, int pagina) {
-    crvDisegnoStampa::Font(dc, 8, true);
-    for (const Colonna& c : COLONNE)
-        crvDisegnoStampa::TestoCentratoNelRiquadro(
-            dc, c.titolo, wxRect(c.da, Y_TITOLI, c.a - c.da, ALTEZZA_TITOLI));
-
-    crvDisegnoStampa::Font(dc, 8, false);
-    const int prima = m_piano.PrimaRiga(pagina);
-    const int righe = m_piano.RigheDellaPagina(pagina);
-    for (int i = 0; i < righe; ++i) {
-        const int y = Y_PRIMA_RIGA + PASSO * i;
-        for (int c = 0; c < int(sizeof COLONNE / sizeof COLONNE[0]); ++c) {
-            wxString testo = m_griglia->GetCellValue(prima + i, c);
-            if (c >= PRIMO_IMPORTO)
-                testo = crvDisegnoStampa::Importo(testo, "%.2f");
-            // Within the column, a unit clear of its edges.
-            if (COLONNE[c].xDestra)
-                crvDisegnoStampa::TestoADestra(dc, testo, COLONNE[c].xDestra, y,
-                                               COLONNE[c].xDestra - COLONNE[c].da - 1);
-            else
-                crvDisegnoStampa::TestoIn(dc, testo, COLONNE[c].x, y,
-                                          COLONNE[c].a - COLONNE[c].x - 1);
-        }
-    }
-
-    if (m_piano.UltimaPagina(pagina)) {
-        crvDisegnoStampa::Font(dc, 8, true);
-        crvDisegnoStampa::TestoADestra(dc, "Totale provvigioni  " + crvNumeri::Formatta2f(m_totale),
-                                       845, Y_PRIMA_RIGA + PASSO * (righe + 1));
-    }
+void crvPrintoutProvvigioniAgenti::DisegnaCoda(wxDC& dc, int y) {
+    crvDisegnoStampa::FontGrassetto(dc, true);
+    crvDisegnoStampa::TestoADestra(dc, "Totale provvigioni  " + crvNumeri::Formatta2f(m_totale), 845,
+                                   y + Geometria().passo);
 }

@@ -1,13 +1,13 @@
 #pragma once
-#include "common/crvPianoLista.h"
-#include "common/crvPrintoutBase.h"
+#include "common/crvPrintoutLista.h"
 
 class crvPanelProvvigioniAgenti;
 class wxGrid;
 
-// One agent's commission grid on landscape pages: headings, one line per grid row,
-// and on the last page the total of the commissions.
-class crvPrintoutProvvigioniAgenti : public crvPrintoutBase {
+// One agent's commission grid on landscape pages: headings, one row per grid row (a
+// long customer or description wraps in its column), and on the last page the total
+// of the commissions.
+class crvPrintoutProvvigioniAgenti : public crvPrintoutLista {
 public:
     crvPrintoutProvvigioniAgenti(const wxString& titolo, crvPanelProvvigioniAgenti* panel,
                                  wxGrid* griglia);
@@ -16,12 +16,15 @@ public:
     double Totale() const { return m_totale; }
 
 protected:
-    int Pianifica(wxDC& dc) override;
-    void DisegnaPagina(wxDC& dc, int pagina) override;
+    int NumeroRighe() const override;
+    wxString TestoCella(int riga, int colonna) const override;
+    void PreparaDati() override;
+    // After the last row: an empty line, then the total.
+    int RigheCoda(wxDC&) override { return 2; }
+    void DisegnaCoda(wxDC& dc, int y) override;
 
 private:
     crvPanelProvvigioniAgenti* m_panel;
     wxGrid* m_griglia;
-    crvPianoLista m_piano;
     double m_totale = 0;
 };

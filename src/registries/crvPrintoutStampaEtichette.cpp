@@ -3,8 +3,6 @@
 #include "registries/crvPanelClienti.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
-#include <algorithm>
-#include <vector>
 
 namespace {
 const int COLONNE_X[] = {20, 207, 394};
@@ -12,7 +10,7 @@ const int RIGHE_Y[] = {6, 111, 216, 321, 426, 531, 636, 741};
 const int LARGHEZZA_TESTO = 166;
 const int PASSO = 12;
 // Lines of a label: 8 of 12 units end above the next label, 105 units below.
-const size_t RIGHE_ETICHETTA = 8;
+const int RIGHE_ETICHETTA = 8;
 } // namespace
 
 crvPrintoutStampaEtichette::crvPrintoutStampaEtichette(const wxString& titolo,
@@ -35,37 +33,19 @@ void crvPrintoutStampaEtichette::DisegnaPagina(wxDC& dc, int pagina) {
 }
 
 void crvPrintoutStampaEtichette::DisegnaEtichetta(wxDC& dc, int riga, int x, int y) {
-    // The label's parts as lines: the two extra texts on one line each when present,
-    // the name, the address and the town wrapped.
-    std::vector<wxArrayString> parti;
-    auto aCapo = [&](const wxString& testo) {
-        parti.push_back(SpezzaTesto(dc, testo, LARGHEZZA_TESTO));
-    };
+    // The label's texts one below the other, each wrapped at its width: the two extra
+    // texts when present, the name, the address and the town. A label that needs more
+    // lines than it holds is printed smaller, never cut.
+    wxArrayString testi;
     auto sePresente = [&](const wxString& testo) {
-        parti.push_back(testo.empty() ? wxArrayString() : wxArrayString(1, &testo));
+        if (!testo.empty())
+            testi.Add(testo);
     };
     sePresente(m_lista->CampoAggiuntivoTesto2(riga));
-    aCapo(m_griglia->GetCellValue(riga, 1));
+    testi.Add(m_griglia->GetCellValue(riga, 1));
     sePresente(m_lista->CampoAggiuntivoTesto3(riga));
-    aCapo(m_griglia->GetCellValue(riga, 2));
-    aCapo(m_griglia->GetCellValue(riga, 4) + " " + m_griglia->GetCellValue(riga, 3) + " (" +
-          m_griglia->GetCellValue(riga, 5) + ")");
-    // The label holds RIGHE_ETICHETTA lines: the part with the most lines gives up its
-    // last ones until they fit, so every part keeps its head.
-    size_t totale = 0;
-    for (const wxArrayString& p : parti)
-        totale += p.size();
-    while (totale > RIGHE_ETICHETTA) {
-        auto piuLunga = std::max_element(parti.begin(), parti.end(),
-                                         [](const wxArrayString& a, const wxArrayString& b) {
-                                             return a.size() < b.size();
-                                         });
-        piuLunga->RemoveAt(piuLunga->size() - 1);
-        --totale;
-    }
-    for (const wxArrayString& p : parti)
-        for (const wxString& r : p) {
-            crvDisegnoStampa::TestoIn(dc, r, x, y, LARGHEZZA_TESTO);
-            y += PASSO;
-        }
+    testi.Add(m_griglia->GetCellValue(riga, 2));
+    testi.Add(m_griglia->GetCellValue(riga, 4) + " " + m_griglia->GetCellValue(riga, 3) + " (" +
+              m_griglia->GetCellValue(riga, 5) + ")");
+    crvDisegnoStampa::RigheIn(dc, testi, x, y, LARGHEZZA_TESTO, PASSO, RIGHE_ETICHETTA);
 }

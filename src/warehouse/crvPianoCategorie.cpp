@@ -12,16 +12,19 @@ crvPianoCategorie::crvPianoCategorie(const std::vector<wxString>& categorie, boo
         }
         m_voci.push_back({false, int(r)});
     }
+    Impagina(std::vector<int>(m_voci.size(), 1));
 }
 
-int crvPianoCategorie::NumeroPagine() const {
-    return int((m_voci.size() + m_righePerPagina - 1) / m_righePerPagina);
+void crvPianoCategorie::Impagina(const std::vector<int>& linee, int righeCoda, int capienza) {
+    m_piano = crvPianoLista(linee, m_righePerPagina, righeCoda, capienza);
 }
 
 std::vector<crvPianoCategorie::Voce> crvPianoCategorie::Voci(int pagina) const {
-    if (pagina < 1 || pagina > NumeroPagine())
-        return {};
-    const size_t inizio = size_t(pagina - 1) * m_righePerPagina;
-    const size_t fine = std::min(m_voci.size(), inizio + m_righePerPagina);
-    return std::vector<Voce>(m_voci.begin() + inizio, m_voci.begin() + fine);
+    std::vector<Voce> voci;
+    const int prima = m_piano.PrimaRiga(pagina);
+    for (int i = prima; i < prima + m_piano.RigheDellaPagina(pagina); ++i) {
+        voci.push_back(m_voci[size_t(i)]);
+        voci.back().linea = m_piano.LineaRiga(i);
+    }
+    return voci;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 enum {
-    COL_CODICE = 0,
-    COL_DESCRIZIONE = 1,
     COL_QUANTITA = 3,
     COL_COSTO = 5,
     COL_TOTALE = 6,
@@ -52,9 +50,7 @@ void crvPrintoutListaMagazzino::StampaIntestazione(wxDC& dc) {
 }
 
 void crvPrintoutListaMagazzino::StampaProdotto(wxDC& dc, int riga, int y) {
-    // Each cell within its column's heading box.
-    crvDisegnoStampa::TestoIn(dc, Cella(riga, COL_CODICE), 20, y, 69);
-    crvDisegnoStampa::TestoIn(dc, Cella(riga, COL_DESCRIZIONE), 90, y, 199);
+    // Each number within its column's heading box.
     crvDisegnoStampa::TestoADestra(dc, Cella(riga, COL_QUANTITA), 465, y, 24);
     crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_COSTO), "%.2f"),
                                    510, y, 29);

@@ -14,6 +14,8 @@ protected:
     void StampaIntestazione(wxDC& dc) override;
     void StampaProdotto(wxDC& dc, int riga, int y) override;
     void StampaCoda(wxDC& dc, int y) override;
+    // An empty line, the two totals beside the two lines of the note.
+    int RigheCoda() const override { return 3; }
 
 private:
     double m_totale = 0;

@@ -27,9 +27,7 @@ void crvPrintoutListino::StampaIntestazione(wxDC& dc) {
 }
 
 void crvPrintoutListino::StampaProdotto(wxDC& dc, int riga, int y) {
-    // Each cell within its column's heading box.
-    crvDisegnoStampa::TestoIn(dc, Cella(riga, 0), 20, y, 69);
-    crvDisegnoStampa::TestoIn(dc, Cella(riga, 1), 90, y, 199);
+    // Within its column's heading box.
     crvDisegnoStampa::TestoADestra(
         dc, crvDisegnoStampa::Importo(Cella(riga, COL_PRIMO_LISTINO + m_listino), "%.2f"), 345, y,
         29);

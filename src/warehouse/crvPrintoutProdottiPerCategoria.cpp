@@ -1,12 +1,21 @@
 #include "warehouse/crvPrintoutProdottiPerCategoria.h"
 #include "common/crvDisegnoStampa.h"
-#include "common/crvPianoLista.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
+#include <algorithm>
 
 namespace {
 const int Y_PRIMA_RIGA = 50;
 const int PASSO = 11;
+// Slots from y 50 above the footer at 800: the last page's entries and what it adds.
+const int CAPIENZA = 68;
+// Where the texts of an entry run: code and description within their heading boxes, a
+// category heading from x 200 to the page's right edge.
+struct Testo {
+    int colonna, x, larghezza;
+};
+const Testo CODICE = {0, 20, 69}, DESCRIZIONE = {1, 90, 199};
+const Testo CATEGORIA = {crvPrintoutProdottiPerCategoria::COLONNA_CATEGORIA, 200, 355};
 } // namespace
 
 crvPrintoutProdottiPerCategoria::crvPrintoutProdottiPerCategoria(const wxString& titolo,
@@ -22,13 +31,32 @@ void crvPrintoutProdottiPerCategoria::Centrato(wxDC& dc, const wxString& testo, 
     crvDisegnoStampa::TestoCentrato(dc, testo, 0, PAGINA_STANDARD.GetWidth(), y);
 }
 
-int crvPrintoutProdottiPerCategoria::Pianifica(wxDC&) {
+int crvPrintoutProdottiPerCategoria::Linee(const wxDC& dc,
+                                           const crvPianoCategorie::Voce& voce) const {
+    auto linee = [&](const Testo& t) {
+        return crvDisegnoStampa::LineeACapo(dc, Cella(voce.riga, t.colonna), t.larghezza);
+    };
+    if (voce.intestazione)
+        return linee(CATEGORIA);
+    return std::max(linee(CODICE), linee(DESCRIZIONE));
+}
+
+int crvPrintoutProdottiPerCategoria::Pianifica(wxDC& dc) {
     std::vector<wxString> categorie;
     const int righe = m_griglia->GetNumberRows();
     categorie.reserve(righe);
     for (int r = 0; r < righe; ++r)
         categorie.push_back(Cella(r, COLONNA_CATEGORIA));
     m_piano = crvPianoCategorie(categorie, m_perCategoria, RIGHE_PER_PAGINA);
+    // Wrapped as the drawing wraps them: same widths, same fonts.
+    std::vector<int> linee;
+    linee.reserve(m_piano.TutteLeVoci().size());
+    crvDisegnoStampa::Font(dc, 5, false);
+    for (const crvPianoCategorie::Voce& v : m_piano.TutteLeVoci()) {
+        crvDisegnoStampa::FontGrassetto(dc, v.intestazione);
+        linee.push_back(Linee(dc, v));
+    }
+    m_piano.Impagina(linee, RigheCoda(), CAPIENZA);
     PreparaDati();
     return m_piano.NumeroPagine();
 }
@@ -36,18 +64,22 @@ int crvPrintoutProdottiPerCategoria::Pianifica(wxDC&) {
 void crvPrintoutProdottiPerCategoria::DisegnaPagina(wxDC& dc, int pagina) {
     StampaIntestazione(dc);
     crvDisegnoStampa::Font(dc, 5, false);
-    int y = Y_PRIMA_RIGA;
+    auto aCapo = [&](int riga, const Testo& t, int y) {
+        crvDisegnoStampa::ACapo(dc, Cella(riga, t.colonna), t.x, y, t.larghezza, PASSO);
+    };
     for (const crvPianoCategorie::Voce& v : m_piano.Voci(pagina)) {
+        const int y = Y_PRIMA_RIGA + PASSO * v.linea;
         if (v.intestazione) {
             crvDisegnoStampa::FontGrassetto(dc, true);
-            crvDisegnoStampa::TestoIn(dc, Cella(v.riga, COLONNA_CATEGORIA), 200, y, 355);
+            aCapo(v.riga, CATEGORIA, y);
             crvDisegnoStampa::FontGrassetto(dc, false);
         } else {
+            aCapo(v.riga, CODICE, y);
+            aCapo(v.riga, DESCRIZIONE, y);
             StampaProdotto(dc, v.riga, y);
         }
-        y += PASSO;
     }
     crvDisegnoStampa::PiedeLista(dc, pagina, m_piano.NumeroPagine());
     if (pagina == m_piano.NumeroPagine())
-        StampaCoda(dc, y);
+        StampaCoda(dc, Y_PRIMA_RIGA + PASSO * m_piano.LineeDellaPagina(pagina));
 }

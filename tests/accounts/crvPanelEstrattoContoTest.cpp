@@ -250,8 +250,13 @@ TEST_F(crvPrintoutEstrattoContoTest, SixtyFiveRowsAPageWithTheScreenTotalsUnderT
     EXPECT_EQ(prima[4]->Destra(), 335);
     std::vector<const crvTestoStampato*> pagamento = p1.TestiA(50 + 28 * 11);
     ASSERT_EQ(pagamento.size(), 5u) << p1.Elenco();
-    EXPECT_EQ(pagamento[1]->testo, "Bonifico bancario con una descrizione lunga");
+    // A description wider than its column wraps inside it; the row takes both lines.
+    std::vector<const crvTestoStampato*> seguito = p1.TestiA(50 + 29 * 11);
+    ASSERT_FALSE(seguito.empty()) << p1.Elenco();
+    EXPECT_EQ(pagamento[1]->testo + " " + seguito[0]->testo,
+              "Bonifico bancario con una descrizione lunga");
     EXPECT_EQ(pagamento[1]->x, 95);
+    EXPECT_EQ(seguito[0]->x, 95);
     EXPECT_EQ(pagamento[4]->testo, "4.00");
     EXPECT_EQ(pagamento[4]->Destra(), 395);
     EXPECT_EQ(p1.TestiA(61)[4]->testo, "10.25");
@@ -260,10 +265,10 @@ TEST_F(crvPrintoutEstrattoContoTest, SixtyFiveRowsAPageWithTheScreenTotalsUnderT
     const struct {
         wxString testo;
         int y, destra;
-    } totali[] = {{"Saldo precedente    0.00", 72, 435},
-                  {"Dare    656.00", 83, 435},
-                  {"Avere    4.00", 83, 495},
-                  {"Saldo    652.00", 94, 435}};
+    } totali[] = {{"Saldo precedente    0.00", 83, 435},
+                  {"Dare    656.00", 94, 435},
+                  {"Avere    4.00", 94, 495},
+                  {"Saldo    652.00", 105, 435}};
     for (auto& t : totali) {
         const crvTestoStampato* s = p2.Trova(t.testo);
         ASSERT_TRUE(s) << t.testo << "\n" << p2.Elenco();

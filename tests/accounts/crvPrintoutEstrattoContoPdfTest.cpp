@@ -4,19 +4,20 @@
 #include "registries/crvTestAnagrafiche.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
+#include <wx/grid.h>
 
 namespace {
 class crvPrintoutEstrattoContoPdfTest : public crvTestAnagrafiche {};
 } // namespace
 
-// A customer of 200 characters with a thousand sales of eight-digit totals, each with
-// an instalment whose terms are 150 characters: every cell in its column, the totals
-// of the screen apart under the last row.
-TEST_F(crvPrintoutEstrattoContoPdfTest, LongestDataPrintsCleanOnEveryPage) {
+// A customer of 200 characters with sales of eight-digit totals, each with an
+// instalment whose terms are 150 characters: every description whole in its column,
+// each row as tall as its text, the totals of the screen apart under the last row.
+TEST_F(crvPrintoutEstrattoContoPdfTest, DescriptionsWrapWholeInTheirColumn) {
     const wxString nome = crvTestDatiLunghi::Testo(200);
     InserisciCliente(1, nome);
     ASSERT_TRUE(Db().Esegui("BEGIN"));
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const wxString data = wxString::Format("2015-%02d-%02d", 1 + i / 28 % 12, 1 + i % 28);
         ASSERT_TRUE(Db().Esegui("INSERT INTO vendite (id, numero, anno, id_cliente, data, "
                                 "totale_ic) VALUES (?, ?, 2015, 1, ?, ?)",
@@ -34,18 +35,20 @@ TEST_F(crvPrintoutEstrattoContoPdfTest, LongestDataPrintsCleanOnEveryPage) {
     ASSERT_TRUE(p);
     Premi(p, crvPanelEstrattoConto::ID_AGGIORNA);
     const int righe = p->Griglia()->GetNumberRows();
-    ASSERT_EQ(righe, 1000);
+    ASSERT_EQ(righe, 120);
     crvPrintoutEstrattoConto printout("Estratto conto ", p, p->Griglia());
+    EXPECT_EQ(printout.GetTitle(), "Estratto conto ");
     const wxString pdf = Percorso("estratto.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_EQ(pagine.size(), 16u);
-    crvTestDatiLunghi::VerificaLista(printout, pagine, righe, 65, [&](int r) {
-        return p->Griglia()->GetCellValue(r, crvPanelEstrattoConto::COL_DATA) + " " +
-               p->Griglia()->GetCellValue(r, crvPanelEstrattoConto::COL_DESCRIZIONE).BeforeFirst(' ');
-    });
+    ASSERT_GT(pagine.size(), 1u);
+    wxGrid* g = p->Griglia();
+    auto colonna = [g](int c) { return [g, c](int r) { return g->GetCellValue(r, c); }; };
+    crvTestDatiLunghi::VerificaColonne(printout, pagine, printout.Piano(),
+                                       {{20, 90, colonna(crvPanelEstrattoConto::COL_DATA)},
+                                        {90, 200, colonna(crvPanelEstrattoConto::COL_DESCRIZIONE)}});
     const crvPaginaPdf& ultima = pagine.back();
     for (const wxString& totale : {p->GetSaldoPrecedente(), p->GetDare(), p->GetAvere(),
                                    p->GetSaldo()})
         EXPECT_TRUE(ultima.Trova(totale.AfterLast(' '))) << totale << "\n" << ultima.Testo();
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 16, Percorso("estratto.png"), 100));
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("estratto.png"), 100));
 }

@@ -9,13 +9,15 @@ namespace {
 // summed over all the rows and printed on two lines under the last page's rows.
 class crvPrintoutListaProva : public crvPrintoutLista {
 public:
-    crvPrintoutListaProva(int righe, const crvGeometriaLista& geometria = crvGeometriaLista())
+    // lunghe: rows whose customer has this name after its number (every tenth, the fifth first).
+    crvPrintoutListaProva(int righe, const crvGeometriaLista& geometria = crvGeometriaLista(),
+                          const wxString& lunghe = wxString())
         : crvPrintoutLista("Printout Lista Prova",
                            {{"Numero", 20, 40, 55, true},
                             {"Cliente", 100, 230, 105},
                             {"Importo", 400, 60, 455, true}},
                            geometria),
-          m_righe(righe) {}
+          m_righe(righe), m_lunghe(lunghe) {}
 
     int preparazioni = 0;
 
@@ -26,7 +28,8 @@ protected:
         case 0:
             return wxString::Format("%d", riga + 1);
         case 1:
-            return wxString::Format("Cliente %d", riga + 1);
+            return wxString::Format("Cliente %d", riga + 1) +
+                   (riga % 10 == 4 && !m_lunghe.empty() ? " " + m_lunghe : wxString());
         default:
             return wxString::Format("%.2f", Importo(riga));
         }
@@ -48,6 +51,7 @@ protected:
 private:
     static double Importo(int r) { return r % 2 ? 10.25 : 5; }
     int m_righe;
+    wxString m_lunghe;
     double m_totale = 0;
 };
 
@@ -134,4 +138,54 @@ TEST_F(crvPrintoutListaTest, EmptyList) {
     ASSERT_TRUE(pagina.TrovaInizio("Totale"));
     EXPECT_EQ(pagina.TrovaInizio("Totale")->testo, "Totale   0.00");
     EXPECT_EQ(pagina.TrovaInizio("Totale")->y, 61);
+}
+
+// A name wider than its column wraps onto further lines inside it, at the rows' step;
+// the row takes those lines, the next row starts under them, a page holds the rows
+// whose lines fill its places, and the totals come under the last line.
+TEST_F(crvPrintoutListaTest, LongTextsWrapInTheirColumnAndTheRowGrows) {
+    wxString lungo;
+    for (int i = 0; i < 12; ++i)
+        lungo += " Ferramenta Rossi Bulloneria industriale";
+    lungo.Trim(false);
+    crvPrintoutListaProva printout(70, crvGeometriaLista(), lungo);
+    crvTestStampa stampa(printout);
+    const crvPianoLista& piano = printout.Piano();
+    int atteso = 50, pagina = 1, righe = 0;
+    crvPaginaStampata p = stampa.Pagina(1);
+    for (int r = 0; r < 70; ++r) {
+        if (r == piano.PrimaRiga(pagina + 1) && pagina < piano.NumeroPagine()) {
+            EXPECT_LE(atteso, 50 + 64 * 11) << "page " << pagina << " ends past its places";
+            p = stampa.Pagina(++pagina);
+            atteso = 50;
+        }
+        const crvTestoStampato* numero = p.Trova(wxString::Format("%d", r + 1));
+        ASSERT_TRUE(numero) << r << p.Elenco();
+        EXPECT_EQ(numero->y, atteso) << r;
+        // The customer's lines: at x 105, one step apart, none past the column.
+        wxString nome;
+        int linee = 0;
+        for (const crvTestoStampato& t : p.testi) {
+            if (t.x != 105 || t.y != atteso + 11 * linee)
+                continue;
+            if (linee > 0 && t.testo.StartsWith("Cliente "))
+                break; // the next row
+            EXPECT_LE(t.Destra(), 329) << t.testo;
+            nome += (nome.empty() ? "" : " ") + t.testo;
+            ++linee;
+        }
+        const wxString intero = wxString::Format("Cliente %d", r + 1) +
+                                (r % 10 == 4 ? " " + lungo : wxString());
+        EXPECT_EQ(nome, intero) << r;
+        EXPECT_EQ(linee > 1, r % 10 == 4) << r;
+        atteso += 11 * linee;
+        ++righe;
+    }
+    EXPECT_EQ(righe, 70);
+    EXPECT_GT(piano.NumeroPagine(), 1);
+    EXPECT_EQ(pagina, piano.NumeroPagine());
+    const crvTestoStampato* totale = p.TrovaInizio("Totale");
+    ASSERT_TRUE(totale) << p.Elenco();
+    EXPECT_EQ(totale->y, atteso + 11);
+    EXPECT_TRUE(p.Contiene(wxString::Format("Pag. %d/%d", pagina, pagina)));
 }

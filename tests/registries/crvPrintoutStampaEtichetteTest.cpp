@@ -42,7 +42,7 @@ TEST_F(crvPrintoutStampaEtichetteTest, TwentyFourLabelsAPageLeftToRightThenDown)
                  {"Cliente 04", 20, 111},
                  {"Cliente 24", 394, 741}};
     for (auto& p : posti) {
-        const crvTestoStampato* t = p1.Trova(wxString(p.nome) + " ");
+        const crvTestoStampato* t = p1.Trova(p.nome);
         ASSERT_TRUE(t) << p.nome << "\n" << p1.Elenco();
         EXPECT_EQ(t->x, p.x) << p.nome;
         EXPECT_EQ(t->y, p.y) << p.nome;
@@ -95,7 +95,7 @@ TEST_F(crvPrintoutStampaEtichetteTest, ExtraTextsEmptyFieldsAndLongNames) {
     for (const crvTestoStampato& t : p.testi)
         if (t.x == 394)
             c.push_back(&t);
-    ASSERT_GE(c.size(), 4u) << p.Elenco();
+    ASSERT_GE(c.size(), 3u) << p.Elenco(); // the empty address shows nothing
     EXPECT_TRUE(c[0]->testo.StartsWith("C Societa'"));
     EXPECT_EQ(c[1]->y, 18);
     for (const crvTestoStampato* t : c)
@@ -108,7 +108,7 @@ TEST_F(crvPrintoutStampaEtichetteTest, ExtraTextsEmptyFieldsAndLongNames) {
         if (t.x == 20 && t.y >= 111)
             d.push_back(&t);
     ASSERT_GE(d.size(), 3u) << p.Elenco();
-    EXPECT_EQ(d[0]->testo, "D ");
+    EXPECT_EQ(d[0]->testo, "D");
     EXPECT_TRUE(d[1]->testo.StartsWith("WWW"));
     for (const crvTestoStampato* t : d)
         EXPECT_LE(t->larghezza, 166) << t->testo;

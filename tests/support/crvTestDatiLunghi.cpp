@@ -1,5 +1,8 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
+#include "common/crvPianoLista.h"
+#include "common/crvPrintoutLista.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>
 #include <cmath>
@@ -58,10 +61,44 @@ void crvTestDatiLunghi::VerificaLista(wxPrintout& printout, const std::vector<cr
                                       int righe, int righePerPagina,
                                       const std::function<wxString(int)>& riga) {
     EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    // A list whose long texts wrap puts its rows where its plan says.
+    const auto* lista = dynamic_cast<const crvPrintoutLista*>(&printout);
+    std::vector<size_t> pagina(size_t(std::max(0, righe)));
+    for (int r = 0; r < righe; ++r)
+        pagina[size_t(r)] = size_t(r / righePerPagina);
+    if (lista)
+        for (int p = 1; p <= lista->Piano().NumeroPagine(); ++p)
+            for (int r = lista->Piano().PrimaRiga(p);
+                 r < lista->Piano().PrimaRiga(p) + lista->Piano().RigheDellaPagina(p) && r < righe;
+                 ++r)
+                pagina[size_t(r)] = size_t(p - 1);
     for (int r = 0; r < righe; ++r) {
-        const size_t p = size_t(r / righePerPagina);
+        const size_t p = pagina[size_t(r)];
         ASSERT_LT(p, pagine.size()) << r;
-        EXPECT_TRUE(pagine[p].Contiene(riga(r))) << "row " << r << " page " << p + 1 << ": "
-                                                 << riga(r) << "\n" << pagine[p].Testo();
+        // Each word: the reading order weaves a row's wrapped lines with its neighbours'.
+        wxStringTokenizer parole(riga(r), " ", wxTOKEN_STRTOK);
+        while (parole.HasMoreTokens()) {
+            const wxString parola = parole.GetNextToken();
+            EXPECT_TRUE(pagine[p].Trova(parola)) << "row " << r << " page " << p + 1 << ": "
+                                                 << parola << "\n" << pagine[p].Testo();
+        }
     }
+}
+
+void crvTestDatiLunghi::VerificaColonne(wxPrintout& printout,
+                                        const std::vector<crvPaginaPdf>& pagine,
+                                        const crvPianoLista& piano,
+                                        const std::vector<Colonna>& colonne) {
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    ASSERT_EQ(int(pagine.size()), piano.NumeroPagine());
+    for (int p = 1; p <= piano.NumeroPagine(); ++p)
+        for (const Colonna& c : colonne) {
+            const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[size_t(p - 1)],
+                                                             c.xDa, c.xA);
+            for (int r = piano.PrimaRiga(p); r < piano.PrimaRiga(p) + piano.RigheDellaPagina(p);
+                 ++r)
+                EXPECT_TRUE(colonna.Contiene(c.testo(r)))
+                    << "row " << r << " page " << p << " column from " << c.xDa << ": "
+                    << c.testo(r) << "\n" << colonna.Testo();
+        }
 }

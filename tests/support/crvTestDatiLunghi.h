@@ -4,6 +4,7 @@
 #include <vector>
 
 struct crvPaginaPdf;
+class crvPianoLista;
 class wxPrintout;
 
 // Long but valid data for the printouts: texts of the longest length a field takes,
@@ -25,8 +26,19 @@ bool ImportoDopo(const crvPaginaPdf& pagina, const wxString& etichetta, const wx
 std::vector<int> PagineCon(const std::vector<crvPaginaPdf>& pagine, const wxString& testo);
 
 // The checks of a list printout: no faults (crvTestPdf::Difetti), and each page
-// holds the texts riga(r) gives for every row r the plan puts there, righePerPagina
-// a page from the first.
+// holds the texts riga(r) gives for every row r the plan puts there: a list printout's
+// own plan (its rows grow with their wrapped texts), else righePerPagina a page.
 void VerificaLista(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine, int righe,
                    int righePerPagina, const std::function<wxString(int)>& riga);
+
+// A column of a list printout, as the logical page places it, and its text in row r.
+struct Colonna {
+    int xDa, xA;
+    std::function<wxString(int)> testo;
+};
+// The checks of a list printout whose long texts wrap: no faults (crvTestPdf::Difetti:
+// nothing overprinted, off the page or across a line), and on the page the plan puts
+// each row, every word of each column's text, in order, within that column.
+void VerificaColonne(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine,
+                     const crvPianoLista& piano, const std::vector<Colonna>& colonne);
 } // namespace crvTestDatiLunghi

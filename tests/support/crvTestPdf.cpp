@@ -144,13 +144,22 @@ crvPosa PosaDellaPagina(wxPrintout& printout, const wxSize& logica) {
     int ppiX = 72, ppiY = 72, w = 0, h = 0;
     printout.GetPPIPrinter(&ppiX, &ppiY);
     printout.GetPageSizePixels(&w, &h);
+    // Our printouts fit the page to the area the context gives it, which may be smaller
+    // than the paper and start inside it.
+    wxPoint origine;
+    if (auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout))
+        if (nostro->AreaStampa().x > 0 && nostro->AreaStampa().y > 0) {
+            w = nostro->AreaStampa().x;
+            h = nostro->AreaStampa().y;
+            origine = nostro->OrigineStampa();
+        }
     const wxRect carta = printout.GetPaperRectPixels();
     if (ppiX <= 0 || ppiY <= 0 || w <= 0 || h <= 0)
         return posa;
     // The context's origin is the printable area's corner; the paper begins at
     // carta's corner (zero or negative) from it.
-    posa.ox = -carta.x * 72.0 / ppiX;
-    posa.oy = -carta.y * 72.0 / ppiY;
+    posa.ox = (origine.x - carta.x) * 72.0 / ppiX;
+    posa.oy = (origine.y - carta.y) * 72.0 / ppiY;
     posa.sx = double(w) / logica.x * 72.0 / ppiX;
     posa.sy = double(h) / logica.y * 72.0 / ppiY;
     return posa;
@@ -244,6 +253,19 @@ std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
 }
 
 std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxString& percorsoPdf) {
+    return StampaCon(
+        [&printout] {
+            if (dynamic_cast<crvPrintoutBase*>(&printout))
+                return crvStampante::Stampa(nullptr, printout) == crvStampante::STAMPATA;
+            wxPrintDialogData dati;
+            wxPrinter stampante(&dati);
+            return stampante.Print(nullptr, &printout, true);
+        },
+        percorsoPdf);
+}
+
+std::vector<crvPaginaPdf> crvTestPdf::StampaCon(const std::function<bool()>& stampa,
+                                                const wxString& percorsoPdf) {
     // Only the file backend: no printer server to wait for.
     setenv("GTK_PRINT_BACKENDS", "file", 1);
     if (wxFileExists(percorsoPdf))
@@ -262,15 +284,7 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
     crvTestDialoghi& dialoghi = crvTestDialoghi::Get();
     const size_t primaDi = dialoghi.Numero();
     dialoghi.Rispondi(wxID_NONE); // the print dialog is shown, and answered above
-    crvStampante::Esito esito = crvStampante::STAMPATA;
-    if (dynamic_cast<crvPrintoutBase*>(&printout)) {
-        esito = crvStampante::Stampa(nullptr, printout);
-    } else {
-        wxPrintDialogData dati;
-        wxPrinter stampante(&dati);
-        if (!stampante.Print(nullptr, &printout, true))
-            esito = crvStampante::ERRORE;
-    }
+    const bool stampata = stampa();
     if (!risposta.risposto && risposta.errore.empty())
         g_source_remove(sorgente);
 
@@ -279,7 +293,7 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
         ADD_FAILURE() << risposta.errore;
         return pagine;
     }
-    if (esito != crvStampante::STAMPATA || dialoghi.Numero() != primaDi + 1) {
+    if (!stampata || dialoghi.Numero() != primaDi + 1) {
         ADD_FAILURE() << "the print did not happen (" << dialoghi.Numero() - primaDi
                       << " boxes shown)";
         return pagine;
@@ -297,6 +311,30 @@ std::vector<crvPaginaPdf> crvTestPdf::Stampa(wxPrintout& printout, const wxStrin
         wxCopyFile(percorsoPdf, wxFileName(cartella, nome).GetFullPath());
     }
     return Leggi(percorsoPdf);
+}
+
+crvPaginaPdf crvTestPdf::Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa,
+                                 int xA) {
+    wxSize logica = crvPrintoutBase::PAGINA_STANDARD;
+    if (auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout))
+        logica = nostro->PaginaLogica();
+    // The page fills the paper from its corner: placed by the PDF's own size, since a
+    // check run since (Difetti) has drawn the printout on contexts of other sizes.
+    const double sx = pagina.larghezza / logica.x;
+    const double da = xDa * sx - 0.5, a = xA * sx + 0.5;
+    crvPaginaPdf colonna = pagina;
+    colonna.parole.clear();
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.x0 >= da && p.x1 <= a)
+            colonna.parole.push_back(p);
+    // Lines of one text share their top to a fraction of a point.
+    std::stable_sort(colonna.parole.begin(), colonna.parole.end(),
+                     [](const crvParolaPdf& u, const crvParolaPdf& v) {
+                         if (std::abs(u.y0 - v.y0) > 1)
+                             return u.y0 < v.y0;
+                         return u.x0 < v.x0;
+                     });
+    return colonna;
 }
 
 wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine) {

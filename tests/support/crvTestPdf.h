@@ -1,5 +1,6 @@
 #pragma once
 #include <wx/string.h>
+#include <functional>
 #include <vector>
 
 class wxPrintout;
@@ -33,8 +34,18 @@ namespace crvTestPdf {
 // did not happen. A printout derived from crvPrintoutBase goes through crvStampante.
 std::vector<crvPaginaPdf> Stampa(wxPrintout& printout, const wxString& percorsoPdf);
 
+// The same for the print that stampa starts and tells the success of (a panel's print
+// button, with the settings it chooses: a landscape sheet, say).
+std::vector<crvPaginaPdf> StampaCon(const std::function<bool()>& stampa,
+                                    const wxString& percorsoPdf);
+
 // The words of an existing PDF.
 std::vector<crvPaginaPdf> Leggi(const wxString& percorsoPdf);
+
+// The words of a printed page that lie within the band of the printout's logical page
+// from x xDa to xA, top to bottom and left to right: a column's wrapped texts in the
+// order they read. For a page that fills the paper from its corner (a portrait sheet).
+crvPaginaPdf Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa, int xA);
 
 // What is wrong with the printed pages, one fault a line ("" when nothing):
 //   - two words whose boxes overlap;

@@ -100,7 +100,7 @@ TEST_F(crvPanelProdottiDaOrdinareTest, AFailedReadIsReported) {
 }
 
 TEST_F(crvPanelProdottiDaOrdinareTest, PrintoutHasFiftyFiveRowsAPageAndNoFooter) {
-    const long long f = Fornitore("Fornitore con un nome lungo");
+    const long long f = Fornitore("Rossi Viterie");
     for (int i = 0; i < 56; ++i)
         Prodotto({{"codice", wxString::Format("C%02d", i)},
                   {"descrizione", i == 0 ? wxString('x', 90) : wxString("Vite")},
@@ -121,11 +121,15 @@ TEST_F(crvPanelProdottiDaOrdinareTest, PrintoutHasFiftyFiveRowsAPageAndNoFooter)
     EXPECT_FALSE(p1.TrovaInizio("Pag."));
     EXPECT_FALSE(p2.TrovaInizio("Pag."));
     // The rows come in the database's order; find them by code.
-    // A description wider than its column is cut at the column's edge.
+    // A description wider than its column wraps inside it, its row a line taller.
     const crvTestoStampato* lungo = p1.TrovaInizio(wxString('x', 40));
     ASSERT_TRUE(lungo) << p1.Elenco();
     EXPECT_EQ(lungo->x, 175);
     EXPECT_LE(lungo->Destra(), 390);
+    std::vector<const crvTestoStampato*> seguito = p1.TestiA(lungo->y + 13);
+    ASSERT_FALSE(seguito.empty()) << p1.Elenco();
+    EXPECT_EQ(seguito[0]->x, 175);
+    EXPECT_EQ(lungo->testo.length() + seguito[0]->testo.length(), 90u);
     EXPECT_LE(lungo->punti, 6);
     EXPECT_FALSE(lungo->grassetto);
     std::vector<const crvTestoStampato*> riga = p1.TestiA(lungo->y);
@@ -137,8 +141,10 @@ TEST_F(crvPanelProdottiDaOrdinareTest, PrintoutHasFiftyFiveRowsAPageAndNoFooter)
     EXPECT_EQ(riga[4]->testo, "100.00");
     EXPECT_EQ(riga[4]->Destra(), 505);
     EXPECT_TRUE(p1.TestiA(50 + 13 * 54).size() == 5u);
+    // The wrapped row took a place of page 1: two rows go on page 2.
     EXPECT_EQ(p2.TestiA(50).size(), 5u);
-    EXPECT_TRUE(p2.TestiA(63).empty());
+    EXPECT_EQ(p2.TestiA(63).size(), 5u);
+    EXPECT_TRUE(p2.TestiA(76).empty());
     // Two decimals whatever the stored text holds.
     EXPECT_TRUE(p1.Contiene("3.38") || p2.Contiene("3.38"));
 }

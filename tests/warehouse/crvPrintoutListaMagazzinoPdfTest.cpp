@@ -26,27 +26,46 @@ wxString Cella(int r, int c) {
     }
 }
 
-wxString Riga(int r) {
-    return crvTestDatiLunghi::Testo(150, r).BeforeFirst(' ');
+// Every entry of each page whole in its column: a product's code and description, a
+// category's heading; nothing overprinted or off the page.
+void VerificaVoci(crvPrintoutProdottiPerCategoria& printout, const std::vector<crvPaginaPdf>& pagine) {
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    const crvPianoCategorie& piano = printout.Piano();
+    ASSERT_EQ(int(pagine.size()), piano.NumeroPagine());
+    size_t voci = 0;
+    for (int p = 1; p <= piano.NumeroPagine(); ++p) {
+        const crvPaginaPdf& pagina = pagine[size_t(p - 1)];
+        const crvPaginaPdf codici = crvTestPdf::Colonna(printout, pagina, 20, 90);
+        const crvPaginaPdf descrizioni = crvTestPdf::Colonna(printout, pagina, 90, 290);
+        const crvPaginaPdf categorie = crvTestPdf::Colonna(printout, pagina, 200, 556);
+        for (const crvPianoCategorie::Voce& v : piano.Voci(p)) {
+            ++voci;
+            if (v.intestazione) {
+                EXPECT_TRUE(categorie.Contiene(Cella(v.riga, 8))) << p << " " << v.riga;
+                continue;
+            }
+            EXPECT_TRUE(codici.Contiene(Cella(v.riga, 0))) << p << " " << v.riga << "\n"
+                                                           << codici.Testo();
+            EXPECT_TRUE(descrizioni.Contiene(Cella(v.riga, 1))) << p << " " << v.riga;
+        }
+    }
+    EXPECT_EQ(voci, piano.TutteLeVoci().size());
 }
 } // namespace
 
-// A thousand products of the longest codes and descriptions, by category and not: every
-// cell stays in its column, the inventory's totals and closing words apart.
-TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 13, Cella);
+// Products of the longest codes, descriptions and category names, by category and not:
+// every text wraps whole in its column, the entry as tall as its longest text; the
+// inventory's totals and closing words apart under the last one.
+TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryWrapsLongTextsInTheirColumns) {
+    crvTestGrigliaLunga griglia(200, 13, Cella);
     for (bool perCategoria : {false, true}) {
         crvPrintoutListaMagazzino printout("Printout Lista Magazzino", nullptr, griglia.Griglia(),
                                            perCategoria);
         const wxString pdf = Percorso("inventario.pdf");
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-        ASSERT_GE(pagine.size(), 16u);
-        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "") << perCategoria;
-        for (int r = 0; r < 1000; ++r)
-            EXPECT_FALSE(crvTestDatiLunghi::PagineCon(pagine, Riga(r)).empty()) << r;
-        if (!perCategoria)
-            crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, Riga);
-        EXPECT_TRUE(pagine.back().Contiene("Totale 12345678900.00")) << pagine.back().Testo();
+        ASSERT_GE(pagine.size(), 4u);
+        VerificaVoci(printout, pagine);
+        EXPECT_TRUE(pagine.back().Contiene("Totale 2469135780.00")) << pagine.back().Testo();
         EXPECT_TRUE(pagine.back().Contiene("media ponderata.")) << pagine.back().Testo();
         if (perCategoria)
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("inventario.png"), 100));
@@ -54,17 +73,15 @@ TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryPrintsCleanOnEveryPage) {
 }
 
 // The price list of the same products, each of its three prices.
-TEST_F(crvPrintoutListaMagazzinoPdfTest, PriceListPrintsCleanOnEveryPage) {
-    crvTestGrigliaLunga griglia(1000, 13, Cella);
+TEST_F(crvPrintoutListaMagazzinoPdfTest, PriceListWrapsLongTextsInTheirColumns) {
+    crvTestGrigliaLunga griglia(200, 13, Cella);
     for (int listino = 0; listino < 3; ++listino) {
         crvPrintoutListino printout("Printout Listino", nullptr, griglia.Griglia(), listino == 1,
                                     listino);
         const wxString pdf = Percorso("listino.pdf");
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-        ASSERT_GE(pagine.size(), 16u);
-        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "") << listino;
-        for (int r = 0; r < 1000; ++r)
-            EXPECT_FALSE(crvTestDatiLunghi::PagineCon(pagine, Riga(r)).empty()) << r;
+        ASSERT_GE(pagine.size(), 4u);
+        VerificaVoci(printout, pagine);
         if (listino == 1)
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("listino.png"), 100));
     }

@@ -5,22 +5,6 @@
 
 namespace {
 enum { COL_TOTALE = 4 };
-
-crvGeometriaLista GeometriaDDT() {
-    crvGeometriaLista g;
-    g.puntiTitoli = 8;
-    g.puntiRighe = 8;
-    g.yTitoli = 30;
-    g.altezzaTitoli = 15;
-    g.yPrimaRiga = 50;
-    g.passo = 13;
-    // Rows every 13 units from y 50; 61 places end above the bottom of the page.
-    g.righePerPagina = 61;
-    g.capienza = 61;
-    g.conPiede = false;
-    g.sempreUnaPagina = true;
-    return g;
-}
 } // namespace
 
 crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* lista,
@@ -31,7 +15,7 @@ crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* li
                         {"Cliente", 100, 230, 105},
                         {"Data", 330, 70, 395, true},
                         {"Importo", 400, 70, 465, true}},
-                       GeometriaDDT()),
+                       crvGeometriaLista::OttoPunti()),
       m_lista(lista), m_griglia(griglia) {}
 
 int crvPrintoutListaDDT::NumeroRighe() const {

@@ -1,5 +1,4 @@
 #include "documents/sales/crvPrintoutOrdiniCliente.h"
-#include <algorithm>
 
 crvStileStampaDocumentoCliente crvPrintoutOrdiniCliente::Stile() {
     crvStileStampaDocumentoCliente s;
@@ -7,12 +6,7 @@ crvStileStampaDocumentoCliente crvPrintoutOrdiniCliente::Stile() {
     s.xNumero = 420;
     s.titolo = "ORDINE";
     s.barraDestra = wxRect(466, 105, 90, 6);
-    s.puntiCliente = 8;
-    const int y[5] = {135, 148, 161, 174, 187};
-    std::copy(y, y + 5, s.yCliente);
-    s.xValori = 90;
-    s.xValoriDestra = 210;
-    s.ragioneSocialeACapo = false;
+    // The customer box of the quote and the invoice: the name wraps on its two lines.
     s.lineeVerticali = {80, 300, 330, 390, 360, 470};
     s.colonne = {{20, 60, "Codice"},  {80, 220, "Descrizione"},  {300, 30, "Q.ta"},
                  {330, 30, "IVA"},    {390, 80, "Prezzo unit."}, {360, 30, "Sconto"},

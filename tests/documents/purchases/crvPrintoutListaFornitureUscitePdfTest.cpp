@@ -24,11 +24,11 @@ TEST_F(crvPrintoutListaFornitureUscitePdfTest, SuppliesPrintCleanOnEveryPage) {
     crvPrintoutListaForniture printout("Printout Lista Forniture", nullptr, griglia.Griglia());
     const wxString pdf = Percorso("forniture.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_EQ(pagine.size(), 16u);
+    ASSERT_EQ(int(pagine.size()), printout.Piano().NumeroPagine());
     crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, G::InizioDocumento);
     EXPECT_TRUE(pagine.back().Contiene("Totale 12345678900.00 Saldato 12345678800.00"))
         << pagine.back().Testo();
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 16, Percorso("forniture.png"), 100));
+    EXPECT_TRUE(crvTestPdf::Png(pdf, int(pagine.size()), Percorso("forniture.png"), 100));
 }
 
 // The outgoing documents' list, the invoice list's layout with "Fornitore".
@@ -37,7 +37,8 @@ TEST_F(crvPrintoutListaFornitureUscitePdfTest, OutgoingDocumentsPrintCleanOnEver
     crvPrintoutListaUscite printout("Printout Lista Uscite", griglia.Griglia());
     const std::vector<crvPaginaPdf> pagine =
         crvTestPdf::Stampa(printout, Percorso("uscite.pdf"));
-    ASSERT_EQ(pagine.size(), 16u);
+    ASSERT_EQ(int(pagine.size()), printout.Piano().NumeroPagine());
     crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, G::InizioDocumento);
-    EXPECT_TRUE(pagine[0].Contiene("Numero Anno Fornitore Data Importo Saldato"));
+    for (const char* t : {"Numero", "Anno", "Fornitore", "Data", "Importo", "Saldato"})
+        EXPECT_TRUE(pagine[0].Trova(t)) << t;
 }

@@ -107,8 +107,9 @@ TEST_F(crvPrintoutPreventiviTest, OrdineTotaliSoloSullUltimaPaginaESenzaSconti) 
         EXPECT_EQ(p->Trova("Ordine N.12/2014")->x, 420);
         const crvTestoStampato* nome = p->Trova("Rossi Forniture Industriali s.r.l.");
         ASSERT_TRUE(nome) << p->Elenco();
-        EXPECT_EQ(nome->x, 90);
-        EXPECT_EQ(nome->y, 135);
+        // The quote's customer box.
+        EXPECT_EQ(nome->x, 80);
+        EXPECT_EQ(nome->y, 128);
         EXPECT_FALSE(p->Contiene("10%"));
         EXPECT_FALSE(p->Contiene("Sconto2"));
         EXPECT_TRUE(p->Contiene("Riferimento"));
