@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -190,7 +191,7 @@ wxBoxSizer* crvPanelOperazioniDocumento::Riga(std::initializer_list<wxWindow*> f
 void crvPanelOperazioniDocumento::ColoraCampo(wxTextCtrl* campo, unsigned long lunghezza) {
     campo->SetBackgroundColour(crvColoreCampi());
     if (lunghezza > 0)
-        campo->SetMaxLength(lunghezza);
+        crvLimiteDigitazione::Applica(campo, long(lunghezza));
 }
 
 void crvPanelOperazioniDocumento::SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi) {

@@ -10,7 +10,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCategorieAlbero.h"
-#include "warehouse/crvLimiteDigitazione.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include "warehouse/crvSalvataggioProdotto.h"
