@@ -93,13 +93,6 @@ void crvPanelLista::MostraErroreInterno(const wxString& classe) {
                                                   "problema");
 }
 
-void crvPanelLista::MostraErroreInternoDocumento(const wxString& classe) {
-    crvSegnalatoreErrori::Mostra("Errore interno",
-                                 "ERRORE INTERNO\n" + classe +
-                                     " e' stato chiamato con parametri inesistenti.\n"
-                                     "Contattare il fornitore per risolvere il problema");
-}
-
 wxWindow* crvPanelLista::Laterale() const {
     return m_laterale;
 }

@@ -274,12 +274,13 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         principale->Add(schede, 1, wxEXPAND | wxALL, 5);
     }
 
-    if (!IsModoValido())
-        wxMessageBox("ERRORE INTERNO\n" + d.classe +
-                         " e' stato chiamato con parametri inesistenti.\nContattare il fornitore "
-                         "per risolvere il problema",
-                     "Errore interno", wxOK | wxICON_EXCLAMATION);
-    else if (m_titolo)
+    if (!IsModoValido()) {
+        if (d.boxModoSconosciuto)
+            wxMessageBox("ERRORE INTERNO\n" + d.classe +
+                             " e' stato chiamato con parametri inesistenti.\nContattare il "
+                             "fornitore per risolvere il problema",
+                         "Errore interno", wxOK | wxICON_EXCLAMATION);
+    } else if (m_titolo)
         m_titolo->SetLabel(m_modo == MODO_NUOVO      ? d.titoloNuovo
                            : m_modo == MODO_MODIFICA ? d.titoloModifica
                                                      : d.titoloVisualizza);
