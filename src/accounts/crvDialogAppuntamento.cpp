@@ -2,7 +2,7 @@
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
 #include "controls/crvPulsanteImmagine.h"
-#include "warehouse/crvLimiteDigitazione.h"
+#include "controls/crvLimiteDigitazione.h"
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>

@@ -124,13 +124,6 @@ void crvPanelLista::MostraErroreInterno(const wxString& classe) {
                                                   "problema");
 }
 
-void crvPanelLista::MostraErroreInternoDocumento(const wxString& classe) {
-    crvSegnalatoreErrori::Mostra("Errore interno",
-                                 "ERRORE INTERNO\n" + classe +
-                                     " e' stato chiamato con parametri inesistenti.\n"
-                                     "Contattare il fornitore per risolvere il problema");
-}
-
 wxWindow* crvPanelLista::Laterale() const {
     return m_laterale;
 }
@@ -267,18 +260,18 @@ void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql
     TestoCorrente(0).ToLongLong(&id);
     // Counted before asking, and again in the deleting transaction in case another
     // workstation stored a document meanwhile.
-    long long documenti = 0;
+    long long documenti = 0, prodotti = 0;
     auto riferito = [&] {
         if (!riferimenti)
             return false;
-        if (!riferimenti->Conta(*m_db, id, documenti)) {
+        if (!riferimenti->Conta(*m_db, id, documenti, prodotti)) {
             crvSegnalatoreErrori::ErroreDb(prefissoErrore, m_db->UltimoErrore());
             return true;
         }
-        if (documenti > 0)
-            wxMessageBox(riferimenti->Messaggio(documenti), "Eliminazione non possibile",
+        if (documenti > 0 || prodotti > 0)
+            wxMessageBox(riferimenti->Messaggio(documenti, prodotti), "Eliminazione non possibile",
                          wxOK | wxICON_EXCLAMATION, nullptr);
-        return documenti > 0;
+        return documenti > 0 || prodotti > 0;
     };
     if (riferito())
         return;

@@ -80,9 +80,6 @@ protected:
     void ImpostaTitolo(const wxString& titolo);
     // Shows the box for a mode the list does not serve.
     void MostraErroreInterno(const wxString& classe);
-    // The form of the document panels, as their editors show it: caption "Errore
-    // interno", the sentence closed with a point.
-    void MostraErroreInternoDocumento(const wxString& classe);
 
     wxWindow* Laterale() const;
     wxTextCtrl* AggiungiFiltroTesto(int id, const wxString& etichetta, const wxString& colonna);

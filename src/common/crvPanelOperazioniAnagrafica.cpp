@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -65,12 +66,12 @@ wxString crvPanelOperazioniAnagrafica::Titolo() const {
 
 void crvPanelOperazioniAnagrafica::Prepara(wxTextCtrl* campo, const wxString& colonna,
                                            int lunghezzaMassima, bool decimale) {
-    campo->SetMaxLength(lunghezzaMassima);
     campo->SetBackgroundColour(crvColoreCampi());
     campo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
         m_framePrincipale->m_modificato = true;
         e.Skip();
     });
+    crvLimiteDigitazione::Applica(campo, lunghezzaMassima);
     m_campi.push_back({campo, colonna, decimale});
 }
 

@@ -123,3 +123,11 @@ wxString crvNumeri::FormattaG(double valore) {
     risultato.insert(0, segno);
     return DaAscii(risultato.data(), risultato.size());
 }
+
+wxString crvNumeri::FormattaPercentuale(double valore) {
+    if (!std::isfinite(valore))
+        return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::general, 6);
+    return DaAscii(buf, size_t(r.ptr - buf));
+}

@@ -25,6 +25,10 @@ public:
     // exponent form: 1234567 -> "1234567", 0.0000001 -> "0.0000001".
     // A value that is not finite is written as "0".
     static wxString FormattaG(double valore);
+    // "%g" itself, as the C locale writes it: six significant digits, exponent form
+    // for very large or small values (33.333333 -> "33.3333"). For the percentages a
+    // field shows (margin, markup), which are not amounts. Not finite: "0".
+    static wxString FormattaPercentuale(double valore);
     // Plain ASCII bytes (digits, a stored code) as text, widened one for one: the
     // locale's decoder, which a grid or a list would pay for on every cell, is not needed.
     static wxString DaAscii(const char* testo, size_t lunghezza);

@@ -1,6 +1,7 @@
 #include "controls/vardoTestoNumerico.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTastiNumerici.h"
+#include "controls/vardoTestoInserito.h"
 #include <algorithm>
 
 vardoTestoNumerico::vardoTestoNumerico(wxWindow* parent, wxWindowID id, const wxString& value,
@@ -23,8 +24,12 @@ void vardoTestoNumerico::GestisciTasto(wxKeyEvent& event) {
     if (m_decimali && vardoTastiNumerici::TastoDecimale(codice)) {
         // The layout's own character (',' on an Italian keypad) would not read as
         // a decimal point: the field puts in the point itself.
-        if (IsEditable())
+        if (IsEditable()) {
+            // The user's own change, as a typed character would be (WriteText alone
+            // counts as the program's).
+            MarkDirty();
             WriteText(".");
+        }
         return;
     }
     if (vardoTastiNumerici::Accettato(codice, m_decimali))
@@ -44,26 +49,12 @@ void vardoTestoNumerico::FiltraInserito() {
     const wxString nuovo = GetValue();
     if (nuovo == m_valore)
         return;
-    // What lies between the text kept at the front and the text kept at the end.
-    size_t corto = std::min(nuovo.length(), m_valore.length());
-    size_t davanti = 0;
-    while (davanti < corto && nuovo[davanti] == m_valore[davanti])
-        ++davanti;
-    size_t dietro = 0;
-    while (dietro < corto - davanti &&
-           nuovo[nuovo.length() - 1 - dietro] == m_valore[m_valore.length() - 1 - dietro])
-        ++dietro;
-    wxString inserito = nuovo.Mid(davanti, nuovo.length() - davanti - dietro);
+    vardoTestoInserito cambio(m_valore, nuovo);
+    wxString inserito = cambio.Inserito();
     bool scartato = false;
     wxString tenuto = vardoTastiNumerici::Filtra(inserito, m_decimali, scartato);
-    if (tenuto != inserito) {
-        ChangeValue(nuovo.Left(davanti) + tenuto + nuovo.Right(dietro));
-        long cursore = long(davanti + tenuto.length());
-        SetInsertionPoint(cursore);
-        // The toolkit puts the caret after the text it inserted once the change
-        // is reported: put it back after what was kept.
-        CallAfter([this, cursore] { SetInsertionPoint(std::min(cursore, GetLastPosition())); });
-    }
+    if (tenuto != inserito)
+        cambio.Sostituisci(this, tenuto);
     if (scartato)
         vardoCampanello::Suona();
     m_valore = GetValue();

@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -190,7 +191,7 @@ wxBoxSizer* crvPanelOperazioniDocumento::Riga(std::initializer_list<wxWindow*> f
 void crvPanelOperazioniDocumento::ColoraCampo(wxTextCtrl* campo, unsigned long lunghezza) {
     campo->SetBackgroundColour(crvColoreCampi());
     if (lunghezza > 0)
-        campo->SetMaxLength(lunghezza);
+        crvLimiteDigitazione::Applica(campo, long(lunghezza));
 }
 
 void crvPanelOperazioniDocumento::SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi) {
@@ -273,12 +274,13 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         principale->Add(schede, 1, wxEXPAND | wxALL, 5);
     }
 
-    if (!IsModoValido())
-        wxMessageBox("ERRORE INTERNO\n" + d.classe +
-                         " e' stato chiamato con parametri inesistenti.\nContattare il fornitore "
-                         "per risolvere il problema",
-                     "Errore interno", wxOK | wxICON_EXCLAMATION);
-    else if (m_titolo)
+    if (!IsModoValido()) {
+        if (d.boxModoSconosciuto)
+            wxMessageBox("ERRORE INTERNO\n" + d.classe +
+                             " e' stato chiamato con parametri inesistenti.\nContattare il "
+                             "fornitore per risolvere il problema",
+                         "Errore interno", wxOK | wxICON_EXCLAMATION);
+    } else if (m_titolo)
         m_titolo->SetLabel(m_modo == MODO_NUOVO      ? d.titoloNuovo
                            : m_modo == MODO_MODIFICA ? d.titoloModifica
                                                      : d.titoloVisualizza);

@@ -93,6 +93,9 @@ struct crvParteDocumento {
 // What a document is made of, as its own editor describes it to the base.
 struct crvDescrizioneDocumento {
     wxString classe;         // "crvPanelOperazioniPreventivi", for the internal-error box
+    // Whether a mode other than the three shows that box; the receipt editor is
+    // built without one. Either way nothing can be saved in such a mode.
+    bool boxModoSconosciuto = true;
     wxString titolo;         // "Operazioni preventivi", kept for an unknown mode
     wxString titoloNuovo;    // "Nuovo preventivo"
     wxString titoloModifica; // "Modifica preventivo"

@@ -14,6 +14,7 @@ enum {
     ID_VISUALIZZA = 7,
     ID_AGGIORNA = 8,
     ID_ESCI = 9,
+    ID_SCEGLI = 10,
     ID_STAMPA_LISTA = 11,
 };
 } // namespace
@@ -28,9 +29,14 @@ crvPanelOperatori::crvPanelOperatori(crvFramePrincipale* frame, crvDatabase* db,
     AggiungiColonna("Targa auto");
     AggiungiColonna("Arma");
 
-    if (m_modo != MODO_LISTA)
-        MostraErroreInterno("crvPanelOperatori");
-    ImpostaTitolo("Operatori");
+    const bool scelta = m_modo == MODO_SCELTA_OPERATORE_1 || m_modo == MODO_SCELTA_OPERATORE_2;
+    if (scelta)
+        ImpostaTitolo("Scelta operatore");
+    else {
+        if (m_modo != MODO_LISTA)
+            MostraErroreInterno("crvPanelOperatori");
+        ImpostaTitolo("Operatori");
+    }
 
     AggiungiFiltroTesto(ID_NOMINATIVO, "Nominativo", "operatori.nominativo");
     AggiungiFiltroTesto(ID_MARCA, "Marca auto", "operatori.auto_marca");
@@ -44,11 +50,16 @@ crvPanelOperatori::crvPanelOperatori(crvFramePrincipale* frame, crvDatabase* db,
     AggiungiPulsante(ID_ELIMINA, 12, true);
     AggiungiPulsante(ID_VISUALIZZA, 13, true);
     AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
+    // Not a chooser of the base's kind (IsModoScelta stays false): nobody waits, so
+    // the button hands nothing over and leaves nothing.
+    if (scelta)
+        AggiungiPulsanteScegli(ID_SCEGLI);
     AggiungiPulsanteEsci(ID_ESCI);
     Completa();
 }
 
 void crvPanelOperatori::Ritorna() {
+    // In every mode: the list is only ever opened from the home panel.
     m_framePrincipale->ChiudiPanelOperatoriDaPrincipale();
 }
 

@@ -3,7 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
 #include "controls/crvPulsanteImmagine.h"
-#include "warehouse/crvLimiteDigitazione.h"
+#include "controls/crvLimiteDigitazione.h"
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,10 +27,11 @@ wxEND_EVENT_TABLE()
     auto campo = [&](const char* etichetta, int id, const wxString& valore) {
         campi->Add(new wxStaticText(this, wxID_ANY, etichetta), 1);
         wxTextCtrl* t = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
-        crvLimiteDigitazione::Applica(t, LUNGHEZZA_MASSIMA);
         t->SetBackgroundColour(crvColoreCampi());
-        // Filled before the id is given, so the initial text marks no change.
+        // Filled before the id is given, so the initial text marks no change; the
+        // limit, applied after, takes it as the program's (shown whole).
         t->ChangeValue(valore);
+        crvLimiteDigitazione::Applica(t, LUNGHEZZA_MASSIMA);
         t->SetId(id);
         campi->Add(t, 1);
         return t;

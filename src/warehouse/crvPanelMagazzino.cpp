@@ -191,6 +191,13 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     pulsante(ID_STAMPA_SITUAZIONE, 70);
     pulsante(ID_VISUALIZZA_LISTA, 46);
     pulsante(ID_CREA_SITO, 62);
+    // The chooser modes have "Seleziona" above Esci; no editor takes a product from
+    // this list, so the button chooses nothing.
+    if (m_modo == MODO_SCELTA_FATTURE || m_modo == MODO_SCELTA_FORNITURE ||
+        m_modo == MODO_SCELTA_NOTE_VENDITA) {
+        colonna->AddStretchSpacer(1);
+        pulsante(ID_SCEGLI, 14);
+    }
     pulsante(ID_ESCI, 6);
     laterale->SetSizer(colonna);
     principale->Add(laterale, 0, wxEXPAND | wxALL, 10);

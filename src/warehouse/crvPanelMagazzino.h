@@ -43,6 +43,7 @@ public:
         ID_AGGIORNA = 21,
         ID_CARICO_SCARICO = 22,
         ID_PRODOTTI_DA_ORDINARE = 23,
+        ID_SCEGLI = 24,
         ID_STAMPA_LISTA = 26,
         ID_VISUALIZZA_LISTA = 27,
         ID_STAMPA_LISTINO = 28,

@@ -10,7 +10,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCategorieAlbero.h"
-#include "warehouse/crvLimiteDigitazione.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include "warehouse/crvSalvataggioProdotto.h"
@@ -330,8 +330,8 @@ double crvPanelOperazioniMagazzino::Valore(int id) const {
     return crvNumeri::LeggiReale(m_campi[id]->GetValue());
 }
 
-void crvPanelOperazioniMagazzino::Scrivi(int id, double valore) {
-    m_campi[id]->SetValue(crvNumeri::FormattaG(valore));
+void crvPanelOperazioniMagazzino::Scrivi(int id, const wxString& valore) {
+    m_campi[id]->SetValue(valore);
 }
 
 template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
@@ -341,12 +341,13 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
     crvRisultatoPrezzo r = regola();
     // Every rule writes its results in this order; a value the rule could not compute
     // leaves its field as it is.
+    // The price is an amount and keeps its digits; the percentages show as "%g".
     if (r.prezzoListino)
-        Scrivi(ID_LISTINO1, *r.prezzoListino);
+        Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*r.prezzoListino));
     if (r.ricarico)
-        Scrivi(ID_RICARICO, *r.ricarico);
+        Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(*r.ricarico));
     if (r.margine)
-        Scrivi(ID_MARGINE, *r.margine);
+        Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(*r.margine));
     m_framePrincipale->m_modificato = true;
     m_aggiornamentoInCorso = false;
 }

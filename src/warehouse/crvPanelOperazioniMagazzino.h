@@ -98,7 +98,7 @@ private:
     void CaricaProdotto();
     void AggiungiCategorieAlbero();
     double Valore(int id) const;
-    void Scrivi(int id, double valore);
+    void Scrivi(int id, const wxString& valore);
     // Runs one price rule unless another is writing.
     template <class F> void Ricalcola(F regola);
     // The category id of the selected node; empty for the top node or no selection.

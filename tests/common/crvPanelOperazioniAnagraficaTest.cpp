@@ -1,6 +1,7 @@
 // The registry-editor machinery, driven through the customer and supplier editors.
 #include "common/crvPanelOperazioniAnagrafica.h"
 #include "common/crvModi.h"
+#include "controls/vardoCampanello.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelClienti.h"
 #include "registries/crvPanelFornitori.h"
@@ -8,6 +9,7 @@
 #include "registries/crvPanelOperazioniFornitori.h"
 #include "registries/crvTestAnagrafiche.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
 #include <wx/textctrl.h>
 
 namespace {
@@ -156,8 +158,8 @@ TEST_P(crvPanelOperazioniAnagraficaTest, EmptyCodeLetsTheDatabaseChoose) {
         6);
 }
 
-// Quotes, accents, wildcards and SQL in every field are stored as typed; a pasted
-// text longer than the field is refused whole, so the field keeps what it had.
+// Quotes, accents, wildcards and SQL in every field are stored as typed; of a pasted
+// text longer than the field, what fits is kept.
 TEST_P(crvPanelOperazioniAnagraficaTest, HostileTextsAreStoredExactly) {
     const wxString valori[] = {"D'Amico", L"Città", "50%_", "x'); DROP TABLE clienti; --",
                                wxString('y', 10000)};
@@ -175,7 +177,7 @@ TEST_P(crvPanelOperazioniAnagraficaTest, HostileTextsAreStoredExactly) {
             EXPECT_EQ(Testo(wxString("SELECT ") + E().campi[i].second + " FROM " + E().tabella +
                                 " WHERE id=?",
                             {codice}),
-                      v.length() <= size_t(E().lunghezze[i]) ? v : wxString())
+                      v.Left(E().lunghezze[i]))
                 << E().campi[i].second;
         Premi(Lista(), Clienti() ? 16 : 7);
         crvTest::SvuotaEventi();
@@ -398,22 +400,26 @@ TEST_P(crvPanelOperazioniAnagraficaTest, UnknownModeBuildsAnEditorThatSavesNothi
     EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + E().tabella), 0);
 }
 
+// A paste keeps what fits in the field's length, and the bell rings for the rest.
 TEST_P(crvPanelOperazioniAnagraficaTest, FieldsRefuseTextBeyondTheirLength) {
     crvPanelOperazioniAnagrafica* e = Apri(MODO_NUOVO, -1);
     Campo(e, 0)->Clear();
+    unsigned long suonati = vardoCampanello::Suonati();
     Incolla(Campo(e, 0), "12345678901");
-    EXPECT_EQ(Campo(e, 0)->GetValue(), "");
-    Incolla(Campo(e, 0), "1234567890");
     EXPECT_EQ(Campo(e, 0)->GetValue(), "1234567890");
+    EXPECT_EQ(vardoCampanello::Suonati(), suonati + 1);
     for (size_t i = 0; i < E().campi.size(); ++i) {
         wxTextCtrl* c = Campo(e, E().campi[i].first);
         c->SetValue("ab");
         c->SetInsertionPoint(1);
+        suonati = vardoCampanello::Suonati();
         Incolla(c, wxString('z', E().lunghezze[i] - 1));
-        EXPECT_EQ(c->GetValue(), "ab") << E().campi[i].second;
-        Incolla(c, wxString('z', E().lunghezze[i] - 2));
         EXPECT_EQ(c->GetValue(), "a" + wxString('z', E().lunghezze[i] - 2) + "b")
             << E().campi[i].second;
+        EXPECT_EQ(vardoCampanello::Suonati(), suonati + 1) << E().campi[i].second;
+        crvTest::Digita(c, "q");
+        EXPECT_EQ(c->GetValue().length(), size_t(E().lunghezze[i])) << E().campi[i].second;
+        EXPECT_EQ(vardoCampanello::Suonati(), suonati + 2) << E().campi[i].second;
     }
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, E().idAnnulla);

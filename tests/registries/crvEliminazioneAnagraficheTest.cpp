@@ -130,3 +130,55 @@ INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvEliminazioneAnagraficheTest,
                          [](const ::testing::TestParamInfo<Anagrafica>& i) {
                              return std::string(i.param.tabella);
                          });
+
+// A supplier that products refer to stays too; the box counts its products and its
+// documents.
+class crvEliminazioneFornitoriTest : public crvTestAgenti {};
+
+TEST_F(crvEliminazioneFornitoriTest, UnFornitoreDeiProdottiNonSiElimina) {
+    InserisciFornitore(5, "Rossi");
+    InserisciFornitore(6, "Verdi");
+    m_frame->ApriPanelFornitoriDaPrincipale();
+    crvPanelLista* lista = m_frame->m_panelFornitori;
+    ASSERT_EQ(lista->Griglia()->GetCellValue(0, 0), "5");
+    // Another supplier's products and documents do not count.
+    ASSERT_TRUE(Db().Esegui("INSERT INTO magazzino(id_fornitore, codice) VALUES(6, 'X')"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture(id_fornitore) VALUES(6)"));
+    const struct {
+        int prodotti, documenti;
+        const char* chi;
+    } casi[] = {{1, 0, "1 prodotto fa"},
+                {3, 0, "3 prodotti fanno"},
+                {1, 1, "1 prodotto e 1 documento fanno"},
+                {2, 3, "2 prodotti e 3 documenti fanno"}};
+    for (const auto& c : casi) {
+        ASSERT_TRUE(Db().Esegui("DELETE FROM magazzino WHERE id_fornitore = 5"));
+        ASSERT_TRUE(Db().Esegui("DELETE FROM uscite"));
+        for (int i = 0; i < c.prodotti; ++i)
+            ASSERT_TRUE(Db().Esegui("INSERT INTO magazzino(id_fornitore, codice) VALUES(5, ?)",
+                                    {wxString::Format("P%d", i)}));
+        for (int i = 0; i < c.documenti; ++i)
+            ASSERT_TRUE(Db().Esegui("INSERT INTO uscite(id_fornitore) VALUES(5)"));
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(lista, 4);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << c.chi;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Eliminazione non possibile");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString("Il fornitore selezionato non puo' essere eliminato:\n") + c.chi +
+                      " riferimento a esso.");
+        EXPECT_EQ(Intero("SELECT COUNT(*) FROM fornitori"), 2) << c.chi;
+        EXPECT_EQ(Intero("SELECT COUNT(*) FROM magazzino WHERE id_fornitore = 5"), c.prodotti);
+    }
+
+    // Once nothing refers to it, it goes as before.
+    ASSERT_TRUE(Db().Esegui("DELETE FROM magazzino WHERE id_fornitore = 5"));
+    ASSERT_TRUE(Db().Esegui("DELETE FROM uscite"));
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(lista, 4);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
+    EXPECT_EQ(Intero("SELECT COUNT(*) FROM fornitori"), 1);
+    EXPECT_EQ(lista->Griglia()->GetCellValue(0, 0), "6");
+}

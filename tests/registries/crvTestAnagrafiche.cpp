@@ -37,7 +37,7 @@ void crvTestAnagrafiche::Scrivi(wxWindow* panel, int id, const wxString& testo) 
 }
 
 void crvTestAnagrafiche::Incolla(wxTextCtrl* campo, const wxString& testo) {
-    campo->WriteText(testo);
+    crvTest::Incolla(campo, testo);
 }
 
 bool crvTestAnagrafiche::Abilitato(wxWindow* panel, int id) {

@@ -122,6 +122,8 @@ bool Consegna(wxWindow* finestra, int codice, int modificatori, wxUniChar caratt
 void Cambia(wxTextCtrl* campo, const wxString& testo, long cursore) {
     campo->ChangeValue(testo);
     campo->SetInsertionPoint(cursore);
+    // GTK marks a change made in the field as the user's before reporting it.
+    campo->MarkDirty();
     campo->SendTextUpdatedEvent();
 }
 
@@ -245,8 +247,10 @@ bool PremiTasto(wxTextCtrl* campo, int codice, int modificatori, wxUniChar decim
 void Incolla(wxTextCtrl* campo, const wxString& testo) {
     // The native insertion: the selection goes silently, the text goes in at the
     // caret with one change reported by the toolkit itself.
-    if (campo->IsEditable())
+    if (campo->IsEditable()) {
+        campo->MarkDirty();
         campo->WriteText(testo);
+    }
     wxTheApp->ProcessPendingEvents();
 }
 

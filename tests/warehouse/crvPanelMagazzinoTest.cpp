@@ -1,5 +1,6 @@
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
+#include "common/crvModi.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
@@ -8,6 +9,7 @@
 #include "warehouse/crvTabellaMagazzino.h"
 #include "warehouse/crvTestMagazzino.h"
 #include "app/crvApp.h"
+#include <wx/anybutton.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
@@ -351,4 +353,32 @@ TEST_F(crvPanelMagazzinoTest, QueryErrorsAreReportedAndThePanelStillWorks) {
     crvTestDialoghi::Get().Rispondi(wxID_OK); // the editor's own category tree
     Premi(M::ID_NUOVO);
     EXPECT_NE(m_frame->m_panelOperazioniMagazzino, nullptr);
+}
+
+// The chooser modes add "Seleziona" (id 24) above Esci; no mode is refused or reported.
+TEST_F(crvPanelMagazzinoTest, TheChooserModesHaveTheSelectButton) {
+    Prodotto({{"id_fornitore", rossi}, {"codice", "A1"}, {"descrizione", "Chianti"}});
+    const struct {
+        int modo;
+        bool seleziona;
+    } casi[] = {{MODO_LISTA, false},          {MODO_SCELTA_FATTURE, true},
+                {MODO_SCELTA_FORNITURE, true}, {MODO_SCELTA_NOTE_VENDITA, true},
+                {MODO_SCELTA_DDT, false},      {99, false}};
+    for (const auto& c : casi) {
+        crvTestDialoghi::Get().Azzera();
+        crvPanelMagazzino* p = m_frame->Apri(m_frame->m_panelMagazzino, m_frame->m_db, c.modo);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u) << c.modo;
+        EXPECT_EQ(p->Griglia()->GetNumberRows(), 1) << c.modo;
+        wxWindow* seleziona = p->FindWindow(M::ID_SCEGLI);
+        ASSERT_EQ(seleziona != nullptr, c.seleziona) << c.modo;
+        if (seleziona) {
+            // Below every other button of the column, Esci alone under it.
+            EXPECT_LT(seleziona->GetPosition().y, p->FindWindow(M::ID_ESCI)->GetPosition().y);
+            EXPECT_GT(seleziona->GetPosition().y, p->FindWindow(M::ID_CREA_SITO)->GetPosition().y);
+            crvTest::PremiPulsante(wxDynamicCast(seleziona, wxAnyButton));
+            EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(p));
+        }
+        m_frame->Chiudi(m_frame->m_panelMagazzino);
+        crvTest::SvuotaEventi();
+    }
 }

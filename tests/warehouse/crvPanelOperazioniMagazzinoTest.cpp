@@ -146,11 +146,11 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     EXPECT_EQ(T(E::ID_RICARICO), "");
     Scrivi(E::ID_LISTINO1, "150");
     EXPECT_EQ(T(E::ID_RICARICO), "50");
-    EXPECT_EQ(T(E::ID_MARGINE), "33.3333333333333");
+    EXPECT_EQ(T(E::ID_MARGINE), "33.3333"); // a percentage: "%g"
 
     Scrivi(E::ID_COSTO_MEDIO, "80");
     EXPECT_EQ(T(E::ID_LISTINO1), "120");
-    EXPECT_EQ(T(E::ID_MARGINE), "33.3333333333333") << "a rule's writes start no other rule";
+    EXPECT_EQ(T(E::ID_MARGINE), "33.3333") << "a rule's writes start no other rule";
     Scrivi(E::ID_MARGINE, "20");
     EXPECT_EQ(T(E::ID_LISTINO1), "100");
     EXPECT_EQ(T(E::ID_RICARICO), "25");
@@ -158,7 +158,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     Scrivi(E::ID_COSTO_MEDIO, "10");
     Scrivi(E::ID_RICARICO, "33.333");
     EXPECT_EQ(T(E::ID_LISTINO1), "13.3333");
-    EXPECT_EQ(T(E::ID_MARGINE).Left(7), "24.9998");
+    EXPECT_EQ(T(E::ID_MARGINE), "24.9998");
     Scrivi(E::ID_IVA, "22");
     EXPECT_EQ(T(E::ID_LISTINO1), "13.3333");
 
@@ -173,6 +173,17 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     Imposta(E::ID_LISTINO1, "150");
     EXPECT_EQ(T(E::ID_RICARICO), "-100");
     EXPECT_EQ(T(E::ID_MARGINE), "100");
+
+    // The percentages are "%g" through and through, exponent form included; the
+    // price is an amount and keeps its digits.
+    Imposta(E::ID_COSTO_MEDIO, "1");
+    Imposta(E::ID_LISTINO1, "50000");
+    EXPECT_EQ(T(E::ID_RICARICO), "4.9999e+06");
+    EXPECT_EQ(T(E::ID_MARGINE), "99.998");
+    Imposta(E::ID_COSTO_MEDIO, "3");
+    Scrivi(E::ID_MARGINE, "12.5");
+    EXPECT_EQ(T(E::ID_RICARICO), "14.2857");
+    EXPECT_EQ(T(E::ID_LISTINO1), "3.42857142857143");
 
     // Large prices keep every digit, longer than what may be typed.
     Imposta(E::ID_RICARICO, "0");

@@ -67,8 +67,7 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Imponibile");
     AggiungiColonna("Totale euro");
     AggiungiColonna("Imp. saldato");
-    if (modo != MODO_LISTA)
-        MostraErroreInterno("crvPanelUscite");
+    // Every mode lists every document: no mode is refused.
     ImpostaTitolo("Uscite\n" + ragioneSociale);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "uscite.numero");

@@ -6,7 +6,7 @@
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "warehouse/crvLimiteDigitazione.h"
+#include "controls/crvLimiteDigitazione.h"
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>

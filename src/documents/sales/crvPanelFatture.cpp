@@ -68,8 +68,7 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Imponibile");
     AggiungiColonna("Totale euro");
     AggiungiColonna("Imp. saldato");
-    if (modo != MODO_LISTA && modo != MODO_LISTA_CLIENTE)
-        MostraErroreInterno("crvPanelFatture");
+    // One customer's invoices, or in any other mode every invoice: no mode is refused.
     ImpostaTitolo("Fatture\n" + m_nomeCliente);
 
     AggiungiRicercaCliente({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,

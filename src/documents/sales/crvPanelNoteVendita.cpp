@@ -33,8 +33,8 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Cliente");
     AggiungiColonna("Data");
     AggiungiColonna("Totale euro");
-    if (modo != MODO_LISTA && modo != MODO_LISTA_CLIENTE)
-        MostraErroreInternoDocumento("crvPanelNoteVendita");
+    // One customer's notes, or in any other mode every note, as in MODO_LISTA: no
+    // mode is refused.
     ImpostaTitolo("Note vendita\n" + m_ragioneSociale);
 
     AggiungiFiltroIntero(ID_NUMERO, "Numero", "");
@@ -64,7 +64,7 @@ void crvPanelNoteVendita::ComponiFiltri(crvComposizioneQuery& q) {
     };
     Contiene("note_vendita.numero", TestoFiltro(ID_NUMERO));
     Contiene("note_vendita.anno", TestoFiltro(ID_ANNO));
-    if (m_modo == MODO_LISTA)
+    if (m_modo != MODO_LISTA_CLIENTE)
         Contiene("clienti.ragione_sociale", TestoFiltro(ID_CLIENTE));
     Contiene("note_vendita.data", TestoFiltro(ID_DATA));
     if (m_modo == MODO_LISTA_CLIENTE)
@@ -76,7 +76,7 @@ wxString crvPanelNoteVendita::IdSelezionato() const {
     return r < 0 ? wxString() : Tabella()->Testo(r, COLONNA_ID);
 }
 
-void crvPanelNoteVendita::ApriEditore(int modo, const wxString& id) {
+void crvPanelNoteVendita::ApriNota(int modo, const wxString& id) {
     if (modo != MODO_VISUALIZZA && m_modo == MODO_LISTA_CLIENTE)
         m_framePrincipale->ApriPanelOperazioniNoteVenditaDaNoteVendita(modo, id, false, m_idCliente,
                                                                        m_ragioneSociale);
@@ -86,19 +86,19 @@ void crvPanelNoteVendita::ApriEditore(int modo, const wxString& id) {
 }
 
 void crvPanelNoteVendita::NuovoDocumento(wxCommandEvent&) {
-    ApriEditore(MODO_NUOVO, "-1");
+    ApriNota(MODO_NUOVO, "-1");
 }
 
 void crvPanelNoteVendita::ModificaDocumento(wxCommandEvent&) {
     wxString id = IdSelezionato();
     if (!id.empty())
-        ApriEditore(MODO_MODIFICA, id);
+        ApriNota(MODO_MODIFICA, id);
 }
 
 void crvPanelNoteVendita::VisualizzaDocumento(wxCommandEvent&) {
     wxString id = IdSelezionato();
     if (!id.empty())
-        ApriEditore(MODO_VISUALIZZA, id);
+        ApriNota(MODO_VISUALIZZA, id);
 }
 
 void crvPanelNoteVendita::EliminaDocumento(wxCommandEvent&) {
@@ -117,8 +117,8 @@ void crvPanelNoteVendita::EliminaDocumento(wxCommandEvent&) {
 }
 
 void crvPanelNoteVendita::Ritorna() {
-    if (m_modo == MODO_LISTA)
-        m_framePrincipale->ChiudiPanelNoteVenditaDaPrincipale();
-    else if (m_modo == MODO_LISTA_CLIENTE)
+    if (m_modo == MODO_LISTA_CLIENTE)
         m_framePrincipale->ChiudiPanelNoteVenditaDaClienti();
+    else
+        m_framePrincipale->ChiudiPanelNoteVenditaDaPrincipale();
 }

@@ -33,7 +33,7 @@ private:
     void ModificaDocumento(wxCommandEvent&);
     void VisualizzaDocumento(wxCommandEvent&);
     void EliminaDocumento(wxCommandEvent&);
-    void ApriEditore(int modo, const wxString& id);
+    void ApriNota(int modo, const wxString& id);
 
     wxString m_idCliente;
     wxString m_ragioneSociale;

@@ -83,6 +83,8 @@ void ColoraGriglia(wxGrid* g) {
 crvDescrizioneDocumento Descrizione() {
     crvDescrizioneDocumento d;
     d.classe = "crvPanelOperazioniScontrini";
+    // A mode it does not know loads nothing and says nothing.
+    d.boxModoSconosciuto = false;
     d.didascaliaNumero = "Scontrino numero";
     d.tabella = "scontrini";
     d.chiaveRighe = CHIAVE_RIGHE;

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "documents/sales/crvPanelOperazioniOrdiniCliente.h"
@@ -64,7 +65,7 @@ wxEND_EVENT_TABLE()
     MemorizzaLarghezzeFinoA(6);
     ImpostaTitolo("Ordini cliente \n" + m_nomeCliente);
 
-    AggiungiFiltroIntero(ID_NUMERO, "Numero", "")->SetMaxLength(20);
+    crvLimiteDigitazione::Applica(AggiungiFiltroIntero(ID_NUMERO, "Numero", ""), 20);
     // Held in a panel of its own: a plain text field would reload at every keystroke.
     wxPanel* anno = new wxPanel(Laterale(), wxID_ANY);
     m_testoAnno = new vardoTestoNumericoIntero(anno, ID_ANNO, "");

@@ -47,8 +47,7 @@ wxEND_EVENT_TABLE()
     AggiungiColonna("Totale euro");
     AggiungiColonna("Imp. saldato");
     AggiungiColonna("Ricavi");
-    if (modo != MODO_LISTA && modo != MODO_LISTA_CLIENTE)
-        MostraErroreInterno("crvPanelVendite");
+    // One customer's sales, or in any other mode every sale: no mode is refused.
     ImpostaTitolo("Prefatture\n" + m_nomeCliente);
 
     AggiungiRicercaCliente({ID_NUMERO, ID_ANNO, ID_CLIENTE, ID_DATA_INIZIO, ID_DATA_FINE,

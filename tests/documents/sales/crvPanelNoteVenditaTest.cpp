@@ -285,18 +285,6 @@ TEST_F(crvPanelNoteVenditaTest, DallaListaClientiAlleSueNote) {
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(m_frame->m_panelClienti));
 }
 
-TEST_F(crvPanelNoteVenditaTest, UnModoSconosciutoDellaListaMostraLErroreInterno) {
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
-    crvPanelNoteVendita* p =
-        m_frame->Apri(m_frame->m_panelNoteVendita, m_frame->m_db, wxString(), 99, wxString());
-    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
-    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
-              "ERRORE INTERNO\ncrvPanelNoteVendita e' stato chiamato con parametri inesistenti.\n"
-              "Contattare il fornitore per risolvere il problema");
-    EXPECT_EQ(p->Titolo(), "Note vendita\n");
-}
-
 namespace {
 using DialogoRiga = crvDialogRigaNotaVendita;
 

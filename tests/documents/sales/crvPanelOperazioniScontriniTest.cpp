@@ -430,13 +430,12 @@ TEST_F(crvPanelOperazioniScontriniTest, RicercaMagazzinoEDoppioClick) {
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
 }
 
+// No box, nothing loaded, nothing that saves or sends.
 TEST_F(crvPanelOperazioniScontriniTest, ModoSconosciutoNonSalva) {
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().Azzera();
     m_frame->ApriPanelOperazioniScontriniDaScontrini(99, "-1");
     ASSERT_TRUE(Cassa());
-    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore interno");
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
-        "ERRORE INTERNO\ncrvPanelOperazioniScontrini e' stato chiamato"));
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
     EXPECT_EQ(Righe()->GetNumberRows(), 0);
     EXPECT_FALSE(Cassa()->m_bottoneOk->IsEnabled());
     EXPECT_FALSE(Cassa()->m_bottoneStampaScontrino->IsEnabled());
