@@ -73,7 +73,7 @@ void ColoraGriglia(wxGrid* g) {
     g->SetMinSize(wxSize(200, 200));
 }
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::SCONTRINO);
     d.classe = "crvPanelOperazioniScontrini";
     d.didascaliaNumero = "Scontrino numero";
     d.tabella = "scontrini";
