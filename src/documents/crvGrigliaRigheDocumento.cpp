@@ -208,7 +208,9 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," +
                    prezzoProdotto +
                    ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
-    const char* confronto = codiceEsatto ? " = ?)" : " LIKE ?)";
+    const char* confronto = !codiceEsatto     ? " LIKE ?)"
+                            : maiuscoleLibere ? " = ? COLLATE NOCASE)"
+                                              : " = ?)";
     sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);

@@ -70,8 +70,10 @@ public:
     bool ivaDalProdotto = false;
     // Whether a typed quantity is compared with the product's stock.
     bool controllaGiacenza = true;
-    // A typed code or barcode must match in full, with no pattern characters.
+    // A typed code or barcode must match in full, with no pattern characters; and
+    // then, with `maiuscoleLibere`, ASCII letters match in either case.
     bool codiceEsatto = false;
+    bool maiuscoleLibere = false;
     // Whether the values the grid computes are rounded to four decimals; the
     // document says.
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;

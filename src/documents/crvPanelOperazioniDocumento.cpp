@@ -25,6 +25,7 @@
 #include "documents/crvTotaliDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <algorithm>
+#include <typeinfo>
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -53,6 +54,9 @@ crvParteDocumento crvParteDocumento::Fornitore() {
     return p;
 }
 
+crvDescrizioneDocumento::crvDescrizioneDocumento(crvTipiDocumento::Documento documento)
+    : tipo(crvTipiDocumento::Di(documento)) {}
+
 void crvDescrizioneDocumento::Nomi(const wxString& nomeClasse, const wxString& operazioni,
                                    const wxString& nuovo, const wxString& nome,
                                    const wxString& numero) {
@@ -78,13 +82,6 @@ void crvDescrizioneDocumento::TestiNumero(const wxString& prossimo, const wxStri
     erroreVerificaNumero = "Errore durante la verifica del numero " + verifica + ": ";
     numeroUsato = "Attenzione,\n il numero " + delNumero +
                   " e' gia utilizzato,\n cambiarlo prima di proseguire";
-}
-
-void crvDescrizioneDocumento::Iva(const wxString& predefinita, const wxString& nuovaRiga,
-                                  bool dalProdotto) {
-    ivaPredefinita = predefinita;
-    ivaNuovaRiga = nuovaRiga;
-    ivaDalProdotto = dalProdotto;
 }
 
 namespace {
@@ -121,15 +118,14 @@ std::vector<crvColonnaRiga> crvDescrizioneDocumento::ColonneOrdine(bool codiceBa
                     CAMPO_TOTALE, CAMPO_TOTALE_IVATO, CAMPO_DATA_CONSEGNA});
 }
 
-crvDescrizioneDocumento crvDescrizioneDocumento::Ordine(const wxString& nomeClasse,
+crvDescrizioneDocumento crvDescrizioneDocumento::Ordine(crvTipiDocumento::Documento documento,
+                                                        const wxString& nomeClasse,
                                                         const wxString& tabella, bool codiceBarre) {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(documento);
     d.Nomi(nomeClasse, "Operazioni ordine", "Nuovo", "ordine", "Ordine numero");
     d.Tabella(tabella);
     d.colonne = ColonneOrdine(codiceBarre);
-    d.Iva("20", "20", true);
     d.lunghezzaTestoAggiuntivo = 200;
-    d.controllaGiacenza = false;
     d.TestiNumero("ordine", "ordine", "dell'ordine");
     return d;
 }
@@ -264,7 +260,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         wxPanel* dettaglio = Pagina(schede);
         CostruisciDettaglio(dettaglio);
         schede->AddPage(dettaglio, "Dettaglio", true);
-        if (d.id.grigliaPagamenti >= 0) {
+        if (d.tipo.Valore(d.tipo.pagamenti, "pagamenti") != crvTipiDocumento::SENZA_PAGAMENTI) {
             wxPanel* pagamenti = Pagina(schede);
             CostruisciPagamenti(pagamenti);
             schede->AddPage(pagamenti, "Pagamenti", true);
@@ -329,6 +325,11 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         m_pagamentiGriglia->Aggiorna();
     AggiornaPulsanti();
     CalcolaTotali();
+    // The kinds whose search lists every product from the start; an editor built
+    // only to print never shows it.
+    if (m_magazzino && IsShown() &&
+        d.tipo.Valore(d.tipo.apertura, "apertura") == crvTipiDocumento::RICERCA_PIENA)
+        m_magazzino->Cerca();
 
     m_framePrincipale->m_modificato = m_modificatoIniziale;
     if (m_modo == MODO_NUOVO)
@@ -407,12 +408,14 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     ColoraGriglia(m_grigliaRighe);
     m_righeGriglia = CreaGrigliaRighe(m_grigliaRighe);
+    // Only a kind the table gives a rows grid of its own may bring one.
+    const bool propria = d.tipo.schermo.valore == crvTipiDocumento::GRIGLIA_PROPRIA;
+    const crvGrigliaRigheDocumento& griglia = *m_righeGriglia;
+    wxASSERT_MSG(propria == (typeid(griglia) != typeid(crvGrigliaRigheDocumento)),
+                 "the editor of the " + wxString(d.tipo.nome) +
+                     " and its column of the table disagree on its rows grid");
     m_righeGriglia->CreaColonne();
-    m_righeGriglia->ivaPredefinita = d.ivaPredefinita;
-    m_righeGriglia->ivaNuovaRiga = d.ivaNuovaRiga;
-    m_righeGriglia->ivaDalProdotto = d.ivaDalProdotto;
-    m_righeGriglia->controllaGiacenza = d.controllaGiacenza;
-    m_righeGriglia->arrotondamento = d.arrotondamento;
+    d.tipo.Applica(*m_righeGriglia);
     crvLarghezzeColonne::Applica(*m_grigliaRighe, d.chiaveRighe);
     m_righeGriglia->SegnaModifica = [this] { SegnaModificaFlag(); };
     m_righeGriglia->RigaAggiunta = [this](size_t i) { CalcolaInfoPrezzi(i); };
@@ -440,9 +443,12 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
     m_magazzino =
-        new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino, d.ricerca);
-    m_magazzino->ivaDalProdotto = d.ivaDalProdotto;
-    m_magazzino->caselleSenzaFiltri = d.caselleSenzaFiltri;
+        new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino, d.tipo.Forma());
+    m_magazzino->ivaDalProdotto = d.tipo.IvaDalMagazzino();
+    m_magazzino->caselleSenzaFiltri = d.tipo.CaselleSenzaFiltri();
+    // A code typed in a row narrows the search only while the user stays in the rows.
+    if (d.tipo.Valore(d.tipo.uscitaRighe, "uscita dalle righe") == crvTipiDocumento::AZZERA_FILTRI)
+        m_magazzino->AzzeraAllUscitaDa(m_grigliaRighe);
     m_magazzino->LeggiLarghezze(d.chiaveMagazzino);
     m_magazzino->ProdottoScelto = [this](const crvRigaDocumento& p) {
         crvRigaDocumento riga = p;
@@ -479,6 +485,22 @@ crvPanelOperazioniDocumento::CreaGrigliaRighe(wxGrid* griglia) {
 
 void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     const crvDescrizioneDocumento& d = m_descrizione;
+    const crvTipiDocumento::Pagamenti tipo = d.tipo.Valore(d.tipo.pagamenti, "pagamenti");
+    if (tipo == crvTipiDocumento::PAGINA_VUOTA) {
+        // The page and its grid, kept with their widths; nothing fills or stores it.
+        vardoGrigliaSelezione* g = new vardoGrigliaSelezione(pagina, d.id.grigliaPagamenti);
+        ColoraGriglia(g);
+        g->CreateGrid(0, 5, wxGrid::wxGridSelectCells);
+        g->SetColLabelValue(0, "Data");
+        g->SetColLabelValue(1, "Modalita'");
+        g->SetColLabelValue(2, "Importo");
+        crvLarghezzeColonne::Applica(*g, d.chiavePagamenti);
+        m_grigliaPagamenti = g;
+        wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
+        s->Add(g, 1, wxEXPAND | wxALL, 5);
+        pagina->SetSizer(s);
+        return;
+    }
     m_grigliaPagamenti =
         new wxGrid(pagina, d.id.grigliaPagamenti, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     ColoraGriglia(m_grigliaPagamenti);
@@ -491,7 +513,7 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
 
     m_pulsanteNuovoPagamento = CreaPulsanteImmagine(pagina, d.id.nuovoPagamento, 24);
     m_pulsanteEliminaPagamento = CreaPulsanteImmagine(pagina, d.id.eliminaPagamento, 26);
-    if (d.id.pagatoContanti >= 0)
+    if (tipo == crvTipiDocumento::RATE_E_CONTANTI)
         m_pulsantePagatoContanti = CreaPulsanteImmagine(pagina, d.id.pagatoContanti, 63);
     wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
     s->Add(GrigliaConComandi(m_grigliaPagamenti, {m_pulsanteNuovoPagamento,
@@ -522,8 +544,9 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
 }
 
 void crvPanelOperazioniDocumento::CostruisciTotali(wxBoxSizer* principale) {
+    // The amount paid stands with the totals of a document that keeps instalments.
     wxBoxSizer* totali =
-        m_grigliaPagamenti
+        m_pagamentiGriglia
             ? RigaValori(this, {"Imponibile  ", "IVA  ", "Totale  ", "Imp. saldato  "},
                          {&m_etichettaImponibile, &m_etichettaIva, &m_etichettaTotale,
                           &m_etichettaImportoSaldato})
@@ -787,8 +810,9 @@ void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wx
 void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
                                                        const wxString& colonna, bool codiceBarre) {
     RiservaRighe(tabella, colonna);
-    const crvAritmeticaRighe aritmetica(m_descrizione.arrotondamento);
-    const bool quattro = m_descrizione.arrotondamento == crvAritmeticaRighe::QUATTRO_DECIMALI;
+    const bool quattro = m_descrizione.tipo.QuattroDecimali();
+    const crvAritmeticaRighe aritmetica(quattro ? crvAritmeticaRighe::QUATTRO_DECIMALI
+                                                : crvAritmeticaRighe::NON_ARROTONDATO);
     LeggiDocumento(tabella,
                    "SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna + " = ?);",
                    [&](const crvRigaDb& v) {
@@ -818,7 +842,7 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
     crvTotaliDocumento t;
     double imponibile = 0, iva = 0;
     // Only a document that rounds the VAT of each row pays for the rounding.
-    const bool perRiga = m_descrizione.ivaArrotondataPerRiga;
+    const bool perRiga = m_descrizione.tipo.IvaPerRiga();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
         double totale = crvNumeri::LeggiReale(r.totale);
@@ -834,7 +858,7 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
                        ? crvNumeri::LeggiReale(m_testoSpeseSpedizione->GetValue())
                        : 0.0;
     t.ImpostaSpedizione(spese);
-    if (m_descrizione.ivaArrotondataPerRiga) {
+    if (perRiga) {
         m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile()));
         m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.Iva()));
         m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
@@ -889,9 +913,17 @@ void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
 // --- handlers ---
 
 void crvPanelOperazioniDocumento::AggiornaRigaDaCella(wxGridEvent& event) {
-    m_righeGriglia->CellaCambiata(event.GetRow(), event.GetCol());
+    const int riga = event.GetRow(), colonna = event.GetCol();
+    m_righeGriglia->CellaCambiata(riga, colonna);
+    // Where the kind says so, a code typed in a row narrows the warehouse search to
+    // the codes that contain it, also when no product has it.
+    const crvTipiDocumento::Tipo& t = m_descrizione.tipo;
+    if (t.Valore(t.codiceDigitato, "codice digitato") == crvTipiDocumento::IN_FILTRO &&
+        colonna == m_righeGriglia->Colonna(CAMPO_CODICE) && riga >= 0 &&
+        riga < m_grigliaRighe->GetNumberRows())
+        m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
     AggiornaPulsanti();
-    DopoCella(event.GetRow(), event.GetCol());
+    DopoCella(riga, colonna);
 }
 
 void crvPanelOperazioniDocumento::OnSelezioneCella(wxGridEvent& event) {

@@ -9,12 +9,15 @@
 //  1. Its row type (a crvRigaDocumento with its own fields) and row set, and its
 //     save class that writes header and rows through crvSalvataggioDocumento with
 //     the document's stock policy (crvPoliticaMagazzino).
-//  2. Derive its editor from crvPanelOperazioniDocumento. Fill a
-//     crvDescrizioneDocumento: class name, titles, number caption, numbering table,
-//     the party (crvParteDocumento::Cliente() or ::Fornitore()), the rows grid's
-//     columns, the keys of the stored column widths and the control ids. An id of -1
-//     leaves a part out (shipping, payment terms, the payments page, the price
-//     information when `infoPrezzi` has no table).
+//  2. Give it a column in the table of kinds (crvTipiDocumento.cpp): every choice in
+//     which kinds differ (payments page, VAT rates of the rows, code lookup, stock
+//     check, rounding, the warehouse search's shape and behaviour) is made there, with
+//     no default. Derive its editor from crvPanelOperazioniDocumento and fill a
+//     crvDescrizioneDocumento, built on its kind: class name, titles, number caption,
+//     numbering table, the party (crvParteDocumento::Cliente() or ::Fornitore()), the
+//     rows grid's columns, the keys of the stored column widths and the control ids.
+//     An id of -1 leaves a part out (shipping, payment terms, the price information
+//     when `infoPrezzi` has no table).
 //  3. Its constructor calls Costruisci(rows model, ...) and then does what only it
 //     does on a new document (a preset field of its own).
 //  4. Override what is its own: CostruisciGenerale (its fields on page 1; the totals
@@ -32,7 +35,7 @@
 //     override ProponiNumero, VerificaNumero and CalcolaTotali; the parts it does
 //     not make stay null and the base leaves them alone.
 //     The shared pieces, so that no editor writes them again: in the description
-//     Titoli, Tabella, TestiNumero, Iva, ColonneConSconti/ColonneOrdine and the
+//     Nomi, Tabella, TestiNumero, ColonneConSconti/ColonneOrdine and the
 //     main-window operations `chiudi` and `sceltaParte` (then Chiudi,
 //     ApriSceltaParte and RigheStampa need no override); on page 1
 //     AggiungiSpeseEModalita, AggiungiRiferimento, AggiungiAgente, CampoData;
@@ -52,6 +55,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaPagamento.h"
 #include "documents/crvTestataDocumento.h"
+#include "documents/crvTipiDocumento.h"
 #include "registries/crvDestinatarioCliente.h"
 #include "registries/crvDestinatarioFornitore.h"
 #include <wx/panel.h>
@@ -92,6 +96,10 @@ struct crvParteDocumento {
 
 // What a document is made of, as its own editor describes it to the base.
 struct crvDescrizioneDocumento {
+    // A description is of one kind, whose column of the table makes every choice in
+    // which kinds differ.
+    explicit crvDescrizioneDocumento(crvTipiDocumento::Documento documento);
+    crvTipiDocumento::Tipo tipo;
     wxString classe;         // "crvPanelOperazioniPreventivi", for the internal-error box
     // Whether a mode other than the three shows that box; the receipt editor is
     // built without one. Either way nothing can be saved in such a mode.
@@ -122,16 +130,14 @@ struct crvDescrizioneDocumento {
     // failed check (of the number `verifica`) and the taken number (`delNumero`, e.g.
     // "della fattura").
     void TestiNumero(const wxString& prossimo, const wxString& verifica, const wxString& delNumero);
-    // The rows grid's VAT rules (see below).
-    void Iva(const wxString& predefinita, const wxString& nuovaRiga, bool dalProdotto);
     // The columns of a rows grid with the two discounts (codice barre first, or an
     // empty column without a heading) and of an order's rows with the delivery date.
     static std::vector<crvColonnaRiga> ColonneConSconti(bool codiceBarre);
     static std::vector<crvColonnaRiga> ColonneOrdine(bool codiceBarre);
-    // What every order (a customer's or a supplier's) is: "Ordine numero", its
-    // rows with the delivery date, VAT 20 on an emptied cell and a new row and the
-    // product's own on a found one, no stock check, 200 characters of text.
-    static crvDescrizioneDocumento Ordine(const wxString& nomeClasse, const wxString& tabella,
+    // What every order (a customer's or a supplier's) is named and shows:
+    // "Ordine numero", its rows with the delivery date, 200 characters of text.
+    static crvDescrizioneDocumento Ordine(crvTipiDocumento::Documento documento,
+                                          const wxString& nomeClasse, const wxString& tabella,
                                           bool codiceBarre);
     // The picture of the print button (the receipt's "Stampa scontrino" has its own).
     int immagineStampa = 22;
@@ -141,21 +147,6 @@ struct crvDescrizioneDocumento {
     bool segnaModifiche = true;
     // The picture of the choose-party button.
     int immagineSceltaParte = 23;
-    // The rows grid's VAT rules (crvGrigliaRigheDocumento) and whether a product
-    // chosen in the warehouse search brings its own rate.
-    wxString ivaPredefinita = "22";
-    wxString ivaNuovaRiga = "22";
-    bool ivaDalProdotto = false;
-    bool controllaGiacenza = true;
-    // Whether the rows grid rounds the values it computes to four decimals.
-    crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
-    // Whether the warehouse search shows its check boxes before any filter is typed.
-    bool caselleSenzaFiltri = false;
-    // The warehouse search's filters and columns.
-    crvFormaRicerca ricerca;
-    // The VAT of each row rounded to cents before it is summed (crvTotaliDocumento);
-    // false sums it unrounded.
-    bool ivaArrotondataPerRiga = false;
     // The price information under the rows: the documents whose last price it shows,
     // e.g. ("fatture", "righe_fatture", "id_fattura"); no table, no information.
     struct InfoPrezzi {
@@ -169,7 +160,8 @@ struct crvDescrizioneDocumento {
         int numero, anno, data, testoAggiuntivo, spese, modalita;
         int filtri, grigliaMagazzino, grigliaRighe;
         int ok, annulla, stampa, sceltaParte, nuovaRiga, eliminaRiga;
-        // The payments page.
+        // The payments page, where the kind has one: its grid, and the commands of
+        // its instalments.
         int grigliaPagamenti = -1, nuovoPagamento = -1, eliminaPagamento = -1,
             pagatoContanti = -1;
     } id;

@@ -35,11 +35,10 @@ enum {
 };
 wxString Select(const crvFormaRicerca& f) {
     // Column 0 of a search without barcodes shows nothing.
-    return wxString("SELECT ") +
-           (f.colonnaCodiceBarre ? "magazzino.codice_barre" : "NULL") +
+    return wxString("SELECT ") + (f.colonnaCodiceBarre ? "magazzino.codice_barre" : "NULL") +
            ",magazzino.codice,magazzino.descrizione,"
-           "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto,"
-           "magazzino.costo_medio,magazzino.prezzo_listino," +
+           "magazzino.quantita_posseduta,magazzino.iva_perc,magazzino.costo_acquisto," +
+           (f.colonnaCostoMedio ? "magazzino.costo_medio" : "NULL") + ",magazzino.prezzo_listino," +
            (f.conListini ? "magazzino.prezzo_listino2,magazzino.prezzo_listino3," : "NULL,") +
            "magazzino.unita_misura_standard,magazzino.peso_lordo,magazzino.tara,"
            "magazzino.peso_netto,magazzino.colli,magazzino.lotto "
@@ -70,7 +69,7 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
                  {&m_testoFiltroFornitore, "Fornitore"}};
     const int primo = forma.filtroCodiceBarre ? 0 : 1;
     const int numero = 5 - primo;
-    m_filtri = new wxFlexGridSizer(numero + 1, 2, 5, 5);
+    m_filtri = new wxFlexGridSizer(numero + (forma.caselleListino ? 1 : 0), 2, 5, 5);
     m_filtri->AddGrowableCol(1);
     for (int i = 0; i < numero; ++i) {
         wxTextCtrl*& campo = *campi[primo + i].campo;
@@ -80,15 +79,17 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
         m_filtri->Add(new wxStaticText(pagina, wxID_ANY, campi[primo + i].didascalia), 1, wxEXPAND);
         m_filtri->Add(campo, 2, wxEXPAND);
     }
-    m_casellaProdottiAListino = new wxCheckBox(pagina, primoId + numero, "Prod. a listino");
-    m_casellaProdottiNonAListino =
-        new wxCheckBox(pagina, primoId + numero + 1, "Prod. non a listino");
-    for (wxCheckBox* c : {m_casellaProdottiAListino, m_casellaProdottiNonAListino}) {
-        c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Cerca(); });
-        m_filtri->Add(c, 1, wxEXPAND);
+    if (forma.caselleListino) {
+        m_casellaProdottiAListino = new wxCheckBox(pagina, primoId + numero, "Prod. a listino");
+        m_casellaProdottiNonAListino =
+            new wxCheckBox(pagina, primoId + numero + 1, "Prod. non a listino");
+        for (wxCheckBox* c : {m_casellaProdottiAListino, m_casellaProdottiNonAListino}) {
+            c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Cerca(); });
+            m_filtri->Add(c, 1, wxEXPAND);
+        }
+        m_casellaProdottiAListino->SetValue(true);
+        m_casellaProdottiNonAListino->SetValue(false);
     }
-    m_casellaProdottiAListino->SetValue(true);
-    m_casellaProdottiNonAListino->SetValue(false);
 
     m_griglia = new vardoGrigliaSelezione(pagina, idGriglia);
     m_griglia->SetMinSize(wxSize(200, 200));
@@ -100,9 +101,9 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     m_tabella->AlCambio = [this] { Cerca(); };
     // A column without a heading of its own keeps the grid's label ("A", "I").
     m_tabella->AggiungiColonna(forma.colonnaCodiceBarre ? "Codice barre" : "A");
-    for (const char* e :
-         {"Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto", "Costo medio"})
+    for (const char* e : {"Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto"})
         m_tabella->AggiungiColonna(e);
+    m_tabella->AggiungiColonna(forma.colonnaCostoMedio ? "Costo medio" : "G");
     if (forma.colonnaListino) {
         m_tabella->AggiungiColonna("Prezzo listino");
         if (forma.conListini) {
@@ -180,7 +181,7 @@ void crvRicercaMagazzino::Cerca() {
         filtrato = true;
         q.AggiungiContiene(f.colonna, testo);
     }
-    bool caselle = filtrato || caselleSenzaFiltri;
+    bool caselle = m_casellaProdottiAListino && (filtrato || caselleSenzaFiltri);
     if (caselle && !m_casellaProdottiAListino->GetValue())
         q.AggiungiClausola(" (magazzino.a_magazzino != '1')");
     if (caselle && !m_casellaProdottiNonAListino->GetValue())

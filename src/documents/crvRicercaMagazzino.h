@@ -27,6 +27,11 @@ struct crvFormaRicerca {
     // The ninth column is list price 2 and a tenth list price 3 (the purchase
     // documents); otherwise the ninth stays empty.
     bool conListini = false;
+    // Column 6 shows the average cost; otherwise it stays empty, with the grid's label.
+    bool colonnaCostoMedio = true;
+    // The two price-list boxes after the fields; without them the search never looks
+    // at whether a product is in the price list.
+    bool caselleListino = true;
 };
 
 // The warehouse search of a document editor: its filters (barcode, code,
@@ -79,8 +84,9 @@ public:
     wxTextCtrl* m_testoFiltroDescrizione;
     wxTextCtrl* m_testoFiltroLotto;
     wxTextCtrl* m_testoFiltroFornitore;
-    wxCheckBox* m_casellaProdottiAListino;
-    wxCheckBox* m_casellaProdottiNonAListino;
+    // Null when the search has no price-list boxes.
+    wxCheckBox* m_casellaProdottiAListino = nullptr;
+    wxCheckBox* m_casellaProdottiNonAListino = nullptr;
 
 private:
     void UscitaRighe(wxFocusEvent& event);

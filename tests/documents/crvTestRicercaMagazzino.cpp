@@ -105,8 +105,15 @@ void VerificaRicercaSenzaCodiceBarre(wxWindow* editore, crvRicercaMagazzino& r, 
         crvTest::PremiTasto(campo, WXK_BACK);
         EXPECT_EQ(Codici(r), (std::set<wxString>{"BU1", "VI2"})) << c.didascalia;
     }
-    EXPECT_EQ(editore->FindWindow(id), r.m_casellaProdottiAListino);
-    EXPECT_EQ(editore->FindWindow(id + 1), r.m_casellaProdottiNonAListino);
+    if (r.m_casellaProdottiAListino) {
+        EXPECT_EQ(editore->FindWindow(id), r.m_casellaProdottiAListino);
+        EXPECT_EQ(editore->FindWindow(id + 1), r.m_casellaProdottiNonAListino);
+    } else {
+        // A search without the boxes shows none.
+        EXPECT_EQ(r.m_casellaProdottiNonAListino, nullptr);
+        for (wxWindow* w : r.Griglia()->GetParent()->GetChildren())
+            EXPECT_EQ(dynamic_cast<wxCheckBox*>(w), nullptr) << w->GetLabel();
+    }
     EXPECT_EQ(editore->FindWindow(idGriglia), r.Griglia());
     ASSERT_EQ(r.Griglia()->GetNumberCols(), static_cast<int>(colonne.size()));
     for (size_t c = 0; c < colonne.size(); ++c)

@@ -19,8 +19,8 @@ void VerificaCaselleSoloConFiltro(crvRicercaMagazzino& ricerca);
 void ProdottiDaFiltrare(crvDatabase& db);
 // A search without a barcode filter as the user finds it on `editore`: the fields
 // code, description, batch and supplier with the ids from `primoId`, the two boxes
-// after them, the grid `idGriglia` headed by `colonne`, and each field narrowing the
-// grid by its own column (products of ProdottiDaFiltrare).
+// after them (where the search has them), the grid `idGriglia` headed by `colonne`,
+// and each field narrowing the grid by its own column (products of ProdottiDaFiltrare).
 void VerificaRicercaSenzaCodiceBarre(wxWindow* editore, crvRicercaMagazzino& ricerca,
                                      int primoId, int idGriglia,
                                      const std::vector<wxString>& colonne);

@@ -26,7 +26,7 @@ namespace {
 typedef crvPanelOperazioniForniture E;
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::FORNITURA);
     d.classe = "crvPanelOperazioniForniture";
     d.titolo = "Operazioni forniture";
     d.titoloNuovo = "Nuova fornitura";
@@ -44,10 +44,6 @@ crvDescrizioneDocumento Descrizione() {
     d.colonne = crvGrigliaRigheFornitura::Colonne();
     // The free text has no length of its own.
     d.lunghezzaTestoAggiuntivo = 0;
-    d.ivaNuovaRiga = "22";
-    d.ivaDalProdotto = true;
-    d.controllaGiacenza = false;
-    d.ricerca.conListini = true;
     d.id = {E::ID_NUMERO,      E::ID_ANNO,          E::ID_DATA,         E::ID_TESTO_AGGIUNTIVO,
             E::ID_SPESE,       E::ID_MODALITA,      E::ID_FILTRI,       E::ID_GRIGLIA_MAGAZZINO,
             E::ID_GRIGLIA_RIGHE, E::ID_SALVA,       E::ID_ANNULLA,      E::ID_STAMPA,

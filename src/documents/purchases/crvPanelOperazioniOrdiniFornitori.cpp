@@ -16,7 +16,8 @@
 
 namespace {
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d = crvDescrizioneDocumento::Ordine("crvPanelOperazioniOrdiniFornitori",
+    crvDescrizioneDocumento d = crvDescrizioneDocumento::Ordine(crvTipiDocumento::ORDINE_FORNITORE,
+                                                                "crvPanelOperazioniOrdiniFornitori",
                                                                 "ordini_fornitori", false);
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniOrdiniFornitoriDaOrdiniFornitori;
     d.sceltaParte = &crvFramePrincipale::ApriPanelFornitoriDaOperazioniOrdiniFornitori;
@@ -24,7 +25,7 @@ crvDescrizioneDocumento Descrizione() {
     d.immagineSceltaParte = 27; // "Scelta Fornitore"
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the supplier, new and remove row.
-    // (6-11 the warehouse search's filter controls).
+    // (6-9 the warehouse search's filter fields, 10-11 its boxes).
     d.id = {0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 18, 20};
     return d;
 }
@@ -36,41 +37,6 @@ crvPanelOperazioniOrdiniFornitori::crvPanelOperazioniOrdiniFornitori(
     bool visibile)
     : crvPanelOperazioniDocumentoRighe(frame, modo, db, idOrdine, Descrizione(), visibile) {
     Costruisci(fornitoreModificabile, idFornitore, nomeFornitore);
-    // Rows are found by their whole code and priced at the purchase cost.
-    GrigliaRighe().codiceEsatto = true;
-    GrigliaRighe().prezzoProdotto = "costo_acquisto";
-    // The warehouse grid shows code, description, stock, VAT, purchase and average
-    // cost; it lists every product from the start, unless the editor is only printing.
-    vardoGrigliaSelezione* g = m_magazzino->Griglia();
-    for (int c : {0, 7, 8})
-        g->HideCol(c);
-    m_magazzino->Filtri()->Hide(static_cast<size_t>(0));
-    m_magazzino->Filtri()->Hide(static_cast<size_t>(1));
-    if (visibile)
-        m_magazzino->Cerca();
-    m_grigliaRighe->GetGridWindow()->Bind(
-        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe, this);
-}
-
-crvPanelOperazioniOrdiniFornitori::~crvPanelOperazioniOrdiniFornitori() {
-    // The grid may lose the focus while the panel is taken apart.
-    m_grigliaRighe->GetGridWindow()->Unbind(
-        wxEVT_KILL_FOCUS, &crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe, this);
-}
-
-void crvPanelOperazioniOrdiniFornitori::PerditaFuocoRighe(wxFocusEvent& event) {
-    for (wxTextCtrl* t : {m_magazzino->m_testoFiltroCodice, m_magazzino->m_testoFiltroDescrizione,
-                          m_magazzino->m_testoFiltroLotto, m_magazzino->m_testoFiltroFornitore})
-        if (!t->GetValue().empty())
-            t->SetValue("");
-    event.Skip();
-}
-
-void crvPanelOperazioniOrdiniFornitori::DopoCella(int riga, int colonna) {
-    // A typed code narrows the warehouse grid to the codes that contain it.
-    if (colonna == GrigliaRighe().Colonna(CAMPO_CODICE) && riga >= 0 &&
-        riga < m_grigliaRighe->GetNumberRows())
-        m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
 }
 
 void crvPanelOperazioniOrdiniFornitori::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

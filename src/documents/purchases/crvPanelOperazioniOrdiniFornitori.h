@@ -15,7 +15,6 @@ public:
                                       const wxString& idFornitore, const wxString& nomeFornitore,
                                       bool visibile = true);
 
-    ~crvPanelOperazioniOrdiniFornitori() override;
     void StampaDocumento() override;
 
     wxString GetIdFornitore() const { return GetIdParte(); }
@@ -23,12 +22,7 @@ public:
 
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
-    void DopoCella(int riga, int colonna) override;
     void CaricaDocumento() override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
-
-private:
-    // Leaving the rows grid empties the warehouse filters.
-    void PerditaFuocoRighe(wxFocusEvent& event);
 };

@@ -24,17 +24,11 @@ namespace {
 enum { ID_COLLI = 5, ID_RIFERIMENTO = 7, ID_SCARICATO = 19 };
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::USCITA);
     d.Nomi("crvPanelOperazioniUscite", "Operazioni uscite", "Nuova", "uscita", "Uscita numero");
     d.Tabella("uscite");
     d.colonne = crvDescrizioneDocumento::ColonneConSconti(true);
     d.lunghezzaTestoAggiuntivo = 200;
-    d.Iva("22", "22", true);
-    d.controllaGiacenza = true;
-    // Each row's VAT is rounded to cents before it is added.
-    d.ivaArrotondataPerRiga = true;
-    // Computed cells are rounded to four decimals.
-    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     d.TestiNumero("uscita", "uscita", "dell'uscita");
     d.parte = crvParteDocumento::Fornitore();
     d.immagineSceltaParte = 27; // "Scelta Fornitore"
@@ -56,9 +50,6 @@ crvPanelOperazioniUscite::crvPanelOperazioniUscite(crvFramePrincipale* frame, in
                                                    const wxString& ragioneSociale, bool visibile)
     : crvPanelOperazioniDocumentoRighe(frame, modo, db, idUscita, Descrizione(), visibile) {
     Costruisci(fornitoreModificabile, codiceFornitore, ragioneSociale);
-    // Rows are found by their whole code or barcode and priced at the average cost.
-    GrigliaRighe().codiceEsatto = true;
-    GrigliaRighe().prezzoProdotto = "costo_medio";
 }
 
 void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

@@ -36,7 +36,7 @@ enum {
 const int COLONNA_SCONTO = 7;
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::DDT);
     d.Nomi("crvPanelOperazioniDDT", "Operazioni DDT", "Nuovo", "DDT", "DDT numero");
     d.Tabella("ddt");
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniDDTDaDDT;
@@ -47,9 +47,6 @@ crvDescrizioneDocumento Descrizione() {
     d.colonne[COLONNA_SCONTO] = {CAMPO_NESSUNO, "Sconto"};
     d.colonne[COLONNA_SCONTO + 1] = {CAMPO_NESSUNO, ""};
     d.lunghezzaTestoAggiuntivo = 200;
-    // An emptied VAT cell and a new row take 20; a product brings its own rate.
-    d.Iva("20", "20", true);
-    d.controllaGiacenza = false;
     d.TestiNumero("DDT", "ddt", "del ddt");
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the customer, new and remove row.
@@ -65,14 +62,9 @@ crvPanelOperazioniDDT::crvPanelOperazioniDDT(crvFramePrincipale* frame, int modo
                                              bool visibile)
     : crvPanelOperazioniDocumentoRighe(frame, modo, db, idDDT, Descrizione(), visibile) {
     Costruisci(clienteModificabile, idCliente, nomeCliente);
-    // A code typed in a row is a whole code, not a pattern.
-    GrigliaRighe().codiceEsatto = true;
     m_grigliaRighe->SetColFormatNumber(COLONNA_SCONTO);
     if (m_modo == MODO_NUOVO)
         m_sceltaFatturato->SetValue("No");
-    // The warehouse grid lists every product from the start.
-    m_magazzino->Cerca();
-    m_magazzino->AzzeraAllUscitaDa(m_grigliaRighe);
 }
 
 void crvPanelOperazioniDDT::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {

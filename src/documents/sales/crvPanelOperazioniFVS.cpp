@@ -7,8 +7,6 @@
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "documents/crvAritmeticaRighe.h"
-#include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutFVS.h"
 #include "documents/sales/crvSalvataggioFVS.h"
@@ -21,7 +19,10 @@ namespace {
 enum { ID_DATA_PAGAMENTO = 6, ID_RIFERIMENTO = 7, ID_SCELTA_AGENTE = 24, ID_AZZERA_AGENTE = 25 };
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    // How the FVS differs from the other kinds (its VAT rates, its warehouse search
+    // without barcode and price-list boxes, its empty payments page) is its column
+    // of the table of kinds.
+    crvDescrizioneDocumento d(crvTipiDocumento::FVS);
     d.Nomi("crvPanelOperazioniFvs", "Operazioni fvs", "Nuova", "fvs", "FVS numero");
     d.Tabella("fvs");
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniFVSDaFVS;
@@ -29,15 +30,12 @@ crvDescrizioneDocumento Descrizione() {
     // Column 0 has no heading of its own and shows nothing.
     d.colonne = crvDescrizioneDocumento::ColonneConSconti(false);
     d.lunghezzaTestoAggiuntivo = 200;
-    // An emptied VAT cell becomes 20; a typed code brings the product's own rate.
-    d.Iva("20", "22", true);
-    d.ivaArrotondataPerRiga = false;
-    // Computed cells are rounded to four decimals, as the invoice's.
-    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     d.TestiNumero("fvs", "fvs", "della fattura");
     // Number, year, date, additional text, shipping, payment terms, the warehouse
-    // filters and grid, the rows grid, OK, cancel, print, the customer, new and remove row.
-    d.id = {0, 1, 2, 3, 4, 5, 30, 17, 18, 20, 21, 22, 23, 26, 28};
+    // filters (13-16) and grid, the rows grid, OK, cancel, print, the customer, new
+    // and remove row; the payments grid.
+    d.id = {0, 1, 2, 3, 4, 5, 13, 17, 18, 20, 21, 22, 23, 26, 28};
+    d.id.grigliaPagamenti = 19;
     return d;
 }
 } // namespace
@@ -50,8 +48,6 @@ crvPanelOperazioniFVS::crvPanelOperazioniFVS(crvFramePrincipale* frame, int modo
     Costruisci(clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
         ProponiAgente(idAgente, nomeAgente);
-    // The warehouse tab lists every product from the start, in every mode.
-    m_magazzino->Cerca();
 }
 
 void crvPanelOperazioniFVS::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -80,11 +76,6 @@ void crvPanelOperazioniFVS::CaricaDocumento() {
                            });
     // The rows are read whatever became of the header.
     CaricaRigheDocumento("righe_fvs", "id_fattura", true);
-}
-
-void crvPanelOperazioniFVS::PreparaProdotto(crvRigaDocumento& prodotto) {
-    // A product taken from the warehouse search comes with 22, not its own rate.
-    prodotto.iva_perc = "22";
 }
 
 bool crvPanelOperazioniFVS::ScriviDocumento(const wxString& numero, const wxString& anno) {

@@ -3,10 +3,9 @@
 #include "documents/sales/RigaFVS.h"
 
 // The editor of one FVS invoice: the shared document editor with the payment date,
-// the reference and the agent. The rows take a product's own VAT when its code is
-// typed (a product from the warehouse search comes with 22), the VAT is summed
-// without rounding each row, and the FVS has no packages, no instalments and no
-// price information.
+// the reference and the agent; what its rows, its warehouse search and its payments
+// page do is its column of the table of kinds (crvTipiDocumento). The FVS has no
+// packages, no instalments (its payments page stays empty) and no price information.
 class crvPanelOperazioniFVS : public crvPanelOperazioniDocumentoRighe<RigaFVS> {
 public:
     // `visibile` false builds the editor hidden, only to print an FVS.
@@ -31,6 +30,5 @@ protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
-    void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 };

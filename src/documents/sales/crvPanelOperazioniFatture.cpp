@@ -30,15 +30,12 @@ enum {
 };
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::FATTURA);
     d.Nomi("crvPanelOperazioniFatture", "Operazioni fatture", "Nuova", "fattura", "Fattura numero");
     d.Tabella("fatture");
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniFattureDaFatture;
     d.sceltaParte = &crvFramePrincipale::ApriPanelClientiDaOperazioniFatture;
-    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
-    d.caselleSenzaFiltri = true;
     d.colonne = crvDescrizioneDocumento::ColonneConSconti(true);
-    d.ivaArrotondataPerRiga = true;
     d.infoPrezzi = {"fatture", "righe_fatture", "id_fattura"};
     d.TestiNumero("fatture", "fattura", "della fattura");
     // Number, year, date, additional text, shipping, payment terms, the warehouse

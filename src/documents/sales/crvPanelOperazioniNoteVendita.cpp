@@ -25,7 +25,7 @@ namespace {
 const int COLONNE = 7;
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::NOTA_VENDITA);
     d.classe = "crvPanelOperazioniNoteVendita";
     d.titolo = "Operazioni note vendita";
     const wxString nota = "nota di vendita";

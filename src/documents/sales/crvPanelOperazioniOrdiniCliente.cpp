@@ -23,14 +23,10 @@ enum { ID_STATO = 6, ID_DATA_EVASIONE = 7 };
 
 crvDescrizioneDocumento Descrizione() {
     crvDescrizioneDocumento d =
-        crvDescrizioneDocumento::Ordine("crvPanelOperazioniOrdiniCliente", "ordini_cliente", true);
+        crvDescrizioneDocumento::Ordine(crvTipiDocumento::ORDINE_CLIENTE,
+                                        "crvPanelOperazioniOrdiniCliente", "ordini_cliente", true);
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniOrdiniClienteDaOrdiniCliente;
     d.sceltaParte = &crvFramePrincipale::ApriPanelClientiDaOperazioniOrdiniCliente;
-    // The warehouse search has no barcode filter, and its grid ends with the average
-    // cost: an order shows no list price there (a product it takes is priced at its
-    // purchase cost).
-    d.ricerca.filtroCodiceBarre = false;
-    d.ricerca.colonnaListino = false;
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the customer, new and remove row.
     // (8-11 the four filter fields, 12-13 the boxes).
@@ -46,9 +42,6 @@ crvPanelOperazioniOrdiniCliente::crvPanelOperazioniOrdiniCliente(
     Costruisci(clienteModificabile, idCliente, nomeCliente);
     if (m_modo == MODO_NUOVO)
         m_comboStatoOrdine->SetValue(TestoStatoOrdine(ORDINE_DA_EVADERE));
-    // The warehouse grid lists every product from the start.
-    m_magazzino->Cerca();
-    m_magazzino->AzzeraAllUscitaDa(m_grigliaRighe);
 }
 
 void crvPanelOperazioniOrdiniCliente::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -85,13 +78,6 @@ void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
                        m_righe.Add(r);
                        return true;
                    });
-}
-
-void crvPanelOperazioniOrdiniCliente::DopoCella(int riga, int colonna) {
-    // A typed code narrows the warehouse grid to the codes that contain it.
-    if (colonna == GrigliaRighe().Colonna(CAMPO_CODICE) && riga >= 0 &&
-        riga < m_grigliaRighe->GetNumberRows())
-        m_magazzino->m_testoFiltroCodice->SetValue(m_grigliaRighe->GetCellValue(riga, colonna));
 }
 
 void crvPanelOperazioniOrdiniCliente::PreparaProdotto(crvRigaDocumento& p) {

@@ -18,19 +18,14 @@ namespace {
 enum { ID_COLLI = 5, ID_RIFERIMENTO = 7 };
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::PREVENTIVO);
     d.Nomi("crvPanelOperazioniPreventivi", "Operazioni preventivi", "Nuovo", "preventivo",
            "Preventivo numero");
     d.Tabella("preventivi");
     d.chiudi = &crvFramePrincipale::ChiudiPanelOperazioniPreventiviDaPreventivi;
     d.sceltaParte = &crvFramePrincipale::ApriPanelClientiDaOperazioniPreventivi;
-    // The warehouse search has no barcode: no filter, and its column 0 stays empty.
-    d.ricerca.filtroCodiceBarre = false;
-    d.ricerca.colonnaCodiceBarre = false;
     // Column 0 has no heading of its own and shows nothing.
     d.colonne = crvDescrizioneDocumento::ColonneConSconti(false);
-    // An emptied VAT cell becomes 20; a product found by code brings its own rate.
-    d.Iva("20", "22", true);
     d.TestiNumero("preventivo", "preventivo", "del preventivo");
     // Number, year, date, additional text, shipping, payment terms, the warehouse
     // filters and grid, the rows grid, OK, cancel, print, the customer, new and remove row.

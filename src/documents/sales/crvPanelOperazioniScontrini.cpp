@@ -81,7 +81,7 @@ void ColoraGriglia(wxGrid* g) {
     g->SetMinSize(wxSize(200, 200));
 }
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::SCONTRINO);
     d.classe = "crvPanelOperazioniScontrini";
     // A mode it does not know loads nothing and says nothing.
     d.boxModoSconosciuto = false;

@@ -69,7 +69,7 @@ std::vector<crvColonnaRiga> Colonne() {
 }
 
 crvDescrizioneDocumento Descrizione() {
-    crvDescrizioneDocumento d;
+    crvDescrizioneDocumento d(crvTipiDocumento::VENDITA);
     d.classe = "crvPanelOperazioniVendite";
     d.titolo = "Operazioni prefattura";
     d.titoloNuovo = "Nuova prefattura";
@@ -82,8 +82,6 @@ crvDescrizioneDocumento Descrizione() {
     d.chiavePagamenti = "operazioni_vendite_tab_pagamenti";
     d.colonne = Colonne();
     d.lunghezzaTestoAggiuntivo = 200;
-    d.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
-    d.ivaArrotondataPerRiga = true;
     d.infoPrezzi = {"vendite", "righe_vendite", "id_vendita"};
     d.erroreProssimoNumero = "Errore durante la ricerca del prossimo numero vendite: ";
     d.erroreVerificaNumero = "Errore durante la verifica del numero vendita: ";
@@ -128,8 +126,6 @@ crvPanelOperazioniVendite::crvPanelOperazioniVendite(crvFramePrincipale* frame, 
       m_modelloRighe(m_righe, m_righeSpese), m_modelloSpese(m_righeSpese) {
     m_modelloRighe.SpeseCambiate = [this] { AggiornaSpese(); };
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
-    // A row added by Tab after the last cell comes at 21%, the button's at 22%.
-    GrigliaRighe().ivaRigaTab = "21";
     if (m_modo == MODO_NUOVO)
         ProponiAgente(idAgente, nomeAgente);
     AggiornaSpese();

@@ -2,6 +2,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
+#include "documents/crvTestRicercaMagazzino.h"
 #include "documents/purchases/crvPanelOperazioniOrdiniFornitori.h"
 #include "documents/purchases/crvPrintoutOrdiniFornitori.h"
 #include "support/crvTestDialoghi.h"
@@ -126,10 +127,14 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEVuotiNonCercanoAltro)
     Premi(e->m_pulsanteNuovaRiga);
     Cella(0, DESCR, "Descritta a mano");
     // A pattern or a part of a code finds nothing; an emptied code finds nothing.
-    for (const char* codice : {"VT%", "VT_0", "vt10", "VT", ""}) {
+    for (const char* codice : {"VT%", "VT_0", "VT", "vt1%", ""}) {
         Cella(0, CODICE, codice);
         EXPECT_EQ(C(0, DESCR), "Descritta a mano") << codice;
     }
+    // The whole code in other letters finds its product.
+    Cella(0, CODICE, "vt10");
+    EXPECT_EQ(C(0, DESCR), "Vite 10");
+    EXPECT_EQ(C(0, PREZZO), "2.5");
     Cella(0, CODICE, "VT1");
     EXPECT_EQ(C(0, DESCR), "Vite 1");
     EXPECT_EQ(C(0, PREZZO), "2.0");
@@ -230,4 +235,20 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     }
     nascosto->Destroy();
     crvTest::SvuotaEventi();
+}
+
+// The order's search has no barcode: four filters from control 6, the boxes 10 and
+// 11, the grid 12 of seven columns, the first without a heading, the last the
+// average cost.
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, RicercaMagazzinoSenzaCodiceBarre) {
+    ProdottiDaFiltrare(Db());
+    crvPanelOperazioniOrdiniFornitori* e = Nuovo();
+    ASSERT_TRUE(e);
+    VerificaRicercaSenzaCodiceBarre(
+        e, *e->m_magazzino, 6, 12,
+        {"A", "Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto", "Costo medio"});
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(g->GetCellValue(r, 0), "");
 }

@@ -296,3 +296,43 @@ TEST_F(crvPanelOperazioniUsciteTest, IlPulsanteDelFornitoreHaLaSuaImmagine) {
     EXPECT_EQ(Pixel(ordine->GetBitmapLabel()), atteso);
     EXPECT_EQ(Pixel(ordine->GetBitmapPressed()), premuto);
 }
+
+// The row Tab adds after the last cell comes at 20%, the new-row button's at 22%; a
+// code or barcode finds its product whatever the case of its letters, and '%' and
+// '_' in it are letters of the code, not patterns.
+TEST_F(crvPanelOperazioniUsciteTest, RigaDaTabAl20ECodiciSenzaBadareAlleMaiuscole) {
+    Prodotto("VT10", "Vite 10", "", 3, 8);
+    Prodotto("V%_1", "Vite percento", "", 3, 8);
+    crvPanelOperazioniUscite* e = Nuova();
+    ASSERT_TRUE(e);
+    Premi(e->m_pulsanteNuovaRiga);
+    EXPECT_EQ(C(0, IVA), "22");
+    EXPECT_EQ(e->GetRighe()[0].colli, "1");
+    Righe()->SetGridCursor(0, IVATO);
+    crvTest::PremiTasto(Righe(), WXK_TAB);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(C(1, IVA), "20");
+    EXPECT_EQ(e->GetRighe()[1].iva_perc, "20");
+    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+
+    struct {
+        int colonna;
+        const char* testo;
+        const char* trovato;
+    } casi[] = {{CODICE, "vt10", "Vite 10"},       {BARRE, "bvt10", "Vite 10"},
+                {CODICE, "v%_1", "Vite percento"}, {BARRE, "bv%_1", "Vite percento"},
+                {CODICE, "V%", nullptr},           {CODICE, "VT_0", nullptr},
+                {BARRE, "BV%", nullptr},           {CODICE, "vt1", nullptr}};
+    for (const auto& c : casi) {
+        Cella(1, DESCR, "a mano");
+        Cella(1, c.colonna, c.testo);
+        EXPECT_EQ(C(1, DESCR), c.trovato ? c.trovato : "a mano") << c.testo;
+    }
+    // The row found takes the product's average cost.
+    Cella(1, CODICE, "vt10");
+    EXPECT_EQ(C(1, PREZZO), "5.0");
+    EXPECT_EQ(e->GetRighe()[1].codice, "VT10");
+}

@@ -1,16 +1,22 @@
 #include "documents/sales/crvTestFVS.h"
+#include "app/crvApp.h"
+#include "common/crvLarghezzeColonne.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
+#include "documents/crvTestRicercaMagazzino.h"
 #include "documents/sales/crvPanelOperazioniFVS.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
 #include <wx/datetime.h>
+#include <wx/config.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <set>
 
 namespace {
 enum { CODICE = 1, DESCR = 2, QTA = 4, IVA = 5, PREZZO = 6, TOTALE = 9, IVATO = 10 };
@@ -43,6 +49,21 @@ protected:
     }
     wxGrid* Righe() { return EditoreFVS()->m_grigliaRighe; }
     void Cambia(int r, int c, const wxString& v) { crvTest::CambiaCella(Righe(), r, c, v); }
+    // The codes the warehouse grid lists.
+    std::set<wxString> CodiciMagazzino() {
+        std::set<wxString> c;
+        vardoGrigliaSelezione* g = EditoreFVS()->m_magazzino->Griglia();
+        for (int r = 0; r < g->GetNumberRows(); ++r)
+            c.insert(g->GetCellValue(r, 1));
+        return c;
+    }
+    // The keyboard focus leaves the rows grid.
+    void EsciDalleRighe() {
+        wxWindow* celle = Righe()->GetGridWindow();
+        wxFocusEvent uscita(wxEVT_KILL_FOCUS, celle->GetId());
+        uscita.SetEventObject(celle);
+        celle->GetEventHandler()->ProcessEvent(uscita);
+    }
 };
 
 TEST_F(crvPanelOperazioniFVSTest, NuovaConNumeroDataAgenteEDomandaAllAnnulla) {
@@ -63,7 +84,6 @@ TEST_F(crvPanelOperazioniFVSTest, NuovaConNumeroDataAgenteEDomandaAllAnnulla) {
     EXPECT_EQ(e->m_etichettaIdAgente->GetLabel(), "0");
     EXPECT_EQ(e->m_etichettaNomeAgente->GetLabel(), "Agente non selezionato");
     EXPECT_EQ(e->m_grigliaRighe->GetNumberCols(), 11);
-    EXPECT_EQ(e->m_grigliaPagamenti, nullptr);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo, nullptr);
     EXPECT_TRUE(m_frame->m_modificato);
 
@@ -258,4 +278,120 @@ TEST_F(crvPanelOperazioniFVSTest, NumeroPresoOGuastoAMetaNonScrivonoNulla) {
     EXPECT_EQ(Conta("fvs"), 1);
     EXPECT_EQ(Conta("righe_fvs"), 0);
     EXPECT_EQ(Giacenza(p), 10);
+}
+
+// The FVS's search has four filters from control 13 (no barcode, no price-list
+// boxes), lists every product as the editor opens, and leaves columns 0, 6 and 8
+// empty; no filter hides a product for what the price list says of it.
+TEST_F(crvPanelOperazioniFVSTest, RicercaMagazzinoSenzaCodiceBarreNeCaselle) {
+    ProdottiDaFiltrare(Db());
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(CodiciMagazzino(), (std::set<wxString>{"BU1", "VI2"}));
+    VerificaRicercaSenzaCodiceBarre(e, *e->m_magazzino, 13, 17,
+                                    {"A", "Codice", "Descrizione", "Quantita'", "Iva%",
+                                     "Prezzo d'acquisto", "G", "Prezzo listino", "I"});
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET costo_acquisto=3, costo_medio=4, "
+                            "prezzo_listino=5 WHERE codice='BU1'"));
+    // Out of the price list, in it and with no value: a code filter lists them all.
+    ProdottiAListinoEFuori(Db());
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "O");
+    EXPECT_EQ(CodiciMagazzino(), (std::set<wxString>{"DENTRO", "FUORI", "NULLO"}));
+    crvTest::PremiTasto(e->m_magazzino->m_testoFiltroCodice, WXK_BACK);
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 5);
+    for (int r = 0; r < g->GetNumberRows(); ++r) {
+        for (int c : {0, 6, 8})
+            EXPECT_EQ(g->GetCellValue(r, c), "") << r << " " << c;
+        if (g->GetCellValue(r, 1) == "BU1") {
+            EXPECT_EQ(crvNumeri::LeggiReale(g->GetCellValue(r, 5)), 3);
+            EXPECT_EQ(crvNumeri::LeggiReale(g->GetCellValue(r, 7)), 5);
+        }
+    }
+}
+
+// A code typed in a row puts the row's code into the "Codice" filter, found or not;
+// leaving the rows grid empties the four filters and lists every product again.
+TEST_F(crvPanelOperazioniFVSTest, IlCodiceDellaRigaFiltraIlMagazzinoFinoAllUscita) {
+    Prodotto("V10", "Vite 10", "L1", 100, 2.5);
+    Prodotto("V100", "Vite 100", "", 100, 3);
+    Prodotto("B20", "Bullone 20", "", 100, 1);
+    const std::set<wxString> tutti = {"V10", "V100", "B20"};
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    ASSERT_TRUE(e);
+    crvRicercaMagazzino& m = *e->m_magazzino;
+    EXPECT_EQ(CodiciMagazzino(), tutti);
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "v10");
+    EXPECT_EQ(Righe()->GetCellValue(0, DESCR), "Vite 10");
+    EXPECT_EQ(m.m_testoFiltroCodice->GetValue(), Righe()->GetCellValue(0, CODICE));
+    EXPECT_EQ(CodiciMagazzino(), (std::set<wxString>{"V10", "V100"}));
+    // A code no product has narrows the search all the same.
+    Cambia(0, CODICE, "ZZ9");
+    EXPECT_EQ(m.m_testoFiltroCodice->GetValue(), "ZZ9");
+    EXPECT_TRUE(CodiciMagazzino().empty());
+
+    EsciDalleRighe();
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m.m_testoFiltroCodice->GetValue(), "");
+    EXPECT_EQ(CodiciMagazzino(), tutti);
+    // Every filter is emptied, whatever the user typed there.
+    crvTest::Digita(m.m_testoFiltroDescrizione, "Vite");
+    crvTest::Digita(m.m_testoFiltroLotto, "L");
+    crvTest::Digita(m.m_testoFiltroFornitore, "o");
+    EXPECT_EQ(CodiciMagazzino(), (std::set<wxString>{"V10"}));
+    EsciDalleRighe();
+    crvTest::SvuotaEventi();
+    for (wxTextCtrl* t : {m.m_testoFiltroCodice, m.m_testoFiltroDescrizione, m.m_testoFiltroLotto,
+                          m.m_testoFiltroFornitore})
+        EXPECT_EQ(t->GetValue(), "");
+    EXPECT_EQ(CodiciMagazzino(), tutti);
+    // The filters are not the document: leaving the rows changes nothing stored.
+    EXPECT_EQ(e->GetRighe().GetCount(), 1u);
+}
+
+// The "Pagamenti" page: a grid of five columns that nothing fills, whose widths are
+// kept under the FVS's own key; no instalment commands and no amount paid.
+TEST_F(crvPanelOperazioniFVSTest, PaginaPagamentiConLaSuaGrigliaVuota) {
+    const wxString chiave = "dimensioni_colonne/operazioni_fvs_tab_pagamenti/";
+    wxGetApp().GetConfig()->Write(chiave + "1", 150L);
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    ASSERT_TRUE(e);
+    wxGrid* g = e->m_grigliaPagamenti;
+    ASSERT_NE(g, nullptr);
+    EXPECT_NE(dynamic_cast<vardoGrigliaSelezione*>(g), nullptr) << "the grid is read only";
+    EXPECT_EQ(g->GetId(), 19);
+    wxNotebook* schede = dynamic_cast<wxNotebook*>(g->GetParent()->GetParent());
+    ASSERT_NE(schede, nullptr);
+    ASSERT_EQ(schede->GetPageCount(), 3u);
+    EXPECT_EQ(schede->GetPageText(2), "Pagamenti");
+    EXPECT_EQ(schede->GetPage(2), g->GetParent());
+    EXPECT_EQ(schede->GetPageText(0), "Generale");
+    EXPECT_EQ(schede->GetSelection(), 0);
+    ASSERT_EQ(g->GetNumberCols(), 5);
+    EXPECT_EQ(g->GetNumberRows(), 0);
+    const char* etichette[] = {"Data", "Modalita'", "Importo", "D", "E"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g->GetColLabelValue(c), etichette[c]);
+    EXPECT_EQ(g->GetColSize(1), 150);
+    EXPECT_EQ(g->GetColSize(4), 100);
+    for (wxWindow* w : g->GetParent()->GetChildren())
+        EXPECT_EQ(w, static_cast<wxWindow*>(g)) << "the page holds its grid alone";
+    EXPECT_EQ(e->m_pulsanteNuovoPagamento, nullptr);
+    EXPECT_EQ(e->m_etichettaImportoSaldato, nullptr);
+
+    // A row of the document leaves the page as it is.
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, PREZZO, "10");
+    EXPECT_EQ(g->GetNumberRows(), 0);
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "12.20");
+
+    g->SetColSize(2, 130);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ANNULLA);
+    crvTest::SvuotaEventi();
+    ASSERT_EQ(EditoreFVS(), nullptr);
+    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_fvs_tab_pagamenti", 2), 130);
+    EXPECT_EQ(crvLarghezzeColonne::Leggi("operazioni_fvs_tab_pagamenti", 1), 150);
+    EXPECT_TRUE(wxGetApp().GetConfig()->HasEntry(chiave + "4"));
 }

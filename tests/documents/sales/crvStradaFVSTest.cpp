@@ -51,6 +51,14 @@ TEST_F(crvTestFVS, LaStradaDiUnaFVS) {
     crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "V10");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "4");
     crvRicercaMagazzino* m = e->m_magazzino;
+    // The code typed in the row narrows the search; going to the search's filters
+    // takes the focus out of the rows, which empties them before the user types.
+    EXPECT_EQ(m->m_testoFiltroCodice->GetValue(), "V10");
+    wxWindow* celle = e->m_grigliaRighe->GetGridWindow();
+    wxFocusEvent uscita(wxEVT_KILL_FOCUS, celle->GetId());
+    uscita.SetEventObject(celle);
+    celle->GetEventHandler()->ProcessEvent(uscita);
+    EXPECT_EQ(m->m_testoFiltroCodice->GetValue(), "");
     crvTest::Digita(m->m_testoFiltroCodice, "KIT");
     ASSERT_EQ(m->Griglia()->GetNumberRows(), 1);
     crvTest::DoppioClickCella(m->Griglia(), 0, 1);

@@ -1,0 +1,154 @@
+#pragma once
+// The eleven kinds of document side by side: every choice in which one kind's editor
+// differs from another's (its screen, the payments page, the rows grid's VAT rates,
+// code lookup and stock check, the rounding of rows and totals, the warehouse search's
+// shape, when it is filled, what leaving the rows does to it and whether a typed code
+// narrows it). The table itself is in crvTipiDocumento.cpp, one line per choice and
+// one column per kind, so that a column reads as the kind's row and a line shows at a
+// glance how the FVS differs from the invoice.
+//
+// No choice has a default: a kind's editor names its kind in its description
+// (crvDescrizioneDocumento), which cannot be built without one, and takes every
+// choice from the table; a line of the table with a value missing does not compile.
+// PROPRIO in the table says that the kind's own code makes that choice, not the
+// shared editor: the receipt and the sales note lay out screens of their own, and
+// the supply's rows grid (crvGrigliaRigheFornitura) computes its cells itself.
+#include "documents/crvRicercaMagazzino.h"
+#include <wx/string.h>
+
+class crvGrigliaRigheDocumento;
+
+// The table's mark for a choice the kind's own code makes (crvTipiDocumento::PROPRIO).
+struct crvProprio {};
+
+// One kind's value of one choice, or PROPRIO.
+template <class T> struct crvVoce {
+    constexpr crvVoce(T v) : valore(v), proprio(false) {}
+    constexpr crvVoce(crvProprio) : valore(), proprio(true) {}
+    T valore;
+    bool proprio;
+};
+
+class crvTipiDocumento {
+public:
+    static constexpr crvProprio PROPRIO{};
+
+    // The kinds, in the order of the table's columns.
+    enum Documento {
+        FATTURA,
+        FVS,
+        DDT,
+        VENDITA,
+        NOTA_VENDITA,
+        SCONTRINO,
+        PREVENTIVO,
+        ORDINE_CLIENTE,
+        FORNITURA,
+        USCITA,
+        ORDINE_FORNITORE,
+        DOCUMENTI
+    };
+
+    // The screen: the shared pages (Generale, Dettaglio with the rows grid and the
+    // warehouse search, the payments page), the same with a rows grid of the kind's
+    // own (its controller derives from crvGrigliaRigheDocumento), or a screen the
+    // kind lays out itself (crvPanelOperazioniDocumento::CostruisciSchermo).
+    enum Schermo { PAGINE, GRIGLIA_PROPRIA, SCHERMO_PROPRIO };
+    // The "Pagamenti" page: none; the page with its grid of five columns that
+    // nothing fills (the FVS); the instalments with new and remove; the same and
+    // "paid in cash".
+    enum Pagamenti { SENZA_PAGAMENTI, PAGINA_VUOTA, RATE, RATE_E_CONTANTI };
+    // The VAT rate a product brings into a row: its own, or 22 whatever it has.
+    enum IvaProdotto { IVA_DEL_PRODOTTO, IVA_22 };
+    // How a code or barcode typed in a row finds its product: the text as a LIKE
+    // pattern ('%' and '_' are wildcards, ASCII letters in either case); the whole
+    // text, exactly; the whole text, ASCII letters in either case.
+    enum Confronto { CODICE_MODELLO, CODICE_ESATTO, ESATTO_NOCASE };
+    // The product's price a row found by its code takes.
+    enum Prezzo { PREZZO_LISTINO, COSTO_ACQUISTO, COSTO_MEDIO };
+    // Whether a typed quantity is compared with the stock.
+    enum Giacenza { CONTROLLATA, NON_CONTROLLATA };
+    // The values the rows grid computes: rounded to four decimals or not.
+    enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
+    // The VAT total: each row's VAT rounded to cents before it is added, or summed
+    // unrounded.
+    enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA };
+    // The warehouse search: its barcode filter (the first field) or none.
+    enum FiltroBarre { FILTRO_BARRE, SENZA_BARRE };
+    // Its two price-list boxes ("Prod. a listino", "Prod. non a listino"): they
+    // restrict the search always; only together with a filter text; there are none
+    // (and the search never looks at `a_magazzino`).
+    enum Caselle { CASELLE_SEMPRE, CON_FILTRO, SENZA_CASELLE };
+    // Its grid's column 0: the barcode, or empty with the grid's own label.
+    enum PrimaColonna { COLONNA_BARRE, PRIMA_VUOTA };
+    // Its column 6: the average cost, or empty with the grid's own label.
+    enum SestaColonna { COLONNA_MEDIO, SESTA_VUOTA };
+    // After the average cost: the list price and an empty ninth column; the list
+    // prices 1, 2 and 3; nothing (the grid ends with the average cost).
+    enum Listini { LISTINO, LISTINI_1_2_3, SENZA_LISTINO };
+    // Whether the grid lists every product as the editor opens (an editor built
+    // hidden, only to print, never fills it), or stays empty until a filter changes.
+    enum Apertura { RICERCA_PIENA, RICERCA_VUOTA };
+    // Leaving the rows grid (it loses the keyboard focus) empties the filters, or
+    // leaves them as they are.
+    enum UscitaRighe { AZZERA_FILTRI, FILTRI_RESTANO };
+    // A code typed in a row goes into the search's "Codice" filter, or stays in the
+    // row only.
+    enum CodiceDigitato { IN_FILTRO, SOLO_IN_RIGA };
+
+    // One kind's column of the table.
+    struct Tipo {
+        Documento documento;
+        const char* nome;
+        crvVoce<Schermo> schermo;
+        crvVoce<Pagamenti> pagamenti;
+        // The rows grid: the VAT an emptied cell, the new-row button's row and the
+        // row Tab adds after the last cell take.
+        crvVoce<const char*> ivaCellaVuota;
+        crvVoce<const char*> ivaNuovaRiga;
+        crvVoce<const char*> ivaRigaTab;
+        // The VAT of a row found by its code and of a product chosen in the search.
+        crvVoce<IvaProdotto> ivaCodice;
+        crvVoce<IvaProdotto> ivaMagazzino;
+        crvVoce<Confronto> confronto;
+        crvVoce<Prezzo> prezzoCodice;
+        crvVoce<Giacenza> giacenza;
+        crvVoce<Arrotondamento> arrotondamento;
+        crvVoce<IvaTotali> ivaTotali;
+        // The warehouse search.
+        crvVoce<FiltroBarre> filtroBarre;
+        crvVoce<Caselle> caselle;
+        crvVoce<PrimaColonna> primaColonna;
+        crvVoce<SestaColonna> sestaColonna;
+        crvVoce<Listini> listini;
+        crvVoce<Apertura> apertura;
+        crvVoce<UscitaRighe> uscitaRighe;
+        crvVoce<CodiceDigitato> codiceDigitato;
+
+        // What the shared editor sets from the column. Each reads only choices the
+        // kind does not make itself; reading one marked PROPRIO is a fault.
+        // The rows grid's VAT rates, lookup, stock check and rounding, except those
+        // the kind's own grid makes.
+        void Applica(crvGrigliaRigheDocumento& griglia) const;
+        // The warehouse search's shape.
+        crvFormaRicerca Forma() const;
+        bool CaselleSenzaFiltri() const;
+        bool IvaDalMagazzino() const;
+        bool IvaPerRiga() const;
+        bool QuattroDecimali() const;
+
+        // The value of a choice the shared editor makes; a choice marked PROPRIO is
+        // a fault (the editor asked for a choice its kind makes itself).
+        template <class T> T Valore(const crvVoce<T>& voce, const char* scelta) const {
+            if (voce.proprio)
+                Proprio(scelta);
+            return voce.valore;
+        }
+
+    private:
+        void Proprio(const char* scelta) const;
+    };
+
+    // The column of `documento`.
+    static const Tipo& Di(Documento documento);
+};
