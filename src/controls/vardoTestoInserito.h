@@ -15,6 +15,8 @@ public:
     size_t Lunghezza() const { return m_dopo.length() - m_davanti - m_dietro; }
     // The characters around it, kept from before.
     size_t Resto() const { return m_davanti + m_dietro; }
+    size_t Davanti() const { return m_davanti; }
+    size_t Dietro() const { return m_dietro; }
 
     // Puts `tenuto` in place of what was put in, without a change event, with the
     // caret after it.

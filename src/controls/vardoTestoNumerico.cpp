@@ -5,9 +5,9 @@
 #include <algorithm>
 
 vardoTestoNumerico::vardoTestoNumerico(wxWindow* parent, wxWindowID id, const wxString& value,
-                                       bool conDecimali)
-    : m_decimali(conDecimali) {
-    Create(parent, id, value, wxDefaultPosition, wxDefaultSize, 0);
+                                       bool conDecimali, long stile, bool conSegno)
+    : m_decimali(conDecimali), m_segno(conSegno) {
+    Create(parent, id, value, wxDefaultPosition, wxDefaultSize, stile);
     m_valore = GetValue();
     Bind(wxEVT_KEY_DOWN, &vardoTestoNumerico::GestisciTasto, this);
 }
@@ -19,17 +19,34 @@ void vardoTestoNumerico::DoSetValue(const wxString& value, int flags) {
     m_valore = GetValue();
 }
 
+bool vardoTestoNumerico::HaPuntoFuoriSelezione() const {
+    long da = 0, a = 0;
+    GetSelection(&da, &a);
+    const wxString testo = GetValue();
+    return testo.Left(size_t(da)).Contains(".") || testo.Mid(size_t(a)).Contains(".");
+}
+
 void vardoTestoNumerico::GestisciTasto(wxKeyEvent& event) {
     int codice = event.GetKeyCode();
     if (m_decimali && vardoTastiNumerici::TastoDecimale(codice)) {
-        // The layout's own character (',' on an Italian keypad) would not read as
-        // a decimal point: the field puts in the point itself.
+        // The layout's own character may be a point or a comma: the field puts in a
+        // comma itself, which the change filter turns into the decimal point.
         if (IsEditable()) {
             // The user's own change, as a typed character would be (WriteText alone
             // counts as the program's).
             MarkDirty();
-            WriteText(".");
+            WriteText(",");
         }
+        return;
+    }
+    if (m_decimali && codice == '.' && HaPuntoFuoriSelezione()) {
+        // A number never holds two decimal points.
+        vardoCampanello::Suona();
+        return;
+    }
+    if (m_segno && (codice == '-' || codice == WXK_SUBTRACT || codice == WXK_NUMPAD_SUBTRACT)) {
+        // Its place is judged by the change filter.
+        event.Skip();
         return;
     }
     if (vardoTastiNumerici::Accettato(codice, m_decimali))
@@ -49,13 +66,19 @@ void vardoTestoNumerico::FiltraInserito() {
     const wxString nuovo = GetValue();
     if (nuovo == m_valore)
         return;
-    vardoTestoInserito cambio(m_valore, nuovo);
-    wxString inserito = cambio.Inserito();
-    bool scartato = false;
-    wxString tenuto = vardoTastiNumerici::Filtra(inserito, m_decimali, scartato);
-    if (tenuto != inserito)
-        cambio.Sostituisci(this, tenuto);
-    if (scartato)
+    const vardoTestoInserito cambio(m_valore, nuovo);
+    const vardoTastiNumerici::Inserimento r = vardoTastiNumerici::Inserisci(
+        nuovo.Left(cambio.Davanti()), cambio.Inserito(), nuovo.Right(cambio.Dietro()), m_decimali,
+        m_segno);
+    if (r.testo != nuovo) {
+        ChangeValue(r.testo);
+        long cursore = long(r.cursore);
+        SetInsertionPoint(cursore);
+        // The toolkit puts the caret after the text it inserted once the change
+        // is reported: put it back after what was kept.
+        CallAfter([this, cursore] { SetInsertionPoint(std::min(cursore, GetLastPosition())); });
+    }
+    if (r.scartato)
         vardoCampanello::Suona();
     m_valore = GetValue();
 }

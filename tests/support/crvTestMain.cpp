@@ -1,6 +1,7 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
 #include "support/crvTestDialoghi.h"
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <thread>
 #include <csignal>
 #include <fcntl.h>
@@ -57,6 +60,47 @@ class ControlloLocale : public ::testing::EmptyTestEventListener {
     }
 };
 
+// GTK's and GLib's critical warnings ("Gtk-CRITICAL ... assertion failed") mark a
+// fault in how the program uses the toolkit: each one fails the test during which it
+// was printed. They are still printed as usual.
+std::mutex s_criticiMutex;
+std::vector<std::string> s_critici;
+
+GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize numero,
+                           gpointer) {
+    if (livello & G_LOG_LEVEL_CRITICAL) {
+        std::string dominio, messaggio;
+        for (gsize i = 0; i < numero; ++i) {
+            const char* valore = static_cast<const char*>(campi[i].value);
+            std::string testo = campi[i].length < 0 ? std::string(valore ? valore : "")
+                                                    : std::string(valore, size_t(campi[i].length));
+            if (std::strcmp(campi[i].key, "GLIB_DOMAIN") == 0)
+                dominio = testo;
+            else if (std::strcmp(campi[i].key, "MESSAGE") == 0)
+                messaggio = testo;
+        }
+        std::lock_guard<std::mutex> blocco(s_criticiMutex);
+        s_critici.push_back(dominio + "-CRITICAL **: " + messaggio);
+    }
+    return g_log_writer_default(livello, campi, numero, nullptr);
+}
+
+class ControlloCritici : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        std::lock_guard<std::mutex> blocco(s_criticiMutex);
+        s_critici.clear();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::vector<std::string> critici;
+        {
+            std::lock_guard<std::mutex> blocco(s_criticiMutex);
+            critici.swap(s_critici);
+        }
+        for (const std::string& m : critici)
+            ADD_FAILURE() << "the toolkit printed a critical warning: " << m;
+    }
+};
+
 // Every test process gets an X server of its own. On one shared server the test
 // windows of parallel processes take the keyboard focus from each other (there is
 // no window manager), and a focus loss arriving late runs the program's own
@@ -66,6 +110,10 @@ public:
     // Starts Xvfb and points DISPLAY at it; false if Xvfb cannot be started, and
     // the DISPLAY given by the caller is then used.
     bool Avvia() {
+        // CORVANE_TEST_SCHERMO=1366x768 gives a test process a screen of that size.
+        const char* chiesto = std::getenv("CORVANE_TEST_SCHERMO");
+        const std::string schermo =
+            std::string(chiesto && *chiesto ? chiesto : "1280x1024") + "x24";
         int fd[2];
         if (pipe(fd) != 0)
             return false;
@@ -91,7 +139,7 @@ public:
             }
             std::string numero = std::to_string(fd[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0",
-                   "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+                   schermo.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fd[1]);
@@ -149,6 +197,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // Before GTK starts, so that what it reports while starting is seen too.
+    g_log_set_writer_func(ScriviLog, nullptr, nullptr);
 
     // CORVANE_TEST_DISPLAY=condiviso keeps the caller's DISPLAY (for watching a test).
     ServerProprio server;
@@ -169,6 +219,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     crvTestDialoghi::Get().Register();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ControlloLocale);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ControlloCritici);
 
     int rc = RUN_ALL_TESTS();
 
