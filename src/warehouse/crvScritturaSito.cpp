@@ -1,9 +1,10 @@
 #include "warehouse/crvScritturaSito.h"
+#include "common/crvFileIntero.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include <wx/file.h>
 #include <wx/filename.h>
+#include <memory>
 
 const char* const crvScritturaSito::SQL_PRODOTTI =
     "SELECT magazzino.codice,magazzino.descrizione,magazzino.quantita_posseduta,"
@@ -47,27 +48,19 @@ int crvScritturaSito::Scrivi(const wxString& cartella, crvPagineSito::Variante v
 bool crvScritturaSito::ScriviPagina(const wxString& cartella, const wxString& nome,
                                     const std::function<wxString()>& testo) {
     const wxString percorso = PercorsoPagina(cartella, nome);
-    wxFile file;
-    // The toolkit's own failure message would reach the log; the box says it all.
-    bool aperto = false;
-    if (!percorso.empty()) {
-        wxLogNull silenzio;
-        aperto = file.Create(percorso, true);
-    }
-    if (!aperto) {
+    // The old page stays under its name until the new one is complete: a full disk
+    // or an interruption never leaves a cut page in its place.
+    std::unique_ptr<crvFileIntero> file;
+    if (!percorso.empty())
+        file = std::make_unique<crvFileIntero>(percorso);
+    if (!file || !file->IsAperto()) {
         wxFileName mostrato(cartella, nome);
         m_avviso("Errore durante l'apertura del file:" + mostrato.GetFullPath());
         return false;
     }
     const wxString pagina = testo();
     const wxScopedCharBuffer utf8 = pagina.utf8_str();
-    bool scritto = false;
-    {
-        wxLogNull silenzio;
-        scritto = file.Write(utf8.data(), utf8.length()) == utf8.length();
-        scritto = file.Close() && scritto;
-    }
-    if (!scritto) {
+    if (!file->Scrivi(utf8.data(), utf8.length()) || !file->Completa()) {
         m_avviso("Errore durante la scrittura del file:" + percorso);
         return false;
     }

@@ -9,9 +9,10 @@ class crvDatabase;
 // Writes one site of the catalogue into a folder: index.php, categoria-1.php for the
 // products without a category ("Nessuna categoria") and one page per category, each
 // listing the category's products that are in the price list, by description.
-// Existing pages are overwritten, none is deleted. Pages are UTF-8 without a mark and
-// with bare line feeds. Each page that cannot be written is reported through `avviso`
-// and skipped; a failed product query shows its database box and the page is written
+// Existing pages are replaced, none is deleted. Pages are UTF-8 without a mark and
+// with bare line feeds. A page replaces the old one only once it is whole on the disk;
+// each page that cannot be written is reported through `avviso` and skipped, its old
+// version left as it was; a failed product query shows its database box and the page is written
 // with the rows read before the failure.
 class crvScritturaSito {
 public:

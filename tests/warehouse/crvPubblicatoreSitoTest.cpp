@@ -11,8 +11,72 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <csignal>
+#include <map>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
+// A folder whose disk can be filled up for real: a small file system of its own,
+// mounted in the test's folder. Where nothing can be mounted, the process itself may
+// then write no file past a few bytes (the limit of its file size), which fails the
+// writes just the same.
+class crvDiscoPiccolo {
+public:
+    explicit crvDiscoPiccolo(const wxString& cartella) : m_cartella(cartella) {
+        wxFileName::Mkdir(cartella, 0700, wxPATH_MKDIR_FULL);
+        m_montato = mount("tmpfs", cartella.fn_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          "size=128k,mode=0700") == 0;
+    }
+    ~crvDiscoPiccolo() {
+        Svuota();
+        if (m_montato && umount(m_cartella.fn_str()) != 0)
+            umount2(m_cartella.fn_str(), MNT_DETACH);
+    }
+    void Riempi() {
+        if (!m_montato) {
+            getrlimit(RLIMIT_FSIZE, &m_limite);
+            rlimit basso = m_limite;
+            basso.rlim_cur = 64;
+            m_segnale = std::signal(SIGXFSZ, SIG_IGN);
+            m_limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
+            ASSERT_TRUE(m_limitato);
+            return;
+        }
+        wxFFile riempitivo(wxFileName(m_cartella, "riempitivo").GetFullPath(), "wb");
+        ASSERT_TRUE(riempitivo.IsOpened());
+        const std::string blocco(4096, 'x');
+        wxLogNull silenzio;
+        for (int i = 0; i < 1000 && riempitivo.Write(blocco.data(), blocco.size()) ==
+                                        blocco.size();
+             ++i)
+            ;
+        riempitivo.Close();
+        ASSERT_LT(
+            wxFileName::GetSize(wxFileName(m_cartella, "riempitivo").GetFullPath()).GetValue(),
+            1000u * 4096u);
+    }
+    void Svuota() {
+        if (m_limitato) {
+            setrlimit(RLIMIT_FSIZE, &m_limite);
+            std::signal(SIGXFSZ, m_segnale);
+            m_limitato = false;
+        }
+        const wxString riempitivo = wxFileName(m_cartella, "riempitivo").GetFullPath();
+        if (wxFileName::FileExists(riempitivo))
+            wxRemoveFile(riempitivo);
+    }
+
+private:
+    wxString m_cartella;
+    bool m_montato = false;
+    bool m_limitato = false;
+    rlimit m_limite = {};
+    void (*m_segnale)(int) = SIG_DFL;
+};
+
 class crvPubblicatoreSitoTest : public crvTestStrumentiMagazzino {
 protected:
     void SetUp() override {
@@ -162,6 +226,59 @@ TEST_F(crvPubblicatoreSitoTest, PagesThatCannotBeWrittenAreReportedOneByOne) {
     EXPECT_TRUE(Leggi(cartella, "categoria3.php")
                     .EndsWith("</tr>\n</table>\n</td>\n</tr>\n"
                               "</table>\n</body>\n</html>\n"));
+}
+
+// A full disk: every page that does not fit is reported by name and keeps its old
+// version whole; nothing half written is left in the folder.
+TEST_F(crvPubblicatoreSitoTest, APageThatDoesNotFitKeepsItsOldVersion) {
+    const wxString cartella = Percorso("piccolo");
+    crvDiscoPiccolo disco(cartella);
+    std::vector<wxString> avvisi;
+    crvScritturaSito scrittura(Db(), categorie, [&](const wxString& t) { avvisi.push_back(t); });
+    ASSERT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+    std::map<wxString, wxString> prima;
+    for (const wxString& nome : PAGINE)
+        prima[nome] = Leggi(cartella, nome);
+
+    // The category's page grows past what the disk holds.
+    crvProdottoProva p;
+    p.quantita = 1;
+    p.prezzo1 = 2;
+    p.prezzo2 = 3;
+    p.idCategoria = 3;
+    for (int i = 0; i < 200; ++i) {
+        p.codice = wxString::Format("V%03d", i);
+        p.descrizione = wxString::Format("Vino della casa numero %03d in bottiglia", i);
+        InserisciProdotto(p);
+    }
+    disco.Riempi();
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 0);
+    disco.Svuota();
+    std::vector<wxString> attesi;
+    for (const char* nome : {"index.php", "categoria-1.php", "categoria4.php", "categoria1.php",
+                             "categoria2.php", "categoria3.php"})
+        attesi.push_back("Errore durante la scrittura del file:" +
+                         wxFileName(cartella, nome).GetFullPath());
+    EXPECT_EQ(avvisi, attesi);
+    for (const wxString& nome : PAGINE)
+        EXPECT_EQ(Leggi(cartella, nome), prima[nome]) << nome;
+    std::vector<wxString> rimasti;
+    for (const wxString& f : TuttiIFile(cartella))
+        rimasti.push_back(wxFileName(f).GetFullName());
+    std::sort(rimasti.begin(), rimasti.end());
+    EXPECT_EQ(rimasti, PAGINE);
+
+    // With room again the pages are replaced, with their permissions.
+    avvisi.clear();
+    const wxString indice = wxFileName(cartella, "index.php").GetFullPath();
+    ASSERT_EQ(chmod(indice.fn_str(), 0604), 0);
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+    EXPECT_TRUE(avvisi.empty());
+    EXPECT_TRUE(Leggi(cartella, "categoria3.php").Contains("numero 199"));
+    EXPECT_TRUE(Leggi(cartella, "categoria3.php").EndsWith("</html>\n"));
+    struct stat st;
+    ASSERT_EQ(stat(indice.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
 }
 
 TEST_F(crvPubblicatoreSitoTest, PagePathsStayInsideTheFolder) {
