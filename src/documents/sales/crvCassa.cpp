@@ -1,8 +1,8 @@
 #include "documents/sales/crvCassa.h"
+#include "common/crvAttesa.h"
 #include "documents/sales/crvComandiCassa.h"
 #include "documents/sales/crvPortaSeriale.h"
-#include <chrono>
-#include <thread>
+#include <poll.h>
 
 namespace {
 crvCassa::Pausa& PausaCorrente() {
@@ -10,20 +10,17 @@ crvCassa::Pausa& PausaCorrente() {
     return pausa;
 }
 
-// Byte by byte, as the register takes them.
-bool ScriviLinea(int porta, const std::string& linea) {
-    for (char c : linea) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (crvPortaSeriale::ScriviBufferSeriale(porta, &byte, 1) != 1)
-            return false;
-    }
-    return true;
-}
+const char* const TITOLO_ATTESA = "Cassa";
+const char* const TESTO_INVIO = "Invio alla cassa\u2026";
+const char* const TESTO_FERMA = "In attesa della cassa: la linea seriale non accetta dati\u2026";
 } // namespace
 
 void crvCassa::ImpostaPausa(Pausa pausa) {
     PausaCorrente() = std::move(pausa);
 }
+
+crvCassa::crvCassa()
+    : m_attesa(std::make_unique<crvAttesa>(TITOLO_ATTESA, wxString::FromUTF8(TESTO_INVIO))) {}
 
 crvCassa::~crvCassa() {
     Chiudi();
@@ -37,16 +34,43 @@ bool crvCassa::Apri() {
     return m_aperta;
 }
 
+crvPortaSeriale::Attesa crvCassa::AttesaLinea() {
+    // The window is drawn while the line holds the bytes, and the box says so.
+    return [this](int fd, int millisecondi) {
+        if (fd < 0) {
+            m_attesa->Pausa(millisecondi);
+            return false;
+        }
+        m_attesa->Testo(wxString::FromUTF8(TESTO_FERMA));
+        const bool pronta = m_attesa->Attendi(fd, POLLOUT, millisecondi);
+        if (pronta)
+            m_attesa->Testo(wxString::FromUTF8(TESTO_INVIO));
+        return pronta;
+    };
+}
+
+bool crvCassa::ScriviLinea(const std::string& linea) {
+    // Byte by byte, as the register takes them.
+    for (char c : linea) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (crvPortaSeriale::ScriviBufferSeriale(crvComandiCassa::PORTA_CASSA, &byte, 1,
+                                                 crvAttesa::Limite(), AttesaLinea()) != 1)
+            return false;
+    }
+    return true;
+}
+
 bool crvCassa::Invia(const std::vector<std::string>& linee) {
     bool consegnate = m_aperta;
     for (const std::string& l : linee) {
-        // After a failed line the rest still goes out: the register shows what it got.
-        if (!ScriviLinea(crvComandiCassa::PORTA_CASSA, l))
-            consegnate = false;
+        // A register that stopped answering, or a line that broke, is not tried again
+        // for every line: one bounded wait, then the box.
+        if (m_aperta && !ScriviLinea(l))
+            return false;
         if (PausaCorrente())
             PausaCorrente()(crvComandiCassa::PAUSA_CASSA_MS);
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(crvComandiCassa::PAUSA_CASSA_MS));
+            m_attesa->Pausa(crvComandiCassa::PAUSA_CASSA_MS);
     }
     return consegnate;
 }
@@ -55,13 +79,19 @@ bool crvCassa::Chiudi() {
     if (!m_aperta)
         return true;
     m_aperta = false;
-    return crvPortaSeriale::ChiudiPortaSeriale(crvComandiCassa::PORTA_CASSA) == 0;
+    return crvPortaSeriale::ChiudiPortaSeriale(crvComandiCassa::PORTA_CASSA, crvAttesa::Limite(),
+                                               AttesaLinea()) == 0;
 }
 
-bool crvCassa::Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso) {
+bool crvCassa::Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso,
+                         const Avviso& nonConsegnate) {
     crvCassa cassa;
-    if (!cassa.Apri() && avviso)
+    const bool aperta = cassa.Apri();
+    if (!aperta && avviso)
         avviso();
     bool consegnate = cassa.Invia(linee);
-    return cassa.Chiudi() && consegnate;
+    consegnate = cassa.Chiudi() && consegnate;
+    if (aperta && !consegnate && nonConsegnate)
+        nonConsegnate();
+    return consegnate;
 }

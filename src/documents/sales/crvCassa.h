@@ -1,11 +1,18 @@
 #pragma once
+#include "documents/sales/crvPortaSeriale.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class crvAttesa;
+
 // Transmissions to the cash register: the port is opened, each line is sent and
 // followed by the register's pause, the port is closed. Nothing is read back, so a
-// line counts as delivered once every byte of it was written to the line.
+// line counts as delivered once every byte of it was written to the line. A line
+// that takes no byte for crvAttesa::Limite() (10 s) counts as a register that does
+// not answer: the transmission stops there. While it waits, for the line or in the
+// pauses, the window is drawn and, after a moment, a box says that it is sending.
 //
 // A receipt that is closed uses the steps one by one: Apri before anything is
 // stored (a register that cannot be reached stores nothing), Invia once the receipt
@@ -13,7 +20,7 @@
 // prints twice.
 class crvCassa {
 public:
-    crvCassa() = default;
+    crvCassa();
     ~crvCassa(); // closes the port if still open
     crvCassa(const crvCassa&) = delete;
     crvCassa& operator=(const crvCassa&) = delete;
@@ -21,22 +28,30 @@ public:
     // False when the register's port cannot be opened.
     bool Apri();
     // Sends every line with its pause (a closed port takes them to nothing, the
-    // pauses still run). False when a byte did not get through.
+    // pauses still run). False when a byte did not get through; nothing is sent
+    // after it.
     bool Invia(const std::vector<std::string>& linee);
-    // Waits for the bytes still queued and releases the port; false when that failed.
+    // Waits for the bytes still queued (bounded) and releases the port; false when
+    // that failed.
     bool Chiudi();
 
     // Called when the port cannot be opened.
     using Avviso = std::function<void()>;
     // The whole transmission in one call (the opening command, a stored receipt
     // sent again): with the port missing the lines are sent to nothing after the
-    // warning. False when the port did not open or a line did not get through.
-    static bool Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso);
+    // warning. False when the port did not open or a line did not get through;
+    // `nonConsegnate` is called in the second case.
+    static bool Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso,
+                          const Avviso& nonConsegnate = nullptr);
 
     // The pause after each line (the register needs it); tests record it instead.
     using Pausa = std::function<void(int millisecondi)>;
     static void ImpostaPausa(Pausa pausa);
 
 private:
+    crvPortaSeriale::Attesa AttesaLinea();
+    bool ScriviLinea(const std::string& linea);
+
     bool m_aperta = false;
+    std::unique_ptr<crvAttesa> m_attesa;
 };

@@ -58,6 +58,14 @@ void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
 
+// The port opened, but the register did not take every line (it stopped answering,
+// or the line broke).
+void AvvisoCassa() {
+    wxMessageBox("La cassa non ha ricevuto tutte le righe.\nControllare la cassa e, se serve, "
+                 "ripetere l'invio.",
+                 "Errore cassa", wxOK | wxCENTRE);
+}
+
 // The stored widths; one stored as 0 would hide its column for good.
 void LeggiLarghezze(wxGrid& g, const char* chiave) {
     crvLarghezzeColonne::Applica(g, chiave);
@@ -111,7 +119,7 @@ crvPanelOperazioniScontrini::crvPanelOperazioniScontrini(crvFramePrincipale* fra
       m_ristampa(ristampa), m_modelloRighe(m_righe) {
     // The register's opening command; a receipt only viewed sends nothing.
     if (!Visualizza())
-        crvCassa::Trasmetti({crvComandiCassa::Apertura()}, AvvisoPorta);
+        crvCassa::Trasmetti({crvComandiCassa::Apertura()}, AvvisoPorta, AvvisoCassa);
     Costruisci(m_modelloRighe, false, wxString(), wxString());
     // A new receipt starts with one empty row, the cursor on it.
     if (modo == MODO_NUOVO)
@@ -716,7 +724,7 @@ void crvPanelOperazioniScontrini::StampaScontrino() {
     // A receipt only viewed sends nothing; the list's re-send does.
     if (Visualizza())
         return;
-    crvCassa::Trasmetti(crvComandiCassa::Righe(m_righe.Righe()), AvvisoPorta);
+    crvCassa::Trasmetti(crvComandiCassa::Righe(m_righe.Righe()), AvvisoPorta, AvvisoCassa);
 }
 
 void crvPanelOperazioniScontrini::StampaDocumento() {

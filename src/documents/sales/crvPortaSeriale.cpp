@@ -2,7 +2,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -63,6 +65,29 @@ bool IsPseudoTerminale(int fd) {
     struct stat st;
     return fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) >= 136 &&
            major(st.st_rdev) <= 143;
+}
+
+using Orologio = std::chrono::steady_clock;
+// How often a close looks at what the line still has to send.
+const int ATTESA_CODA_MS = 20;
+
+// Waits up to `limite` for the line to take bytes again.
+bool Attendi(int fd, int limite, const crvPortaSeriale::Attesa& attesa) {
+    if (attesa)
+        return attesa(fd, limite);
+    pollfd p = {fd, POLLOUT, 0};
+    int pronto;
+    do
+        pronto = poll(&p, 1, limite);
+    while (pronto < 0 && errno == EINTR);
+    return pronto != 0;
+}
+
+void Pausa(int millisecondi, const crvPortaSeriale::Attesa& attesa) {
+    if (attesa)
+        attesa(-1, millisecondi);
+    else
+        poll(nullptr, 0, millisecondi);
 }
 
 int Descrittore(int porta) {
@@ -166,9 +191,10 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo) {
         close(fd);
         return 1;
     }
-    // Writes wait until the bytes are taken.
+    // Writes never wait inside the system: each one takes what the line takes now,
+    // and the waits between them are bounded (ScriviBufferSeriale).
     int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
         std::puts("unable to set comport time-out settings");
         close(fd);
         return 1;
@@ -181,30 +207,41 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo) {
 }
 
 void crvPortaSeriale::ScriviStringaSeriale(int porta, const char* testo) {
-    for (const char* c = testo; c && *c; ++c)
-        ScriviByteSeriale(porta, static_cast<unsigned char>(*c));
+    // A line that stopped taking bytes is not waited for once per byte.
+    for (const char* c = testo; c && *c; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (ScriviBufferSeriale(porta, &byte, 1) != 1 && IsAperta(porta))
+            break;
+    }
 }
 
 int crvPortaSeriale::ScriviByteSeriale(int porta, unsigned char byte) {
-    int fd = Descrittore(porta);
-    if (fd >= 0) {
-        ssize_t n;
-        do
-            n = write(fd, &byte, 1);
-        while (n < 0 && errno == EINTR);
-    }
+    ScriviBufferSeriale(porta, &byte, 1);
     return 0;
 }
 
-int crvPortaSeriale::ScriviBufferSeriale(int porta, const unsigned char* buf, int n) {
+int crvPortaSeriale::ScriviBufferSeriale(int porta, const unsigned char* buf, int n, int limite,
+                                         const Attesa& attesa) {
     int fd = Descrittore(porta);
     if (fd < 0)
         return -1;
-    ssize_t scritti;
-    do
-        scritti = write(fd, buf, static_cast<size_t>(n));
-    while (scritti < 0 && errno == EINTR);
-    return scritti < 0 ? -1 : static_cast<int>(scritti);
+    int scritti = 0;
+    while (scritti < n) {
+        const ssize_t fatti = write(fd, buf + scritti, static_cast<size_t>(n - scritti));
+        if (fatti > 0) {
+            scritti += static_cast<int>(fatti);
+            continue;
+        }
+        if (fatti < 0 && errno == EINTR)
+            continue;
+        if (fatti < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            break;
+        // The line holds the bytes (flow control, a register that stopped reading):
+        // it has `limite` to take the next one.
+        if (!Attendi(fd, limite, attesa))
+            break;
+    }
+    return scritti == 0 && n > 0 ? -1 : scritti;
 }
 
 int crvPortaSeriale::LeggiPortaSeriale(int porta, unsigned char* buf, int n) {
@@ -215,16 +252,36 @@ int crvPortaSeriale::LeggiPortaSeriale(int porta, unsigned char* buf, int n) {
     return letti < 0 ? 0 : static_cast<int>(letti);
 }
 
-int crvPortaSeriale::ChiudiPortaSeriale(int porta) {
+int crvPortaSeriale::ChiudiPortaSeriale(int porta, int limite, const Attesa& attesa) {
     int fd = Descrittore(porta);
     if (fd < 0)
         return 0;
     tabellaPorte[porta] = -1;
-    // The bytes still queued go out before the device is released, and the device
-    // is free again for the next transmission.
-    tcdrain(fd);
+    // The bytes still queued go out before the device is released, as long as the
+    // line keeps taking them; those it holds past the limit are dropped, so that the
+    // close itself does not wait for them.
+    bool svuotata = false;
+    int rimasti = -1;
+    Orologio::time_point scadenza = Orologio::now() + std::chrono::milliseconds(limite);
+    for (;;) {
+        int coda = 0;
+        if (ioctl(fd, TIOCOUTQ, &coda) != 0 || coda <= 0) {
+            svuotata = true;
+            break;
+        }
+        if (coda != rimasti) {
+            rimasti = coda;
+            scadenza = Orologio::now() + std::chrono::milliseconds(limite);
+        }
+        if (Orologio::now() >= scadenza)
+            break;
+        Pausa(ATTESA_CODA_MS, attesa);
+    }
+    if (!svuotata)
+        tcflush(fd, TCOFLUSH);
     ioctl(fd, TIOCNXCL);
-    return close(fd);
+    const int chiusa = close(fd);
+    return svuotata ? chiusa : -1;
 }
 
 bool crvPortaSeriale::IsAperta(int porta) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The serial ports of the machine by index 0..15 (COM1..COM16 on the cash desk's
@@ -13,15 +14,31 @@ public:
     // 0 when the port is open and configured, 1 on any error. `modo` is three
     // characters: data bits 5-8, parity N/E/O (either case), stop bits 1-2.
     static int ApriPortaSeriale(int porta, int baud, const char* modo);
-    // Sends the bytes of `testo` up to its terminating zero, one write per byte.
+    // How long a write waits for a line that takes no bytes, and a close for the
+    // bytes still queued: past it the register is taken as not answering.
+    static constexpr int LIMITE_MS = 10000;
+    // How a write waits for the line: `attesa(fd, ms)` returns true once the line may
+    // take bytes again (or has failed: the next write says so), false when the time
+    // passed first; with fd -1 it only pauses. Without one, the thread waits in poll().
+    using Attesa = std::function<bool(int fd, int millisecondi)>;
+
+    // Sends the bytes of `testo` up to its terminating zero, one write per byte; it
+    // stops at a byte the line did not take.
     static void ScriviStringaSeriale(int porta, const char* testo);
-    // One blocking write of one byte; a failure is not reported. Always 0.
+    // One bounded write of one byte; a failure is not reported. Always 0.
     static int ScriviByteSeriale(int porta, unsigned char byte);
-    // -1 when the write fails or the port is not open.
-    static int ScriviBufferSeriale(int porta, const unsigned char* buf, int n);
+    // Sends the n bytes, waiting while the line holds them, but never `limite` ms
+    // without a byte taken. The number of bytes taken (fewer than n when the line
+    // failed or stopped taking them); -1 when none was, or the port is not open.
+    static int ScriviBufferSeriale(int porta, const unsigned char* buf, int n,
+                                   int limite = LIMITE_MS, const Attesa& attesa = nullptr);
     // What has already arrived, at most n bytes; 0 when nothing has.
     static int LeggiPortaSeriale(int porta, unsigned char* buf, int n);
-    static int ChiudiPortaSeriale(int porta);
+    // Waits for the bytes still queued while the line takes them (never `limite` ms
+    // without progress), drops the rest and releases the port. The close result, or
+    // -1 when bytes had to be dropped.
+    static int ChiudiPortaSeriale(int porta, int limite = LIMITE_MS,
+                                  const Attesa& attesa = nullptr);
     static bool IsAperta(int porta);
 
     // The line-settings text ("baud=2400 data=7 parity=e stop=1 dtr=on rts=on");

@@ -1,6 +1,7 @@
 #include "documents/sales/crvTerminaleProva.h"
 #include <cstdlib>
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 crvTerminaleProva::crvTerminaleProva() {
@@ -34,6 +35,14 @@ std::string crvTerminaleProva::Leggi() {
         letti.append(buf, static_cast<size_t>(n));
     }
     return letti;
+}
+
+bool crvTerminaleProva::Ferma() {
+    return m_slave >= 0 && tcflow(m_slave, TCOOFF) == 0;
+}
+
+bool crvTerminaleProva::Riprendi() {
+    return m_slave >= 0 && tcflow(m_slave, TCOON) == 0;
 }
 
 void crvTerminaleProva::Riaggancia() {

@@ -13,6 +13,10 @@ public:
     const std::string& Percorso() const { return m_percorso; }
     // Every byte sent since the last call.
     std::string Leggi();
+    // The register stops taking bytes, as a line held by flow control: writes on the
+    // program's side take nothing until Riprendi.
+    bool Ferma();
+    bool Riprendi();
     // The register goes away: both sides close, writes on the program's side fail.
     void Riaggancia();
 
