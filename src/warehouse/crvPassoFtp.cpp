@@ -1,75 +1,132 @@
 #include "warehouse/crvPassoFtp.h"
+#include "common/crvAttesa.h"
+#include "warehouse/crvClientFtp.h"
 #include "warehouse/crvImpostazioniFtp.h"
-#include <wx/log.h>
-#include <wx/protocol/ftp.h>
-#include <memory>
 
 namespace {
-// The client's last reply, trimmed; a password the server repeats is not shown.
-wxString Risposta(const wxFTP& ftp, const wxString& password) {
-    wxString r = ftp.GetLastResult();
+// A reply for the box: trimmed, a password the server repeats not shown.
+wxString Risposta(const crvClientFtp& ftp, const wxString& password) {
+    wxString r = ftp.Risposta();
     r.Trim().Trim(false);
     if (!password.empty())
         r.Replace(password, "********");
     return r;
 }
-} // namespace
 
-crvPassoFtp::Esito crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni,
-                                       wxString* risposta) {
-    if (risposta)
-        risposta->clear();
-    if (impostazioni.server.empty())
-        return CONNESSIONE_FALLITA;
-    if (impostazioni.portachiavi == crvPortachiavi::NON_RAGGIUNGIBILE) {
-        if (risposta)
-            *risposta = impostazioni.dettaglioPortachiavi;
-        return PORTACHIAVI_ASSENTE;
-    }
-    if (impostazioni.portachiavi != crvPortachiavi::TROVATO)
-        return PASSWORD_MANCANTE;
-    // The client would log its failures; the caller's box reports them.
-    wxLogNull silenzio;
-    wxFTP ftp;
-    ftp.SetUser(impostazioni.utente);
-    ftp.SetPassword(impostazioni.password);
-    ftp.SetPassive(true);
-    Esito esito = CARICAMENTO_FALLITO;
-    // Connecting includes the login.
-    if (!ftp.Connect(impostazioni.server, impostazioni.porta)) {
-        esito = CONNESSIONE_FALLITA;
-    } else {
-        // Where the upload lands if the folder is missing is the server's business.
-        ftp.ChDir("/ingrosso");
-        if (ftp.SetBinary()) {
-            // Opening and closing the upload without a byte leaves an empty file.
-            std::unique_ptr<wxOutputStream> caricamento(ftp.GetOutputStream("index2.php"));
-            if (caricamento) {
-                // Closing the stream closes the data connection and reads the server's
-                // final reply to the upload: only a 2xx one means the file is there.
-                caricamento.reset();
-                esito = ftp.GetLastResult().StartsWith("2") ? RIUSCITO : NON_CONFERMATO;
-            }
-        }
-    }
-    // After a failed login the client has already quit: its last reply is the goodbye.
-    if (risposta && esito != CONNESSIONE_FALLITA) {
-        *risposta = Risposta(ftp, impostazioni.password);
-        // Still the reply that opened the upload: the server said nothing after it.
-        if (esito == NON_CONFERMATO && risposta->StartsWith("1"))
-            risposta->clear();
-    }
-    ftp.Close();
-    return esito;
+// A line end or a zero in a user name or a password would end the command early
+// and send the rest as a command of its own.
+bool IsUnaRiga(const wxString& testo) {
+    return testo.find_first_of(wxString("\r\n\0", 3)) == wxString::npos;
 }
 
-wxString crvPassoFtp::Messaggio(Esito esito, const wxString& risposta) {
+int Classe(const crvClientFtp& ftp) {
+    return ftp.Codice() / 100;
+}
+} // namespace
+
+const wxString& crvPassoFtp::TitoloAttesa() {
+    static const wxString titolo = "Aggiornamento del sito";
+    return titolo;
+}
+
+wxString crvPassoFtp::TestoConnessione() {
+    return wxString::FromUTF8("Connessione al server FTP\u2026");
+}
+
+wxString crvPassoFtp::TestoAccesso() {
+    return wxString::FromUTF8("Accesso al server FTP\u2026");
+}
+
+wxString crvPassoFtp::TestoInvio() {
+    return wxString::FromUTF8("Invio di index2.php\u2026");
+}
+
+wxString crvPassoFtp::TestoConferma() {
+    return wxString::FromUTF8("Attesa della conferma di index2.php dal server FTP\u2026");
+}
+
+crvPassoFtp::Risultato crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni) {
+    Risultato r;
+    if (impostazioni.server.empty())
+        return r;
+    if (impostazioni.portachiavi == crvPortachiavi::NON_RAGGIUNGIBILE) {
+        r.esito = PORTACHIAVI_ASSENTE;
+        r.risposta = impostazioni.dettaglioPortachiavi;
+        return r;
+    }
+    if (impostazioni.portachiavi != crvPortachiavi::TROVATO) {
+        r.esito = PASSWORD_MANCANTE;
+        return r;
+    }
+    if (!IsUnaRiga(impostazioni.utente) || !IsUnaRiga(impostazioni.password))
+        return r;
+
+    crvAttesa attesa(TitoloAttesa(), TestoConnessione());
+    crvClientFtp ftp(attesa);
+    // How an exchange ended, when it did not go on: the outcome, the server's reply if
+    // it gave one, and whether it fell silent.
+    auto Fine = [&](Esito esito, crvClientFtp::Esito scambio) {
+        r.esito = esito;
+        r.silenzio = scambio == crvClientFtp::SILENZIO;
+        r.risposta = scambio == crvClientFtp::FATTO ? Risposta(ftp, impostazioni.password)
+                                                   : wxString();
+        ftp.Chiudi();
+        return r;
+    };
+
+    crvClientFtp::Esito scambio = ftp.Connetti(impostazioni.server, impostazioni.porta);
+    if (scambio != crvClientFtp::FATTO || Classe(ftp) != 2)
+        return Fine(CONNESSIONE_FALLITA, scambio);
+
+    attesa.Testo(TestoAccesso());
+    scambio = ftp.Comando("USER " + std::string(impostazioni.utente.utf8_str()));
+    if (scambio == crvClientFtp::FATTO && ftp.Codice() == 331)
+        scambio = ftp.Comando("PASS " + std::string(impostazioni.password.utf8_str()));
+    if (scambio != crvClientFtp::FATTO)
+        return Fine(CONNESSIONE_FALLITA, scambio);
+    if (Classe(ftp) != 2)
+        return Fine(ACCESSO_RIFIUTATO, scambio);
+
+    attesa.Testo(TestoInvio());
+    // Where the upload lands if the folder is missing is the server's business.
+    scambio = ftp.Comando("CWD /ingrosso");
+    if (scambio != crvClientFtp::FATTO)
+        return Fine(CARICAMENTO_FALLITO, scambio);
+    scambio = ftp.Comando("TYPE I");
+    if (scambio != crvClientFtp::FATTO || Classe(ftp) != 2)
+        return Fine(CARICAMENTO_FALLITO, scambio);
+    scambio = ftp.ApriDati();
+    if (scambio != crvClientFtp::FATTO)
+        return Fine(CARICAMENTO_FALLITO, scambio);
+    scambio = ftp.Comando("STOR index2.php");
+    if (scambio != crvClientFtp::FATTO || (Classe(ftp) != 1 && Classe(ftp) != 2))
+        return Fine(CARICAMENTO_FALLITO, scambio);
+    // Closing the data connection without a byte leaves an empty file; only the
+    // server's final reply to the upload, a 2xx one, means the file is there.
+    ftp.ChiudiDati();
+    if (Classe(ftp) == 1) {
+        attesa.Testo(TestoConferma());
+        scambio = ftp.LeggiRisposta();
+    }
+    if (scambio != crvClientFtp::FATTO || Classe(ftp) != 2)
+        return Fine(NON_CONFERMATO, scambio);
+    ftp.Chiudi();
+    r.esito = RIUSCITO;
+    return r;
+}
+
+wxString crvPassoFtp::Messaggio(const Risultato& risultato) {
     wxString testo;
-    switch (esito) {
+    switch (risultato.esito) {
     case RIUSCITO:
         return wxString();
     case CONNESSIONE_FALLITA:
-        return "Errore di connessione per l'aggiornamento del sito";
+        testo = "Errore di connessione per l'aggiornamento del sito";
+        break;
+    case ACCESSO_RIFIUTATO:
+        testo = L"Errore di connessione per l'aggiornamento del sito\n"
+                L"Il server FTP ha rifiutato l'accesso: controllare l'utente e la password.";
+        break;
     case CARICAMENTO_FALLITO:
         testo = "Errore durante la creazione del file index.php";
         break;
@@ -79,8 +136,8 @@ wxString crvPassoFtp::Messaggio(Esito esito, const wxString& risposta) {
         testo = L"Il portachiavi del desktop non è raggiungibile: la password FTP non può "
                 L"essere letta e il sito non è stato aggiornato sul server.\n"
                 L"Avviare la sessione del desktop con il suo portachiavi e ripetere.";
-        if (!risposta.empty())
-            testo += "\nDettaglio: " + risposta;
+        if (!risultato.risposta.empty())
+            testo += "\nDettaglio: " + risultato.risposta;
         return testo;
     case PASSWORD_MANCANTE:
         return L"La password FTP non è nel portachiavi del desktop: il sito non è stato "
@@ -90,11 +147,14 @@ wxString crvPassoFtp::Messaggio(Esito esito, const wxString& risposta) {
     case NON_CONFERMATO:
         testo = L"Il server FTP non ha confermato la creazione del file index2.php: "
                 L"l'aggiornamento del sito non è riuscito.";
-        if (risposta.empty())
+        if (risultato.risposta.empty() && !risultato.silenzio)
             testo += L"\nLa connessione si è interrotta prima della risposta del server.";
         break;
     }
-    if (!risposta.empty())
-        testo += "\nRisposta del server: " + risposta;
+    if (risultato.silenzio)
+        testo += wxString::Format(L"\nIl server FTP non ha risposto entro %d secondi.",
+                                  (crvAttesa::Limite() + 999) / 1000);
+    if (!risultato.risposta.empty())
+        testo += "\nRisposta del server: " + risultato.risposta;
     return testo;
 }

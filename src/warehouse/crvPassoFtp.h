@@ -8,11 +8,14 @@ class crvImpostazioniFtp;
 // Nothing else is sent; the connection is closed at the end of the step. The upload
 // counts only once the server has confirmed it, after the data connection closed.
 // Without the password from the desktop's secret store no connection is made.
+// Each exchange with the server has crvAttesa::Limite() (10 s): a server silent for
+// longer has failed. Meanwhile the window is drawn and a box names the step.
 class crvPassoFtp {
 public:
     enum Esito {
         RIUSCITO,
         CONNESSIONE_FALLITA,
+        ACCESSO_RIFIUTATO,   // the server refused the user name or the password
         CARICAMENTO_FALLITO, // the server refused to open the upload
         NON_CONFERMATO,      // opened, but the server refused it or fell silent at the end
         // Nothing sent: the password could not be had from the desktop's secret store.
@@ -20,9 +23,23 @@ public:
         PASSWORD_MANCANTE    // the store has no password under the program's attributes
     };
 
-    // `risposta` receives the server's last reply (empty when it gave none), with
-    // the password, should a server echo it, blanked out.
-    static Esito Esegui(const crvImpostazioniFtp& impostazioni, wxString* risposta = nullptr);
+    struct Risultato {
+        Esito esito = CONNESSIONE_FALLITA;
+        // The server's last reply (empty when it gave none), with the password, should
+        // a server echo it, blanked out.
+        wxString risposta;
+        // The server stopped answering: the step gave up after the time limit.
+        bool silenzio = false;
+    };
+
+    static Risultato Esegui(const crvImpostazioniFtp& impostazioni);
     // The box that reports an outcome other than RIUSCITO.
-    static wxString Messaggio(Esito esito, const wxString& risposta);
+    static wxString Messaggio(const Risultato& risultato);
+
+    // The texts of the box shown while the step waits for the server.
+    static const wxString& TitoloAttesa();
+    static wxString TestoConnessione();
+    static wxString TestoAccesso();
+    static wxString TestoInvio();
+    static wxString TestoConferma();
 };

@@ -30,11 +30,9 @@ crvPubblicatoreSito::CategorieDaAlbero(const wxTreeCtrl* albero, const wxTreeIte
 void crvPubblicatoreSito::Pubblica(crvDatabase& db,
                                    const std::vector<crvCategoriaSito>& categorie) {
     wxConfigBase* config = wxGetApp().GetConfig();
-    wxString risposta;
-    const crvPassoFtp::Esito esito =
-        crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config), &risposta);
-    if (esito != crvPassoFtp::RIUSCITO)
-        wxMessageBox(crvPassoFtp::Messaggio(esito, risposta));
+    const crvPassoFtp::Risultato ftp = crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config));
+    if (ftp.esito != crvPassoFtp::RIUSCITO)
+        wxMessageBox(crvPassoFtp::Messaggio(ftp));
     wxString cartella;
     ScriviSito(db, categorie, crvPagineSito::PUBBLICO, "path_ultimo_sito_pubblico",
                "Directory sito pubblico", cartella);

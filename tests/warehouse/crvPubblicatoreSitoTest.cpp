@@ -1,5 +1,7 @@
 #include "app/crvApp.h"
 #include "app/crvPortachiaviProva.h"
+#include "common/crvAttesa.h"
+#include "support/crvTestAttesa.h"
 #include "support/crvTestDialoghi.h"
 #include "warehouse/crvImpostazioniFtp.h"
 #include "warehouse/crvPassoFtp.h"
@@ -428,8 +430,12 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
         wxString messaggio;
         bool caricato; // whether the server kept an index2.php all the same
     } casi[] = {
+        // The box says that the login was refused.
         {"wrong password", "elradfmw", "conferma", "altro",
-         "Errore di connessione per l'aggiornamento del sito", false},
+         L"Errore di connessione per l'aggiornamento del sito\n"
+         L"Il server FTP ha rifiutato l'accesso: controllare l'utente e la password.\n"
+         L"Risposta del server: 530 Authentication failed.",
+         false},
         {"upload refused", "elr", "conferma", "vardo",
          "Errore durante la creazione del file index.php\n"
          "Risposta del server: 550 Not enough privileges.",
@@ -470,11 +476,71 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
     // Nobody listening, and no server set at all.
     crvTestDialoghi::Get().Azzera();
     ImpostaFtp(crvServerFtpProva::PortaChiusa());
-    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())),
+    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())).esito,
               crvPassoFtp::CONNESSIONE_FALLITA);
     wxGetApp().GetConfig()->DeleteEntry("server_ftp_sito");
-    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())),
+    EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())).esito,
               crvPassoFtp::CONNESSIONE_FALLITA);
+}
+
+// A server that stops answering at a step: the step is given up after the limit (10 s
+// in the program, shorter here), a box names the step while the program waits, the
+// window is drawn meanwhile, and the failure is reported as for a refusal.
+TEST_F(crvPubblicatoreSitoTest, ASilentServerIsGivenUpAfterTheLimit) {
+    EXPECT_EQ(crvAttesa::LIMITE_MS, 10000);
+    const int limite = 2000;
+    crvAttesa::ImpostaLimite(limite);
+    const wxString radice = Cartella("ftp");
+    const wxString silenzio = L"\nIl server FTP non ha risposto entro 2 secondi.";
+    const struct {
+        const char* fine;
+        wxString passo;
+        wxString messaggio;
+        bool caricato;
+    } casi[] = {
+        {"senza_saluto", crvPassoFtp::TestoConnessione(),
+         "Errore di connessione per l'aggiornamento del sito" + silenzio, false},
+        {"muto_su_stor", crvPassoFtp::TestoInvio(),
+         "Errore durante la creazione del file index.php" + silenzio, false},
+        // The upload went through, but without the server's word it does not count.
+        {"tace", crvPassoFtp::TestoConferma(),
+         L"Il server FTP non ha confermato la creazione del file index2.php: "
+         L"l'aggiornamento del sito non è riuscito." +
+             silenzio,
+         true},
+    };
+    for (const auto& c : casi) {
+        crvTestDialoghi::Get().Azzera();
+        if (wxFileName::FileExists(radice + "/index2.php"))
+            wxRemoveFile(radice + "/index2.php");
+        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", "elradfmw", c.fine);
+        ASSERT_TRUE(server.Avviato());
+        ImpostaFtp(server.Porta());
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestDialoghi::Get().AnnullaPercorso();
+        crvTestDialoghi::Get().AnnullaPercorso();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTestAttesa osservatore;
+        crvPubblicatoreSito::Pubblica(Db(), categorie);
+        const long long durata = osservatore.Trascorsi();
+        EXPECT_GE(durata, limite) << c.fine;
+        EXPECT_LT(durata, limite + 4000) << c.fine;
+        EXPECT_EQ(Mostrati(),
+                  std::vector<wxString>({c.messaggio, "Directory sito pubblico",
+                                         "Directory sito ingrosso", "Creazione sito terminata"}))
+            << c.fine;
+        // The event loop ran while the program waited, the box naming the step it
+        // waited at, the rest of the program closed to input.
+        EXPECT_GE(osservatore.Battiti(), 5) << c.fine;
+        ASSERT_FALSE(osservatore.Testi().empty()) << c.fine;
+        EXPECT_EQ(osservatore.Testi().back(), c.passo) << c.fine;
+        EXPECT_TRUE(osservatore.AltreFinestreBloccate()) << c.fine;
+        EXPECT_FALSE(crvTestAttesa::BoxAperto()) << c.fine;
+        EXPECT_EQ(File(radice), c.caricato ? std::vector<wxString>({"index2.php"})
+                                           : std::vector<wxString>())
+            << c.fine;
+    }
+    crvAttesa::ImpostaLimite(0);
 }
 
 TEST_F(crvPubblicatoreSitoTest, CancellingBothChoosersWritesNothing) {

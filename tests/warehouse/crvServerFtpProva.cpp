@@ -10,33 +10,45 @@
 namespace {
 // Binds port 0, writes the port it got once it listens, serves until killed.
 const char* const SCRIPT = R"(
-import logging, os, sys
+import logging, os, sys, threading
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 radice, file_porta, utente, password, permessi, fine = sys.argv[1:7]
+# A server left behind by a test that died stops by itself.
+threading.Timer(60, os._exit, [0]).start()
 # How an upload ends once the client closes its data connection: 'conferma' with 226,
-# 'rifiuta' with a 451, 'interrompi' by dropping the control connection without a word.
+# 'rifiuta' with a 451, 'interrompi' by dropping the control connection without a word,
+# 'tace' by saying nothing and keeping the connection.
 class DTPProva(DTPHandler):
     def close(self):
         finito = (not self._closed and self.receive and self._resp is not None
                   and self._resp[0].startswith('226'))
         if finito and fine == 'rifiuta':
             self._resp = ('451 Spazio su disco esaurito.', self._resp[1])
-        elif finito and fine == 'interrompi':
+        elif finito and fine in ('interrompi', 'tace'):
             self._resp = None
         canale = self.cmd_channel
         super().close()
         if finito and fine == 'interrompi':
             canale.close()
-FTPHandler.dtp_handler = DTPProva
+# 'senza_saluto': connections are taken but never greeted; 'muto_su_stor': the upload
+# command gets no reply.
+class HandlerProva(FTPHandler):
+    dtp_handler = DTPProva
+    def handle(self):
+        if fine != 'senza_saluto':
+            super().handle()
+    def ftp_STOR(self, file, mode='w'):
+        if fine != 'muto_su_stor':
+            return super().ftp_STOR(file, mode)
 logging.getLogger('pyftpdlib').addHandler(logging.NullHandler())
 logging.getLogger('pyftpdlib').propagate = False
 autorizzazioni = DummyAuthorizer()
 autorizzazioni.add_user(utente, password, radice, perm=permessi)
-FTPHandler.authorizer = autorizzazioni
-FTPHandler.auth_failed_timeout = 0.05
-server = FTPServer(('127.0.0.1', 0), FTPHandler)
+HandlerProva.authorizer = autorizzazioni
+HandlerProva.auth_failed_timeout = 0.05
+server = FTPServer(('127.0.0.1', 0), HandlerProva)
 with open(file_porta + '.tmp', 'w') as f:
     f.write(str(server.address[1]))
 os.rename(file_porta + '.tmp', file_porta)

@@ -3,12 +3,14 @@
 
 // A real FTP server on 127.0.0.1 for the tests (Debian's python3-pyftpdlib), on a free
 // port, serving one user from a folder. Started by the constructor, stopped by the
-// destructor.
+// destructor, and by itself after a minute.
 class crvServerFtpProva {
 public:
     // permessi: pyftpdlib's letters, "elradfmw" for everything, "elr" for read only.
     // fine: how an upload ends, "conferma" (226), "rifiuta" (451 after the data
-    // connection closed) or "interrompi" (the control connection dropped, no reply).
+    // connection closed), "interrompi" (the control connection dropped, no reply) or
+    // "tace" (no reply, the connection kept); or where the server falls silent:
+    // "senza_saluto" (no greeting), "muto_su_stor" (no reply to the upload command).
     crvServerFtpProva(const wxString& radice, const wxString& utente, const wxString& password,
                       const wxString& permessi = "elradfmw",
                       const wxString& fine = "conferma");
