@@ -2,8 +2,11 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "db/crvDatabase.h"
+#include "db/crvSchema.h"
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/grid.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -41,6 +44,9 @@ crvFramePrincipale* Finestra(const wxString& file) {
     f->m_db = new crvDatabase;
     if (!f->m_db->Apri(file))
         crvFallisciMisura("finestra: " + f->m_db->UltimoErrore());
+    // The indexes the program makes at every opening, on a file written before them.
+    for (const crvIndiceSchema& i : crvSchema::Indici())
+        f->m_db->EseguiScript(i.creazione);
     f->Show();
     finestre[file] = f;
     return f;
@@ -197,10 +203,38 @@ int Registra(unsigned, void* contesto, void* istruzione, void*) {
 }
 } // namespace
 
-crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
-                           std::function<void(crvFramePrincipale*)> azione) {
+namespace {
+// The floor of a list: its counts, and its first block as one screen of rows.
+std::vector<std::string> Pavimento(const std::vector<std::string>& registrate) {
+    const std::string blocco = " LIMIT 200 OFFSET 0";
+    std::vector<std::string> pavimento;
+    for (const std::string& sql : registrate) {
+        if (!sql.compare(0, 15, "SELECT COUNT(*)"))
+            pavimento.push_back(sql);
+        else if (sql.size() > blocco.size() &&
+                 !sql.compare(sql.size() - blocco.size(), blocco.size(), blocco))
+            pavimento.push_back(sql.substr(0, sql.size() - blocco.size()) + " LIMIT " +
+                                std::to_string(RIGHE_SCHERMO) + " OFFSET 0");
+    }
+    return pavimento;
+}
+} // namespace
+
+void DisegnaSchermo(wxGrid* griglia) {
+    griglia->Refresh();
+    griglia->Update();
+    const int righe = std::min(griglia->GetNumberRows(), int(RIGHE_SCHERMO));
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < griglia->GetNumberCols(); ++c)
+            (void)griglia->GetCellValue(r, c);
+}
+
+namespace {
+crvMisura Registrata(const char* nome, const char* descrizione,
+                     std::function<void(crvFramePrincipale*)> azione,
+                     std::vector<std::string> (*nudi)(const std::vector<std::string>&)) {
     auto registrate = std::make_shared<std::map<wxString, std::vector<std::string>>>();
-    auto programma = [azione, registrate](const wxString& file) {
+    auto programma = [azione, registrate, nudi](const wxString& file) {
         crvFramePrincipale* f = Finestra(file);
         if (registrate->count(file)) {
             azione(f);
@@ -212,6 +246,8 @@ crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
         azione(f);
         Eventi();
         sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);
+        if (nudi)
+            sql = nudi(sql);
     };
     auto nudo = [registrate, nome](const wxString& file) {
         auto it = registrate->find(file);
@@ -222,4 +258,15 @@ crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
             LeggiNudoTesti(n, sql, {});
     };
     return {nome, descrizione, programma, nudo};
+}
+} // namespace
+
+crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
+                           std::function<void(crvFramePrincipale*)> azione) {
+    return Registrata(nome, descrizione, std::move(azione), nullptr);
+}
+
+crvMisura MisuraListaSulPavimento(const char* nome, const char* descrizione,
+                                  std::function<void(crvFramePrincipale*)> azione) {
+    return Registrata(nome, descrizione, std::move(azione), Pavimento);
 }

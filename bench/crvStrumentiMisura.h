@@ -132,3 +132,13 @@ long long DocumentoConRighe(crvDatabase& db, const char* tabellaRighe, const cha
 // runs those statements, reading every row and column.
 crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
                            std::function<void(crvFramePrincipale*)> azione);
+// The same for a list read a screen at a time, against its floor: of the statements
+// the program ran, the bare side runs only the counts (with the sums) and the first
+// screen of rows in the list's order (the first block, cut to RIGHE_SCHERMO rows).
+enum { RIGHE_SCHERMO = 50 };
+crvMisura MisuraListaSulPavimento(const char* nome, const char* descrizione,
+                                  std::function<void(crvFramePrincipale*)> azione);
+// Draws the grid as the screen shows it, and reads its first screen of rows whether
+// or not the display painted them.
+class wxGrid;
+void DisegnaSchermo(wxGrid* griglia);

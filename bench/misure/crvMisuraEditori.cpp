@@ -14,7 +14,12 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "db/crvDatabase.h"
+#include "db/crvAperturaDb.h"
+#include "documents/purchases/crvPanelOperazioniOrdiniFornitori.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
+#include "documents/sales/crvPanelOperazioniFVS.h"
+#include <wx/filefn.h>
+#include <map>
 #include "documents/sales/crvCassa.h"
 #include "documents/sales/crvPanelOperazioniDDT.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
@@ -161,6 +166,57 @@ crvRegistraMisura scontrinoNuovo(Nuovo("nuovo_scontrino", "receipt editor on a n
 crvRegistraMisura fatturaNuova(MisuraRegistrata(
     "nuova_fattura", "invoice editor on a new invoice", [](crvFramePrincipale* f) {
         (new crvPanelOperazioniFatture(f, MODO_NUOVO, f->m_db, "-1", true, "", "", "", ""))
+            ->Destroy();
+    }));
+
+// ---- the editors with the warehouse search, against the same editor built empty ----
+
+// An empty file beside the generated one, made by the program's own opening code.
+wxString FileVuoto(const wxString& file) {
+    static std::map<wxString, wxString> vuoti;
+    auto it = vuoti.find(file);
+    if (it != vuoti.end())
+        return it->second;
+    wxString vuoto = file + "-vuoto.crv";
+    wxRemoveFile(vuoto);
+    {
+        crvDatabase db;
+        crvAperturaDb apertura(db);
+        wxString versione;
+        if (!apertura.Apri(vuoto, true, versione))
+            crvFallisciMisura("editori: cannot write " + vuoto);
+    }
+    return vuoti[file] = vuoto;
+}
+
+// A new document: the editor shows the warehouse search with the first screen of
+// its products.
+void NuovoConRicerca(const wxString& file, const std::function<void(crvFramePrincipale*)>& apri) {
+    SenzaRiquadri();
+    apri(Finestra(file));
+    Eventi();
+}
+
+crvMisura ConRicerca(const char* nome, const char* descrizione,
+                     std::function<void(crvFramePrincipale*)> apri) {
+    return {nome, descrizione, [apri](const wxString& f) { NuovoConRicerca(f, apri); },
+            [apri](const wxString& f) { NuovoConRicerca(FileVuoto(f), apri); }};
+}
+
+crvRegistraMisura ricercaDdt(ConRicerca(
+    "ricerca_ddt", "new delivery note with the warehouse search (against an empty file)",
+    [](crvFramePrincipale* f) { DDT.apri(f, MODO_NUOVO, "-1"); }));
+crvRegistraMisura ricercaFvs(ConRicerca(
+    "ricerca_fvs", "new FVS with the warehouse search (against an empty file)",
+    [](crvFramePrincipale* f) {
+        (new crvPanelOperazioniFVS(f, MODO_NUOVO, f->m_db, "-1", true, "", "", "", ""))
+            ->Destroy();
+    }));
+crvRegistraMisura ricercaOrdine(ConRicerca(
+    "ricerca_ordine_fornitore",
+    "new supplier order with the warehouse search (against an empty file)",
+    [](crvFramePrincipale* f) {
+        (new crvPanelOperazioniOrdiniFornitori(f, MODO_NUOVO, f->m_db, "-1", true, "", ""))
             ->Destroy();
     }));
 
