@@ -71,7 +71,12 @@ void vardoTestoNumerico::FiltraInserito() {
         nuovo.Left(cambio.Davanti()), cambio.Inserito(), nuovo.Right(cambio.Dietro()), m_decimali,
         m_segno);
     if (r.testo != nuovo) {
+        // ChangeValue clears the modified flag: keep the change the user's, so the
+        // length limit that runs after this filter still judges it.
+        const bool utente = IsModified();
         ChangeValue(r.testo);
+        if (utente)
+            MarkDirty();
         long cursore = long(r.cursore);
         SetInsertionPoint(cursore);
         // The toolkit puts the caret after the text it inserted once the change

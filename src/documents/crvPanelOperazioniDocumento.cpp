@@ -194,7 +194,11 @@ void crvPanelOperazioniDocumento::ColoraCampo(wxTextCtrl* campo, unsigned long l
 
 void crvPanelOperazioniDocumento::SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi) {
     for (wxTextCtrl* t : campi)
-        t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SegnaModificaFlag(); });
+        // Passed on: the field's length limit judges the same change.
+        t->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+            e.Skip();
+            SegnaModificaFlag();
+        });
 }
 
 namespace {
@@ -386,12 +390,14 @@ void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parte
     SegnaSuTesto({m_testoNumero, m_testoAnno, m_testoAggiuntivo});
     if (m_testoModalitaPagamento)
         SegnaSuTesto({m_testoModalitaPagamento});
-    m_testoData->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    m_testoData->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        e.Skip();
         SegnaModificaFlag();
         m_testoData->ControllaDigitazione();
     });
     if (m_testoSpeseSpedizione)
-        m_testoSpeseSpedizione->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        m_testoSpeseSpedizione->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+            e.Skip();
             SegnaModificaFlag();
             if (m_costruito)
                 CalcolaTotali();
