@@ -2,6 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
+#include <algorithm>
 
 namespace {
 double Reale(const wxString& t) {
@@ -99,10 +100,13 @@ crvIstruzione crvSalvataggioDDT::InserisciRiga(const RigaDDT& r, long long idDDT
 
 crvIstruzione crvSalvataggioDDT::AggiornaRiga(const RigaDDT& r, long long idDDT) {
     crvIstruzione i;
-    i.sql = "UPDATE righe_ddt SET id_ddt=?,codice=?,descrizione=?,quantita=?,prezzo_unitario=?,"
-            "iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,peso_lordo=?,tara=?,"
+    i.sql = "UPDATE righe_ddt SET id_ddt=?,codice=?,descrizione=?,unita_misura=?,quantita=?,"
+            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,peso_lordo=?,tara=?,"
             "peso_netto=?,colli=?,lotto=?,riferimento=?,codice_barre=? WHERE (righe_ddt.id = ?);";
+    // The update names the unit right after the description; the insert keeps the
+    // table's order, where it follows the serial numbers.
     i.parametri = ValoriRiga(r, idDDT);
+    std::rotate(i.parametri.begin() + 3, i.parametri.begin() + 8, i.parametri.begin() + 9);
     i.parametri.push_back(Intero(r.id));
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
     return i;

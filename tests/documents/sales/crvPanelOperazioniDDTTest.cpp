@@ -627,6 +627,53 @@ TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
     EXPECT_EQ(Editore(), e);
 }
 
+// A changed row is written back whole, each value into its own column; a refused
+// update names its statement, the unit right after the description.
+TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) {
+    long long c = Cliente("Rossi");
+    Prodotto("A1", "Vite", "L1", 10, 4);
+    RigaDDT a = Riga("A1", "Vite", "3", "2.5", "L1");
+    a.unita_misura = "kg";
+    a.iva_perc = "10";
+    a.seriale_inizio = "S1";
+    a.seriale_fine = "S9";
+    a.peso_lordo = "1.5";
+    a.tara = "0.25";
+    a.peso_netto = "1.25";
+    a.colli = "4";
+    a.riferimento = "ord. 7";
+    long long id = DDTSalvato(1, 2014, c, "01/02/2014", {a});
+    const wxString colonne =
+        "SELECT codice||'|'||descrizione||'|'||unita_misura||'|'||quantita||'|'||"
+        "prezzo_unitario||'|'||iva_perc||'|'||seriale_inizio||'|'||seriale_fine||'|'||"
+        "peso_lordo||'|'||tara||'|'||peso_netto||'|'||colli||'|'||lotto||'|'||riferimento||'|'"
+        "||codice_barre||'|'||(id_ddt=" +
+        wxString::Format("%lld", id) + ") FROM righe_ddt";
+
+    crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    Cambia(0, QTA, "5");
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore(colonne), "A1|Vite|kg|5.0|2.5|10.0|S1|S9|1.5|0.25|1.25|4|L1|ord. 7|BA1|1");
+
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER rifiuta BEFORE UPDATE ON righe_ddt BEGIN SELECT "
+                            "RAISE(ABORT,'riga rifiutata'); END;"));
+    e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    Cambia(0, QTA, "6");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, OK);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante l'aggiornamento della riga (UPDATE righe_ddt SET id_ddt=?,codice=?,"
+              "descrizione=?,unita_misura=?,quantita=?,prezzo_unitario=?,iva_perc=?,"
+              "seriale_inizio=?,seriale_fine=?,peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,"
+              "riferimento=?,codice_barre=? WHERE (righe_ddt.id = ?);): riga rifiutata");
+    EXPECT_EQ(Editore(), e);
+    EXPECT_EQ(Valore(colonne), "A1|Vite|kg|5.0|2.5|10.0|S1|S9|1.5|0.25|1.25|4|L1|ord. 7|BA1|1");
+}
+
 TEST_F(crvPanelOperazioniDDTTest, UnErroreNonLasciaNullaDiParziale) {
     long long c = Cliente("Rossi");
     long long p = Prodotto("A1", "Vite", "", 10, 4);
