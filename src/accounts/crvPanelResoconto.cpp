@@ -9,6 +9,7 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
+#include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvIstruzione.h"
@@ -61,7 +62,7 @@ crvPanelResoconto::~crvPanelResoconto() {
 }
 
 wxString crvPanelResoconto::Titolo() const {
-    return m_titolo ? m_titolo->GetLabel() : wxString();
+    return m_titolo ? crvTestoEtichetta::Leggi(m_titolo) : wxString();
 }
 
 wxString crvPanelResoconto::TestoTotale(const wxString& parola, double importo) {

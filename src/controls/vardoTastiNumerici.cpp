@@ -32,16 +32,38 @@ bool vardoTastiNumerici::TastoDecimale(int codice) {
     }
 }
 
-wxString vardoTastiNumerici::Filtra(const wxString& testo, bool conDecimali, bool& scartato) {
-    wxString tenuto;
-    scartato = false;
-    for (wxUniChar c : testo) {
-        if (c >= '0' && c <= '9')
-            tenuto += c;
-        else if (conDecimali && (c == '.' || c == ','))
-            tenuto += '.';
-        else
+vardoTastiNumerici::Inserimento vardoTastiNumerici::Inserisci(const wxString& davanti,
+                                                              const wxString& inserito,
+                                                              const wxString& dietro,
+                                                              bool conDecimali, bool conSegno) {
+    wxString prima = davanti, dopo = dietro;
+    bool scartato = false;
+    for (size_t i = 0; i < inserito.length(); ++i) {
+        const wxUniChar c = inserito[i];
+        if (c >= '0' && c <= '9') {
+            prima += c;
+        } else if (conDecimali && c == ',') {
+            prima.Replace(".", "");
+            dopo.Replace(".", "");
+            prima += '.';
+        } else if (conDecimali && c == '.') {
+            // A mark of thousands when a comma of this same text comes later: dropped,
+            // and nothing was refused.
+            if (inserito.find(',', i + 1) != wxString::npos)
+                continue;
+            if (prima.Contains(".") || dopo.Contains("."))
+                scartato = true;
+            else
+                prima += '.';
+        } else if (conSegno && c == '-' && prima.empty() && !dopo.StartsWith("-")) {
+            prima += c;
+        } else {
             scartato = true;
+        }
     }
-    return tenuto;
+    Inserimento r;
+    r.cursore = prima.length();
+    r.testo = prima + dopo;
+    r.scartato = scartato;
+    return r;
 }

@@ -12,7 +12,19 @@ public:
     // keypad's decimal and separator keys (the point key inserts its own point).
     static bool TastoDecimale(int codiceTasto);
 
-    // The characters of the text that the keys would let through, in order, with a
-    // comma as a point in the decimal field; 'scartato' tells whether any was dropped.
-    static wxString Filtra(const wxString& testo, bool conDecimali, bool& scartato);
+    // What a numeric field holds once `inserito` went in between `davanti` and
+    // `dietro` (typed, pasted or dropped), character by character:
+    // - digits stay; in the decimal field a '.' stays unless the text already holds
+    //   one, and a ',' becomes the decimal point: the points the text held before it
+    //   were thousands marks and are dropped ("1.234,56" reads 1234.56). A '.' that a
+    //   later ',' of the same insertion follows is such a mark as well;
+    // - `conSegno`: one '-' at the very start stays (the grids' cells take a sign);
+    // - anything else is dropped, and `scartato` says so.
+    struct Inserimento {
+        wxString testo;
+        size_t cursore = 0; // just after what was kept of `inserito`
+        bool scartato = false;
+    };
+    static Inserimento Inserisci(const wxString& davanti, const wxString& inserito,
+                                 const wxString& dietro, bool conDecimali, bool conSegno = false);
 };

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 vardoTestoNumerico::vardoTestoNumerico(wxWindow* parent, wxWindowID id, const wxString& value,
-                                       bool conDecimali)
-    : m_decimali(conDecimali) {
-    Create(parent, id, value, wxDefaultPosition, wxDefaultSize, 0);
+                                       bool conDecimali, long stile, bool conSegno)
+    : m_decimali(conDecimali), m_segno(conSegno) {
+    Create(parent, id, value, wxDefaultPosition, wxDefaultSize, stile);
     m_valore = GetValue();
     Bind(wxEVT_KEY_DOWN, &vardoTestoNumerico::GestisciTasto, this);
 }
@@ -18,13 +18,30 @@ void vardoTestoNumerico::DoSetValue(const wxString& value, int flags) {
     m_valore = GetValue();
 }
 
+bool vardoTestoNumerico::HaPuntoFuoriSelezione() const {
+    long da = 0, a = 0;
+    GetSelection(&da, &a);
+    const wxString testo = GetValue();
+    return testo.Left(size_t(da)).Contains(".") || testo.Mid(size_t(a)).Contains(".");
+}
+
 void vardoTestoNumerico::GestisciTasto(wxKeyEvent& event) {
     int codice = event.GetKeyCode();
     if (m_decimali && vardoTastiNumerici::TastoDecimale(codice)) {
-        // The layout's own character (',' on an Italian keypad) would not read as
-        // a decimal point: the field puts in the point itself.
+        // The layout's own character may be a point or a comma: the field puts in a
+        // comma itself, which the change filter turns into the decimal point.
         if (IsEditable())
-            WriteText(".");
+            WriteText(",");
+        return;
+    }
+    if (m_decimali && codice == '.' && HaPuntoFuoriSelezione()) {
+        // A number never holds two decimal points.
+        vardoCampanello::Suona();
+        return;
+    }
+    if (m_segno && (codice == '-' || codice == WXK_SUBTRACT || codice == WXK_NUMPAD_SUBTRACT)) {
+        // Its place is judged by the change filter.
+        event.Skip();
         return;
     }
     if (vardoTastiNumerici::Accettato(codice, m_decimali))
@@ -53,18 +70,18 @@ void vardoTestoNumerico::FiltraInserito() {
     while (dietro < corto - davanti &&
            nuovo[nuovo.length() - 1 - dietro] == m_valore[m_valore.length() - 1 - dietro])
         ++dietro;
-    wxString inserito = nuovo.Mid(davanti, nuovo.length() - davanti - dietro);
-    bool scartato = false;
-    wxString tenuto = vardoTastiNumerici::Filtra(inserito, m_decimali, scartato);
-    if (tenuto != inserito) {
-        ChangeValue(nuovo.Left(davanti) + tenuto + nuovo.Right(dietro));
-        long cursore = long(davanti + tenuto.length());
+    const wxString inserito = nuovo.Mid(davanti, nuovo.length() - davanti - dietro);
+    const vardoTastiNumerici::Inserimento r = vardoTastiNumerici::Inserisci(
+        nuovo.Left(davanti), inserito, nuovo.Right(dietro), m_decimali, m_segno);
+    if (r.testo != nuovo) {
+        ChangeValue(r.testo);
+        long cursore = long(r.cursore);
         SetInsertionPoint(cursore);
         // The toolkit puts the caret after the text it inserted once the change
         // is reported: put it back after what was kept.
         CallAfter([this, cursore] { SetInsertionPoint(std::min(cursore, GetLastPosition())); });
     }
-    if (scartato)
+    if (r.scartato)
         vardoCampanello::Suona();
     m_valore = GetValue();
 }

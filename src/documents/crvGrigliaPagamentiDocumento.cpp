@@ -1,5 +1,6 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include <wx/msgdlg.h>
 
 namespace {
@@ -28,7 +29,7 @@ void crvGrigliaPagamentiDocumento::Aggiorna() {
     for (size_t i = 0; i < m_pagamenti.GetCount(); ++i) {
         const crvRigaPagamento& p = m_pagamenti[i];
         int r = static_cast<int>(i);
-        m_griglia->SetCellEditor(r, COL_IMPORTO, new wxGridCellFloatEditor());
+        m_griglia->SetCellEditor(r, COL_IMPORTO, new vardoEditoreCellaNumerica(true));
         m_griglia->SetCellValue(r, COL_DATA, p.data);
         m_griglia->SetCellValue(r, COL_MODALITA, p.modalita);
         m_griglia->SetCellValue(r, COL_IMPORTO,

@@ -11,6 +11,8 @@
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
+#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvRigaDb.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -402,6 +404,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
     m_grigliaRighe =
         new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_grigliaRighe);
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     ColoraGriglia(m_grigliaRighe);
     m_righeGriglia = CreaGrigliaRighe(m_grigliaRighe);
@@ -479,6 +482,7 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     const crvDescrizioneDocumento& d = m_descrizione;
     m_grigliaPagamenti =
         new wxGrid(pagina, d.id.grigliaPagamenti, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_grigliaPagamenti);
     ColoraGriglia(m_grigliaPagamenti);
     m_pagamentiGriglia.reset(new crvGrigliaPagamentiDocumento(m_grigliaPagamenti, m_pagamenti));
     m_pagamentiGriglia->CreaColonne();
@@ -579,7 +583,7 @@ void crvPanelOperazioniDocumento::ImpostaCaricati(const wxString& numero, const 
 
 void crvPanelOperazioniDocumento::ImpostaParte(const wxString& codice, const wxString& nome) {
     m_etichettaCodiceParte->SetLabel(codice);
-    m_etichettaNomeParte->SetLabel(nome);
+    crvTestoEtichetta::Imposta(m_etichettaNomeParte, nome);
 }
 
 void crvPanelOperazioniDocumento::ImpostaCliente(const wxString& codice, const wxString& nome) {
@@ -705,7 +709,7 @@ void crvPanelOperazioniDocumento::ProponiAgente(wxString codice, wxString nome) 
 
 void crvPanelOperazioniDocumento::ImpostaAgente(const wxString& codice, const wxString& nome) {
     m_etichettaCodiceAgente->SetLabel(codice);
-    m_etichettaNomeAgente->SetLabel(nome);
+    crvTestoEtichetta::Imposta(m_etichettaNomeAgente, nome);
 }
 
 void crvPanelOperazioniDocumento::AggiungiRiferimento(wxWindow* pagina, wxBoxSizer* s, int id) {
@@ -1029,7 +1033,7 @@ wxString crvPanelOperazioniDocumento::GetIdParte() const {
     return m_etichettaCodiceParte->GetLabel();
 }
 wxString crvPanelOperazioniDocumento::GetNomeParte() const {
-    return m_etichettaNomeParte->GetLabel();
+    return crvTestoEtichetta::Leggi(m_etichettaNomeParte);
 }
 wxString crvPanelOperazioniDocumento::GetData() const {
     return m_testoData->GetValue();

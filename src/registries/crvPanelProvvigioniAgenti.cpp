@@ -9,6 +9,8 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
+#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
@@ -61,6 +63,7 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     SetBackgroundColour(crvColoreSfondo());
 
     m_griglia = new wxGrid(this, ID_GRIGLIA, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_griglia);
     m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
@@ -75,8 +78,9 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
     m_titolo =
-        new wxStaticText(this, wxID_ANY, "Provvigioni agente\n" + nomeAgente, wxDefaultPosition,
+        new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                          wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL);
+    crvTestoEtichetta::Imposta(m_titolo, "Provvigioni agente\n" + nomeAgente);
     wxFont font = m_titolo->GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
     font.SetPointSize(30);
@@ -143,7 +147,7 @@ crvPanelProvvigioniAgenti::~crvPanelProvvigioniAgenti() {
 }
 
 wxString crvPanelProvvigioniAgenti::Titolo() const {
-    return m_titolo->GetLabel();
+    return crvTestoEtichetta::Leggi(m_titolo);
 }
 
 wxString crvPanelProvvigioniAgenti::Totale() const {

@@ -4,6 +4,7 @@
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoVirgola.h"
+#include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvScritturaMagazzino.h"
@@ -77,9 +78,9 @@ void crvPanelCaricoScarico::LeggiProdotto() {
     bool ok = m_db->Esegui(
         "SELECT codice,descrizione,quantita_posseduta FROM magazzino WHERE (magazzino.id = ?)",
         {m_idProdotto}, [this](const crvRigaDb& r) {
-            m_codice->SetLabel(r.Testo(0));
-            m_descrizione->SetLabel(r.Testo(1));
-            m_quantita->SetLabel(r.Testo(2));
+            crvTestoEtichetta::Imposta(m_codice, r.Testo(0));
+            crvTestoEtichetta::Imposta(m_descrizione, r.Testo(1));
+            crvTestoEtichetta::Imposta(m_quantita, r.Testo(2));
             return true;
         });
     if (!ok)
@@ -88,7 +89,7 @@ void crvPanelCaricoScarico::LeggiProdotto() {
 }
 
 wxString crvPanelCaricoScarico::TestoQuantita() const {
-    return m_quantita->GetLabel();
+    return crvTestoEtichetta::Leggi(m_quantita);
 }
 
 void crvPanelCaricoScarico::Salva(wxCommandEvent&) {

@@ -8,6 +8,7 @@
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvEtichettaPrezzo.h"
@@ -109,6 +110,7 @@ crvPanelStampaEtichette::crvPanelStampaEtichette(crvFramePrincipale* frame, crvD
     wxBoxSizer* rigaCoda = new wxBoxSizer(wxHORIZONTAL);
     m_grigliaEtichette =
         new wxGrid(pagina, ID_GRIGLIA_ETICHETTE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_grigliaEtichette);
     m_grigliaEtichette->CreateGrid(0, COLONNE_ETICHETTE, wxGrid::wxGridSelectCells);
     ColoraGriglia(m_grigliaEtichette);
     m_grigliaEtichette->SetColLabelValue(COL_CODICE_BARRE, "Codice barre");

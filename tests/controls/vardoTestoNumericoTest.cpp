@@ -108,8 +108,8 @@ TEST_F(vardoTestoNumericoTest, DigitareLasciaSoloLeCifre) {
     EXPECT_EQ(m_virgola->GetValue(), "0.50") << "the comma is the decimal point";
     EXPECT_EQ(m_virgola->GetInsertionPoint(), 4);
     m_virgola->Clear();
-    crvTest::Digita(m_virgola, "1.2.3");
-    EXPECT_EQ(m_virgola->GetValue(), "1.2.3");
+    EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_virgola, "1.2.3"); }), 1u);
+    EXPECT_EQ(m_virgola->GetValue(), "1.23") << "a second point is refused";
     // A comma typed over a selection replaces it, as any character does.
     m_virgola->ChangeValue("1234");
     m_virgola->SetSelection(1, 3);
@@ -241,4 +241,63 @@ TEST_F(vardoTestoNumericoTest, IlValoreInizialeNonVieneControllato) {
     vardoTestoNumericoIntero campo(m_finestra, wxID_ANY, "x-1");
     EXPECT_EQ(campo.GetValue(), "x-1");
     EXPECT_EQ(campo.GetWindowStyleFlag() & (wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB), 0);
+}
+
+// Italian numbers: the points before a comma were thousands marks. The same text typed
+// key by key, pasted at once, or typed after what the field held.
+TEST_F(vardoTestoNumericoTest, IPuntiPrimaDellaVirgolaSonoMigliaia) {
+    struct {
+        const char* prima;  // already in the field, caret at its end
+        const char* testo;
+        const char* digitato;
+        unsigned long campanelliDigitato;
+        const char* incollato;
+        unsigned long campanelliIncollato;
+    } casi[] = {
+        {"", "1.234,56", "1234.56", 0, "1234.56", 0},
+        {"", "1.234.567,89", "1234567.89", 1, "1234567.89", 0},
+        {"", "12,5", "12.5", 0, "12.5", 0},
+        {"", "1.5", "1.5", 0, "1.5", 0},
+        {"", "1.5.", "1.5", 1, "1.5", 1},
+        {"", "1,5,7", "15.7", 0, "15.7", 0},
+        {"", "1.234,5.6", "1234.56", 1, "1234.56", 1},
+        {"1.234", ",56", "1234.56", 0, "1234.56", 0},
+        {"12.5", ".", "12.5", 1, "12.5", 1},
+        {"1.234", "5", "1.2345", 0, "1.2345", 0},
+        {"-2.5", ",5", "-25.5", 0, "-25.5", 0},
+    };
+    for (const auto& c : casi) {
+        for (bool incolla : {false, true}) {
+            m_virgola->ChangeValue(c.prima);
+            m_virgola->SetInsertionPointEnd();
+            unsigned long campanelli = Campanelli([&] {
+                if (incolla)
+                    crvTest::Incolla(m_virgola, c.testo);
+                else
+                    crvTest::Digita(m_virgola, c.testo);
+            });
+            const wxString atteso = incolla ? c.incollato : c.digitato;
+            EXPECT_EQ(m_virgola->GetValue(), atteso)
+                << c.prima << " + " << c.testo << (incolla ? " pasted" : " typed");
+            EXPECT_EQ(campanelli, incolla ? c.campanelliIncollato : c.campanelliDigitato)
+                << c.prima << " + " << c.testo << (incolla ? " pasted" : " typed");
+            EXPECT_EQ(m_virgola->GetInsertionPoint(), long(atteso.length())) << c.testo;
+        }
+    }
+    // The keypad's decimal key counts as the comma; a point typed over the selection
+    // that held the only point is no second point.
+    m_virgola->ChangeValue("1.234");
+    m_virgola->SetInsertionPointEnd();
+    crvTest::PremiTasto(m_virgola, WXK_NUMPAD_DECIMAL, wxMOD_NONE, '.');
+    EXPECT_EQ(m_virgola->GetValue(), "1234.");
+    m_virgola->ChangeValue("12.5");
+    m_virgola->SetSelection(2, 4);
+    EXPECT_EQ(Campanelli([&] { crvTest::Digita(m_virgola, ".7"); }), 0u);
+    EXPECT_EQ(m_virgola->GetValue(), "12.7");
+    // A comma typed in the middle moves the caret back by the marks dropped before it.
+    m_virgola->ChangeValue("1.234.56");
+    m_virgola->SetInsertionPoint(7);
+    crvTest::Digita(m_virgola, ",");
+    EXPECT_EQ(m_virgola->GetValue(), "12345.6");
+    EXPECT_EQ(m_virgola->GetInsertionPoint(), 6);
 }

@@ -347,4 +347,30 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
     return permesso;
 }
 
+wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                       bool incolla) {
+    griglia->SetGridCursor(riga, colonna);
+    griglia->EnableCellEditControl();
+    wxGridCellEditor* editor = griglia->GetCellEditor(riga, colonna);
+    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    if (!campo || !griglia->IsCellEditControlShown()) {
+        ADD_FAILURE() << "cell " << riga << "," << colonna << " has no text editor open";
+        return wxString();
+    }
+    campo->SelectAll();
+    if (incolla)
+        Incolla(campo, testo);
+    else
+        Digita(campo, testo);
+    wxString scritto = campo->GetValue();
+    PremiTasto(campo, WXK_RETURN);
+    // Enter closes the editor through the grid; an editor left open is closed the
+    // same way, keeping its value.
+    if (griglia->IsCellEditControlEnabled())
+        griglia->DisableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+    return scritto;
+}
+
 } // namespace crvTest

@@ -57,4 +57,11 @@ void SelezionaRiga(wxGrid* griglia, int riga);
 // be edited.
 bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore);
 
+// Edits a cell as the user does with the keyboard: cursor to the cell, the cell's own
+// editor opened over it, the text typed into the editor's field (or pasted at once,
+// `incolla`), then Enter. Returns the editor's field text just before Enter; fails the
+// test when the cell's editor is not a text field.
+wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                       bool incolla = false);
+
 } // namespace crvTest

@@ -1,5 +1,6 @@
 #include "documents/purchases/crvGrigliaRigheFornitura.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
@@ -62,11 +63,11 @@ void crvGrigliaRigheFornitura::CreaColonne() {
     for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
                   COL_COSTO_MEDIO, COL_MARGINE, COL_RICARICO}) {
         wxGridCellAttr* a = new wxGridCellAttr;
-        a->SetEditor(new wxGridCellFloatEditor(-1, -1, wxGRID_FLOAT_FORMAT_FIXED));
+        a->SetEditor(new vardoEditoreCellaNumerica(true));
         m_griglia->SetColAttr(c, a);
     }
     wxGridCellAttr* iva = new wxGridCellAttr;
-    iva->SetEditor(new wxGridCellNumberEditor(-1, -1));
+    iva->SetEditor(new vardoEditoreCellaNumerica(false));
     m_griglia->SetColAttr(COL_IVA, iva);
 }
 

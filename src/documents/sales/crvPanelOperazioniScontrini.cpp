@@ -11,6 +11,7 @@
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/sales/crvCassa.h"
@@ -181,6 +182,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
 
     m_grigliaRighe =
         new wxGrid(pagina, ID_GRIGLIA_RIGHE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_grigliaRighe);
     ColoraGriglia(m_grigliaRighe);
     m_testoRighe = std::make_shared<const std::function<wxString(size_t, int)>>(
         [this](size_t riga, int colonna) { return TestoCella(riga, colonna); });

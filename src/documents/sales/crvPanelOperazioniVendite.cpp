@@ -9,6 +9,7 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
@@ -155,6 +156,7 @@ void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
     pagina->SetBackgroundColour(crvColoreSfondo());
     m_grigliaSpese = new wxGrid(pagina, ID_GRIGLIA_SPESE, wxDefaultPosition, wxDefaultSize,
                                 wxWANTS_CHARS);
+    vardoEditoreCellaNumerica::Installa(m_grigliaSpese);
     m_grigliaSpese->SetMinSize(wxSize(200, 200));
     m_grigliaSpese->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_grigliaSpese->SetLabelBackgroundColour(crvColoreSfondo());

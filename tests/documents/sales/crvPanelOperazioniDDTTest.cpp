@@ -106,7 +106,7 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
     EXPECT_EQ(e->m_testoNumero->GetValue(), "5");
     EXPECT_EQ(e->m_testoAnno->GetValue(), "2014");
     EXPECT_EQ(e->m_etichettaCodiceCliente->GetLabel(), wxString::Format("%lld", c));
-    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Bianchi & C.");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabelText(), "Bianchi & C.");
     // The note's dates stay as they were typed.
     EXPECT_EQ(e->m_testoData->GetValue(), "15/03/2014");
     EXPECT_EQ(e->m_testoDataPagamento->GetValue(), "3/4/2014");

@@ -132,7 +132,7 @@ TEST_F(crvPanelPreventiviTest, StradaDalMenuAllaListaConClienteScelto) {
     Premi(m_frame->m_panelClienti, 17);
     EXPECT_EQ(m_frame->PanelMostrato(), Preventivo());
     EXPECT_EQ(e->m_etichettaIdCliente->GetLabel(), wxString::Format("%lld", c));
-    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Verdi & Figli");
+    EXPECT_EQ(e->m_etichettaNomeCliente->GetLabelText(), "Verdi & Figli");
     Premi(e->m_pulsanteSalva);
     EXPECT_EQ(Preventivo(), nullptr);
     ASSERT_EQ(ListaPreventivi()->Griglia()->GetNumberRows(), 1);

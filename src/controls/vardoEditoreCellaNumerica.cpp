@@ -1,0 +1,31 @@
+#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/vardoTestoNumerico.h"
+
+void vardoEditoreCellaNumerica::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) {
+    // The styles of the toolkit's own cell field: Enter and Tab go to the grid.
+    vardoTestoNumerico* campo =
+        new vardoTestoNumerico(parent, id, wxEmptyString, m_decimali,
+                               wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB | wxNO_BORDER, true);
+    campo->SetMargins(0, 0);
+    m_control = campo;
+    wxGridCellEditor::Create(parent, id, evtHandler);
+}
+
+bool vardoEditoreCellaNumerica::IsAcceptedKey(wxKeyEvent& event) {
+    if (!wxGridCellEditor::IsAcceptedKey(event))
+        return false;
+    int codice = event.GetUnicodeKey();
+    if (codice == WXK_NONE)
+        codice = event.GetKeyCode();
+    if ((codice >= '0' && codice <= '9') || (codice >= WXK_NUMPAD0 && codice <= WXK_NUMPAD9) ||
+        codice == '-')
+        return true;
+    return m_decimali && (codice == '.' || codice == ',' || codice == WXK_NUMPAD_DECIMAL);
+}
+
+void vardoEditoreCellaNumerica::Installa(wxGrid* griglia) {
+    griglia->RegisterDataType(wxGRID_VALUE_FLOAT, new wxGridCellFloatRenderer,
+                              new vardoEditoreCellaNumerica(true));
+    griglia->RegisterDataType(wxGRID_VALUE_NUMBER, new wxGridCellNumberRenderer,
+                              new vardoEditoreCellaNumerica(false));
+}

@@ -1,0 +1,136 @@
+#include "controls/vardoCampanello.h"
+#include "controls/vardoEditoreCellaNumerica.h"
+#include "documents/sales/crvTestFatture.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestFinestra.h"
+#include "warehouse/crvPanelOperazioniMagazzino.h"
+#include "warehouse/crvTestMagazzino.h"
+#include <wx/grid.h>
+
+namespace {
+enum { C_TESTO, C_DECIMALE, C_INTERO };
+
+// A grid with a text, a decimal and a whole-number column, as the editors make them.
+class vardoEditoreCellaNumericaTest : public crvTestFinestra {
+protected:
+    void SetUp() override {
+        crvTestFinestra::SetUp();
+        m_griglia = new wxGrid(m_pannello, wxID_ANY, wxDefaultPosition, wxSize(580, 380),
+                               wxWANTS_CHARS);
+        vardoEditoreCellaNumerica::Installa(m_griglia);
+        m_griglia->CreateGrid(2, 3);
+        m_griglia->SetColFormatFloat(C_DECIMALE, -1, 2);
+        m_griglia->SetColFormatNumber(C_INTERO);
+        m_finestra->Show();
+    }
+    template <class F> unsigned long Campanelli(F azione) {
+        unsigned long prima = vardoCampanello::Suonati();
+        azione();
+        return vardoCampanello::Suonati() - prima;
+    }
+    wxGrid* m_griglia = nullptr;
+};
+} // namespace
+
+TEST_F(vardoEditoreCellaNumericaTest, LeCelleNumericheLeggonoINumeriItaliani) {
+    struct {
+        int colonna;
+        const char* testo;
+        const char* digitato;
+        unsigned long campanelliDigitato;
+        const char* incollato;
+    } casi[] = {
+        {C_DECIMALE, "1.234,56", "1234.56", 0, "1234.56"},
+        {C_DECIMALE, "0,5", "0.5", 0, "0.5"},
+        {C_DECIMALE, "1.2.3", "1.23", 1, "1.23"},
+        {C_DECIMALE, "-7,25", "-7.25", 0, "-7.25"},
+        {C_DECIMALE, "12abc", "12", 3, "12"},
+        {C_INTERO, "22", "22", 0, "22"},
+        {C_INTERO, "1,5", "15", 1, "15"},
+        {C_INTERO, "-3", "-3", 0, "-3"},
+        // The toolkit's own text editor still takes any text.
+        {C_TESTO, "1.234,56", "1.234,56", 0, "1.234,56"},
+    };
+    for (const auto& c : casi) {
+        for (bool incolla : {false, true}) {
+            m_griglia->SetCellValue(0, c.colonna, "9");
+            wxString scritto;
+            unsigned long campanelli = Campanelli([&] {
+                scritto = crvTest::DigitaInCella(m_griglia, 0, c.colonna, c.testo, incolla);
+            });
+            const wxString atteso = incolla ? c.incollato : c.digitato;
+            EXPECT_EQ(scritto, atteso) << c.testo << (incolla ? " pasted" : " typed");
+            EXPECT_EQ(m_griglia->GetCellValue(0, c.colonna), atteso) << c.testo;
+            if (!incolla)
+                EXPECT_EQ(campanelli, c.campanelliDigitato) << c.testo;
+        }
+    }
+}
+
+TEST_F(vardoEditoreCellaNumericaTest, IlPrimoTastoSulLaGrigliaApreLEditor) {
+    m_griglia->SetCellValue(1, C_DECIMALE, "5.00");
+    m_griglia->SetGridCursor(1, C_DECIMALE);
+    crvTest::PremiTasto(m_griglia, ',');
+    ASSERT_TRUE(m_griglia->IsCellEditControlShown());
+    wxGridCellEditor* editor = m_griglia->GetCellEditor(1, C_DECIMALE);
+    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(campo->GetValue(), ".") << "the key replaced the cell's text, as a comma";
+    // A letter does not open the editor of a number cell.
+    m_griglia->DisableCellEditControl();
+    crvTest::PremiTasto(m_griglia, 'A');
+    EXPECT_FALSE(m_griglia->IsCellEditControlShown());
+}
+
+namespace {
+enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SC1, SC2, TOT, IVATO };
+const int NUOVA_RIGA = 42, NUOVO_PAGAMENTO = 44;
+enum { P_DATA, P_MODALITA, P_IMPORTO };
+class crvNumeriItalianiFatturaTest : public crvTestFatture {};
+class crvNumeriItalianiProdottoTest : public crvTestPanelMagazzino {};
+} // namespace
+
+// In the invoice editor, a price, a quantity and an instalment typed the Italian way
+// are the numbers the user meant, in the rows, the totals and the file.
+TEST_F(crvNumeriItalianiFatturaTest, PrezzoQuantitaERataDigitatiAllItaliana) {
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    ASSERT_TRUE(e);
+    Premi(e, NUOVA_RIGA);
+    wxGrid* righe = e->m_grigliaRighe;
+    crvTest::DigitaInCella(righe, 0, PREZZO, "1.234,56");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario, "1234.56");
+    crvTest::DigitaInCella(righe, 0, QTA, "2,5", true);
+    EXPECT_EQ(e->GetRighe()[0].quantita, "2.5");
+    EXPECT_EQ(righe->GetCellValue(0, TOT), "3086.4");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "3086.40");
+
+    Premi(e, NUOVO_PAGAMENTO);
+    wxGrid* pagamenti = e->m_grigliaPagamenti;
+    ASSERT_EQ(pagamenti->GetNumberRows(), 1);
+    crvTest::DigitaInCella(pagamenti, 0, P_IMPORTO, "3.086,40");
+    EXPECT_EQ(pagamenti->GetCellValue(0, P_IMPORTO), "3086.40");
+}
+
+TEST_F(crvNumeriItalianiProdottoTest, IlPrezzoDigitatoAllItalianaSiSalvaIntero) {
+    typedef crvPanelOperazioniMagazzino E;
+    long long fornitore = Fornitore("Bianchi & C.");
+    ApriLista();
+    m_frame->ApriPanelOperazioniMagazzinoDaMagazzino(MODO_NUOVO, -1);
+    E* editor = m_frame->m_panelOperazioniMagazzino;
+    ASSERT_TRUE(editor);
+    editor->Campo(E::ID_DESCRIZIONE)->SelectAll();
+    crvTest::Digita(editor->Campo(E::ID_DESCRIZIONE), "Barolo");
+    editor->Campo(E::ID_LISTINO1)->SelectAll();
+    crvTest::Digita(editor->Campo(E::ID_LISTINO1), "1.234,56");
+    EXPECT_EQ(editor->Campo(E::ID_LISTINO1)->GetValue(), "1234.56");
+    editor->Campo(E::ID_QUANTITA)->SelectAll();
+    crvTest::Incolla(editor->Campo(E::ID_QUANTITA), "1.000,5");
+    EXPECT_EQ(editor->Campo(E::ID_QUANTITA)->GetValue(), "1000.5");
+    editor->ImpostaFornitore(wxString::Format("%lld", fornitore), "Bianchi & C.");
+    Premi(E::ID_OK);
+    long long id = 0;
+    ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Barolo'", {}, id));
+    EXPECT_EQ(Numero(id, "prezzo_listino"), 1234.56);
+    EXPECT_EQ(Numero(id, "quantita_posseduta"), 1000.5);
+}
