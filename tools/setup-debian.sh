@@ -9,6 +9,7 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsql
       poppler-utils
       zbar-tools
       libgtk-3-dev
+      wx3.2-i18n locales libxtst-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do
@@ -20,4 +21,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The toolkit's and GTK's Italian texts need the Italian locale to exist on the
+# machine, whatever locale the user runs under.
+if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i it_IT -f UTF-8 it_IT.UTF-8
 fi

@@ -54,7 +54,7 @@ wxEND_EVENT_TABLE()
     } pulsanti[] = {{ID_NUOVO, 10}, {ID_MODIFICA, 11}, {ID_ELIMINA, 12}, {ID_ESCI, 6}};
     for (auto& p : pulsanti)
         sizerLaterale->Add(CreaPulsanteImmagine(laterale, p.id, p.tipo), 0, wxALL | wxEXPAND, 10);
-    laterale->SetSizer(sizerLaterale);
+    crvCompletaColonnaLaterale(laterale, sizerLaterale);
 
     wxBoxSizer* principale = crvDisposizioneTitoloGriglia(titolo, m_griglia, laterale);
     SetSizer(principale);

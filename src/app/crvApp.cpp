@@ -1,12 +1,15 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
+#include "app/crvLinguaItaliana.h"
 #include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
 bool crvApp::OnInit() {
+    crvLinguaItaliana::Imposta();
     crvFramePrincipale* frame = new crvFramePrincipale();
     SetTopWindow(frame);
+    frame->AdattaAlloSchermo();
     if (!m_config) // the tests install their own before starting
         ImpostaConfig(new wxFileConfig("wxCorvane", wxEmptyString, wxEmptyString, wxEmptyString,
                                        wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE));

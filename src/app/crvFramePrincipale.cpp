@@ -4,6 +4,7 @@
 #include "controls/vardoTestoData.h"
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -33,6 +34,9 @@ crvFramePrincipale::crvFramePrincipale()
     m_pila.push_back({m_panelPrincipale, &m_panelPrincipale});
     SetSizer(m_sizer);
     SetAutoLayout(true);
+    // The smallest window the panels are laid out for: below it a side column would be
+    // shorter than its own scroll bar.
+    SetMinClientSize(wxSize(640, 400));
 
     m_testoDataConversione = new vardoTestoData(this, wxID_ANY, wxEmptyString);
     m_testoDataConversione->Hide();
@@ -54,6 +58,16 @@ crvFramePrincipale::~crvFramePrincipale() {
     m_panelPrincipale = nullptr;
     delete m_db;
     m_db = nullptr;
+}
+
+void crvFramePrincipale::AdattaAlloSchermo() {
+    int n = wxDisplay::GetFromWindow(this);
+    wxDisplay schermo(n == wxNOT_FOUND ? 0u : unsigned(n));
+    const wxRect area = schermo.GetClientArea();
+    if (!area.IsEmpty())
+        SetSize(area);
+    // A desktop without a window manager keeps the size set above.
+    Maximize(true);
 }
 
 bool crvFramePrincipale::ApriDatabase(const wxString& path, bool creaSeManca) {

@@ -59,6 +59,11 @@ public:
         });
     }
 
+    // Takes the screen's working area (all of it but the desktop's panels) and asks the
+    // desktop to maximize the window, before the window is first shown; the panels lay
+    // themselves out in whatever room that gives.
+    void AdattaAlloSchermo();
+
     wxWindow* PanelMostrato() const { return m_pila.empty() ? nullptr : m_pila.back().panel; }
     size_t NumeroPanelAperti() const { return m_pila.size(); }
 

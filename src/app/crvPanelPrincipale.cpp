@@ -1,6 +1,7 @@
 #include "app/crvPanelPrincipale.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
+#include "common/crvElementiPanel.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/crvRisorse.h"
 #include <wx/scrolwin.h>
@@ -67,16 +68,11 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
     sinistra->Add(m_sizerImmagine, 4, wxEXPAND | wxALL, 10);
     principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
 
-    m_colonna = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    m_colonna->SetBackgroundColour(crvColoreSfondo());
-    m_colonna->SetScrollRate(0, 5);
+    m_colonna = crvNuovaColonnaLaterale(this);
     wxBoxSizer* pulsanti = new wxBoxSizer(wxVERTICAL);
     for (const crvPulsanteHome& p : PULSANTI)
         pulsanti->Add(CreaPulsanteImmagine(m_colonna, p.id, p.tipo), 0, wxALL, 10);
-    m_colonna->SetSizer(pulsanti);
-    // Leave room for the vertical scroll bar: the column never scrolls sideways.
-    m_colonna->SetMinSize(
-        wxSize(pulsanti->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
+    crvCompletaColonnaLaterale(m_colonna, pulsanti);
     principale->Add(m_colonna, 0, wxEXPAND | wxALL, 10);
 
     SetSizer(principale);

@@ -2,9 +2,15 @@
 #include "common/crvColori.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/settings.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <algorithm>
 
 vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
                                                 const std::vector<wxString>& colonne,
@@ -24,8 +30,10 @@ vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
 }
 
 wxStaticText* crvNuovoTitolo(wxWindow* genitore, const wxString& testo, int punti) {
-    wxStaticText* titolo = new wxStaticText(genitore, wxID_ANY, testo, wxDefaultPosition,
+    // A title may carry a stored name ("Estratto conto Bianchi & C.").
+    wxStaticText* titolo = new wxStaticText(genitore, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                             wxDefaultSize, wxALIGN_CENTRE);
+    crvTestoEtichetta::Imposta(titolo, testo);
     wxFont font = titolo->GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
     font.SetPointSize(punti);
@@ -39,6 +47,41 @@ wxScrolledWindow* crvNuovaColonnaLaterale(wxWindow* genitore) {
     colonna->SetScrollRate(0, 5);
     colonna->SetBackgroundColour(crvColoreSfondo());
     return colonna;
+}
+
+namespace {
+// One notch of the wheel over a control moves the column as far as a notch over the
+// column's own background: three scroll steps (the toolkit's lines per notch, one step
+// a line).
+void ScorriColonna(wxScrolledWindow* colonna, wxMouseEvent& evento) {
+    if (evento.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || evento.GetWheelDelta() == 0)
+        return;
+    const int passi =
+        -evento.GetWheelRotation() * evento.GetLinesPerAction() / evento.GetWheelDelta();
+    int x = 0, y = 0;
+    colonna->GetViewStart(&x, &y);
+    colonna->Scroll(-1, std::max(0, y + passi));
+}
+
+void DeviaRuota(wxScrolledWindow* colonna, wxWindow* w) {
+    for (wxWindow* figlio : w->GetChildren()) {
+        if (dynamic_cast<wxChoice*>(figlio) || dynamic_cast<wxComboBox*>(figlio) ||
+            dynamic_cast<wxSpinCtrl*>(figlio) || dynamic_cast<wxSpinCtrlDouble*>(figlio))
+            figlio->Bind(wxEVT_MOUSEWHEEL,
+                         [colonna](wxMouseEvent& e) { ScorriColonna(colonna, e); });
+        DeviaRuota(colonna, figlio);
+    }
+}
+} // namespace
+
+void crvCompletaColonnaLaterale(wxScrolledWindow* colonna, wxSizer* sizer) {
+    colonna->SetSizer(sizer);
+    // The best height of a scrolled window is all it holds, which would stretch the
+    // panel past the screen; its width stays what it holds, with room for the bar.
+    colonna->SetMinSize(
+        wxSize(sizer->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, colonna), 0));
+    colonna->FitInside();
+    DeviaRuota(colonna, colonna);
 }
 
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna) {

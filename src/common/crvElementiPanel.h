@@ -5,6 +5,7 @@
 class vardoGrigliaSelezione;
 class wxBoxSizer;
 class wxScrolledWindow;
+class wxSizer;
 class wxStaticText;
 class wxGridTableBase;
 class wxWindow;
@@ -21,6 +22,12 @@ vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
 wxStaticText* crvNuovoTitolo(wxWindow* genitore, const wxString& testo, int punti = 30);
 // The side column of buttons: scrolls vertically only, five pixels a step.
 wxScrolledWindow* crvNuovaColonnaLaterale(wxWindow* genitore);
+// Every side column, once its sizer holds all it shows: the sizer goes in; the column
+// is as wide as what it holds plus the vertical scroll bar (it never scrolls sideways)
+// and no taller than the room it is given, scrolling to what does not fit; the wheel
+// over a choice, combo box or spin control in it scrolls the column instead of
+// changing the control's value.
+void crvCompletaColonnaLaterale(wxScrolledWindow* colonna, wxSizer* sizer);
 // The layout of a tool screen: the title over the grid on the left, taking the width,
 // and the side column on the right. Returns the panel's sizer, to be set on it.
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna);

@@ -5,6 +5,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvRiferimentiDocumenti.h"
 #include "common/crvTabellaQuery.h"
+#include "common/crvElementiPanel.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -194,7 +195,7 @@ void crvPanelLista::Completa() {
         m_griglia->SetColFormatNumber(c);
     crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia, m_colonneLarghezzaMemorizzata);
 
-    m_laterale->SetSizer(m_sizerLaterale);
+    crvCompletaColonnaLaterale(m_laterale, m_sizerLaterale);
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
     sinistra->Add(m_titolo, 0, wxEXPAND | wxALL, BORDO);
     sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, BORDO);

@@ -4,6 +4,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "common/crvElementiPanel.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -111,10 +112,7 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
     principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
 
-    wxScrolledWindow* laterale =
-        new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    laterale->SetScrollRate(0, 5);
-    laterale->SetBackgroundColour(crvColoreSfondo());
+    wxScrolledWindow* laterale = crvNuovaColonnaLaterale(this);
     wxBoxSizer* colonna = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* ricerca = new wxBoxSizer(wxVERTICAL);
     wxStaticText* intestazione = new wxStaticText(laterale, wxID_ANY, "Ricerca", wxDefaultPosition,
@@ -192,7 +190,7 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     pulsante(ID_VISUALIZZA_LISTA, 46);
     pulsante(ID_CREA_SITO, 62);
     pulsante(ID_ESCI, 6);
-    laterale->SetSizer(colonna);
+    crvCompletaColonnaLaterale(laterale, colonna);
     principale->Add(laterale, 0, wxEXPAND | wxALL, 10);
 
     m_pulsanti[ID_NASCONDI_TOTALI]->Hide();
@@ -200,7 +198,6 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     for (wxStaticText* t : m_totali)
         t->Hide();
     SetSizer(principale);
-    laterale->FitInside();
 }
 
 crvPanelMagazzino::~crvPanelMagazzino() {

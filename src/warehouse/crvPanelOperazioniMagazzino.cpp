@@ -3,10 +3,12 @@
 #include "common/crvColori.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "common/crvElementiPanel.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
+#include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCategorieAlbero.h"
@@ -181,7 +183,9 @@ wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
     m_aListino = new wxCheckBox(modulo, ID_A_LISTINO, "Prodotto a listino");
     m_aListino->SetValue(true);
     grigliaModulo->Add(m_aListino);
-    modulo->SetSizer(grigliaModulo);
+    // Its scrolled area holds the whole form: squeezed into less, the last row (the
+    // check box) would get a negative size.
+    crvCompletaColonnaLaterale(modulo, grigliaModulo);
     verticale->Add(modulo, 3, wxALL | wxEXPAND, 10);
 
     wxBoxSizer* rigaCategorie = new wxBoxSizer(wxHORIZONTAL);
@@ -241,7 +245,7 @@ wxTextCtrl* crvPanelOperazioniMagazzino::Campo(int id) const {
 }
 
 wxString crvPanelOperazioniMagazzino::TestoFornitore() const {
-    return m_nomeFornitore->GetLabel();
+    return crvTestoEtichetta::Leggi(m_nomeFornitore);
 }
 
 wxString crvPanelOperazioniMagazzino::Titolo() const {
@@ -272,7 +276,7 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
         "magazzino.marchio,magazzino.codice_art_forn FROM fornitori,magazzino WHERE "
         "(fornitori.id = magazzino.id_fornitore) AND (magazzino.id = ?)",
         {m_idProdotto}, [this](const crvRigaDb& r) {
-            m_nomeFornitore->SetLabel(r.Testo(0));
+            crvTestoEtichetta::Imposta(m_nomeFornitore, r.Testo(0));
             m_idFornitore = static_cast<long>(r.Intero(1));
             const std::pair<int, int> colonne[] = {
                 {2, ID_CODICE_BARRE},   {3, ID_CODICE},    {4, ID_DESCRIZIONE},
@@ -297,7 +301,7 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
 void crvPanelOperazioniMagazzino::ImpostaFornitore(const wxString& idFornitore,
                                                    const wxString& nomeFornitore) {
     m_idFornitore = crvNumeri::LeggiIntero(idFornitore);
-    m_nomeFornitore->SetLabel(nomeFornitore);
+    crvTestoEtichetta::Imposta(m_nomeFornitore, nomeFornitore);
     Layout();
 }
 

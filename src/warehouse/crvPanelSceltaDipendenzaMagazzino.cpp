@@ -68,7 +68,7 @@ wxEND_EVENT_TABLE()
     m_pulsanteSeleziona = CreaPulsanteImmagine(colonna, ID_SELEZIONA, 14);
     esterno->Add(m_pulsanteSeleziona, 0, wxEXPAND | wxALL, 10);
     esterno->Add(CreaPulsanteImmagine(colonna, ID_ANNULLA, 8), 0, wxEXPAND | wxALL, 10);
-    colonna->SetSizer(esterno);
+    crvCompletaColonnaLaterale(colonna, esterno);
 
     wxBoxSizer* principale = crvDisposizioneTitoloGriglia(titolo, m_griglia, colonna);
     CercaMagazzino();

@@ -52,7 +52,7 @@ wxEND_EVENT_TABLE()
         if (p.id == ID_ELIMINA)
             m_pulsanteElimina = b;
     }
-    colonna->SetSizer(sizerColonna);
+    crvCompletaColonnaLaterale(colonna, sizerColonna);
 
     wxBoxSizer* principale = crvDisposizioneTitoloGriglia(titolo, m_griglia, colonna);
     Aggiorna();

@@ -105,8 +105,12 @@ TEST_F(crvPanelPrincipaleTest, ThePictureFollowsTheWindow) {
     EXPECT_EQ(home->ImmagineOriginale().GetSize(), wxSize(762, 352));
     EXPECT_FALSE(home->ImmagineOriginale().HasAlpha());
 
-    // a window with no room keeps the last picture instead of an empty one
-    RidimensionaFinestra(60, 60);
+    // the window is never smaller than the panels are laid out for (a side column
+    // shorter than its scroll bar makes GTK fail); at that size the picture still shows
+    const wxSize minima = frame->GetMinClientSize();
+    EXPECT_GE(minima.x, 600);
+    EXPECT_GE(minima.y, 400);
+    RidimensionaFinestra(minima.x, minima.y);
     EXPECT_TRUE(home->ControlloImmagine()->GetBitmap().IsOk());
     EXPECT_GT(home->ControlloImmagine()->GetBitmap().GetWidth(), 0);
 }

@@ -66,6 +66,10 @@ public:
     // Starts Xvfb and points DISPLAY at it; false if Xvfb cannot be started, and
     // the DISPLAY given by the caller is then used.
     bool Avvia() {
+        // CORVANE_TEST_SCHERMO=1366x768 gives a test process a screen of that size.
+        const char* chiesto = std::getenv("CORVANE_TEST_SCHERMO");
+        const std::string schermo =
+            std::string(chiesto && *chiesto ? chiesto : "1280x1024") + "x24";
         int fd[2];
         if (pipe(fd) != 0)
             return false;
@@ -91,7 +95,7 @@ public:
             }
             std::string numero = std::to_string(fd[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0",
-                   "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+                   schermo.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fd[1]);

@@ -1,0 +1,88 @@
+#include "app/crvFramePrincipale.h"
+#include "support/crvTestEventi.h"
+#include "warehouse/crvPanelMagazzino.h"
+#include "warehouse/crvTestMagazzino.h"
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/choice.h>
+#include <wx/scrolwin.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+// Everything the X server has sent so far is handled.
+void Consegna(Display* d) {
+    XSync(d, False);
+    for (int i = 0; i < 3; ++i) {
+        for (int n = 0; n < 1000 && g_main_context_iteration(nullptr, FALSE); ++n) {
+        }
+        crvTest::SvuotaEventi();
+        XSync(d, False);
+    }
+}
+
+// One notch of the real wheel with the pointer at a point of the screen, through the
+// X server as a mouse gives it.
+void Ruota(const wxPoint& punto, bool giu) {
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XTestFakeMotionEvent(d, -1, punto.x, punto.y, CurrentTime);
+    Consegna(d);
+    const unsigned pulsante = giu ? 5 : 4;
+    XTestFakeButtonEvent(d, pulsante, True, CurrentTime);
+    XTestFakeButtonEvent(d, pulsante, False, CurrentTime);
+    Consegna(d);
+}
+
+wxPoint Centro(wxWindow* w) {
+    const wxRect r = w->GetScreenRect();
+    return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+int Posizione(wxScrolledWindow* colonna) {
+    int x = 0, y = 0;
+    colonna->GetViewStart(&x, &y);
+    return y;
+}
+
+class crvPanelMagazzinoRuotaTest : public crvTestPanelMagazzino {};
+} // namespace
+
+// The wheel over the price-list choice of the side column scrolls the column, as it
+// does over the column's own background, and leaves the choice alone.
+TEST_F(crvPanelMagazzinoRuotaTest, LaRuotaSullaSceltaDelListinoScorreLaColonna) {
+    crvPanelMagazzino* lista = ApriLista();
+    // A low window, so that the column has to scroll.
+    m_frame->SetSize(wxRect(0, 0, 1000, 500));
+    crvTest::SvuotaEventi();
+    wxChoice* scelta = lista->SceltaListino();
+    wxScrolledWindow* colonna = dynamic_cast<wxScrolledWindow*>(scelta->GetParent());
+    ASSERT_TRUE(colonna);
+    Consegna(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+
+    // Brought into view, halfway down the column.
+    int passoX = 0, passoY = 0;
+    colonna->GetScrollPixelsPerUnit(&passoX, &passoY);
+    ASSERT_GT(passoY, 0);
+    const wxPoint virtuale = colonna->CalcUnscrolledPosition(scelta->GetPosition());
+    colonna->Scroll(-1, (virtuale.y - colonna->GetClientSize().y / 2) / passoY);
+    Consegna(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()));
+    ASSERT_TRUE(wxRect(colonna->GetScreenPosition(), colonna->GetClientSize())
+                    .Contains(scelta->GetScreenRect()));
+
+    scelta->SetSelection(0);
+    const int prima = Posizione(colonna);
+    ASSERT_GT(prima, 0);
+    Ruota(Centro(scelta), true);
+    EXPECT_EQ(scelta->GetSelection(), 0) << "the wheel changed the price list";
+    const int dopoGiu = Posizione(colonna);
+    EXPECT_GT(dopoGiu, prima) << "the column did not scroll down";
+    Ruota(Centro(scelta), false);
+    EXPECT_EQ(scelta->GetSelection(), 0);
+    EXPECT_EQ(Posizione(colonna), prima) << "one notch up undoes one notch down";
+
+    // Over the column's own background, left of the choice (inside its border), one
+    // notch goes as far.
+    const wxPoint sfondo(colonna->GetScreenPosition().x + 3, Centro(scelta).y);
+    Ruota(sfondo, true);
+    EXPECT_EQ(Posizione(colonna), dopoGiu);
+    EXPECT_EQ(scelta->GetSelection(), 0);
+}
