@@ -1,6 +1,7 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
 #include "support/crvTestDialoghi.h"
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <thread>
 #include <csignal>
 #include <fcntl.h>
@@ -54,6 +57,47 @@ class ControlloLocale : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         const char* sep = std::localeconv()->decimal_point;
         EXPECT_STREQ(sep, ".") << "the C numeric locale was changed";
+    }
+};
+
+// GTK's and GLib's critical warnings ("Gtk-CRITICAL ... assertion failed") mark a
+// fault in how the program uses the toolkit: each one fails the test during which it
+// was printed. They are still printed as usual.
+std::mutex s_criticiMutex;
+std::vector<std::string> s_critici;
+
+GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize numero,
+                           gpointer) {
+    if (livello & G_LOG_LEVEL_CRITICAL) {
+        std::string dominio, messaggio;
+        for (gsize i = 0; i < numero; ++i) {
+            const char* valore = static_cast<const char*>(campi[i].value);
+            std::string testo = campi[i].length < 0 ? std::string(valore ? valore : "")
+                                                    : std::string(valore, size_t(campi[i].length));
+            if (std::strcmp(campi[i].key, "GLIB_DOMAIN") == 0)
+                dominio = testo;
+            else if (std::strcmp(campi[i].key, "MESSAGE") == 0)
+                messaggio = testo;
+        }
+        std::lock_guard<std::mutex> blocco(s_criticiMutex);
+        s_critici.push_back(dominio + "-CRITICAL **: " + messaggio);
+    }
+    return g_log_writer_default(livello, campi, numero, nullptr);
+}
+
+class ControlloCritici : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        std::lock_guard<std::mutex> blocco(s_criticiMutex);
+        s_critici.clear();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::vector<std::string> critici;
+        {
+            std::lock_guard<std::mutex> blocco(s_criticiMutex);
+            critici.swap(s_critici);
+        }
+        for (const std::string& m : critici)
+            ADD_FAILURE() << "the toolkit printed a critical warning: " << m;
     }
 };
 
@@ -153,6 +197,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // Before GTK starts, so that what it reports while starting is seen too.
+    g_log_set_writer_func(ScriviLog, nullptr, nullptr);
 
     // CORVANE_TEST_DISPLAY=condiviso keeps the caller's DISPLAY (for watching a test).
     ServerProprio server;
@@ -173,6 +219,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     crvTestDialoghi::Get().Register();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ControlloLocale);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ControlloCritici);
 
     int rc = RUN_ALL_TESTS();
 
