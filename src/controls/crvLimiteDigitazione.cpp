@@ -1,70 +1,96 @@
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoInserito.h"
+#include "controls/vardoTestoNumerico.h"
+#include <wx/app.h>
 #include <wx/textctrl.h>
 #include <algorithm>
-#include <memory>
 
 // What the user puts in is told from what the program sets by the toolkit's modified
 // flag: on GTK a change made in the field itself marks it before the change is
 // reported, SetValue, ChangeValue and WriteText do not. The flag is cleared after
 // every change, so it always speaks of the last one.
 
-crvLimiteDigitazione::crvLimiteDigitazione(wxTextCtrl* campo, long lunghezza)
-    : m_campo(campo), m_lunghezza(size_t(std::max(0L, lunghezza))), m_valore(campo->GetValue()) {}
+crvLimiteDigitazione& crvLimiteDigitazione::Filtro() {
+    static crvLimiteDigitazione filtro;
+    return filtro;
+}
 
 void crvLimiteDigitazione::Applica(wxTextCtrl* campo, long lunghezza) {
-    // Owned by the field's handlers, released with the field.
-    std::shared_ptr<crvLimiteDigitazione> limite(new crvLimiteDigitazione(campo, lunghezza));
+    crvLimiteDigitazione& f = Filtro();
+    if (f.m_campi.empty())
+        wxEvtHandler::AddFilter(&f);
+    const wxObject* chiave = campo;
+    f.m_campi[chiave] = {campo, size_t(std::max(0L, lunghezza)), campo->GetValue()};
     campo->DiscardEdits();
-    campo->Bind(wxEVT_CHAR, [limite](wxKeyEvent& e) { limite->Carattere(e); });
-    campo->Bind(wxEVT_KEY_DOWN, [limite](wxKeyEvent& e) { limite->Istantanea(e); });
-    campo->Bind(wxEVT_MIDDLE_DOWN, [limite](wxMouseEvent& e) { limite->Istantanea(e); });
-    campo->Bind(wxEVT_RIGHT_DOWN, [limite](wxMouseEvent& e) { limite->Istantanea(e); });
-    campo->Bind(wxEVT_SET_FOCUS, [limite](wxFocusEvent& e) { limite->Istantanea(e); });
-    campo->Bind(wxEVT_TEXT, [limite](wxCommandEvent& e) { limite->Testo(e); });
+    campo->Bind(wxEVT_DESTROY, [chiave](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == chiave)
+            Filtro().Rimuovi(chiave);
+        e.Skip();
+    });
 }
 
-void crvLimiteDigitazione::Carattere(wxKeyEvent& event) {
-    wxChar c = event.GetUnicodeKey();
-    bool carattere = c >= 32 && c != 127 && !event.ControlDown() && !event.AltDown();
-    if (carattere && m_campo->IsEditable()) {
+void crvLimiteDigitazione::Rimuovi(const wxObject* campo) {
+    m_campi.erase(campo);
+    // No filter is left behind once no field needs it.
+    if (m_campi.empty())
+        wxEvtHandler::RemoveFilter(this);
+}
+
+int crvLimiteDigitazione::FilterEvent(wxEvent& event) {
+    const wxEventType tipo = event.GetEventType();
+    if (tipo != wxEVT_TEXT && tipo != wxEVT_CHAR && tipo != wxEVT_KEY_DOWN &&
+        tipo != wxEVT_MIDDLE_DOWN && tipo != wxEVT_RIGHT_DOWN && tipo != wxEVT_SET_FOCUS)
+        return Event_Skip;
+    auto it = m_campi.find(event.GetEventObject());
+    if (it == m_campi.end())
+        return Event_Skip;
+    wxTextCtrl* campo = it->second.campo;
+    if (tipo == wxEVT_TEXT)
+        Testo(campo, it->second);
+    else if (tipo == wxEVT_CHAR)
+        return Carattere(campo, it->second, static_cast<wxKeyEvent&>(event)) ? Event_Skip
+                                                                               : Event_Processed;
+    else
+        it->second.valore = campo->GetValue();
+    return Event_Skip;
+}
+
+bool crvLimiteDigitazione::Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEvent& event) {
+    wxChar k = event.GetUnicodeKey();
+    bool carattere = k >= 32 && k != 127 && !event.ControlDown() && !event.AltDown();
+    if (carattere && campo->IsEditable()) {
         long da = 0, a = 0;
-        m_campo->GetSelection(&da, &a);
-        if (m_campo->GetValue().length() - size_t(a - da) >= m_lunghezza) {
+        campo->GetSelection(&da, &a);
+        if (campo->GetValue().length() - size_t(a - da) >= c.lunghezza) {
             vardoCampanello::Suona();
-            return;
+            return false;
         }
     }
-    event.Skip();
+    return true;
 }
 
-void crvLimiteDigitazione::Istantanea(wxEvent& event) {
-    m_valore = m_campo->GetValue();
-    event.Skip();
-}
-
-void crvLimiteDigitazione::Testo(wxCommandEvent& event) {
-    event.Skip();
-    if (event.GetEventObject() != m_campo)
-        return;
-    const wxString nuovo = m_campo->GetValue();
-    if (!m_campo->IsModified()) {
+void crvLimiteDigitazione::Testo(wxTextCtrl* campo, Campo& c) {
+    if (!campo->IsModified()) {
         // The program's own value: shown whole.
-        m_valore = nuovo;
+        c.valore = campo->GetValue();
         return;
     }
-    m_campo->DiscardEdits();
+    campo->DiscardEdits();
+    // A numeric field's own filter first, so the limit counts what it keeps.
+    if (vardoTestoNumerico* numerico = dynamic_cast<vardoTestoNumerico*>(campo))
+        numerico->FiltraInserito();
+    const wxString nuovo = campo->GetValue();
     // Within the limit, or no longer than before (a stored longer value shortened).
-    if (nuovo.length() <= m_lunghezza || nuovo.length() <= m_valore.length()) {
-        m_valore = nuovo;
+    if (nuovo.length() <= c.lunghezza || nuovo.length() <= c.valore.length()) {
+        c.valore = nuovo;
         return;
     }
-    vardoTestoInserito cambio(m_valore, nuovo);
-    size_t ammessi = cambio.Resto() < m_lunghezza
-                         ? std::min(cambio.Lunghezza(), m_lunghezza - cambio.Resto())
+    vardoTestoInserito cambio(c.valore, nuovo);
+    size_t ammessi = cambio.Resto() < c.lunghezza
+                         ? std::min(cambio.Lunghezza(), c.lunghezza - cambio.Resto())
                          : 0;
-    cambio.Sostituisci(m_campo, cambio.Inserito().Left(ammessi));
+    cambio.Sostituisci(campo, cambio.Inserito().Left(ammessi));
     vardoCampanello::Suona();
-    m_valore = m_campo->GetValue();
+    c.valore = campo->GetValue();
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include <wx/eventfilter.h>
 #include <wx/string.h>
+#include <map>
 
-class wxCommandEvent;
-class wxEvent;
 class wxKeyEvent;
 class wxTextCtrl;
 
@@ -15,23 +15,33 @@ class wxTextCtrl;
 // would be shown cut and written back cut. Here the program's values are shown
 // whole and stay as they are until the user edits them; the user can shorten such
 // a value but not lengthen it.
-class crvLimiteDigitazione {
+//
+// The limit sees a field's events before any handler of the field or of its owner
+// (an event filter of the application, there while some field has a limit), so an
+// owner's handler that does not pass the event on cannot let a long text through.
+class crvLimiteDigitazione : public wxEventFilter {
 public:
-    // Applied after the field's own change handlers are bound, so that they see the
-    // limited text. The field's current text counts as the program's.
+    // The field's current text counts as the program's.
     static void Applica(wxTextCtrl* campo, long lunghezza);
 
+    int FilterEvent(wxEvent& event) override;
+
 private:
-    crvLimiteDigitazione(wxTextCtrl* campo, long lunghezza);
+    struct Campo {
+        wxTextCtrl* campo;
+        size_t lunghezza;
+        // The text before the user's change: the last one reported, or taken again
+        // whenever the user is about to act (the program may have changed the text
+        // without an event).
+        wxString valore;
+    };
 
-    void Carattere(wxKeyEvent& event);
-    void Istantanea(wxEvent& event);
-    void Testo(wxCommandEvent& event);
+    static crvLimiteDigitazione& Filtro();
+    bool Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEvent& event);
+    void Testo(wxTextCtrl* campo, Campo& c);
+    void Rimuovi(const wxObject* campo);
 
-    wxTextCtrl* m_campo;
-    size_t m_lunghezza;
-    // The text before the user's change: the last one reported, or taken again
-    // whenever the user is about to act (the program may have changed the text
-    // without an event).
-    wxString m_valore;
+    // By the field as the events name it (their object), so that finding it casts
+    // nothing: an event may come from a window being built or destroyed.
+    std::map<const wxObject*, Campo> m_campi;
 };

@@ -15,13 +15,16 @@ public:
     vardoTestoNumerico(wxWindow* parent, wxWindowID id, const wxString& value, bool conDecimali,
                        long stile = 0, bool conSegno = false);
 
+    // Keeps of what the last change put in only what the keys would let through
+    // (run before any handler; the length limit runs it first, to count what stays).
+    void FiltraInserito();
+
 protected:
     void DoSetValue(const wxString& value, int flags) override;
     bool TryBefore(wxEvent& event) override;
 
 private:
     void GestisciTasto(wxKeyEvent& event);
-    void FiltraInserito();
     // The text outside the selection holds a decimal point.
     bool HaPuntoFuoriSelezione() const;
 

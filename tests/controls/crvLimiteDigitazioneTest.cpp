@@ -21,6 +21,7 @@
 #include "warehouse/crvTestMagazzino.h"
 #include <wx/clipbrd.h>
 #include <wx/ffile.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -240,5 +241,37 @@ TEST_F(crvLimiteDigitazioneAppuntamentoTest, TheCustomerOfAnAppointmentTakesFift
     EXPECT_EQ(d->TestoCliente()->GetValue(), wxString(L'y', 50));
     EXPECT_EQ(campanello.Suonati(), 1u);
     d->Destroy();
+    crvTest::SvuotaEventi();
+}
+
+// The limit comes before every handler of the field and of its owner: one that takes
+// the change or the key and passes nothing on still cannot let a longer text in, and a
+// decimal field's limit counts what its own filter keeps.
+TEST(crvLimiteDigitazioneOrdineTest, AheadOfEveryHandlerOfTheOwner) {
+    wxFrame* finestra = new wxFrame(nullptr, wxID_ANY, "prova");
+    wxTextCtrl* testo = new wxTextCtrl(finestra, wxID_ANY, "");
+    vardoTestoNumericoVirgola* numero = new vardoTestoNumericoVirgola(finestra, wxID_ANY, "");
+    crvLimiteDigitazione::Applica(testo, 5);
+    crvLimiteDigitazione::Applica(numero, 6);
+    int visti = 0;
+    // The owner's handlers, bound after the limit (so run before any handler bound
+    // earlier) and passing nothing on.
+    testo->Bind(wxEVT_TEXT, [&visti](wxCommandEvent&) { ++visti; });
+    testo->Bind(wxEVT_CHAR, [](wxKeyEvent& e) { e.Skip(); });
+    numero->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
+    finestra->Show();
+
+    Campanello campanello;
+    crvTest::Incolla(testo, "abcdefgh");
+    EXPECT_EQ(testo->GetValue(), "abcde");
+    EXPECT_EQ(campanello.Suonati(), 1u);
+    EXPECT_GT(visti, 0);
+    crvTest::Digita(testo, "x");
+    EXPECT_EQ(testo->GetValue(), "abcde");
+
+    // "1.234,56" reads as 1234.56 (seven characters), held to six.
+    crvTest::Incolla(numero, "1.234,56");
+    EXPECT_EQ(numero->GetValue(), "1234.5");
+    finestra->Destroy();
     crvTest::SvuotaEventi();
 }
