@@ -1,4 +1,5 @@
 #include "documents/sales/crvFatturaDaDDT.h"
+#include "documents/crvTipiDocumento.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvNumerazione.h"
@@ -51,7 +52,7 @@ namespace {
 // the words of this road's boxes.
 struct Destinazione {
     wxString tabella;
-    bool ivaArrotondataPerRiga;
+    crvTipiDocumento::Documento tipo;
     crvIstruzione (*testata)(const crvTestataFattura&);
     crvIstruzione (*riga)(const crvRigaDocumento&, long long);
 };
@@ -62,17 +63,21 @@ crvIstruzione RigaFVS(const crvRigaDocumento& r, long long id) {
 
 Destinazione Di(crvFatturaDaDDT::Documento documento) {
     if (documento == crvFatturaDaDDT::FVS)
-        return {"fvs", false, &crvSalvataggioFVS::InserisciTestata, &RigaFVS};
-    return {"fatture", true, &crvSalvataggioFattura::InserisciTestata,
+        return {"fvs", crvTipiDocumento::FVS, &crvSalvataggioFVS::InserisciTestata, &RigaFVS};
+    return {"fatture", crvTipiDocumento::FATTURA, &crvSalvataggioFattura::InserisciTestata,
             &crvSalvataggioFattura::InserisciRiga};
 }
 
 // The two totals ("%.2f") as the document's editor shows them once it loads the rows,
-// and so stores them: each row's total to four decimals, the VAT rounded per row where
-// that editor rounds it, the sums to cents.
-void Totali(const arrayRigheFattureDaCreare& righe, bool ivaArrotondataPerRiga,
+// and so stores them: each row's total rounded and the VAT summed as that editor's
+// kind does, the sums to cents.
+void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento documento,
             wxString& imponibile, wxString& totale) {
-    const crvAritmeticaRighe aritmetica(crvAritmeticaRighe::QUATTRO_DECIMALI);
+    const crvTipiDocumento::Tipo& tipo = crvTipiDocumento::Di(documento);
+    const bool ivaArrotondataPerRiga = tipo.IvaPerRiga();
+    const crvAritmeticaRighe aritmetica(tipo.QuattroDecimali()
+                                            ? crvAritmeticaRighe::QUATTRO_DECIMALI
+                                            : crvAritmeticaRighe::NON_ARROTONDATO);
     crvTotaliDocumento perRiga;
     double somma = 0, iva = 0;
     for (const RigaFatturaDaCreare& r : righe.Righe()) {
@@ -140,7 +145,7 @@ bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vect
     t.dataIso = wxDateTime::Now().Format("%Y-%m-%d");
     t.speseSpedizione = t.colli = t.idAgente = t.importoSaldato = "0";
     t.riferimento = Riferimento(ddt);
-    Totali(righe, destinazione.ivaArrotondataPerRiga, t.imponibile, t.totale);
+    Totali(righe, destinazione.tipo, t.imponibile, t.totale);
     crvIstruzione testata = destinazione.testata(t);
     testata.testoErrore =
         crvIstruzione::ConTesto("Errore durante il salvataggio della fattura ", testata.sql);
