@@ -8,9 +8,11 @@
 #include "registries/crvPanelOperazioniClienti.h"
 #include "registries/crvPanelOperazioniFornitori.h"
 #include "registries/crvTestAnagrafiche.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/textctrl.h>
+#include <sqlite3.h>
 
 namespace {
 struct Editore {
@@ -423,6 +425,49 @@ TEST_P(crvPanelOperazioniAnagraficaTest, FieldsRefuseTextBeyondTheirLength) {
     }
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, E().idAnnulla);
+}
+
+// Another program holding the file longer than the busy wait: the save says so in the
+// user's words, stores nothing and keeps the editor open with what was typed; once
+// the file is free, OK saves.
+TEST_P(crvPanelOperazioniAnagraficaTest, AFileHeldByAnotherProgramIsSaidInWords) {
+    Inserisci(3, "Alfa");
+    const struct {
+        int modo;
+        long id;
+        const char* nome;
+        const char* prefisso;
+    } casi[] = {{MODO_NUOVO, -1, "Nuovo", "Errore durante la scrittura del "},
+                {MODO_MODIFICA, 3, "Cambiato", "Errore durante la modifica del "}};
+    for (const auto& c : casi) {
+        crvPanelOperazioniAnagrafica* e = Apri(c.modo, c.id);
+        Scrivi(e, 1, c.nome);
+        crvSecondoProgramma altro(Db().Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE operatori SET arma=arma;"));
+        sqlite3_busy_timeout(Db().Handle(), 50);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e, E().idOk);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << c.nome;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  c.prefisso + wxString(E().parola) +
+                      wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
+                                         "più tardi.\nNon è stato salvato nulla."));
+        ASSERT_TRUE(EditoreAperto()) << c.nome;
+        EXPECT_EQ(Campo(e, 1)->GetValue(), c.nome);
+        EXPECT_TRUE(m_frame->m_modificato);
+        EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(Db().Handle(), 2000);
+        Premi(e, E().idOk);
+        ASSERT_FALSE(EditoreAperto()) << c.nome;
+        Premi(Lista(), Clienti() ? 16 : 7);
+        crvTest::SvuotaEventi();
+    }
+    EXPECT_EQ(Righe(wxString("SELECT id, ragione_sociale FROM ") + E().tabella + " ORDER BY id"),
+              (std::vector<wxString>{"3|Cambiato", "4|Nuovo"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvPanelOperazioniAnagraficaTest,
