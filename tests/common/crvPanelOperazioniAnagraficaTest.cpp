@@ -427,6 +427,43 @@ TEST_P(crvPanelOperazioniAnagraficaTest, FieldsRefuseTextBeyondTheirLength) {
     Premi(e, E().idAnnulla);
 }
 
+// A value stored longer than its field (an older file, an import) is shown whole in
+// every field, the code's too, and written back as it is when another field changes.
+TEST_P(crvPanelOperazioniAnagraficaTest, LongerStoredValuesAreShownWholeAndKept) {
+    const long codice = 12345678901; // eleven digits in a field of ten
+    Inserisci(codice, "x");
+    std::vector<wxString> lunghi;
+    wxString sql = wxString("UPDATE ") + E().tabella + " SET ";
+    crvDatabase::Parametri valori;
+    for (size_t i = 0; i < E().campi.size(); ++i) {
+        lunghi.push_back(wxString(wxUniChar('a' + int(i)), E().lunghezze[i] + 7));
+        sql += wxString(i ? "," : "") + E().campi[i].second + "=?";
+        valori.push_back(lunghi.back());
+    }
+    ASSERT_TRUE(Db().Esegui(sql, valori)) << Db().UltimoErrore();
+
+    crvPanelOperazioniAnagrafica* e = Apri(MODO_MODIFICA, codice);
+    EXPECT_EQ(Campo(e, 0)->GetValue(), "12345678901");
+    for (size_t i = 0; i < E().campi.size(); ++i)
+        EXPECT_EQ(Campo(e, E().campi[i].first)->GetValue(), lunghi[i]) << E().campi[i].second;
+    EXPECT_FALSE(m_frame->m_modificato);
+    // The user shortens the name by one character; nothing else is touched.
+    wxTextCtrl* nome = Campo(e, 1);
+    nome->SetInsertionPointEnd();
+    crvTest::PremiTasto(nome, WXK_BACK);
+    EXPECT_TRUE(m_frame->m_modificato);
+    Premi(e, E().idOk);
+    ASSERT_FALSE(EditoreAperto());
+    lunghi[0].RemoveLast();
+    for (size_t i = 0; i < E().campi.size(); ++i)
+        EXPECT_EQ(Testo(wxString("SELECT ") + E().campi[i].second + " FROM " + E().tabella +
+                            " WHERE id=?",
+                        {codice}),
+                  lunghi[i])
+            << E().campi[i].second;
+    EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + E().tabella), 1);
+}
+
 // Another program holding the file longer than the busy wait: the save says so in the
 // user's words, stores nothing and keeps the editor open with what was typed; once
 // the file is free, OK saves.
