@@ -24,6 +24,8 @@ crvRegistraRiepilogo::crvRegistraRiepilogo(crvRiepilogo riepilogo) {
 }
 
 void crvFallisciMisura(const wxString& messaggio) {
+    // The figures taken so far first, then why the run ends.
+    std::fflush(stdout);
     std::fprintf(stderr, "%s\n", messaggio.utf8_str().data());
     std::exit(1);
 }

@@ -6,8 +6,10 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
+#include <wx/log.h>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 
 crvApp& wxGetApp() {
@@ -34,6 +36,9 @@ crvFramePrincipale* Finestra(const wxString& file) {
         wxChar* argv[] = {nome, nullptr};
         if (!wxTheApp->Initialize(argc, argv))
             crvFallisciMisura("finestra: no display (run under xvfb)");
+        // The toolkit's own messages go to stderr: shown in a box at the next idle time,
+        // they would land in a later measurement, one that takes any box for a failure.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
     }
     if (!dynamic_cast<crvApp*>(wxTheApp))
         crvFallisciMisura("finestra: run these measurements alone (--misura)");
@@ -70,6 +75,41 @@ wxString CopiaMisura(const wxString& file, const wxString& prefisso) {
         crvFallisciMisura("cannot copy " + file);
     copie[copia] = file;
     return copia;
+}
+
+wxString FileAccanto(const wxString& file, const wxString& suffisso,
+                     const std::function<void(const wxString& accanto)>& scrivi) {
+    static std::set<wxString> scritti;
+    const wxString accanto = file + suffisso;
+    if (scritti.insert(accanto).second)
+        scrivi(accanto);
+    return accanto;
+}
+
+wxString CopiaConCategorie(const wxString& file) {
+    return FileAccanto(file, "-categorie.crv", [&file](const wxString& copia) {
+        sqlite3 *da = nullptr, *a = nullptr;
+        if (sqlite3_open_v2(file.utf8_str().data(), &da, SQLITE_OPEN_READONLY, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_open_v2(copia.utf8_str().data(), &a,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            crvFallisciMisura("categorie: cannot copy " + file);
+        sqlite3_backup* b = sqlite3_backup_init(a, "main", da, "main");
+        if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE)
+            crvFallisciMisura("categorie: cannot copy " + file);
+        sqlite3_backup_finish(b);
+        sqlite3_close(da);
+        const char* script =
+            "BEGIN;DELETE FROM categorie;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+            "INSERT INTO categorie SELECT i, CASE WHEN i<=20 THEN -1 ELSE 1+(i%20) END,"
+            "'Categoria '||i,'','' FROM n;"
+            "UPDATE magazzino SET id_categoria = CASE WHEN id%10=0 THEN -1 ELSE 1+(id%200) END;"
+            "COMMIT;";
+        if (sqlite3_exec(a, script, nullptr, nullptr, nullptr) != SQLITE_OK)
+            crvFallisciMisura(wxString("categorie: ") + sqlite3_errmsg(a));
+        sqlite3_close(a);
+    });
 }
 
 std::vector<std::vector<std::string>> ProdottiNudi(Nudo& n, int quante) {
@@ -188,28 +228,51 @@ const char* const MAGAZZINO_EDITORE =
     "(fornitori.id = magazzino.id_fornitore) ORDER BY descrizione,lotto,codice";
 
 namespace {
+// What a recording keeps: the reads, and the writes of the temporary tables the
+// program made on its connection (a list that joins one needs it on the bare side too).
+struct Registrazione {
+    std::vector<std::string>* istruzioni;
+    std::vector<std::string> temporanee;
+};
+
+bool Inizia(const std::string& testo, size_t da, const std::string& parola) {
+    return !testo.compare(da, parola.size(), parola);
+}
+
 int Registra(unsigned, void* contesto, void* istruzione, void*) {
-    auto* registrate = static_cast<std::vector<std::string>*>(contesto);
+    auto* r = static_cast<Registrazione*>(contesto);
     if (char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(istruzione))) {
         std::string testo(sql);
         sqlite3_free(sql);
         size_t inizio = testo.find_first_not_of(" \t\n");
-        // The reads only: a list writes nothing.
-        if (inizio != std::string::npos &&
-            (!testo.compare(inizio, 6, "SELECT") || !testo.compare(inizio, 4, "WITH")))
-            registrate->push_back(testo);
+        if (inizio == std::string::npos)
+            return 0;
+        bool tieni = Inizia(testo, inizio, "SELECT") || Inizia(testo, inizio, "WITH");
+        const std::string crea = "CREATE TEMP TABLE IF NOT EXISTS ";
+        if (Inizia(testo, inizio, crea)) {
+            const size_t nome = inizio + crea.size();
+            r->temporanee.push_back(testo.substr(nome, testo.find(' ', nome) - nome));
+            tieni = true;
+        }
+        for (const std::string& t : r->temporanee)
+            tieni = tieni || Inizia(testo, inizio, "INSERT INTO " + t + " ") ||
+                    Inizia(testo, inizio, "DELETE FROM " + t);
+        if (tieni)
+            r->istruzioni->push_back(testo);
     }
     return 0;
 }
 } // namespace
 
 namespace {
-// The floor of a list: its counts, and its first block as one screen of rows.
+// The floor of a list: its counts, and its first block as one screen of rows (and the
+// temporary tables they join, written as the program wrote them).
 std::vector<std::string> Pavimento(const std::vector<std::string>& registrate) {
     const std::string blocco = " LIMIT 200 OFFSET 0";
     std::vector<std::string> pavimento;
     for (const std::string& sql : registrate) {
-        if (!sql.compare(0, 15, "SELECT COUNT(*)"))
+        if (!sql.compare(0, 15, "SELECT COUNT(*)") || !sql.compare(0, 12, "CREATE TEMP ") ||
+            !sql.compare(0, 12, "INSERT INTO ") || !sql.compare(0, 12, "DELETE FROM "))
             pavimento.push_back(sql);
         else if (sql.size() > blocco.size() &&
                  !sql.compare(sql.size() - blocco.size(), blocco.size(), blocco))
@@ -242,7 +305,8 @@ crvMisura Registrata(const char* nome, const char* descrizione,
             return;
         }
         std::vector<std::string>& sql = (*registrate)[file];
-        sqlite3_trace_v2(f->m_db->Handle(), SQLITE_TRACE_STMT, Registra, &sql);
+        Registrazione registrazione{&sql, {}};
+        sqlite3_trace_v2(f->m_db->Handle(), SQLITE_TRACE_STMT, Registra, &registrazione);
         azione(f);
         Eventi();
         sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);

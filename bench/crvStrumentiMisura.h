@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include "db/crvDatabase.h"
 #include "documents/crvInsiemeRighe.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ struct Nudo {
 // A copy of the file for the measurements that write (the saves grow it), made once
 // per file and name.
 wxString CopiaMisura(const wxString& file, const wxString& prefisso);
+
+// The file named `file` + `suffisso` beside `file`, written by `scrivi` the first time
+// a run asks for it.
+wxString FileAccanto(const wxString& file, const wxString& suffisso,
+                     const std::function<void(const wxString& accanto)>& scrivi);
+
+// The generated file has no categories: the grouped product list is measured on a copy
+// of it (made once per run, beside it) with a tree of 20 top-level categories and 180
+// below them, the products spread over them.
+wxString CopiaConCategorie(const wxString& file);
 
 // The first `quante` products from the end of the warehouse as new rows of a document
 // (quantity 2 at the list price, VAT 22), as an editor hands them to the save.

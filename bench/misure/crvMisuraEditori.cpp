@@ -46,7 +46,9 @@ protected:
         if (auto* m = dynamic_cast<wxMessageDialog*>(dialogo))
             testo = m->GetMessage();
         if (testo != "Can not open comport")
-            crvFallisciMisura("editori: a box was shown: " + testo);
+            crvFallisciMisura("editori: a box was shown: " +
+                              wxString(dialogo->GetClassInfo()->GetClassName()) + " \"" +
+                              dialogo->GetTitle() + "\" " + testo);
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
@@ -173,20 +175,15 @@ crvRegistraMisura fatturaNuova(MisuraRegistrata(
 
 // An empty file beside the generated one, made by the program's own opening code.
 wxString FileVuoto(const wxString& file) {
-    static std::map<wxString, wxString> vuoti;
-    auto it = vuoti.find(file);
-    if (it != vuoti.end())
-        return it->second;
-    wxString vuoto = file + "-vuoto.crv";
-    wxRemoveFile(vuoto);
-    {
+    return FileAccanto(file, "-vuoto.crv", [](const wxString& vuoto) {
+        if (wxFileExists(vuoto) && !wxRemoveFile(vuoto))
+            crvFallisciMisura("editori: cannot remove " + vuoto);
         crvDatabase db;
         crvAperturaDb apertura(db);
         wxString versione;
         if (!apertura.Apri(vuoto, true, versione))
             crvFallisciMisura("editori: cannot write " + vuoto);
-    }
-    return vuoti[file] = vuoto;
+    });
 }
 
 // A new document: the editor shows the warehouse search with the first screen of

@@ -23,6 +23,7 @@
 #include "documents/sales/crvPanelVendite.h"
 #include "registries/crvPanelClienti.h"
 #include "warehouse/crvPanelMagazzino.h"
+#include <wx/checkbox.h>
 #include <wx/textctrl.h>
 #include <sqlite3.h>
 #include <algorithm>
@@ -128,6 +129,35 @@ LISTA(magazzino, "product list + one keystroke in Descrizione", {
     TastoMagazzino(f->m_panelMagazzino, crvPanelMagazzino::ID_DESCRIZIONE);
     f->ChiudiPanelMagazzinoDaPrincipale();
 });
+
+// Grouped by category, on the copy of the file with a tree of 200 categories: opened,
+// "Ordina x cat." ticked, then one keystroke. Its floor sorts every listed row: the
+// tree's order is in no column, so no index serves it.
+crvMisura PerCategoria() {
+    crvMisura m = MisuraListaSulPavimento(
+        "schermo_magazzino_categorie",
+        "product list grouped by category (200 categories) + one keystroke in Descrizione",
+        [](crvFramePrincipale* f) {
+            f->ApriPanelMagazzinoDaPrincipale();
+            crvPanelMagazzino* m = f->m_panelMagazzino;
+            DisegnaSchermo(m->Griglia());
+            auto* casella =
+                dynamic_cast<wxCheckBox*>(m->FindWindow(crvPanelMagazzino::ID_ORDINA_CATEGORIA));
+            casella->SetValue(true);
+            wxCommandEvent spuntata(wxEVT_CHECKBOX, crvPanelMagazzino::ID_ORDINA_CATEGORIA);
+            spuntata.SetEventObject(casella);
+            spuntata.SetInt(1);
+            casella->GetEventHandler()->ProcessEvent(spuntata);
+            DisegnaSchermo(m->Griglia());
+            TastoMagazzino(m, crvPanelMagazzino::ID_DESCRIZIONE);
+            f->ChiudiPanelMagazzinoDaPrincipale();
+        });
+    auto programma = m.programma, nudo = m.nudo;
+    m.programma = [programma](const wxString& file) { programma(CopiaConCategorie(file)); };
+    m.nudo = [nudo](const wxString& file) { nudo(CopiaConCategorie(file)); };
+    return m;
+}
+crvRegistraMisura magazzinoCategorie(PerCategoria());
 // ---- the quote list scrolled to its end ----
 
 // Each screen the grid draws on the way down: the first, then the last, as a drag of

@@ -1,47 +1,21 @@
-// The product list: a reload of the whole list, one keystroke in the description
-// filter, and the list grouped by category, each as the product list does it (one
-// query into the rows the grid's virtual table shows, nothing copied cell by cell)
-// against the same query stepped on a bare connection.
+// The product list read whole, as its printouts read it: a reload with the opening
+// filters, one keystroke in the description filter, and the list grouped by category,
+// each counted and then every row read as the product list does it, against the same
+// query stepped on a bare connection. (The screens, a block at a time, are measured
+// against their floor in crvMisuraListeSchermo.cpp.)
 #include "crvMisura.h"
+#include "crvStrumentiMisura.h"
 #include "db/crvDatabase.h"
 #include "warehouse/crvAlberoCategorie.h"
 #include "warehouse/crvElencoProdotti.h"
 #include <sqlite3.h>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
-// The generated file has no categories: grouping is measured on a copy of it with a
-// tree of 20 top-level categories and 180 below them, the products spread over them.
-wxString ConCategorie(const wxString& file) {
-    static std::map<wxString, wxString> copie;
-    auto it = copie.find(file);
-    if (it != copie.end())
-        return it->second;
-    wxString copia = file + "-categorie.crv";
-    sqlite3 *da = nullptr, *a = nullptr;
-    if (sqlite3_open_v2(file.utf8_str().data(), &da, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_open_v2(copia.utf8_str().data(), &a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK)
-        crvFallisciMisura("magazzino: cannot copy " + file);
-    sqlite3_backup* b = sqlite3_backup_init(a, "main", da, "main");
-    if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE)
-        crvFallisciMisura("magazzino: cannot copy " + file);
-    sqlite3_backup_finish(b);
-    sqlite3_close(da);
-    const char* script =
-        "BEGIN;DELETE FROM categorie;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
-        "INSERT INTO categorie SELECT i, CASE WHEN i<=20 THEN -1 ELSE 1+(i%20) END,"
-        "'Categoria '||i,'','' FROM n;"
-        "UPDATE magazzino SET id_categoria = CASE WHEN id%10=0 THEN -1 ELSE 1+(id%200) END;"
-        "COMMIT;";
-    if (sqlite3_exec(a, script, nullptr, nullptr, nullptr) != SQLITE_OK)
-        crvFallisciMisura(wxString("magazzino: ") + sqlite3_errmsg(a));
-    sqlite3_close(a);
-    return copie[file] = copia;
-}
-
 void ConIlProgramma(const wxString& file, const crvFiltriMagazzino& filtri) {
     crvDatabase& db = crvConnessioneMisura(file);
     // The panel reads the tree once, when it is built; a reload does not.
@@ -54,16 +28,50 @@ void ConIlProgramma(const wxString& file, const crvFiltriMagazzino& filtri) {
         elenco.reset(new crvElencoProdotti);
         elenco->ImpostaCategorie(nodi);
     }
-    if (!elenco->Carica(db, filtri) || elenco->Righe() == 0)
+    if (!elenco->Carica(db, filtri) || elenco->Righe() == 0 || !elenco->Lettura().LeggiTutte())
         crvFallisciMisura("magazzino: no products listed in " + file);
 }
 
+// The grouped list joins the tree's order of each category, a temporary table the
+// program writes on its connection at each reload: the bare side writes the same rows.
+void GruppiNudi(const wxString& file, sqlite3* nudo) {
+    static std::map<wxString, std::vector<std::pair<std::string, long long>>> letti;
+    auto& gruppi = letti[file];
+    if (gruppi.empty())
+        crvConnessioneMisura(file).Esegui("SELECT id,gruppo FROM temp.crv_gruppi_categorie", {},
+                                          [&gruppi](const crvRigaDb& r) {
+                                              int n = 0;
+                                              const char* id = r.Byte(0, n);
+                                              gruppi.emplace_back(std::string(id, n), r.Intero(1));
+                                              return true;
+                                          });
+    if (gruppi.empty())
+        crvFallisciMisura("magazzino: the program wrote no category order");
+    if (sqlite3_exec(nudo,
+                     "CREATE TEMP TABLE IF NOT EXISTS crv_gruppi_categorie (id TEXT PRIMARY "
+                     "KEY, gruppo INTEGER);DELETE FROM crv_gruppi_categorie",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        crvFallisciMisura(wxString("magazzino (nudo): ") + sqlite3_errmsg(nudo));
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(nudo, "INSERT INTO crv_gruppi_categorie VALUES (?, ?)", -1, &st, nullptr);
+    for (const auto& g : gruppi) {
+        sqlite3_bind_text(st, 1, g.first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, g.second);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            crvFallisciMisura(wxString("magazzino (nudo): ") + sqlite3_errmsg(nudo));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
 // The same statement with its values, every column of every row read as text.
-void Nudo(const wxString& file, const crvFiltriMagazzino& filtri) {
+void SulNudo(const wxString& file, const crvFiltriMagazzino& filtri) {
     wxString sql;
     crvDatabase::Parametri parametri;
     crvElencoProdotti::ComponiQuery(filtri, sql, parametri);
     sqlite3* db = crvConnessioneNudaMisura(file);
+    if (filtri.ordinaPerCategoria)
+        GruppiNudi(file, db);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.utf8_str().data(), -1, &st, nullptr) != SQLITE_OK)
         crvFallisciMisura(wxString("magazzino (nudo): ") + sqlite3_errmsg(db));
@@ -95,13 +103,13 @@ crvFiltriMagazzino PerCategoria() {
 
 crvRegistraMisura lista({"magazzino_lista", "product list: full reload with the opening filters",
                          [](const wxString& f) { ConIlProgramma(f, ListaIntera()); },
-                         [](const wxString& f) { Nudo(f, ListaIntera()); }});
+                         [](const wxString& f) { SulNudo(f, ListaIntera()); }});
 crvRegistraMisura tasto({"magazzino_tasto",
                          "product list: reload after one keystroke in Descrizione",
                          [](const wxString& f) { ConIlProgramma(f, UnTasto()); },
-                         [](const wxString& f) { Nudo(f, UnTasto()); }});
+                         [](const wxString& f) { SulNudo(f, UnTasto()); }});
 crvRegistraMisura categorie(
     {"magazzino_categorie", "product list grouped by category (200 categories, tree order)",
-     [](const wxString& f) { ConIlProgramma(ConCategorie(f), PerCategoria()); },
-     [](const wxString& f) { Nudo(ConCategorie(f), PerCategoria()); }});
+     [](const wxString& f) { ConIlProgramma(CopiaConCategorie(f), PerCategoria()); },
+     [](const wxString& f) { SulNudo(CopiaConCategorie(f), PerCategoria()); }});
 } // namespace

@@ -11,6 +11,7 @@
 #include "accounts/crvPanelEstrattoConto.h"
 #include "accounts/crvPanelScadenziario.h"
 #include "app/crvFramePrincipale.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "documents/purchases/crvPanelOperazioniForniture.h"
@@ -29,14 +30,17 @@ crvRegistraMisura estratto(MisuraRegistrata(
         f->ChiudiPanelEstrattoContoDaClienti();
     }));
 
-crvRegistraMisura
-    scadenziario(MisuraRegistrata("scadenziario_fatture",
-                                  "payment schedule of the invoices + one keystroke in the name",
-                                  [](crvFramePrincipale* f) {
-                                      f->ApriPanelScadenziarioDaFatture();
-                                      f->m_panelScadenziario->Nome()->AppendText("1");
-                                      f->ChiudiPanelScadenziarioDaFatture();
-                                  }));
+// The schedule reads a screen at a time, as the lists do: against its floor (the count
+// with the two sums, and the first screen of rows).
+crvRegistraMisura scadenziario(MisuraListaSulPavimento(
+    "schermo_scadenziario", "payment schedule of the invoices + one keystroke in the name",
+    [](crvFramePrincipale* f) {
+        f->ApriPanelScadenziarioDaFatture();
+        DisegnaSchermo(f->m_panelScadenziario->Griglia());
+        f->m_panelScadenziario->Nome()->AppendText("1");
+        DisegnaSchermo(f->m_panelScadenziario->Griglia());
+        f->ChiudiPanelScadenziarioDaFatture();
+    }));
 
 crvRegistraMisura etichette(MisuraRegistrata(
     "etichette_non_stampate", "label screen opened + \"Non stampate\" queuing what is missing",

@@ -1,7 +1,9 @@
 #include "accounts/crvPanelResoconto.h"
 #include "accounts/crvTabellaResoconto.h"
+#include "accounts/crvTabellaResocontoABlocchi.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
+#include "common/crvComposizioneQuery.h"
 #include "common/crvElementiPanel.h"
 #include "common/crvLarghezzeColonne.h"
 #include "controls/crvConversioni.h"
@@ -29,14 +31,23 @@ void Grassetto(wxWindow* w, int punti) {
 
 crvPanelResoconto::crvPanelResoconto(crvFramePrincipale* frame, crvDatabase* db, int modo,
                                      const wxString& chiaveGriglia,
-                                     const std::vector<wxString>& colonne, int colonneSalvate)
+                                     const std::vector<wxString>& colonne, int colonneSalvate,
+                                     Lettura lettura)
     : wxPanel(frame, wxID_ANY), m_framePrincipale(frame), m_db(db), m_modo(modo),
       m_chiaveGriglia(chiaveGriglia),
       m_colonneSalvate(colonneSalvate < 0 ? int(colonne.size()) : colonneSalvate) {
     SetBackgroundColour(crvColoreSfondo());
 
-    m_tabella = new crvTabellaResoconto(int(colonne.size()));
-    m_griglia = crvNuovaGrigliaSelezione(this, colonne, m_tabella);
+    wxGridTableBase* tabella = nullptr;
+    if (lettura == LETTURA_A_BLOCCHI) {
+        m_tabellaABlocchi = new crvTabellaResocontoABlocchi;
+        for (const wxString& c : colonne)
+            m_tabellaABlocchi->AggiungiColonna(c);
+        tabella = m_tabellaABlocchi;
+    } else {
+        tabella = m_tabella = new crvTabellaResoconto(int(colonne.size()));
+    }
+    m_griglia = crvNuovaGrigliaSelezione(this, colonne, tabella);
 
     m_sinistra = new wxBoxSizer(wxVERTICAL);
     m_sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, 10);
@@ -123,7 +134,35 @@ void crvPanelResoconto::Completa() {
 }
 
 void crvPanelResoconto::MostraRighe(std::vector<std::vector<wxString>> righe) {
-    m_tabella->Sostituisci(std::move(righe));
+    if (m_tabellaABlocchi)
+        m_tabellaABlocchi->Svuota();
+    else
+        m_tabella->Sostituisci(std::move(righe));
+}
+
+bool crvPanelResoconto::CaricaABlocchi(const crvComposizioneQuery& query,
+                                       const std::vector<wxString>& aggregati,
+                                       const wxString& testoErrore) {
+    const bool riuscita = m_tabellaABlocchi->CaricaABlocchi(*m_db, query, aggregati);
+    if (!riuscita)
+        crvSegnalatoreErrori::ErroreDb(testoErrore, m_db->UltimoErrore(), "Errore db");
+    return riuscita;
+}
+
+double crvPanelResoconto::Aggregato(size_t i) const {
+    return m_tabellaABlocchi ? m_tabellaABlocchi->Aggregato(i) : 0.0;
+}
+
+bool crvPanelResoconto::LeggiTutte(const wxString& testoErrore) {
+    if (!m_tabellaABlocchi || m_tabellaABlocchi->LeggiTutte())
+        return true;
+    crvSegnalatoreErrori::ErroreDb(testoErrore, m_db->UltimoErrore(), "Errore db");
+    return false;
+}
+
+void crvPanelResoconto::AlCambio(std::function<void()> ricarica) {
+    if (m_tabellaABlocchi)
+        m_tabellaABlocchi->AlCambio = std::move(ricarica);
 }
 
 bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA,

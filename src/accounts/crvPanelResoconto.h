@@ -4,7 +4,9 @@
 #include <vector>
 
 struct crvIstruzione;
+class crvComposizioneQuery;
 class crvTabellaResoconto;
+class crvTabellaResocontoABlocchi;
 
 class crvDatabase;
 class crvFramePrincipale;
@@ -37,11 +39,13 @@ public:
     static wxString TestoTotale(const wxString& parola, double importo);
 
 protected:
+    enum Lettura { LETTURA_INTERA, LETTURA_A_BLOCCHI };
+
     // colonneSalvate: how many columns, from the first, keep their width in the
-    // configuration (-1: all).
+    // configuration (-1: all). LETTURA_A_BLOCCHI: the rows come from CaricaABlocchi.
     crvPanelResoconto(crvFramePrincipale* frame, crvDatabase* db, int modo,
                       const wxString& chiaveGriglia, const std::vector<wxString>& colonne,
-                      int colonneSalvate = -1);
+                      int colonneSalvate = -1, Lettura lettura = LETTURA_INTERA);
 
     void ImpostaTitolo(const wxString& titolo);
     wxStaticText* AggiungiTotale(const wxString& testo);
@@ -62,6 +66,19 @@ protected:
     bool CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA, int colonnaB,
                      double& sommaB, const Ritocco& ritocco = {});
 
+    // Block reading: counts the rows of `query` (its order total, the id last) and
+    // reads `aggregati` with the count, for Aggregato(i); column 0 shows in the typed
+    // date form. A failed count shows its box ("Errore db", `testoErrore`) and an
+    // empty grid; false then.
+    bool CaricaABlocchi(const crvComposizioneQuery& query, const std::vector<wxString>& aggregati,
+                        const wxString& testoErrore);
+    double Aggregato(size_t i) const;
+    // Every row read now, for a printout that walks them all; a failed read shows its
+    // box. Whether the count changed on the way shows in Aggregato.
+    bool LeggiTutte(const wxString& testoErrore);
+    // Called when the file was written since the count, after the event that found it.
+    void AlCambio(std::function<void()> ricarica);
+
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;
     const int m_modo;
@@ -71,7 +88,9 @@ private:
 
     wxString m_chiaveGriglia;
     int m_colonneSalvate;
-    crvTabellaResoconto* m_tabella = nullptr; // the grid's, owned by it
+    // The grid's, owned by it: one of the two.
+    crvTabellaResoconto* m_tabella = nullptr;
+    crvTabellaResocontoABlocchi* m_tabellaABlocchi = nullptr;
     vardoGrigliaSelezione* m_griglia = nullptr;
     wxStaticText* m_titolo = nullptr;
     wxBoxSizer* m_sinistra = nullptr;

@@ -24,7 +24,8 @@ wxEND_EVENT_TABLE()
     crvPanelScadenziario::crvPanelScadenziario(crvFramePrincipale* frame, crvDatabase* db, int tipo)
     : crvPanelResoconto(frame, db, tipo, "scadenziario",
                         {"Data", crvQueryScadenziario::EtichettaControparte(tipo), "Numero", "Anno",
-                         "Modalita'", "Importo", "Imp. saldato"}) {
+                         "Modalita'", "Importo", "Imp. saldato"},
+                        -1, LETTURA_A_BLOCCHI) {
     Griglia()->SetColFormatNumber(COL_NUMERO);
     Griglia()->SetColFormatNumber(COL_ANNO);
     Griglia()->SetColFormatFloat(COL_IMPORTO, -1, 2);
@@ -44,27 +45,37 @@ wxEND_EVENT_TABLE()
     AggiungiPulsante(ID_AGGIORNA, 9);
     AggiungiPulsante(ID_STAMPA, 22);
     AggiungiPulsante(ID_ESCI, 6, 1);
+    // Another program wrote to the file while the schedule was read: read it again,
+    // totals too.
+    AlCambio([this] { AggiornaScadenziario(); });
     AggiornaScadenziario();
     Completa();
 }
 
 void crvPanelScadenziario::AggiornaScadenziario() {
-    m_sommaImporti = m_sommaSaldati = 0;
     if (crvQueryScadenziario::IsTipoNoto(m_modo)) {
         // A date only partly typed sets no bound.
         const wxString inizio = m_dataInizio->VerificaData() ? m_dataInizio->LeggiDataIso() : "";
         const wxString fine = m_dataFine->VerificaData() ? m_dataFine->LeggiDataIso() : "";
-        CaricaRighe(crvQueryScadenziario::Istruzione(m_modo, inizio, fine, m_nome->GetValue()),
-                    COL_IMPORTO, m_sommaImporti, COL_SALDATO, m_sommaSaldati);
+        CaricaABlocchi(crvQueryScadenziario::Query(m_modo, inizio, fine, m_nome->GetValue()),
+                       crvQueryScadenziario::Somme(m_modo), crvQueryScadenziario::TestoErrore());
     } else {
         MostraRighe({});
     }
-    m_testoTotale->SetLabel(TestoTotale("Totale", m_sommaImporti));
-    m_testoSaldato->SetLabel(TestoTotale("Saldato", m_sommaSaldati));
-    m_testoDaSaldare->SetLabel(TestoTotale("Da saldare", m_sommaImporti - m_sommaSaldati));
+    MostraTotali();
+}
+
+void crvPanelScadenziario::MostraTotali() {
+    const double importi = Aggregato(0), saldati = Aggregato(1);
+    m_testoTotale->SetLabel(TestoTotale("Totale", importi));
+    m_testoSaldato->SetLabel(TestoTotale("Saldato", saldati));
+    m_testoDaSaldare->SetLabel(TestoTotale("Da saldare", importi - saldati));
 }
 
 void crvPanelScadenziario::StampaScadenziario() {
+    // The printout walks every row; the totals follow if the file changed meanwhile.
+    LeggiTutte(crvQueryScadenziario::TestoErrore());
+    MostraTotali();
     crvPrintoutScadenziario printout("Printout scadenziario ", this, Griglia(), m_modo);
     crvStampante::Stampa(this, printout);
 }

@@ -9,7 +9,8 @@ class wxTextCtrl;
 
 // The open instalments of one document family (invoices, pro-forma sales, supplies or
 // outgoing supplier documents, named by their chooser mode), filtered by due date and
-// by the counterpart's name, with their totals. Read-only; every keystroke reloads.
+// by the counterpart's name, with their totals. Read-only; every keystroke reloads: the
+// rows are counted and summed in one statement and read as the grid shows them.
 class crvPanelScadenziario : public crvPanelResoconto {
 public:
     enum {
@@ -46,12 +47,12 @@ public:
     wxTextCtrl* Nome() const { return m_nome; }
 
 private:
+    // The footer from the sums read with the count.
+    void MostraTotali();
     void OnFiltro(wxCommandEvent&) { AggiornaScadenziario(); }
     void OnStampa(wxCommandEvent&) { StampaScadenziario(); }
     void OnEsci(wxCommandEvent&) { ChiudiScadenziario(); }
 
-    double m_sommaImporti = 0;
-    double m_sommaSaldati = 0;
     wxStaticText* m_testoTotale = nullptr;
     wxStaticText* m_testoSaldato = nullptr;
     wxStaticText* m_testoDaSaldare = nullptr;

@@ -49,13 +49,11 @@ wxString crvQueryScadenziario::Titolo(int tipo) {
     return f ? wxString(f->titolo) : wxString();
 }
 
-crvIstruzione crvQueryScadenziario::Istruzione(int tipo, const wxString& inizio,
-                                               const wxString& fine, const wxString& nome) {
-    crvIstruzione i;
-    i.testoErrore = "Errore durante la lettura della tabella pagamenti: ";
+crvComposizioneQuery crvQueryScadenziario::Query(int tipo, const wxString& inizio,
+                                                 const wxString& fine, const wxString& nome) {
     const crvFamiglia* f = Famiglia(tipo);
     if (!f)
-        return i;
+        return crvComposizioneQuery("");
     const wxString pag = f->pagamenti, doc = f->documenti, con = f->controparte;
     crvComposizioneQuery q("SELECT " + pag + ".data," + con + ".ragione_sociale," + doc +
                            ".numero," + doc + ".anno," + pag + ".modalita," + pag + ".importo," +
@@ -69,8 +67,24 @@ crvIstruzione crvQueryScadenziario::Istruzione(int tipo, const wxString& inizio,
         q.AggiungiClausola(" (" + pag + ".data <= ?)", {fine});
     if (!nome.empty())
         q.AggiungiClausola(" (" + con + ".ragione_sociale LIKE '%' || ? || '%')", {nome});
-    q.Ordina(" ORDER BY " + pag + ".data;");
-    i.sql = q.Testo();
-    i.parametri = q.Parametri();
-    return i;
+    q.Ordina(" ORDER BY " + pag + ".data," + pag + ".id");
+    return q;
+}
+
+std::vector<wxString> crvQueryScadenziario::Somme(int tipo) {
+    const crvFamiglia* f = Famiglia(tipo);
+    if (!f)
+        return {};
+    // A number stored as a number adds as it is; a text (an older file's "12,50")
+    // by its leading number, as the screen has always read it.
+    auto Somma = [](const wxString& c) {
+        return "TOTAL(CASE WHEN typeof(" + c + ") IN ('integer','real') THEN " + c +
+               " ELSE CAST(replace(CAST(" + c + " AS TEXT),',','.') AS REAL) END)";
+    };
+    const wxString pag = f->pagamenti;
+    return {Somma(pag + ".importo"), Somma(pag + ".importo_saldato")};
+}
+
+wxString crvQueryScadenziario::TestoErrore() {
+    return "Errore durante la lettura della tabella pagamenti: ";
 }

@@ -1,6 +1,7 @@
 #pragma once
-#include "documents/crvIstruzione.h"
+#include "common/crvComposizioneQuery.h"
 #include <wx/string.h>
+#include <vector>
 
 // The open instalments (empty settlement date) of one document family, by due date:
 // due date, counterpart, number, year, method, amount, settled amount. The family is
@@ -17,7 +18,13 @@ public:
     static wxString Titolo(int tipo);
 
     // inizio, fine: stored dates, empty for no bound (both inclusive); nome: part of
-    // the counterpart's name, '%' and '_' standing for any text and any character.
-    static crvIstruzione Istruzione(int tipo, const wxString& inizio, const wxString& fine,
-                                    const wxString& nome);
+    // the counterpart's name, '%' and '_' standing for any text and any character. By
+    // due date, then as the instalments were written.
+    static crvComposizioneQuery Query(int tipo, const wxString& inizio, const wxString& fine,
+                                      const wxString& nome);
+    // The sums of the amounts and of the settled amounts over the same rows, each value
+    // read as the grid's text reads (its leading number, a comma as the point).
+    static std::vector<wxString> Somme(int tipo);
+    // The box's text when the schedule cannot be read.
+    static wxString TestoErrore();
 };

@@ -9,6 +9,7 @@
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -290,8 +291,20 @@ bool crvPanelOperazioniAnagrafica::SpostaRiferimenti(long long nuovo) {
 bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
     const wxString& t = m_testi.tabella;
     const wxString& chiave = m_testi.colonne.front();
+    const wxString& prefisso =
+        m_modo == MODO_NUOVO ? m_testi.erroreScrittura : m_testi.erroreModifica;
+    // A file held by another program past the busy wait is said in words, as the
+    // document saves say it.
+    auto testoErrore = [&](const wxString& testo) {
+        return crvSalvataggioDocumento::TestoOccupato(testo, m_db->UltimoCodice(),
+                                                      m_db->UltimoErrore());
+    };
     crvTransazione transazione(*m_db);
-    bool ok = transazione.IsAttiva();
+    if (!transazione.IsAttiva()) {
+        errore = testoErrore(prefisso);
+        return false;
+    }
+    bool ok = true;
     wxString sql;
     crvDatabase::Parametri valori;
     if (m_modo == MODO_NUOVO) {
@@ -309,11 +322,10 @@ bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
                 valori.push_back(c ? ValoreCampo(*c) : ValoreNuovo(colonna));
         }
         sql += ");";
-        ok = ok && m_db->Esegui(sql, valori);
+        ok = m_db->Esegui(sql, valori);
         if (!ok)
-            errore = m_testi.erroreScrittura +
-                     (m_testi.scritturaConStatement ? sql + "\n" : wxString()) +
-                     m_db->UltimoErrore();
+            errore =
+                testoErrore(prefisso + (m_testi.scritturaConStatement ? sql + "\n" : wxString()));
     } else {
         sql = "UPDATE " + t + " SET ";
         for (size_t i = 0; i < m_campi.size(); ++i) {
@@ -326,17 +338,16 @@ bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
         sql += " WHERE (" + t + "." + chiave + " = ?);";
         valori.push_back(m_id);
         crvValore codice = ValoreCodice();
-        ok = ok && m_db->Esegui(sql, valori);
+        ok = m_db->Esegui(sql, valori);
         if (ok && !m_testi.riferimento.empty() && codice.GetTipo() == crvValore::INTERO &&
             codice.GetIntero() != m_id && m_db->Modifiche() > 0)
             ok = SpostaRiferimenti(codice.GetIntero());
         if (!ok)
-            errore = m_testi.erroreModifica + m_db->UltimoErrore();
+            errore = testoErrore(prefisso);
     }
     if (ok && !transazione.Conferma()) {
         ok = false;
-        errore = (m_modo == MODO_NUOVO ? m_testi.erroreScrittura : m_testi.erroreModifica) +
-                 m_db->UltimoErrore();
+        errore = testoErrore(prefisso);
     }
     return ok;
 }

@@ -2,6 +2,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include <string>
 
 namespace {
@@ -40,14 +41,17 @@ bool crvImportazioneProvvigioni::Importa(crvDatabase& db, long long idAgente) {
         return true;
     // The box tells a failed read from a failed write, so the reading is tried alone.
     const wxString erroreScrittura = db.UltimoErrore();
+    const int codiceScrittura = db.UltimoCodice();
     if (!db.Esegui(FATTURE, agente, [](const crvRigaDb&) { return true; }))
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura delle tabelle fatture,clienti,"
                                        "agenti: ",
                                        db.UltimoErrore(), "Errore db");
     else
-        crvSegnalatoreErrori::ErroreDb(wxString("Errore durante la scrittura della nuova "
-                                                "provvigione: ") +
-                                           Inserimento() + "\n",
-                                       erroreScrittura, "Errore DB");
+        // A file held by another program past the busy wait is said in words.
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB", crvSalvataggioDocumento::TestoOccupato(
+                             wxString("Errore durante la scrittura della nuova provvigione: ") +
+                                 Inserimento() + "\n",
+                             codiceScrittura, erroreScrittura));
     return false;
 }

@@ -14,6 +14,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "registries/crvImportazioneProvvigioni.h"
 #include "registries/crvPrintoutProvvigioniAgenti.h"
@@ -258,21 +259,30 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     CalcolaTotale();
 }
 
+wxString crvPanelProvvigioniAgenti::TestoErrore(const wxString& testo) const {
+    // A file held by another program past the busy wait is said in words.
+    return crvSalvataggioDocumento::TestoOccupato(testo, m_db->UltimoCodice(),
+                                                  m_db->UltimoErrore());
+}
+
 void crvPanelProvvigioniAgenti::AggiungiRiga(wxCommandEvent&) {
     m_framePrincipale->m_modificato = true;
     const wxString oggi = ConvertiDataInIso(wxDateTime::Now().Format("%d/%m/%Y"));
     bool ok;
     {
         crvTransazione transazione(*m_db);
-        ok = m_db->Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);",
+        // Nothing runs outside the transaction: a row stored without it would be
+        // reported as not stored.
+        ok = transazione.IsAttiva() &&
+             m_db->Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);",
                           {oggi, crvNumeri::LeggiIntero(m_idAgente)}) &&
              transazione.Conferma();
     }
     if (!ok)
-        crvSegnalatoreErrori::ErroreDb(
-            "Errore durante la scrittura della nuova provvigione: "
-            "INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);\n",
-            m_db->UltimoErrore(), "Errore DB");
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB",
+            TestoErrore("Errore durante la scrittura della nuova provvigione: "
+                        "INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);\n"));
     Aggiorna();
 }
 
@@ -293,8 +303,7 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
     }
     ok = ok && transazione.Conferma();
     if (!ok)
-        errore = "Errore durante l'aggiornamento della provvigione: " + sql + "\n" +
-                 m_db->UltimoErrore();
+        errore = TestoErrore("Errore durante l'aggiornamento della provvigione: " + sql + "\n");
     return ok;
 }
 
@@ -327,15 +336,16 @@ void crvPanelProvvigioniAgenti::Elimina(wxCommandEvent&) {
     bool ok;
     {
         crvTransazione transazione(*m_db);
-        ok = m_db->Esegui("DELETE FROM provvigioni_agenti WHERE (provvigioni_agenti.id =?);",
+        ok = transazione.IsAttiva() &&
+             m_db->Esegui("DELETE FROM provvigioni_agenti WHERE (provvigioni_agenti.id =?);",
                           {id}) &&
              transazione.Conferma();
     }
     if (ok)
         m_modifiche.erase(id);
     else
-        crvSegnalatoreErrori::ErroreDb(
-            "Errore durante l'eliminazione della provvigione: ", m_db->UltimoErrore(), "Errore DB");
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB", TestoErrore("Errore durante l'eliminazione della provvigione: "));
     Aggiorna();
     CalcolaTotale();
 }

@@ -48,6 +48,8 @@ private:
     // Keeps the row's texts so a reload does not lose them before OK.
     void RicordaModifica(int riga);
     bool ScriviModifiche(wxString& errore);
+    // `testo` followed by SQLite's message, or the file-in-use reason in words.
+    wxString TestoErrore(const wxString& testo) const;
 
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;

@@ -8,9 +8,11 @@
 #include "registries/crvPanelOperazioniClienti.h"
 #include "registries/crvPanelOperazioniFornitori.h"
 #include "registries/crvTestAnagrafiche.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/textctrl.h>
+#include <sqlite3.h>
 
 namespace {
 struct Editore {
@@ -423,6 +425,86 @@ TEST_P(crvPanelOperazioniAnagraficaTest, FieldsRefuseTextBeyondTheirLength) {
     }
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, E().idAnnulla);
+}
+
+// A value stored longer than its field (an older file, an import) is shown whole in
+// every field, the code's too, and written back as it is when another field changes.
+TEST_P(crvPanelOperazioniAnagraficaTest, LongerStoredValuesAreShownWholeAndKept) {
+    const long codice = 12345678901; // eleven digits in a field of ten
+    Inserisci(codice, "x");
+    std::vector<wxString> lunghi;
+    wxString sql = wxString("UPDATE ") + E().tabella + " SET ";
+    crvDatabase::Parametri valori;
+    for (size_t i = 0; i < E().campi.size(); ++i) {
+        lunghi.push_back(wxString(wxUniChar('a' + int(i)), E().lunghezze[i] + 7));
+        sql += wxString(i ? "," : "") + E().campi[i].second + "=?";
+        valori.push_back(lunghi.back());
+    }
+    ASSERT_TRUE(Db().Esegui(sql, valori)) << Db().UltimoErrore();
+
+    crvPanelOperazioniAnagrafica* e = Apri(MODO_MODIFICA, codice);
+    EXPECT_EQ(Campo(e, 0)->GetValue(), "12345678901");
+    for (size_t i = 0; i < E().campi.size(); ++i)
+        EXPECT_EQ(Campo(e, E().campi[i].first)->GetValue(), lunghi[i]) << E().campi[i].second;
+    EXPECT_FALSE(m_frame->m_modificato);
+    // The user shortens the name by one character; nothing else is touched.
+    wxTextCtrl* nome = Campo(e, 1);
+    nome->SetInsertionPointEnd();
+    crvTest::PremiTasto(nome, WXK_BACK);
+    EXPECT_TRUE(m_frame->m_modificato);
+    Premi(e, E().idOk);
+    ASSERT_FALSE(EditoreAperto());
+    lunghi[0].RemoveLast();
+    for (size_t i = 0; i < E().campi.size(); ++i)
+        EXPECT_EQ(Testo(wxString("SELECT ") + E().campi[i].second + " FROM " + E().tabella +
+                            " WHERE id=?",
+                        {codice}),
+                  lunghi[i])
+            << E().campi[i].second;
+    EXPECT_EQ(Intero(wxString("SELECT COUNT(*) FROM ") + E().tabella), 1);
+}
+
+// Another program holding the file longer than the busy wait: the save says so in the
+// user's words, stores nothing and keeps the editor open with what was typed; once
+// the file is free, OK saves.
+TEST_P(crvPanelOperazioniAnagraficaTest, AFileHeldByAnotherProgramIsSaidInWords) {
+    Inserisci(3, "Alfa");
+    const struct {
+        int modo;
+        long id;
+        const char* nome;
+        const char* prefisso;
+    } casi[] = {{MODO_NUOVO, -1, "Nuovo", "Errore durante la scrittura del "},
+                {MODO_MODIFICA, 3, "Cambiato", "Errore durante la modifica del "}};
+    for (const auto& c : casi) {
+        crvPanelOperazioniAnagrafica* e = Apri(c.modo, c.id);
+        Scrivi(e, 1, c.nome);
+        crvSecondoProgramma altro(Db().Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE operatori SET arma=arma;"));
+        sqlite3_busy_timeout(Db().Handle(), 50);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e, E().idOk);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << c.nome;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  c.prefisso + wxString(E().parola) +
+                      wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
+                                         "più tardi.\nNon è stato salvato nulla."));
+        ASSERT_TRUE(EditoreAperto()) << c.nome;
+        EXPECT_EQ(Campo(e, 1)->GetValue(), c.nome);
+        EXPECT_TRUE(m_frame->m_modificato);
+        EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(Db().Handle(), 2000);
+        Premi(e, E().idOk);
+        ASSERT_FALSE(EditoreAperto()) << c.nome;
+        Premi(Lista(), Clienti() ? 16 : 7);
+        crvTest::SvuotaEventi();
+    }
+    EXPECT_EQ(Righe(wxString("SELECT id, ragione_sociale FROM ") + E().tabella + " ORDER BY id"),
+              (std::vector<wxString>{"3|Cambiato", "4|Nuovo"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvPanelOperazioniAnagraficaTest,

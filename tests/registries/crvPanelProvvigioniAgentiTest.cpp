@@ -4,9 +4,11 @@
 #include "registries/crvTestAgenti.h"
 #include "controls/crvNumeri.h"
 #include "registries/crvCalcoloProvvigioni.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
+#include <sqlite3.h>
 #include <cstdio>
 #include <string>
 
@@ -317,6 +319,65 @@ TEST_F(crvPanelProvvigioniAgentiTest, AFailedSaveKeepsThePanelAndWritesNothing) 
     EXPECT_EQ(G()->GetCellValue(0, 9), "200");
     // The first row's edit is not stored alone.
     EXPECT_EQ(Intero("SELECT COUNT(*) FROM provvigioni_agenti WHERE percentuale=20"), 0);
+}
+
+// Another program holding the file past the busy wait: every write of the panel (the
+// import at opening, a new row, a deletion, OK) says so in words and stores nothing;
+// OK keeps the panel with its edits for another try.
+TEST_F(crvPanelProvvigioniAgentiTest, AFileHeldByAnotherProgramIsSaidInWords) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 1000);
+    InserisciProvvigione(7, "2026-01-05", -1, 3);
+    const wxString occupato =
+        wxString::FromUTF8("il file è in uso da un altro programma; riprovare più tardi.\n"
+                           "Non è stato salvato nulla.");
+    crvSecondoProgramma altro(Db().Percorso());
+    ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE operatori SET arma=arma;"));
+    sqlite3_busy_timeout(Db().Handle(), 50);
+    auto box = [](const char* inizio, const wxString& fine) {
+        const crvBoxMostrato& b = crvTestDialoghi::Get().Ultimo();
+        EXPECT_EQ(b.titolo, "Errore DB") << inizio;
+        EXPECT_TRUE(b.testo.StartsWith(inizio)) << b.testo;
+        EXPECT_TRUE(b.testo.EndsWith(fine)) << b.testo;
+    };
+
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    box("Errore durante la scrittura della nuova provvigione: INSERT INTO provvigioni_agenti ",
+        "\n" + occupato);
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, NUOVA);
+    box("Errore durante la scrittura della nuova provvigione: ", "\n" + occupato);
+    EXPECT_EQ(G()->GetNumberRows(), 1);
+
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, ELIMINA);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Errore durante l'eliminazione della provvigione: " + occupato);
+    EXPECT_EQ(G()->GetNumberRows(), 1);
+
+    Modifica(0, 8, "20");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    box("Errore durante l'aggiornamento della provvigione: UPDATE provvigioni_agenti ",
+        "\n" + occupato);
+    ASSERT_EQ(m_frame->PanelMostrato(), p);
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Righe("SELECT id,percentuale FROM provvigioni_agenti"),
+              std::vector<wxString>{"7|0.0"});
+
+    // Once the other program lets go, the same OK stores the edit.
+    ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    sqlite3_busy_timeout(Db().Handle(), 2000);
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(Righe("SELECT id,percentuale FROM provvigioni_agenti"),
+              std::vector<wxString>{"7|20.0"});
 }
 
 TEST_F(crvPanelProvvigioniAgentiTest, NewRowsAndDeletionsGoStraightToTheFile) {
