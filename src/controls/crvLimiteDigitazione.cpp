@@ -21,7 +21,10 @@ void crvLimiteDigitazione::Applica(wxTextCtrl* campo, long lunghezza) {
     if (f.m_campi.empty())
         wxEvtHandler::AddFilter(&f);
     const wxObject* chiave = campo;
-    f.m_campi[chiave] = {campo, size_t(std::max(0L, lunghezza)), campo->GetValue()};
+    Campo& c = f.m_campi[chiave];
+    c.campo = campo;
+    c.lunghezza = size_t(std::max(0L, lunghezza));
+    Istantanea(campo, c);
     campo->DiscardEdits();
     campo->Bind(wxEVT_DESTROY, [chiave](wxWindowDestroyEvent& e) {
         if (e.GetEventObject() == chiave)
@@ -52,8 +55,13 @@ int crvLimiteDigitazione::FilterEvent(wxEvent& event) {
         return Carattere(campo, it->second, static_cast<wxKeyEvent&>(event)) ? Event_Skip
                                                                                : Event_Processed;
     else
-        it->second.valore = campo->GetValue();
+        Istantanea(campo, it->second);
     return Event_Skip;
+}
+
+void crvLimiteDigitazione::Istantanea(wxTextCtrl* campo, Campo& c) {
+    c.valore = campo->GetValue();
+    c.tetto = std::max(c.lunghezza, c.valore.length());
 }
 
 bool crvLimiteDigitazione::Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEvent& event) {
@@ -62,7 +70,7 @@ bool crvLimiteDigitazione::Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEve
     if (carattere && campo->IsEditable()) {
         long da = 0, a = 0;
         campo->GetSelection(&da, &a);
-        if (campo->GetValue().length() - size_t(a - da) >= c.lunghezza) {
+        if (campo->GetValue().length() - size_t(a - da) >= c.tetto) {
             vardoCampanello::Suona();
             return false;
         }
@@ -73,7 +81,7 @@ bool crvLimiteDigitazione::Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEve
 void crvLimiteDigitazione::Testo(wxTextCtrl* campo, Campo& c) {
     if (!campo->IsModified()) {
         // The program's own value: shown whole.
-        c.valore = campo->GetValue();
+        Istantanea(campo, c);
         return;
     }
     campo->DiscardEdits();
@@ -81,15 +89,15 @@ void crvLimiteDigitazione::Testo(wxTextCtrl* campo, Campo& c) {
     if (vardoTestoNumerico* numerico = dynamic_cast<vardoTestoNumerico*>(campo))
         numerico->FiltraInserito();
     const wxString nuovo = campo->GetValue();
-    // Within the limit, or no longer than before (a stored longer value shortened).
-    if (nuovo.length() <= c.lunghezza || nuovo.length() <= c.valore.length()) {
+    // Within the limit, or no longer than before the user acted (a stored longer value
+    // shortened, or typed or pasted over in part).
+    if (nuovo.length() <= c.tetto) {
         c.valore = nuovo;
         return;
     }
     vardoTestoInserito cambio(c.valore, nuovo);
-    size_t ammessi = cambio.Resto() < c.lunghezza
-                         ? std::min(cambio.Lunghezza(), c.lunghezza - cambio.Resto())
-                         : 0;
+    size_t ammessi =
+        cambio.Resto() < c.tetto ? std::min(cambio.Lunghezza(), c.tetto - cambio.Resto()) : 0;
     cambio.Sostituisci(campo, cambio.Inserito().Left(ammessi));
     vardoCampanello::Suona();
     c.valore = campo->GetValue();

@@ -34,9 +34,14 @@ private:
         // whenever the user is about to act (the program may have changed the text
         // without an event).
         wxString valore;
+        // The longest the text may grow to: the limit, or the length of a longer text
+        // as it was when the user began to act (replacing a selection removes, then
+        // puts in: two changes of one action).
+        size_t tetto = 0;
     };
 
     static crvLimiteDigitazione& Filtro();
+    static void Istantanea(wxTextCtrl* campo, Campo& c);
     bool Carattere(wxTextCtrl* campo, const Campo& c, wxKeyEvent& event);
     void Testo(wxTextCtrl* campo, Campo& c);
     void Rimuovi(const wxObject* campo);

@@ -105,8 +105,17 @@ TEST_F(crvLimiteDigitazioneClientiTest, ALongerValueCanBeShortenedNotLengthened)
     EXPECT_EQ(cancella.Suonati(), 0u);
     EXPECT_EQ(cf->GetValue(), lungo.Left(26));
     EXPECT_TRUE(m_frame->m_modificato);
+    // Typed over a selection, as over a paste: the text does not grow.
+    cf->SetSelection(0, 3);
+    Campanello sopra;
+    crvTest::Digita(cf, "z");
+    EXPECT_EQ(sopra.Suonati(), 0u);
+    EXPECT_EQ(cf->GetValue(), "z" + lungo.Mid(3, 23));
+    cf->SetSelection(0, 1);
+    crvTest::Digita(cf, "yx");
+    EXPECT_EQ(cf->GetValue(), "y" + lungo.Mid(3, 23));
     Ok(e);
-    EXPECT_EQ(Cf(), lungo.Left(26));
+    EXPECT_EQ(Cf(), "y" + lungo.Mid(3, 23));
 }
 
 // Within the limit a paste keeps what fits, wherever the caret is, by menu, keyboard
