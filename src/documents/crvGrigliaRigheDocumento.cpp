@@ -203,15 +203,19 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
         TotaliCambiati();
 }
 
-void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
-    m_prodottoTrovato = false;
+wxString crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre) const {
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," +
                    prezzoProdotto +
                    ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
     const char* confronto = !codiceEsatto     ? " LIKE ?)"
                             : maiuscoleLibere ? " = ? COLLATE NOCASE)"
                                               : " = ?)";
-    sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
+    return sql + (perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
+}
+
+void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
+    m_prodottoTrovato = false;
+    const wxString sql = IstruzioneProdotto(perCodiceBarre);
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
     // An emptied cell names no product: the row keeps what it holds.

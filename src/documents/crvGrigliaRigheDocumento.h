@@ -81,6 +81,9 @@ public:
     // takes "costo_medio").
     wxString prezzoProdotto = "prezzo_listino";
 
+    // The product lookup of a typed code (or barcode), its text the one parameter.
+    wxString IstruzioneProdotto(bool perCodiceBarre) const;
+
     // Creates the grid's columns (0 rows) with their labels and formats.
     virtual void CreaColonne();
     int Colonna(crvCampoRiga campo) const;

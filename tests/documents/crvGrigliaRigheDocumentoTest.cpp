@@ -250,6 +250,43 @@ TEST_F(crvGrigliaRigheDocumentoTest, SenzaIlControlloLeCelleSonoVuote) {
     m_griglia->Update();
 }
 
+// Every way a typed code or barcode is matched finds its product through an index
+// of the product table, whatever the case of the letters typed.
+TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione) "
+                             "VALUES(1,'BX9','Xy9','Vite')"));
+    struct {
+        bool esatto, maiuscole;
+        const char* modo;
+    } modi[] = {{false, false, "LIKE"}, {true, false, "="}, {true, true, "= NOCASE"}};
+    for (const auto& m : modi) {
+        m_controllo->codiceEsatto = m.esatto;
+        m_controllo->maiuscoleLibere = m.maiuscole;
+        for (bool barre : {false, true}) {
+            const wxString sql = m_controllo->IstruzioneProdotto(barre);
+            const wxString indice = barre ? "USING INDEX idx_magazzino_codice_barre"
+                                          : "USING INDEX idx_magazzino_codice";
+            const bool nocase = !m.esatto || m.maiuscole;
+            wxString piano;
+            ASSERT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, {barre ? "bx9" : "xy9"},
+                                     [&](const crvRigaDb& r) {
+                                         piano += r.Testo(3) + " ";
+                                         return true;
+                                     }))
+                << m_db->UltimoErrore();
+            EXPECT_TRUE(piano.Contains(indice)) << m.modo << " " << barre << ": " << piano;
+            EXPECT_EQ(piano.Contains("_nocase"), nocase) << m.modo << " " << barre << ": " << piano;
+            EXPECT_FALSE(piano.Contains("SCAN")) << m.modo << " " << barre << ": " << piano;
+            int trovati = 0;
+            ASSERT_TRUE(m_db->Esegui(sql, {barre ? "bx9" : "xy9"}, [&](const crvRigaDb&) {
+                ++trovati;
+                return true;
+            }));
+            EXPECT_EQ(trovati, m.maiuscole || !m.esatto ? 1 : 0) << m.modo << " " << barre;
+        }
+    }
+}
+
 class crvGrigliaRigheFornituraTabellaTest : public crvGrigliaSuRecord<RigaFornitura> {
 protected:
     void SetUp() override {
