@@ -218,8 +218,7 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     const wxString sql = IstruzioneProdotto(perCodiceBarre);
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
-    // An emptied cell names no product: the row keeps what it holds.
-    if (codiceEsatto && testo.empty())
+    if (testo.empty() && !cercaVuoti)
         return;
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
         ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));

@@ -627,6 +627,21 @@ TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
     EXPECT_EQ(Editore(), e);
 }
 
+// An emptied barcode cell finds the product whose barcode is empty.
+TEST_F(crvPanelOperazioniDDTTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodiceBarre) {
+    Prodotto("P1", "Perno", "", 20, 4);
+    Prodotto("SF", "Sfuso", "", 20, 3);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre='' WHERE codice='SF'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, BARRE, "BP1");
+    ASSERT_EQ(C(0, DESCR), "Perno");
+    Cambia(0, BARRE, "");
+    EXPECT_EQ(C(0, DESCR), "Sfuso");
+    EXPECT_EQ(C(0, CODICE), "SF");
+    EXPECT_EQ(e->GetRighe()[0].codice, "SF");
+}
+
 // A changed row is written back whole, each value into its own column; a refused
 // update names its statement, the unit right after the description.
 TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) {
