@@ -221,6 +221,8 @@ void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     if (testo.empty() && !cercaVuoti)
         return;
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+        // The product's own code, not the pattern typed: the row must name the product
+        // exactly for its stock to be found.
         ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));
         ImpostaCella(riga, CAMPO_CODICE, r.Testo(1));
         ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
@@ -264,7 +266,9 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
     });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura del magazzino: " +
-                                           (conIstruzione ? sql + " - " : wxString()),
+                                           (conIstruzione && istruzioneNellErrore
+                                                ? sql + " - "
+                                                : wxString()),
                                        m_db->UltimoErrore());
     if (trovata && Numero(riga, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",

@@ -70,6 +70,8 @@ public:
     bool ivaDalProdotto = false;
     // Whether a typed quantity is compared with the product's stock.
     bool controllaGiacenza = true;
+    // A failed stock read after an edit names its statement in the box.
+    bool istruzioneNellErrore = true;
     // A typed code or barcode must match in full, with no pattern characters; and
     // then, with `maiuscoleLibere`, ASCII letters match in either case.
     bool codiceEsatto = false;

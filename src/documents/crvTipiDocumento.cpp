@@ -39,7 +39,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {CERCA_VUOTI,      CERCA_VUOTI,      CERCA_VUOTI,      CERCA_VUOTI,      PROPRIO,          PROPRIO,          CERCA_VUOTI,      CERCA_VUOTI,      PROPRIO,          CERCA_VUOTI,      NON_CERCA};
     static const Linea<Prezzo> PREZZO_CODICE =
                                            {PREZZO_LISTINO,   PREZZO_LISTINO,   PREZZO_LISTINO,   PREZZO_LISTINO,   PROPRIO,          PROPRIO,          PREZZO_LISTINO,   PREZZO_LISTINO,   PROPRIO,          COSTO_MEDIO,      COSTO_ACQUISTO};
-    static const Linea<Giacenza> GIACENZA ={CONTROLLATA,      CONTROLLATA,      NON_CONTROLLATA,  CONTROLLATA,      PROPRIO,          PROPRIO,          CONTROLLATA,      NON_CONTROLLATA,  NON_CONTROLLATA,  CONTROLLATA,      NON_CONTROLLATA};
+    static const Linea<Giacenza> GIACENZA =
+                                           {CONTROLLATA,      CONTROLLO_BREVE,  NON_CONTROLLATA,  CONTROLLATA,      PROPRIO,          PROPRIO,          CONTROLLO_BREVE,  NON_CONTROLLATA,  NON_CONTROLLATA,  CONTROLLATA,      NON_CONTROLLATA};
     static const Linea<Arrotondamento> ARROTONDAMENTO =
                                            {QUATTRO_DECIMALI, QUATTRO_DECIMALI, NON_ARROTONDATO,  QUATTRO_DECIMALI, PROPRIO,          PROPRIO,          NON_ARROTONDATO,  NON_ARROTONDATO,  NON_ARROTONDATO,  QUATTRO_DECIMALI, NON_ARROTONDATO};
     static const Linea<IvaTotali> IVA_TOTALI =
@@ -131,8 +132,10 @@ void crvTipiDocumento::Tipo::Applica(crvGrigliaRigheDocumento& g) const {
         g.prezzoProdotto = prezzoCodice.valore == COSTO_MEDIO      ? "costo_medio"
                            : prezzoCodice.valore == COSTO_ACQUISTO ? "costo_acquisto"
                                                                    : "prezzo_listino";
-    if (!giacenza.proprio)
-        g.controllaGiacenza = giacenza.valore == CONTROLLATA;
+    if (!giacenza.proprio) {
+        g.controllaGiacenza = giacenza.valore != NON_CONTROLLATA;
+        g.istruzioneNellErrore = giacenza.valore == CONTROLLATA;
+    }
     if (!arrotondamento.proprio)
         g.arrotondamento = arrotondamento.valore == QUATTRO_DECIMALI
                                ? crvAritmeticaRighe::QUATTRO_DECIMALI

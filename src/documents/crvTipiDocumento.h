@@ -69,8 +69,10 @@ public:
     enum CellaVuota { CERCA_VUOTI, NON_CERCA };
     // The product's price a row found by its code takes.
     enum Prezzo { PREZZO_LISTINO, COSTO_ACQUISTO, COSTO_MEDIO };
-    // Whether a typed quantity is compared with the stock.
-    enum Giacenza { CONTROLLATA, NON_CONTROLLATA };
+    // Whether a typed quantity is compared with the stock; and, when it is, whether
+    // the box of a failed stock read after an edit names its statement, or (BREVE)
+    // gives SQLite's message alone, as the check of the Tab key always does.
+    enum Giacenza { CONTROLLATA, CONTROLLO_BREVE, NON_CONTROLLATA };
     // The values the rows grid computes: rounded to four decimals or not.
     enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
     // The VAT total: each row's VAT rounded to cents before it is added, or summed

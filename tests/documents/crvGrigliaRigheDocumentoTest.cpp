@@ -287,6 +287,35 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
     }
 }
 
+// A stock read that fails is reported: after an edit with its statement, unless the
+// kind gives SQLite's message alone; the check of the Tab key never names it.
+TEST_F(crvGrigliaRigheDocumentoTest, LaGiacenzaIlleggibileSiSegnala) {
+    m_controllo->controllaGiacenza = true;
+    m_controllo->Aggiorna();
+    ASSERT_TRUE(m_db->Esegui("DROP TABLE magazzino"));
+    const wxString inizio = "Errore durante la lettura del magazzino: ";
+    const wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE "
+                         "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
+                         "(magazzino.lotto = ?);";
+    for (bool istruzione : {true, false}) {
+        m_controllo->istruzioneNellErrore = istruzione;
+        // A key typed after the Tab: the edit checks the stock again.
+        m_controllo->Tasto('5');
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 0, C_QUANTITA, istruzione ? "4" : "5"));
+        ASSERT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  inizio + (istruzione ? sql + " - " : wxString()) + "no such table: magazzino");
+
+        const size_t prima = crvTestDialoghi::Get().Numero();
+        m_griglia->SetGridCursor(1, C_QUANTITA);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        EXPECT_FALSE(m_controllo->Tasto(WXK_TAB));
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), prima + 1);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, inizio + "no such table: magazzino");
+    }
+}
+
 class crvGrigliaRigheFornituraTabellaTest : public crvGrigliaSuRecord<RigaFornitura> {
 protected:
     void SetUp() override {
