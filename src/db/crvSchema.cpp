@@ -399,6 +399,14 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
          "CREATE INDEX IF NOT EXISTS idx_ordini_fornitori_data ON ordini_fornitori(data)"},
         {"idx_magazzino_codice_barre", "magazzino",
          "CREATE INDEX IF NOT EXISTS idx_magazzino_codice_barre ON magazzino(codice_barre)"},
+        // A code or barcode typed in a row is looked up ignoring the case of its
+        // letters (LIKE, or = with NOCASE), which the two indexes above cannot serve.
+        {"idx_magazzino_codice_nocase", "magazzino",
+         "CREATE INDEX IF NOT EXISTS idx_magazzino_codice_nocase ON "
+         "magazzino(codice COLLATE NOCASE)"},
+        {"idx_magazzino_codice_barre_nocase", "magazzino",
+         "CREATE INDEX IF NOT EXISTS idx_magazzino_codice_barre_nocase ON "
+         "magazzino(codice_barre COLLATE NOCASE)"},
         {"idx_magazzino_id_categoria", "magazzino",
          "CREATE INDEX IF NOT EXISTS idx_magazzino_id_categoria ON magazzino(id_categoria)"},
         {"idx_clienti_ragione_sociale", "clienti",

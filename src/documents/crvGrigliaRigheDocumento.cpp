@@ -203,21 +203,26 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
         TotaliCambiati();
 }
 
-void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
-    m_prodottoTrovato = false;
+wxString crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre) const {
     wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," +
                    prezzoProdotto +
                    ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
     const char* confronto = !codiceEsatto     ? " LIKE ?)"
                             : maiuscoleLibere ? " = ? COLLATE NOCASE)"
                                               : " = ?)";
-    sql += wxString(perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
+    return sql + (perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
+}
+
+void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
+    m_prodottoTrovato = false;
+    const wxString sql = IstruzioneProdotto(perCodiceBarre);
     // The cell's text is the whole pattern: a code matches only in full.
     wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
-    // An emptied cell names no product: the row keeps what it holds.
-    if (codiceEsatto && testo.empty())
+    if (testo.empty() && !cercaVuoti)
         return;
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+        // The product's own code, not the pattern typed: the row must name the product
+        // exactly for its stock to be found.
         ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));
         ImpostaCella(riga, CAMPO_CODICE, r.Testo(1));
         ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
@@ -261,7 +266,9 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
     });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura del magazzino: " +
-                                           (conIstruzione ? sql + " - " : wxString()),
+                                           (conIstruzione && istruzioneNellErrore
+                                                ? sql + " - "
+                                                : wxString()),
                                        m_db->UltimoErrore());
     if (trovata && Numero(riga, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",

@@ -70,16 +70,24 @@ public:
     bool ivaDalProdotto = false;
     // Whether a typed quantity is compared with the product's stock.
     bool controllaGiacenza = true;
+    // A failed stock read after an edit names its statement in the box.
+    bool istruzioneNellErrore = true;
     // A typed code or barcode must match in full, with no pattern characters; and
     // then, with `maiuscoleLibere`, ASCII letters match in either case.
     bool codiceEsatto = false;
     bool maiuscoleLibere = false;
+    // An emptied code or barcode cell finds the products whose code (barcode) is
+    // empty; false: it looks nothing up and the row keeps what it holds.
+    bool cercaVuoti = true;
     // Whether the values the grid computes are rounded to four decimals; the
     // document says.
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;
     // The product's column a row found by code or barcode is priced at (a cost row
     // takes "costo_medio").
     wxString prezzoProdotto = "prezzo_listino";
+
+    // The product lookup of a typed code (or barcode), its text the one parameter.
+    wxString IstruzioneProdotto(bool perCodiceBarre) const;
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     virtual void CreaColonne();

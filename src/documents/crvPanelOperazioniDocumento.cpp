@@ -853,6 +853,9 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
     double imponibile = 0, iva = 0;
     // Only a document that rounds the VAT of each row pays for the rounding.
     const bool perRiga = m_descrizione.tipo.IvaPerRiga();
+    // A document that rounds what its rows compute to four decimals also rounds the
+    // VAT summed so far, row by row.
+    const bool quattro = !perRiga && m_descrizione.tipo.QuattroDecimali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
         double totale = crvNumeri::LeggiReale(r.totale);
@@ -861,6 +864,8 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
             t.AggiungiRiga(totale, aliquota);
         imponibile += totale;
         iva += totale / 100 * aliquota;
+        if (quattro)
+            iva = crvAritmeticaRighe::Arrotonda4(iva).value_or(iva);
     }
     for (const crvRigaPagamento& p : m_pagamenti.Righe())
         t.AggiungiSaldato(crvNumeri::LeggiReale(p.importo_saldato));

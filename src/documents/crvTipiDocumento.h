@@ -64,10 +64,15 @@ public:
     // pattern ('%' and '_' are wildcards, ASCII letters in either case); the whole
     // text, exactly; the whole text, ASCII letters in either case.
     enum Confronto { CODICE_MODELLO, CODICE_ESATTO, ESATTO_NOCASE };
+    // An emptied code or barcode cell: it finds the products whose code (barcode) is
+    // empty, as any other text; or it looks nothing up and the row keeps what it holds.
+    enum CellaVuota { CERCA_VUOTI, NON_CERCA };
     // The product's price a row found by its code takes.
     enum Prezzo { PREZZO_LISTINO, COSTO_ACQUISTO, COSTO_MEDIO };
-    // Whether a typed quantity is compared with the stock.
-    enum Giacenza { CONTROLLATA, NON_CONTROLLATA };
+    // Whether a typed quantity is compared with the stock; and, when it is, whether
+    // the box of a failed stock read after an edit names its statement, or (BREVE)
+    // gives SQLite's message alone, as the check of the Tab key always does.
+    enum Giacenza { CONTROLLATA, CONTROLLO_BREVE, NON_CONTROLLATA };
     // The values the rows grid computes: rounded to four decimals or not.
     enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
     // The VAT total: each row's VAT rounded to cents before it is added, or summed
@@ -111,6 +116,7 @@ public:
         crvVoce<IvaProdotto> ivaCodice;
         crvVoce<IvaProdotto> ivaMagazzino;
         crvVoce<Confronto> confronto;
+        crvVoce<CellaVuota> cellaVuota;
         crvVoce<Prezzo> prezzoCodice;
         crvVoce<Giacenza> giacenza;
         crvVoce<Arrotondamento> arrotondamento;

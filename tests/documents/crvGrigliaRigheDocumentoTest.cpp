@@ -250,6 +250,72 @@ TEST_F(crvGrigliaRigheDocumentoTest, SenzaIlControlloLeCelleSonoVuote) {
     m_griglia->Update();
 }
 
+// Every way a typed code or barcode is matched finds its product through an index
+// of the product table, whatever the case of the letters typed.
+TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione) "
+                             "VALUES(1,'BX9','Xy9','Vite')"));
+    struct {
+        bool esatto, maiuscole;
+        const char* modo;
+    } modi[] = {{false, false, "LIKE"}, {true, false, "="}, {true, true, "= NOCASE"}};
+    for (const auto& m : modi) {
+        m_controllo->codiceEsatto = m.esatto;
+        m_controllo->maiuscoleLibere = m.maiuscole;
+        for (bool barre : {false, true}) {
+            const wxString sql = m_controllo->IstruzioneProdotto(barre);
+            const wxString indice = barre ? "USING INDEX idx_magazzino_codice_barre"
+                                          : "USING INDEX idx_magazzino_codice";
+            const bool nocase = !m.esatto || m.maiuscole;
+            wxString piano;
+            ASSERT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, {barre ? "bx9" : "xy9"},
+                                     [&](const crvRigaDb& r) {
+                                         piano += r.Testo(3) + " ";
+                                         return true;
+                                     }))
+                << m_db->UltimoErrore();
+            EXPECT_TRUE(piano.Contains(indice)) << m.modo << " " << barre << ": " << piano;
+            EXPECT_EQ(piano.Contains("_nocase"), nocase) << m.modo << " " << barre << ": " << piano;
+            EXPECT_FALSE(piano.Contains("SCAN")) << m.modo << " " << barre << ": " << piano;
+            int trovati = 0;
+            ASSERT_TRUE(m_db->Esegui(sql, {barre ? "bx9" : "xy9"}, [&](const crvRigaDb&) {
+                ++trovati;
+                return true;
+            }));
+            EXPECT_EQ(trovati, m.maiuscole || !m.esatto ? 1 : 0) << m.modo << " " << barre;
+        }
+    }
+}
+
+// A stock read that fails is reported: after an edit with its statement, unless the
+// kind gives SQLite's message alone; the check of the Tab key never names it.
+TEST_F(crvGrigliaRigheDocumentoTest, LaGiacenzaIlleggibileSiSegnala) {
+    m_controllo->controllaGiacenza = true;
+    m_controllo->Aggiorna();
+    ASSERT_TRUE(m_db->Esegui("DROP TABLE magazzino"));
+    const wxString inizio = "Errore durante la lettura del magazzino: ";
+    const wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE "
+                         "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
+                         "(magazzino.lotto = ?);";
+    for (bool istruzione : {true, false}) {
+        m_controllo->istruzioneNellErrore = istruzione;
+        // A key typed after the Tab: the edit checks the stock again.
+        m_controllo->Tasto('5');
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 0, C_QUANTITA, istruzione ? "4" : "5"));
+        ASSERT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  inizio + (istruzione ? sql + " - " : wxString()) + "no such table: magazzino");
+
+        const size_t prima = crvTestDialoghi::Get().Numero();
+        m_griglia->SetGridCursor(1, C_QUANTITA);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        EXPECT_FALSE(m_controllo->Tasto(WXK_TAB));
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), prima + 1);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, inizio + "no such table: magazzino");
+    }
+}
+
 class crvGrigliaRigheFornituraTabellaTest : public crvGrigliaSuRecord<RigaFornitura> {
 protected:
     void SetUp() override {

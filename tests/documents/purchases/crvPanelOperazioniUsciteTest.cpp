@@ -336,3 +336,28 @@ TEST_F(crvPanelOperazioniUsciteTest, RigaDaTabAl20ECodiciSenzaBadareAlleMaiuscol
     EXPECT_EQ(C(1, PREZZO), "5.0");
     EXPECT_EQ(e->GetRighe()[1].codice, "VT10");
 }
+
+// An emptied barcode cell is a barcode like any other: it finds the product whose
+// barcode is empty, and with none the row keeps what it holds.
+TEST_F(crvPanelOperazioniUsciteTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodiceBarre) {
+    Prodotto("VT10", "Vite 10", "", 3, 8);
+    crvPanelOperazioniUscite* e = Nuova();
+    ASSERT_TRUE(e);
+    Premi(e->m_pulsanteNuovaRiga);
+    Cella(0, BARRE, "bvt10");
+    ASSERT_EQ(C(0, DESCR), "Vite 10");
+    Cella(0, BARRE, "");
+    EXPECT_EQ(C(0, DESCR), "Vite 10") << "no product without a barcode: nothing changes";
+    EXPECT_EQ(C(0, CODICE), "VT10");
+
+    Prodotto("SF", "Sfuso", "", 3, 8);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre='' WHERE codice='SF'"));
+    Cella(0, BARRE, "bvt10");
+    ASSERT_EQ(C(0, DESCR), "Vite 10");
+    Cella(0, BARRE, "");
+    EXPECT_EQ(C(0, DESCR), "Sfuso");
+    EXPECT_EQ(C(0, CODICE), "SF");
+    EXPECT_EQ(C(0, BARRE), "");
+    EXPECT_EQ(e->GetRighe()[0].codice, "SF");
+    EXPECT_EQ(e->GetRighe()[0].descrizione, "Sfuso");
+}

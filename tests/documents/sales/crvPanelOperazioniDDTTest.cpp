@@ -627,6 +627,62 @@ TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
     EXPECT_EQ(Editore(), e);
 }
 
+// An emptied barcode cell finds the product whose barcode is empty.
+TEST_F(crvPanelOperazioniDDTTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodiceBarre) {
+    Prodotto("P1", "Perno", "", 20, 4);
+    Prodotto("SF", "Sfuso", "", 20, 3);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre='' WHERE codice='SF'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, BARRE, "BP1");
+    ASSERT_EQ(C(0, DESCR), "Perno");
+    Cambia(0, BARRE, "");
+    EXPECT_EQ(C(0, DESCR), "Sfuso");
+    EXPECT_EQ(C(0, CODICE), "SF");
+    EXPECT_EQ(e->GetRighe()[0].codice, "SF");
+}
+
+// Two rows of one product and batch each take their quantity out of stock; a later
+// edit of either moves the product by that row's difference, and a removed row
+// gives nothing back.
+TEST_F(crvPanelOperazioniDDTTest, DueRigheDelloStessoProdottoELottoMuovonoEntrambe) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("P1", "Perno", "L1", 20, 4);
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    SceltoCliente(c, "Rossi");
+    for (int r : {0, 1}) {
+        Premi(e, NUOVA_RIGA);
+        Cambia(r, CODICE, "P1");
+        Cambia(r, QTA, r == 0 ? "3" : "5");
+        EXPECT_EQ(e->GetRighe()[r].lotto, "L1");
+    }
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Valore("SELECT group_concat(lotto||'x'||quantita, ',') FROM righe_ddt ORDER BY id"),
+              "L1x3.0,L1x5.0");
+    EXPECT_EQ(Giacenza(p), 12);
+
+    long long id = crvNumeri::LeggiIntero(Valore("SELECT id FROM ddt"));
+    e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    Cambia(0, QTA, "1"); // two back
+    Cambia(1, QTA, "6"); // one more out
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Giacenza(p), 13);
+
+    e = ApriDDT(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    Righe()->SetGridCursor(0, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, ELIMINA_RIGA);
+    Cambia(0, QTA, "4"); // the remaining row: two back
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Valore("SELECT group_concat(quantita) FROM righe_ddt"), "4.0");
+    EXPECT_EQ(Giacenza(p), 15);
+}
+
 // A changed row is written back whole, each value into its own column; a refused
 // update names its statement, the unit right after the description.
 TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) {

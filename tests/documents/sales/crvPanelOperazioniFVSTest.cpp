@@ -141,6 +141,17 @@ TEST_F(crvPanelOperazioniFVSTest, LIvaSiSommaSenzaArrotondareOgniRiga) {
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "5.13");
 }
 
+// The VAT summed so far is kept to four decimals, row by row: 22% of 0.0227 is
+// 0.004994, which the sum keeps as 0.0050, so the label shows a cent.
+TEST_F(crvPanelOperazioniFVSTest, LIvaSommataSiTieneAQuattroDecimali) {
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, PREZZO, "0.0227");
+    ASSERT_EQ(e->GetRighe()[0].totale, "0.0227");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.01");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "0.03");
+}
+
 TEST_F(crvPanelOperazioniFVSTest, CaricataEVistaSenzaModificare) {
     int anno = wxDateTime::Now().GetYear();
     long long c = Cliente("Rossi");
@@ -278,6 +289,40 @@ TEST_F(crvPanelOperazioniFVSTest, NumeroPresoOGuastoAMetaNonScrivonoNulla) {
     EXPECT_EQ(Conta("fvs"), 1);
     EXPECT_EQ(Conta("righe_fvs"), 0);
     EXPECT_EQ(Giacenza(p), 10);
+}
+
+// A code typed in other letters finds its product, and the row then names the
+// product by its own code: the stock of that product moves when the FVS is saved.
+// Two rows of one product and batch move it by both quantities, and a changed row
+// by the difference.
+TEST_F(crvPanelOperazioniFVSTest, IlCodiceTrovatoEQuelloDelProdottoEOgniRigaMuoveLaGiacenza) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("V10", "Vite 10", "", 100, 2.5);
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "v10");
+    EXPECT_EQ(Righe()->GetCellValue(0, CODICE), "V10");
+    EXPECT_EQ(e->GetRighe()[0].codice, "V10");
+    Cambia(0, QTA, "3");
+    Premi(e, NUOVA_RIGA);
+    Cambia(1, CODICE, "V1_");
+    EXPECT_EQ(e->GetRighe()[1].codice, "V10");
+    Cambia(1, QTA, "4");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreFVS(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Conta("righe_fvs"), 2);
+    EXPECT_EQ(Valore("SELECT group_concat(codice) FROM righe_fvs"), "V10,V10");
+    EXPECT_EQ(Giacenza(p), 93);
+
+    long long id = crvNumeri::LeggiIntero(Valore("SELECT id FROM fvs"));
+    e = ApriFVS(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->GetRighe().GetCount(), 2u);
+    Cambia(1, QTA, "1"); // 4 -> 1: three come back
+    Premi(e, OK);
+    ASSERT_EQ(EditoreFVS(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Giacenza(p), 96);
 }
 
 // The FVS's search has four filters from control 13 (no barcode, no price-list
