@@ -91,8 +91,8 @@ wxString CopiaConCategorie(const wxString& file) {
         sqlite3 *da = nullptr, *a = nullptr;
         if (sqlite3_open_v2(file.utf8_str().data(), &da, SQLITE_OPEN_READONLY, nullptr) !=
                 SQLITE_OK ||
-            sqlite3_open_v2(copia.utf8_str().data(), &a,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            sqlite3_open_v2(copia.utf8_str().data(), &a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
             crvFallisciMisura("categorie: cannot copy " + file);
         sqlite3_backup* b = sqlite3_backup_init(a, "main", da, "main");
         if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE)

@@ -46,9 +46,9 @@ protected:
         if (auto* m = dynamic_cast<wxMessageDialog*>(dialogo))
             testo = m->GetMessage();
         if (testo != "Can not open comport")
-            crvFallisciMisura("editori: a box was shown: " +
-                              wxString(dialogo->GetClassInfo()->GetClassName()) + " \"" +
-                              dialogo->GetTitle() + "\" " + testo);
+            crvFallisciMisura(
+                "editori: a box was shown: " + wxString(dialogo->GetClassInfo()->GetClassName()) +
+                " \"" + dialogo->GetTitle() + "\" " + testo);
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}

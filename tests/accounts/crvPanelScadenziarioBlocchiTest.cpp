@@ -196,3 +196,23 @@ TEST_F(crvPanelScadenziarioBlocchiTest, AnotherConnectionWritingReloadsRowsAndTo
     attese.insert(attese.begin(), "prima");
     EXPECT_EQ(Modalita(), attese);
 }
+
+// An older file may hold amounts as text: the totals read each one as its cell reads,
+// the leading number with a comma as the point, as the screen summed its rows before.
+TEST_F(crvPanelScadenziarioBlocchiTest, TextAmountsOfAnOlderFileAddAsTheCellsRead) {
+    ASSERT_TRUE(Db().Esegui("DELETE FROM pagamenti_fatture"));
+    const struct {
+        const char* importo;
+        const char* saldato;
+    } rate[] = {{"12,50", "1,5"}, {" 3abc", "x"}, {"7.25", "0,25"}, {"-2,5e1", ""}};
+    for (const auto& r : rate)
+        ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_fatture (id, id_fattura, data, modalita, "
+                                "importo, importo_saldato, data_saldo) VALUES (NULL, 1, "
+                                "'2015-01-01', 'vecchia', ?, ?, '')",
+                                {wxString(r.importo), wxString(r.saldato)}));
+    Premi(Scadenziario(), P::ID_AGGIORNA);
+    ASSERT_EQ(Griglia()->GetNumberRows(), 4);
+    EXPECT_EQ(Griglia()->GetCellValue(0, P::COL_IMPORTO), "12,50");
+    // 12.5 + 3 + 7.25 - 25 and 1.5 + 0 + 0.25 + 0.
+    EXPECT_EQ(Totali(), Attesi("-2.25", "1.75", "-4.00"));
+}
