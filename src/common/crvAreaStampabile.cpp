@@ -35,8 +35,7 @@ GtkPrintContext* ContestoGtk(const wxDC& dc) {
 
 wxPoint crvAreaStampabile::Origine(const wxDC& dc) {
 #ifdef CRV_STAMPA_GTK
-    // On a landscape sheet the context's origin lies inside the paper, by as much as its
-    // cairo context is moved (in points: device units at its scale).
+    // By as much as its cairo context is moved (in points: device units at its scale).
     if (GtkPrintContext* contesto = ContestoGtk(dc)) {
         cairo_matrix_t m;
         cairo_get_matrix(gtk_print_context_get_cairo_context(contesto), &m);
@@ -48,9 +47,29 @@ wxPoint crvAreaStampabile::Origine(const wxDC& dc) {
     return wxPoint(0, 0);
 }
 
-wxSize crvAreaStampabile::Dimensione(const wxDC& dc) {
-    // The page ends as far inside the paper's far edges as it starts inside the near ones.
+wxRect crvAreaStampabile::Area(const wxDC& dc) {
     const wxSize carta = dc.GetSize();
-    const wxPoint origine = Origine(dc);
-    return wxSize(std::max(1, carta.x - 2 * origine.x), std::max(1, carta.y - 2 * origine.y));
+#ifdef CRV_STAMPA_GTK
+    // The toolkit moves the context back from the margins' corner by the page set-up's
+    // left and top margins (read unturned): from the context's origin the imageable
+    // area starts there, whatever the orientation, and is as large as GTK says.
+    if (GtkPrintContext* contesto = ContestoGtk(dc)) {
+        cairo_matrix_t m;
+        cairo_get_matrix(gtk_print_context_get_cairo_context(contesto), &m);
+        GtkPageSetup* pagina = gtk_print_context_get_page_setup(contesto);
+        const double w = gtk_print_context_get_width(contesto);
+        const double h = gtk_print_context_get_height(contesto);
+        if (m.xx > 0 && m.yy > 0 && pagina && w > 0 && h > 0) {
+            const int x = int(std::ceil(gtk_page_setup_get_left_margin(pagina, GTK_UNIT_POINTS) / m.xx));
+            const int y = int(std::ceil(gtk_page_setup_get_top_margin(pagina, GTK_UNIT_POINTS) / m.yy));
+            const wxPoint origine = Origine(dc);
+            // Never past the paper's far edges.
+            const int larghezza = std::min(int(std::floor(w / m.xx)), carta.x - origine.x - x);
+            const int altezza = std::min(int(std::floor(h / m.yy)), carta.y - origine.y - y);
+            if (larghezza > 0 && altezza > 0)
+                return wxRect(x, y, larghezza, altezza);
+        }
+    }
+#endif
+    return wxRect(0, 0, std::max(1, carta.x), std::max(1, carta.y));
 }

@@ -233,17 +233,70 @@ void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, in
     dc.DrawText(testo, x0 + (larghezza - dc.GetTextExtent(testo).x) / 2, y);
 }
 
+namespace {
+// testo wrapped at larghezza in the largest copy of prima, down to RIDUZIONE_MINIMA of
+// its size, whose lines altezza holds (the least size when none does), that copy left
+// selected; the lines without their closing blank, and the height of one.
+wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& testo,
+                               int larghezza, int altezza, int& altezzaRiga) {
+    wxArrayString righe;
+    for (double fattore = 1;;
+         fattore = std::max(crvDisegnoStampa::RIDUZIONE_MINIMA, fattore - 0.05)) {
+        wxFont ridotto = prima;
+        ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
+        dc.SetFont(ridotto);
+        righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
+        altezzaRiga = dc.GetCharHeight();
+        if (int(righe.size()) * altezzaRiga <= altezza ||
+            fattore <= crvDisegnoStampa::RIDUZIONE_MINIMA)
+            break;
+    }
+    for (wxString& r : righe)
+        r.Trim();
+    return righe;
+}
+} // namespace
+
 void crvDisegnoStampa::TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo,
                                                 const wxRect& riquadro) {
     const wxSize misura = dc.GetTextExtent(testo);
-    if (misura.x > riquadro.width) {
-        // A caption is made smaller rather than cut: one unit clear of each edge.
-        TestoIn(dc, testo, riquadro.x + 1, riquadro.y + (riquadro.height - misura.y) / 2,
-                riquadro.width - 2, CENTRATO, RIDUZIONE_NUMERI);
+    if (misura.x <= riquadro.width) {
+        dc.DrawText(testo, riquadro.x + (riquadro.width - misura.x) / 2,
+                    riquadro.y + (riquadro.height - misura.y) / 2);
         return;
     }
-    dc.DrawText(testo, riquadro.x + (riquadro.width - misura.x) / 2,
-                riquadro.y + (riquadro.height - misura.y) / 2);
+    // One unit clear of each edge: smaller on one line if it fits so, else wrapped
+    // in the largest size whose lines the box holds (never under RIDUZIONE_MINIMA).
+    const int larghezza = std::max(1, riquadro.width - 2);
+    if (Entra(dc, testo, larghezza, RIDUZIONE_MINIMA)) {
+        TestoIn(dc, testo, riquadro.x + 1, riquadro.y + (riquadro.height - misura.y) / 2,
+                larghezza, CENTRATO, RIDUZIONE_MINIMA);
+        return;
+    }
+    const wxFont prima = dc.GetFont();
+    int altezza = 0;
+    const wxArrayString righe = RigheNelRiquadro(dc, prima, testo, larghezza, riquadro.height, altezza);
+    const int y0 = riquadro.y + (riquadro.height - int(righe.size()) * altezza) / 2;
+    for (size_t k = 0; k < righe.size(); ++k)
+        dc.DrawText(righe[k], riquadro.x + (riquadro.width - dc.GetTextExtent(righe[k]).x) / 2,
+                    y0 + altezza * int(k));
+    dc.SetFont(prima);
+}
+
+void crvDisegnoStampa::TestoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro) {
+    if (testo.empty())
+        return;
+    if (Entra(dc, testo, riquadro.width, RIDUZIONE_MINIMA)) {
+        TestoIn(dc, testo, riquadro.x, riquadro.y, riquadro.width, A_SINISTRA, RIDUZIONE_MINIMA);
+        return;
+    }
+    const wxFont prima = dc.GetFont();
+    int altezza = 0;
+    const wxArrayString righe =
+        RigheNelRiquadro(dc, prima, testo, riquadro.width, riquadro.height, altezza);
+    for (size_t k = 0; k < righe.size(); ++k)
+        dc.DrawText(righe[k], riquadro.x, riquadro.y + altezza * int(k));
+    dc.SetFont(prima);
 }
 
 int crvDisegnoStampa::YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza) {

@@ -70,8 +70,13 @@ public:
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than
-    // the box is fitted in it as TestoIn does.
+    // the box is made smaller, down to RIDUZIONE_MINIMA, and wrapped onto lines centred
+    // in it when even that is not enough: never cut.
     static void TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
+    // testo from the top-left corner of a box: on one line if it fits so, made smaller
+    // down to RIDUZIONE_MINIMA; else wrapped in the largest size whose lines the box's
+    // height holds (at the least size they may run below it): never cut.
+    static void TestoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
     // y that centres the text vertically in a band: y0 + (altezza - h) / 2.
     static int YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza);
     // Lines from y, each passo below the one before.

@@ -68,8 +68,11 @@ void crvIntestazione::Disegna(wxDC& dc) const {
     DisegnaLogo(dc, RIQUADRO_LOGO);
     crvDisegnoStampa::ImpostaFont(dc, wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold()));
     dc.SetTextForeground(*wxBLACK);
-    crvDisegnoStampa::TestoIn(dc, m_righe[0], 143, 35, DESTRA - 143);
+    // Each line within its room up to DESTRA and above the next line: a long one is
+    // made smaller and wrapped there, never cut.
+    crvDisegnoStampa::TestoNelRiquadro(dc, m_righe[0], wxRect(143, 35, DESTRA - 143, 20));
     crvDisegnoStampa::FontPunti(dc, 7);
     for (int i = 1; i < RIGHE; ++i)
-        crvDisegnoStampa::TestoIn(dc, m_righe[i], 25, 55 + 12 * (i - 1), DESTRA - 25);
+        crvDisegnoStampa::TestoNelRiquadro(dc, m_righe[i],
+                                           wxRect(25, 55 + 12 * (i - 1), DESTRA - 25, 12));
 }

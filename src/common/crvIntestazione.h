@@ -33,9 +33,10 @@ public:
     static constexpr int DESTRA = 350;
 
     // Logo, then line 1 at (143, 35) in roman 12 pt bold, lines 2 to 5 at x 25 and y 55,
-    // 67, 79, 91 in 7 pt bold, black; a line longer than its room up to DESTRA is
-    // fitted in it (crvDisegnoStampa::TestoIn). The context keeps the 7 pt bold roman font and the
-    // black text colour; pen and brush are untouched.
+    // 67, 79, 91 in 7 pt bold, black; a line longer than its room up to DESTRA and
+    // above the next line is made smaller and wrapped in it, never cut
+    // (crvDisegnoStampa::TestoNelRiquadro). The context keeps the 7 pt bold roman font
+    // and the black text colour; pen and brush are untouched.
     void Disegna(wxDC& dc) const;
 
     // Draws the logo stretched over a logical rectangle, at the context's own

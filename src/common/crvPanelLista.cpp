@@ -12,6 +12,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -97,11 +98,13 @@ double crvPanelLista::SommaLista(int i) const {
 }
 
 vardoGrigliaSelezione* crvPanelLista::GrigliaCompleta() {
-    if (!m_tabella->LeggiTutte())
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
-                                           ": ",
-                                       m_db->UltimoErrore(), "Errore db");
-    return m_griglia;
+    if (m_tabella->LeggiTutte())
+        return m_griglia;
+    // A list read in part is not printed as if it were complete.
+    crvSegnalatoreErrori::ErroreDb(
+        "Errore durante la lettura della tabella " + m_tabellaDb + ": ",
+        crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()), "Errore db");
+    return nullptr;
 }
 
 void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
@@ -260,35 +263,49 @@ void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql
     long long id = 0;
     TestoCorrente(0).ToLongLong(&id);
     // Counted before asking, and again in the deleting transaction in case another
-    // workstation stored a document meanwhile.
+    // workstation stored a document meanwhile. No box while the file's write lock is
+    // held: the transaction ends first.
     long long documenti = 0, prodotti = 0;
-    auto riferito = [&] {
+    wxString errore;
+    // A file held by another program is said in words, as the saves say it.
+    auto fallito = [&] {
+        errore = crvSalvataggioDocumento::TestoOccupato(wxString(), m_db->UltimoCodice(),
+                                                        m_db->UltimoErrore());
+        return false;
+    };
+    // False when the count failed; `riferito` tells whether anything refers to it.
+    auto conta = [&](bool& riferito) {
+        riferito = false;
         if (!riferimenti)
-            return false;
-        if (!riferimenti->Conta(*m_db, id, documenti, prodotti)) {
-            crvSegnalatoreErrori::ErroreDb(prefissoErrore, m_db->UltimoErrore());
             return true;
-        }
-        if (documenti > 0 || prodotti > 0)
+        if (!riferimenti->Conta(*m_db, id, documenti, prodotti))
+            return fallito();
+        riferito = documenti > 0 || prodotti > 0;
+        return true;
+    };
+    auto segnala = [&](bool contato, bool riferito) {
+        if (!contato)
+            crvSegnalatoreErrori::ErroreDb(prefissoErrore, errore);
+        else if (riferito)
             wxMessageBox(riferimenti->Messaggio(documenti, prodotti), "Eliminazione non possibile",
                          wxOK | wxICON_EXCLAMATION, nullptr);
-        return documenti > 0 || prodotti > 0;
+        return !contato || riferito;
     };
-    if (riferito())
+    bool riferito = false;
+    if (segnala(conta(riferito), riferito))
         return;
     if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
         return;
-    bool ok;
-    wxString errore;
+    bool contato = true;
+    bool ok = false;
     {
         crvTransazione transazione(*m_db);
-        if (riferito())
-            return;
-        ok = m_db->Esegui(sql, {id}) && transazione.Conferma();
-        if (!ok)
-            errore = m_db->UltimoErrore();
+        if (!transazione.IsAttiva())
+            fallito();
+        else if ((contato = conta(riferito)) && !riferito)
+            ok = (m_db->Esegui(sql, {id}) && transazione.Conferma()) || fallito();
     }
-    if (!ok)
+    if (!segnala(contato, riferito) && !ok)
         crvSegnalatoreErrori::ErroreDb(prefissoErrore, errore);
     Aggiorna();
 }

@@ -71,7 +71,8 @@ protected:
     // with the count at each reload; SommaLista(its index) after Aggiorna.
     int AggiungiSomma(const wxString& espressione);
     double SommaLista(int i) const;
-    // The grid with every row read, for a printout that walks them all.
+    // The grid with every row read, for a printout that walks them all; null (after
+    // its box) when the rows could not be read, and then nothing is printed.
     vardoGrigliaSelezione* GrigliaCompleta();
     void AggiungiColonna(const wxString& etichetta, bool numerica = false);
     // Only the first `colonne` columns keep their width in the configuration; the

@@ -21,15 +21,18 @@ wxFont crvPrintoutBase::FontIniziale() const {
 }
 
 void crvPrintoutBase::ImpostaScala(wxDC& dc) const {
-    // Over the printable area, never past it (a printer's context may report the paper).
-    const wxSize area = crvAreaStampabile::Dimensione(dc);
+    // Over the printable area, never past it (a printer's context reports the paper).
+    const wxRect area = FoglioDiEtichette()
+                            ? wxRect(-crvAreaStampabile::Origine(dc), dc.GetSize())
+                            : crvAreaStampabile::Area(dc);
     if (dynamic_cast<wxPrinterDC*>(&dc)) {
-        m_areaStampa = area;
-        m_origineStampa = crvAreaStampabile::Origine(dc);
+        m_areaStampa = area.GetSize();
+        m_origineStampa = crvAreaStampabile::Origine(dc) + area.GetTopLeft();
+        m_cartaStampa = dc.GetSize();
     }
-    dc.SetDeviceOrigin(0, 0);
+    dc.SetDeviceOrigin(area.x, area.y);
     dc.SetLogicalOrigin(0, 0);
-    dc.SetUserScale(double(area.x) / m_paginaLogica.x, double(area.y) / m_paginaLogica.y);
+    dc.SetUserScale(double(area.width) / m_paginaLogica.x, double(area.height) / m_paginaLogica.y);
 }
 
 void crvPrintoutBase::PreparaContesto(wxDC& dc) const {

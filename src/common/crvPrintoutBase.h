@@ -2,8 +2,8 @@
 // Base of every printout of the program.
 //
 // A printout draws on a fixed logical page (570 x 850 units unless the constructor
-// says otherwise) that the base stretches over the printable area: device origin
-// (0, 0), user scale (width / 570, height / 850). x grows to the right, y downwards,
+// says otherwise) that the base stretches over the printable area: device origin at
+// the area's corner, user scale (width / 570, height / 850). x grows to the right, y downwards,
 // and a text's position is its top-left corner.
 //
 // What a page shows depends only on its number. A derived printout:
@@ -62,18 +62,22 @@ public:
     const crvIntestazione& Intestazione();
 
     // Scales dc so that the logical page fills its printable area (crvAreaStampabile):
-    // origin (0, 0), separate x and y scale.
+    // the page's corner at the area's, separate x and y scale.
     void ImpostaScala(wxDC& dc) const;
-    // The area, in device units, the last page or plan on a printer was fitted to, and
-    // where the context's origin lay on the paper.
+    // The area, in device units, the last page or plan on a printer was fitted to,
+    // where the page's corner lay on the paper, and the paper's size.
     const wxSize& AreaStampa() const { return m_areaStampa; }
     const wxPoint& OrigineStampa() const { return m_origineStampa; }
+    const wxSize& CartaStampa() const { return m_cartaStampa; }
 
 protected:
     virtual int Pianifica(wxDC& dc) = 0;
     virtual void DisegnaPagina(wxDC& dc, int pagina) = 0;
     // Font every page (and the plan) starts with.
     virtual wxFont FontIniziale() const;
+    // A sheet of labels: its places are those of the sticker sheet, so the page is laid
+    // over the whole paper from its corner instead of being fitted to the printable area.
+    virtual bool FoglioDiEtichette() const { return false; }
 
     // Word wrap measured with dc's current font (crvTestoACapo).
     static wxArrayString SpezzaTesto(const wxDC& dc, const wxString& testo, int larghezza);
@@ -89,4 +93,5 @@ private:
     std::unique_ptr<crvIntestazione> m_intestazione;
     mutable wxSize m_areaStampa;
     mutable wxPoint m_origineStampa;
+    mutable wxSize m_cartaStampa;
 };

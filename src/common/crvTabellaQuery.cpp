@@ -121,30 +121,32 @@ bool crvTabellaQuery::Ricarica() {
 bool crvTabellaQuery::LeggiTutte() {
     if (!m_aBlocchi || !m_db)
         return true;
+    // Read whole before, and nobody has written since.
     if (m_righe > 0 && m_blocchi.size() == 1 && m_blocchi[0].primo == 0 &&
-        m_blocchi[0].righe == m_righe)
+        m_blocchi[0].righe == m_righe && !Cambiato())
         return true;
-    Blocco b;
-    bool ok = Leggi(b, m_sqlTutte, m_parametri);
-    ++m_blocchiLetti;
-    if (!ok)
-        return false;
-    if (b.righe != m_righe || Cambiato()) {
-        // Printed as read now: the list shows the same rows.
-        const int prima = m_righe;
-        Conta();
-        Notifica(prima);
-        if (!Leggi(b, m_sqlTutte, m_parametri))
+    // Until the rows read agree with the count they are listed under: a change found
+    // reloads the list as a change found while drawing does (its totals and buttons
+    // too), and the rows are read again.
+    for (int volta = 0; volta < TENTATIVI_LETTURA; ++volta) {
+        Blocco b;
+        bool ok = Leggi(b, m_sqlTutte, m_parametri);
+        ++m_blocchiLetti;
+        if (!ok)
             return false;
-        if (b.righe != m_righe) {
-            const int primaAncora = m_righe;
-            m_righe = b.righe;
-            Notifica(primaAncora);
+        if (b.righe == m_righe && !Cambiato()) {
+            m_colonneDati = b.colonne;
+            m_blocchi.assign(1, std::move(b));
+            return true;
         }
+        if (AlCambio)
+            AlCambio();
+        else if (!Ricarica())
+            return false;
+        if (!m_aBlocchi)
+            return false;
     }
-    m_colonneDati = b.colonne;
-    m_blocchi.assign(1, std::move(b));
-    return true;
+    return false;
 }
 
 const crvTabellaQuery::Blocco* crvTabellaQuery::BloccoDi(int riga) const {

@@ -27,6 +27,8 @@ class crvTabellaQuery : public crvTabellaEtichette {
 public:
     // Rows read at a time, and blocks kept.
     enum { RIGHE_BLOCCO = 200, BLOCCHI_TENUTI = 8 };
+    // Reads of every row before LeggiTutte gives up on a file that keeps changing.
+    enum { TENTATIVI_LETTURA = 5 };
 
     crvTabellaQuery() = default;
 
@@ -44,7 +46,9 @@ public:
                         const std::vector<wxString>& aggregati = {});
     // The value of aggregate i of the last CaricaABlocchi; 0 when there is none.
     double Aggregato(size_t i) const;
-    // Reads every row now (a printout walks them all); false when the read fails.
+    // Reads every row now (a printout walks them all), under a count and totals of the
+    // same state of the file: a change found goes through AlCambio first. False when
+    // the read fails or the file kept changing.
     bool LeggiTutte();
     void Svuota();
 

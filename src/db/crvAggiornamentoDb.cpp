@@ -77,15 +77,38 @@ void RimuoviCopiaParziale(const wxString& file) {
             wxRemoveFile(file + resto);
 }
 
-wxString ErroreSistema(const char* passo, int errore) {
-    return wxString(passo) + ": " + wxString::FromUTF8(strerror(errore));
+// A failed system call in the words the database boxes use for the same cause.
+wxString ErroreSistema(int errore) {
+    int codice = SQLITE_IOERR;
+    switch (errore) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        codice = SQLITE_FULL;
+        break;
+    case EACCES:
+    case EPERM:
+        codice = SQLITE_PERM;
+        break;
+    case EROFS:
+        codice = SQLITE_READONLY;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        codice = SQLITE_CANTOPEN;
+        break;
+    default:
+        return wxString::FromUTF8("errore di lettura o scrittura sul disco (codice di sistema ") +
+               wxString::Format("%d).", errore);
+    }
+    return crvSegnalatoreErrori::Motivo(codice, wxString());
 }
 
 // The file's data, or the folder's entry after a rename, reaches the disk.
 bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
     int fd = open(percorso.utf8_str().data(), O_RDONLY | (cartella ? O_DIRECTORY : 0));
     if (fd < 0) {
-        errore = ErroreSistema("open", errno);
+        errore = ErroreSistema(errno);
         return false;
     }
     int rc = fsync(fd);
@@ -93,7 +116,7 @@ bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
     close(fd);
     // Some file systems cannot sync a folder; the copy's data is on disk all the same.
     if (rc != 0 && !(cartella && (e == EINVAL || e == EROFS))) {
-        errore = ErroreSistema("fsync", e);
+        errore = ErroreSistema(e);
         return false;
     }
     return true;
@@ -139,13 +162,20 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
         }
     }
     if (rc != SQLITE_OK) {
-        errore = copia ? wxString::FromUTF8(sqlite3_errmsg(copia)) : wxString(sqlite3_errstr(rc));
-        if (errore.empty() || errore == "not an error")
-            errore = wxString::FromUTF8(sqlite3_errstr(rc));
+        wxString messaggio =
+            copia ? wxString::FromUTF8(sqlite3_errmsg(copia)) : wxString(sqlite3_errstr(rc));
+        if (messaggio.empty() || messaggio == "not an error")
+            messaggio = wxString::FromUTF8(sqlite3_errstr(rc));
+        // A write the system refused (a full disk, say) by its cause.
+        const int sistema = copia ? sqlite3_system_errno(copia) : 0;
+        errore = (rc & 0xff) == SQLITE_IOERR && sistema != 0
+                     ? ErroreSistema(sistema)
+                     : crvSegnalatoreErrori::Motivo(rc, messaggio);
     }
-    if (copia && sqlite3_close(copia) != SQLITE_OK && rc == SQLITE_OK) {
-        rc = SQLITE_ERROR;
-        errore = "close failed";
+    const int chiusura = copia ? sqlite3_close(copia) : SQLITE_OK;
+    if (chiusura != SQLITE_OK && rc == SQLITE_OK) {
+        rc = SQLITE_IOERR;
+        errore = crvSegnalatoreErrori::Motivo(rc, wxString::FromUTF8(sqlite3_errstr(chiusura)));
     }
     if (rc == SQLITE_OK && !SuDisco(parziale, false, errore))
         rc = SQLITE_IOERR;
@@ -172,7 +202,7 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
             destinazione = NomeCopia(m_db.Percorso(), m_giorno);
             continue;
         }
-        errore = ErroreSistema("rename", e);
+        errore = ErroreSistema(e);
         RimuoviCopiaParziale(parziale);
         ok = false;
     }

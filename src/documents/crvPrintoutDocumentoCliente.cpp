@@ -87,8 +87,58 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
                                       : crvClienteStampa::Leggi(*m_db, m_dati.idCliente);
 }
 
+void crvPrintoutDocumentoCliente::PianificaParte(wxDC& dc) {
+    crvDisegnoStampa::Font(dc, m_stile.puntiCliente, true);
+    const int* y = m_stile.yCliente;
+    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra;
+    const int destra = 30 + m_stile.larghezzaParte - 5;
+    const int passo = y[2] - y[1];
+    const bool dati = m_datiCliente.size() >= 8;
+    // Each label's values, the room each may take (up to the box's edge or to the
+    // label beside it) and the lines its place holds before the next label.
+    struct Valori {
+        int sinistra, larghezza, destra, larghezzaDestra, posti, passo;
+    };
+    const bool aCapo = m_stile.ragioneSocialeACapo;
+    const Valori valori[5] = {
+        {1, aCapo ? destra - 5 - x : destra - x, -1, 0, aCapo ? std::max(1, (y[1] - y[0]) / 12) : 1,
+         aCapo ? 12 : passo},
+        {2, destra - x, -1, 0, 1, passo},
+        {3, destra - x, -1, 0, 1, passo},
+        {4, 176 - x, 5, destra - x2, 1, passo},
+        {7, 176 - x, 6, destra - x2, 1, passo}};
+    // A value that fits its room on one line made smaller (a code, a VAT number) keeps
+    // to it; a longer one wraps.
+    auto righe = [&](int indice, int larghezza) {
+        if (!dati || indice < 0)
+            return wxArrayString();
+        const wxString& testo = m_datiCliente[indice];
+        if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
+            return wxArrayString(1, &testo);
+        return SpezzaTesto(dc, testo, larghezza);
+    };
+    m_parte.assign(5, LineaParte());
+    int crescita = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Valori& v = valori[i];
+        LineaParte& l = m_parte[i];
+        l.y = y[i] + crescita;
+        l.passo = v.passo;
+        l.sinistra = righe(v.sinistra, v.larghezza);
+        l.destra = righe(v.destra, v.larghezzaDestra);
+        l.larghezza = v.larghezza;
+        l.larghezzaDestra = v.larghezzaDestra;
+        const int linee = static_cast<int>(std::max(l.sinistra.size(), l.destra.size()));
+        crescita += std::max(0, linee - v.posti) * v.passo;
+    }
+    m_crescitaParte = crescita;
+    // The box may take 10 of the 20 units above the table before the table moves.
+    m_spostamentoTabella = std::max(0, crescita - 10);
+}
+
 int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     CaricaCliente();
+    PianificaParte(dc);
     // Measured in the rows' own font and widths, as they are drawn.
     crvDisegnoStampa::Font(dc, m_stile.puntiRighe, false);
     const size_t n = m_dati.righe.size();
@@ -120,6 +170,7 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
     g.distanzaRighe = m_stile.distanzaRighe;
     g.limiteRighe = m_stile.limiteRighe;
     g.limiteCoda = m_stile.limiteCoda;
+    g.inizio += m_spostamentoTabella;
     m_piano = crvPianoRigheDocumento(linee, static_cast<int>(m_coda.size()), g);
     return m_piano.NumeroPagine();
 }
@@ -158,39 +209,38 @@ void crvPrintoutDocumentoCliente::StampaIntestazione(wxDC& dc) {
 }
 
 void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
-    const int* y = m_stile.yCliente;
     crvDisegnoStampa::Font(dc, m_stile.puntiCliente, m_stile.titoloParteGrassetto);
     crvDisegnoStampa::RiquadroConTitolo(
-        dc, wxRect(30, 125, m_stile.larghezzaParte, 80), 10,
+        dc, wxRect(30, 125, m_stile.larghezzaParte, 80 + m_crescitaParte), 10,
         wxRect(m_stile.xVarcoParte, 120, m_stile.larghezzaVarcoParte, 10), m_stile.titoloParte,
         wxPoint(49, 117));
-    crvDisegnoStampa::FontGrassetto(dc, m_stile.etichetteGrassetto);
-    dc.DrawText("Rag. soc.", 40, y[0]);
-    dc.DrawText("Indirizzo", 40, y[1]);
-    dc.DrawText("Citta'", 40, y[2]);
-    dc.DrawText("C.A.P.", 40, y[3]);
-    dc.DrawText("Prov.", 180, y[3]);
-    dc.DrawText("P.IVA", 40, y[4]);
-    if (m_stile.etichettaCodiceFiscale)
-        dc.DrawText("C.F.", 180, y[4]);
-    if (m_datiCliente.size() < 8)
+    if (m_parte.size() < 5)
         return;
+    crvDisegnoStampa::FontGrassetto(dc, m_stile.etichetteGrassetto);
+    const LineaParte* l = m_parte.data();
+    dc.DrawText("Rag. soc.", 40, l[0].y);
+    dc.DrawText("Indirizzo", 40, l[1].y);
+    dc.DrawText("Citta'", 40, l[2].y);
+    dc.DrawText("C.A.P.", 40, l[3].y);
+    dc.DrawText("Prov.", 180, l[3].y);
+    dc.DrawText("P.IVA", 40, l[4].y);
+    if (m_stile.etichettaCodiceFiscale)
+        dc.DrawText("C.F.", 180, l[4].y);
+    // The values in the lines the plan wrapped them into, each within its room (made
+    // smaller where the plan found it fits so).
     crvDisegnoStampa::FontGrassetto(dc, true);
-    // Each value within its room of the box: up to its right edge, or to the label
-    // of the value beside it.
-    const int x = m_stile.xValori, x2 = m_stile.xValoriDestra;
-    const int destra = 30 + m_stile.larghezzaParte - 5;
-    if (m_stile.ragioneSocialeACapo)
-        crvDisegnoStampa::RigheIn(dc, m_datiCliente[1], x, y[0], destra - 5 - x, 12,
-                                  std::max(1, (y[1] - y[0]) / 12));
-    else
-        crvDisegnoStampa::TestoIn(dc, m_datiCliente[1], x, y[0], destra - x);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[2], x, y[1], destra - x);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[3], x, y[2], destra - x);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[4], x, y[3], 176 - x);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[5], x2, y[3], destra - x2);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[7], x, y[4], 176 - x);
-    crvDisegnoStampa::TestoIn(dc, m_datiCliente[6], x2, y[4], destra - x2);
+    auto valore = [&](const wxArrayString& righe, int x, int larghezza, const LineaParte& linea) {
+        for (size_t k = 0; k < righe.size(); ++k) {
+            wxString riga = righe[k];
+            riga.Trim();
+            crvDisegnoStampa::TestoIn(dc, riga, x, linea.y + linea.passo * static_cast<int>(k),
+                                      larghezza);
+        }
+    };
+    for (const LineaParte& linea : m_parte) {
+        valore(linea.sinistra, m_stile.xValori, linea.larghezza, linea);
+        valore(linea.destra, m_stile.xValoriDestra, linea.larghezzaDestra, linea);
+    }
 }
 
 void crvPrintoutDocumentoCliente::StampaData(wxDC& dc) {
@@ -205,15 +255,17 @@ void crvPrintoutDocumentoCliente::StampaData(wxDC& dc) {
 
 void crvPrintoutDocumentoCliente::StampaTitoliColonne(wxDC& dc) {
     const int destra = 20 + m_stile.larghezzaTabella;
+    // Lower when the party box grew: its bottom stays at 605, above the totals.
+    const int alto = 225 + m_spostamentoTabella;
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(20, 225, m_stile.larghezzaTabella, 380);
+    dc.DrawRectangle(20, alto, m_stile.larghezzaTabella, 605 - alto);
     dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawLine(20, 238, destra, 238);
+    dc.DrawLine(20, alto + 13, destra, alto + 13);
     for (int x : m_stile.lineeVerticali)
-        dc.DrawLine(x, 225, x, 605);
+        dc.DrawLine(x, alto, x, 605);
     crvDisegnoStampa::Font(dc, m_stile.puntiTitoliColonne, true);
     for (const auto& c : m_stile.colonne)
-        crvDisegnoStampa::TestoCentratoNelRiquadro(dc, c.testo, wxRect(c.x, 225, c.larghezza, 13));
+        crvDisegnoStampa::TestoCentratoNelRiquadro(dc, c.testo, wxRect(c.x, alto, c.larghezza, 13));
 }
 
 void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {

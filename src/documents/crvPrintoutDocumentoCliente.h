@@ -21,8 +21,9 @@ struct crvStileStampaDocumentoCliente {
     wxString titolo; // "PREVENTIVO", in red
     wxRect barraDestra;
     // Customer box: its width, font size, y of the five label lines, x of the values,
-    // whether the caption and the labels are bold (the values always are).
-    // ParteSuUnaRiga: the name on one line, in 8 points, each line 13 below the last.
+    // whether the caption and the labels are bold (the values always are). A value
+    // wraps at its room and a longer one pushes the labels under it down.
+    // ParteSuUnaRiga: one line's place for the name, in 8 points, each 13 below the last.
     void ParteSuUnaRiga();
     int larghezzaParte = 300;
     double puntiCliente = 7;
@@ -146,6 +147,7 @@ private:
     void StampaTitoliColonne(wxDC& dc);
     void StampaRighe(wxDC& dc, int pagina);
     void CaricaCliente();
+    void PianificaParte(wxDC& dc);
 
     crvDatiStampaDocumentoCliente m_dati;
     crvDatabase* m_db;
@@ -153,6 +155,15 @@ private:
     wxArrayString m_datiCliente;
     bool m_clienteLetto = false;
     crvPianoRigheDocumento m_piano;
+    // The party box as the plan laid it out: each label's line with its values wrapped
+    // at their room, a value of more lines than its place pushing the labels under it
+    // down. The box grows by crescitaParte, the table moves down by spostamentoTabella.
+    struct LineaParte {
+        int y = 0, passo = 0, larghezza = 0, larghezzaDestra = 0;
+        wxArrayString sinistra, destra;
+    };
+    std::vector<LineaParte> m_parte;
+    int m_crescitaParte = 0, m_spostamentoTabella = 0;
     // The lines the plan wrapped, drawn as they are: the printer's context may measure
     // otherwise while it plans than while it draws, and a row must take the room the
     // plan gave it. Kept as places in their texts, row after row: a plan of a thousand

@@ -171,12 +171,18 @@ void crvPanelClienti::ApriNoteVendita() {
 }
 
 void crvPanelClienti::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaClienti printout("Printout Lista Clienti", this, GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaClienti printout("Printout Lista Clienti", this, griglia);
     crvStampante::Stampa(this, printout);
 }
 
 void crvPanelClienti::StampaEtichette(wxCommandEvent&) {
-    crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutStampaEtichette printout("Printout Stampa Etichette", this, griglia);
     crvStampante::Stampa(this, printout);
 }
 

@@ -83,6 +83,14 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(wxColour(0, 0, 0));
     m_tabella = new crvTabellaMagazzino;
+    // Another program wrote to the file while the list was read: read it again whole,
+    // totals and buttons too.
+    m_tabella->AlCambio = [this] {
+        if (m_inStampa)
+            m_ricaricaDopoStampa = true;
+        else
+            Aggiorna();
+    };
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     m_griglia->SetColFormatFloat(3, 8, 2);
     m_griglia->SetColFormatFloat(4, 8, 2);
@@ -239,7 +247,10 @@ void crvPanelMagazzino::Aggiorna() {
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
                                            "): ",
                                        m_db->UltimoErrore(), "Errore db");
+    MostraStato();
+}
 
+void crvPanelMagazzino::MostraStato() {
     const bool righe = m_tabella->GetNumberRows() > 0;
     for (int id : {ID_MODIFICA, ID_ELIMINA, ID_VISUALIZZA, ID_CARICO_SCARICO})
         m_pulsanti[id]->Enable(righe);
@@ -355,17 +366,42 @@ void crvPanelMagazzino::ApriSeriali(wxCommandEvent&) {
         m_framePrincipale->ApriPanelSerialiMagazzinoDaMagazzino(id);
 }
 
+bool crvPanelMagazzino::LeggiTutte() {
+    // A change found meanwhile reloads the list (totals and buttons too) before the
+    // rows are read again: plan, pages and totals all come from this one reading.
+    if (m_tabella->Elenco().Lettura().LeggiTutte())
+        return true;
+    crvSegnalatoreErrori::ErroreDb(
+        "Errore durante la lettura della tabella magazzino: ",
+        crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()), "Errore db");
+    return false;
+}
+
+void crvPanelMagazzino::Stampa(wxPrintout& printout) {
+    m_inStampa = true;
+    crvStampante::Stampa(this, printout);
+    m_inStampa = false;
+    if (m_ricaricaDopoStampa) {
+        m_ricaricaDopoStampa = false;
+        Aggiorna();
+    }
+}
+
 void crvPanelMagazzino::StampaInventario(wxCommandEvent&) {
+    if (!LeggiTutte())
+        return;
     crvPrintoutListaMagazzino printout("Printout Lista Magazzino", this, m_griglia,
                                        m_caselle[ID_ORDINA_CATEGORIA]->GetValue());
-    crvStampante::Stampa(this, printout);
+    Stampa(printout);
 }
 
 void crvPanelMagazzino::StampaListino(wxCommandEvent&) {
+    if (!LeggiTutte())
+        return;
     crvPrintoutListino printout("Printout Lista Magazzino", this, m_griglia,
                                 m_caselle[ID_ORDINA_CATEGORIA]->GetValue(),
                                 m_sceltaListino->GetSelection());
-    crvStampante::Stampa(this, printout);
+    Stampa(printout);
 }
 
 void crvPanelMagazzino::Chiudi(wxCommandEvent&) {

@@ -16,6 +16,7 @@ class wxChoice;
 class wxScrolledWindow;
 class wxStaticText;
 class wxTextCtrl;
+class wxPrintout;
 
 // The warehouse screen: the products searched through the filter column and the
 // category tree, with stock-value totals under the grid and the buttons that lead to
@@ -100,6 +101,13 @@ private:
     // The product of the grid's cursor row; false when the cursor is on no row.
     bool ProdottoCorrente(long& id) const;
     void MostraTotali(bool mostra);
+    // Row buttons and totals as the rows are now.
+    void MostraStato();
+    // Every row read in one go for a printout; false (with its box) when the read
+    // failed, and then nothing is printed.
+    bool LeggiTutte();
+    // A printout walking the rows: a reload found meanwhile waits until it ends.
+    void Stampa(wxPrintout& printout);
 
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;
@@ -119,6 +127,8 @@ private:
     wxTreeCtrl* m_alberoCategorie = nullptr;
     wxChoice* m_sceltaListino = nullptr;
     wxWindow* m_pulsanti[34] = {};
+    bool m_inStampa = false;
+    bool m_ricaricaDopoStampa = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -28,7 +28,17 @@ wxString crvPrintoutProdottiPerCategoria::Cella(int riga, int colonna) const {
 }
 
 void crvPrintoutProdottiPerCategoria::Centrato(wxDC& dc, const wxString& testo, int y) {
-    crvDisegnoStampa::TestoCentrato(dc, testo, 0, PAGINA_STANDARD.GetWidth(), y);
+    // Within the columns' edges at 20 and 556: a longer line is made smaller and, when
+    // even that is not enough, wrapped on two lines about its own.
+    const int sinistra = 20, larghezza = 536;
+    if (dc.GetTextExtent(testo).x <= larghezza)
+        crvDisegnoStampa::TestoCentrato(dc, testo, 0, PAGINA_STANDARD.GetWidth(), y);
+    else if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
+        crvDisegnoStampa::TestoIn(dc, testo, sinistra, y, larghezza, crvDisegnoStampa::CENTRATO,
+                                  crvDisegnoStampa::RIDUZIONE_MINIMA);
+    else
+        crvDisegnoStampa::TestoCentratoNelRiquadro(dc, testo,
+                                                   wxRect(sinistra, y - 6, larghezza, 16));
 }
 
 int crvPrintoutProdottiPerCategoria::Linee(const wxDC& dc,

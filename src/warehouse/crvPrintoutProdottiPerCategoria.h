@@ -36,7 +36,7 @@ protected:
 
     // The text of a grid cell; empty when the grid has no table.
     wxString Cella(int riga, int colonna) const;
-    // A line centred across the page at y.
+    // A line centred across the page at y, kept within the columns' edges.
     static void Centrato(wxDC& dc, const wxString& testo, int y);
 
     crvPanelMagazzino* m_panel;

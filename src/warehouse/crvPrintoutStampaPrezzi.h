@@ -45,6 +45,7 @@ public:
     const std::set<int>& PagineDisegnate() const { return m_pagineDisegnate; }
 
 protected:
+    bool FoglioDiEtichette() const override { return true; }
     int Pianifica(wxDC& dc) override;
     void DisegnaPagina(wxDC& dc, int pagina) override;
 

@@ -1,4 +1,5 @@
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
+#include "common/crvAreaStampabile.h"
 #include "warehouse/crvDisegnoCodiceBarre.h"
 #include <wx/dc.h>
 
@@ -11,13 +12,14 @@ crvPrintoutStampaPrezziDymo::crvPrintoutStampaPrezziDymo(const wxString& titolo,
 
 void crvPrintoutStampaPrezziDymo::DisegnaPagina(wxDC& dc, int) {
     // Not fitted to the paper: the label keeps its size on any printer of the same
-    // resolution.
-    dc.SetDeviceOrigin(0, 0);
+    // resolution, from the corner of the part of the paper the printer prints.
+    const wxRect area = crvAreaStampabile::Area(dc);
+    dc.SetDeviceOrigin(area.x, area.y);
     dc.SetLogicalOrigin(0, 0);
     dc.SetUserScale(SCALA, SCALA);
     // An empty barcode still gives start, check and stop. The symbol starts below its
-    // quiet zone and is drawn narrower when it would not fit the paper's length.
-    const double lunghezza = dc.GetSize().y / SCALA;
+    // quiet zone and is drawn narrower when it would not fit the printed length.
+    const double lunghezza = area.height / SCALA;
     crvDisegnoCodiceBarre::Disegna(
         dc, 40, crvDisegnoCodiceBarre::ZONA_QUIETA, m_codiceBarre,
         crvDisegnoCodiceBarre::VERSO_IL_BASSO, 20,

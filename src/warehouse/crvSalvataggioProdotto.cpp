@@ -1,12 +1,15 @@
 #include "warehouse/crvSalvataggioProdotto.h"
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 
 namespace {
 crvEsitoSalvataggioProdotto Fallito(crvDatabase& db, const wxString& prefisso) {
     crvEsitoSalvataggioProdotto esito;
     esito.prefisso = prefisso;
-    esito.errore = db.UltimoErrore();
+    // A file held by another program is said in words, as the document saves say it.
+    esito.errore = crvSalvataggioDocumento::TestoOccupato(wxString(), db.UltimoCodice(),
+                                                          db.UltimoErrore());
     return esito;
 }
 
@@ -93,9 +96,12 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Modifica(crvDatabase& db, lo
                          d.margine, d.ricarico, d.aListino ? 1 : 0, d.idCategoria, id}) &&
               tr.Conferma();
     if (!ok) {
+        const int codice = db.UltimoCodice() & 0xff;
         crvEsitoSalvataggioProdotto esito =
             Fallito(db, "Errore durante la modifica del prodotto: ");
-        esito.errore += wxString(" - ") + SQL_MODIFICA;
+        // The statement helps with a fault, not with a busy file.
+        if (codice != SQLITE_BUSY && codice != SQLITE_LOCKED)
+            esito.errore += wxString(" - ") + SQL_MODIFICA;
         return esito;
     }
     crvEsitoSalvataggioProdotto esito;

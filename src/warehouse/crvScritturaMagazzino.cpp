@@ -1,10 +1,20 @@
 #include "warehouse/crvScritturaMagazzino.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "documents/crvSalvataggioDocumento.h"
 
-crvScritturaMagazzino::crvScritturaMagazzino(crvDatabase& db) : m_db(db), m_transazione(db) {}
+crvScritturaMagazzino::crvScritturaMagazzino(crvDatabase& db) : m_db(db), m_transazione(db) {
+    if (!m_transazione.IsAttiva())
+        m_erroreAvvio = Errore();
+}
+
+wxString crvScritturaMagazzino::Errore() const {
+    // A file held by another program is said in words, as the document saves say it.
+    return crvSalvataggioDocumento::TestoOccupato(wxString(), m_db.UltimoCodice(),
+                                                  m_db.UltimoErrore());
+}
 
 void crvScritturaMagazzino::Fallisci(const wxString& prefisso) {
-    wxString errore = m_db.UltimoErrore();
+    wxString errore = m_transazione.IsAttiva() || m_erroreAvvio.empty() ? Errore() : m_erroreAvvio;
     m_transazione.Annulla();
     m_fallita = true;
     crvSegnalatoreErrori::ErroreDb(prefisso, errore);

@@ -20,9 +20,13 @@ public:
 
 private:
     void Fallisci(const wxString& prefisso);
+    // SQLite's message of the last failure, or a busy file in words.
+    wxString Errore() const;
 
     crvDatabase& m_db;
     crvTransazione m_transazione;
     bool m_fallita = false;
     wxString m_ultimoPrefisso;
+    // Why the transaction could not start, kept for the first step's box.
+    wxString m_erroreAvvio;
 };

@@ -11,6 +11,10 @@ crvTabellaMagazzino::crvTabellaMagazzino()
     m_attrRossoNumero->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetRenderer(new wxGridCellFloatRenderer(8, 2));
     m_elenco.Lettura().AlCambio = [this] {
+        if (AlCambio) {
+            AlCambio();
+            return;
+        }
         const int prima = m_elenco.Righe();
         m_elenco.Lettura().Ricarica();
         Notifica(prima);

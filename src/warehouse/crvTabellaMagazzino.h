@@ -1,6 +1,7 @@
 #pragma once
 #include "warehouse/crvElencoProdotti.h"
 #include <wx/grid.h>
+#include <functional>
 
 // The product grid's table: shows the rows of a crvElencoProdotti without copying
 // them into the grid, and paints the rows below their minimum stock. When another
@@ -14,6 +15,9 @@ public:
     const crvElencoProdotti& Elenco() const { return m_elenco; }
     // Loads the rows (see crvElencoProdotti::Carica) and tells the grid.
     bool Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql = nullptr);
+    // Called when the rows were found changed by a write since the count; by default
+    // the rows are counted again with the same statement.
+    std::function<void()> AlCambio;
 
     int GetNumberRows() override { return m_elenco.Righe(); }
     int GetNumberCols() override { return crvElencoProdotti::NUMERO_COLONNE; }

@@ -1,10 +1,18 @@
+#include "accounts/crvPanelAppuntamenti.h"
+#include "app/crvFramePrincipale.h"
 #include "app/crvLinguaItaliana.h"
+#include "app/crvPanelPrincipale.h"
+#include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
 #include "support/crvTestFinestra.h"
+#include "support/crvTestPdf.h"
 #include "warehouse/crvProcessoProva.h"
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/anybutton.h>
 #include <wx/calctrl.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -12,6 +20,7 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +78,32 @@ void LeggiAllApertura(LetturaDialogo& l) {
 }
 
 class crvLinguaItalianaFiglio : public crvTestFinestra {};
+
+class crvCalendarioItalianoFiglio : public crvTestAmbiente {};
+
+// What a GTK widget draws, as the words of a PDF page: the widget is drawn on a PDF
+// surface, which keeps the text that Pango lays out, and read back with pdftotext.
+wxString TestoDisegnato(GtkWidget* w, const wxString& percorsoPdf) {
+    const int larghezza = gtk_widget_get_allocated_width(w);
+    const int altezza = gtk_widget_get_allocated_height(w);
+    if (larghezza < 2 || altezza < 2)
+        return "(not laid out)";
+    cairo_surface_t* s = cairo_pdf_surface_create(percorsoPdf.utf8_str(), larghezza, altezza);
+    cairo_t* cr = cairo_create(s);
+    gtk_widget_draw(w, cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Leggi(percorsoPdf);
+    return pagine.empty() ? wxString("(no page)") : pagine.front().Testo();
+}
+
+void AttendiEventi() {
+    for (int i = 0; i < 5; ++i) {
+        crvTest::SvuotaEventi();
+        wxYield();
+    }
+}
 
 } // namespace
 
@@ -131,18 +166,67 @@ TEST_F(crvLinguaItalianaFiglio, DISABLED_TestiItalianiSottoUnLocaleC) {
     EXPECT_EQ(wxDateTime::GetMonthName(wxDateTime::Dec), "dicembre");
 }
 
+// Started with LANG=C by the test below: the appointments calendar, as the home
+// button opens it in the program's main window, draws its month and days in Italian.
+TEST_F(crvCalendarioItalianoFiglio, DISABLED_IlCalendarioDegliAppuntamentiMostraDicembre) {
+    ASSERT_STREQ(std::setlocale(LC_TIME, nullptr), "C") << "not started under LC_ALL=C";
+    ASSERT_TRUE(crvLinguaItaliana::Imposta()) << "the Italian locale is missing";
+    std::unique_ptr<crvDatabase> db = crvTest::CreaDatabase(Percorso("archivio.crv"));
+    ASSERT_TRUE(db);
+    crvFramePrincipale* f = new crvFramePrincipale();
+    f->m_db = db.get();
+    f->SetSize(1280, 1000);
+    f->Show();
+    wxAnyButton* pulsante = wxDynamicCast(
+        f->m_panelPrincipale->FindWindow(crvPanelPrincipale::ID_APPUNTAMENTI), wxAnyButton);
+    ASSERT_TRUE(pulsante);
+    crvTest::PremiPulsante(pulsante);
+    AttendiEventi();
+    ASSERT_TRUE(f->m_panelAppuntamenti);
+    wxCalendarCtrl* calendario = f->m_panelAppuntamenti->Calendario();
+    calendario->SetDate(wxDateTime(15, wxDateTime::Dec, 2026));
+    AttendiEventi();
+    GtkWidget* gtk = calendario->GetHandle();
+    ASSERT_TRUE(GTK_IS_CALENDAR(gtk));
+    guint anno = 0, mese = 0, giorno = 0;
+    gtk_calendar_get_date(GTK_CALENDAR(gtk), &anno, &mese, &giorno);
+    EXPECT_EQ(mese, 11u);
+
+    const wxString testo = TestoDisegnato(gtk, Percorso("calendario.pdf"));
+    EXPECT_NE(testo.Find("dicembre"), wxNOT_FOUND) << testo;
+    EXPECT_NE(testo.Find("2026"), wxNOT_FOUND) << testo;
+    for (const char* g : {"lun", "mar", "mer", "gio", "ven", "sab", "dom"})
+        EXPECT_NE(testo.Find(g), wxNOT_FOUND) << g << " in " << testo;
+    EXPECT_EQ(testo.Find("December"), wxNOT_FOUND) << testo;
+    EXPECT_EQ(testo.Find("Mon"), wxNOT_FOUND) << testo;
+
+    f->m_db = nullptr;
+    f->Destroy();
+    crvTest::SvuotaEventi();
+}
+
+namespace {
 // The program's process under a C locale (the test runner's own is C.UTF-8, and the
 // language can be set only once a process): a child of this test program, as the
-// program starts.
-TEST(crvLinguaItaliana, UnProcessoSottoLocaleCParlaItaliano) {
-    crvProcessoProva figlio(
-        {"/proc/self/exe", "--gtest_also_run_disabled_tests",
-         "--gtest_filter=crvLinguaItalianaFiglio.DISABLED_TestiItalianiSottoUnLocaleC"},
-        {{"LANG", "C"}, {"LC_ALL", "C"}, {"LANGUAGE", ""}, {"LC_MESSAGES", ""}, {"LC_TIME", ""}});
+// program starts, running the tests that filtro names.
+void SottoUnLocaleC(const std::string& filtro) {
+    crvProcessoProva figlio({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                             "--gtest_filter=" + filtro},
+                            {{"LANG", "C"}, {"LC_ALL", "C"}, {"LANGUAGE", ""},
+                             {"LC_MESSAGES", ""}, {"LC_TIME", ""}});
     ASSERT_TRUE(figlio.Avviato());
     figlio.Ingresso(std::string());
     const int codice = figlio.Attendi(120000);
     const std::string& uscita = figlio.Uscita();
     EXPECT_EQ(codice, 0) << uscita;
     EXPECT_NE(uscita.find("[  PASSED  ] 1 test"), std::string::npos) << uscita;
+}
+} // namespace
+
+TEST(crvLinguaItaliana, UnProcessoSottoLocaleCParlaItaliano) {
+    SottoUnLocaleC("crvLinguaItalianaFiglio.DISABLED_TestiItalianiSottoUnLocaleC");
+}
+
+TEST(crvLinguaItaliana, IlCalendarioSottoLocaleCMostraIMesiInItaliano) {
+    SottoUnLocaleC("crvCalendarioItalianoFiglio.DISABLED_*");
 }

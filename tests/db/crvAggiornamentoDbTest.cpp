@@ -302,35 +302,69 @@ TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
     EXPECT_EQ(VersioneSalvata(Percorso("backup20250131-3.crv")), "1.0");
 }
 
+// A folder the user cannot write into, a disk that fills up part way into a page: the
+// box says why in the user's words, the file is not upgraded and no copy is left.
 TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
     crvTestUtenteComune::ApriCartella(Cartella());
-    CreaFile("1.0");
-    wxString prima = crvTest::Contenuto(percorso);
-    auto catena = CatenaBuona();
-    crvDatabase db;
-    ASSERT_TRUE(db.Apri(percorso));
-    crvAggiornamentoDb agg(db, catena, "1.2");
-    agg.ImpostaGiorno(giorno);
-    // An ordinary user cannot write into the folder: the copy fails.
-    chmod(Cartella().fn_str(), 0555);
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
-    wxString versione = "1.0";
-    {
-        crvTestUtenteComune utente;
-        EXPECT_FALSE(agg.Aggiorna(versione));
+    const struct {
+        const char* nome;
+        bool discoPieno; // otherwise the folder is closed to an ordinary user
+        const char* motivo;
+    } casi[] = {{"folder", false, "impossibile accedere al file o alla sua cartella."},
+                {"full disk", true, "il disco è pieno."}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (wxFileExists(percorso))
+            wxRemoveFile(percorso);
+        CreaFile("1.0");
+        if (c.discoPieno) {
+            crvDatabase grande;
+            ASSERT_TRUE(grande.Apri(percorso));
+            ASSERT_TRUE(grande.Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                      "FROM n WHERE i<2000) INSERT INTO clienti SELECT NULL, "
+                                      "printf('%0200d', i) FROM n"));
+        }
+        const wxString prima = crvTest::Contenuto(percorso);
+        auto catena = CatenaBuona();
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        crvAggiornamentoDb agg(db, catena, "1.2");
+        agg.ImpostaGiorno(giorno);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxString versione = "1.0";
+        if (c.discoPieno) {
+            // Files this process writes stop growing part way into a page.
+            auto vecchio = signal(SIGXFSZ, SIG_IGN);
+            rlimit limite, solito;
+            getrlimit(RLIMIT_FSIZE, &solito);
+            limite = solito;
+            limite.rlim_cur = 100001;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+            EXPECT_FALSE(agg.Aggiorna(versione));
+            setrlimit(RLIMIT_FSIZE, &solito);
+            signal(SIGXFSZ, vecchio);
+        } else {
+            chmod(Cartella().fn_str(), 0555);
+            {
+                crvTestUtenteComune utente;
+                EXPECT_FALSE(agg.Aggiorna(versione));
+            }
+            chmod(Cartella().fn_str(), 0700);
+        }
+        EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::COPIA_FALLITA);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo.utf8_string(),
+                  ("Impossibile creare la copia di sicurezza del database in " +
+                   Percorso("backup20250131.crv") + ": ")
+                          .utf8_string() +
+                      c.motivo + "\nIl database non è stato aggiornato e non è stato aperto.");
+        EXPECT_EQ(versione, "1.0");
+        db.Chiudi();
+        EXPECT_EQ(crvTest::Contenuto(percorso), prima);
+        EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
     }
-    chmod(Cartella().fn_str(), 0700);
-    EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::COPIA_FALLITA);
-    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
-        "Impossibile creare la copia di sicurezza del database in " +
-        Percorso("backup20250131.crv") + ": "))
-        << crvTestDialoghi::Get().Ultimo().testo;
-    EXPECT_EQ(versione, "1.0");
-    db.Chiudi();
-    EXPECT_EQ(crvTest::Contenuto(percorso), prima);
-    EXPECT_EQ(FileNellaCartella(), std::vector<wxString>{"ditta.crv"});
 }
 
 namespace {

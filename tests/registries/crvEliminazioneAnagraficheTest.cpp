@@ -3,7 +3,9 @@
 #include "registries/crvPanelFornitori.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvTestAgenti.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
+#include <wx/dialog.h>
 #include <functional>
 
 namespace {
@@ -38,6 +40,25 @@ const Anagrafica anagrafiche[] = {
       {"uscite", "id_agente"},
       {"provvigioni_agenti", "id_agente"}}},
 };
+// Looks at every box as it opens, before the test's answers.
+class crvOsservaBox : public wxModalDialogHook {
+public:
+    explicit crvOsservaBox(std::function<void(wxDialog*)> alBox) : m_alBox(std::move(alBox)) {
+        Register();
+    }
+    ~crvOsservaBox() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        m_alBox(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(wxDialog*)> m_alBox;
+};
+
 void PrintTo(const Anagrafica& a, std::ostream* os) {
     *os << a.tabella;
 }
@@ -123,6 +144,57 @@ TEST_P(crvEliminazioneAnagraficheTest, UnRecordCuiRimandanoDocumentiNonSiElimina
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Richiesta conferma");
     EXPECT_EQ(Righe(A().tabella), 1);
     EXPECT_EQ(griglia->GetCellValue(0, 0), "6");
+}
+
+// Another program holding the file: the deletion says so in words and deletes nothing.
+// A document another program stores while the question is shown keeps the record, and
+// its box comes after the deleting transaction has let the file go.
+TEST_P(crvEliminazioneAnagraficheTest, AFileHeldOrADocumentStoredMeanwhileKeepsTheRecord) {
+    wxWindow* lista = ApriLista();
+    const wxString soggetto = wxString(A().nome) == "agente" ? "dell'agente" : wxString("del ") + A().nome;
+    {
+        crvSecondoProgramma altro(Db().Percorso());
+        ASSERT_TRUE(altro.Esegui(std::string("BEGIN IMMEDIATE; UPDATE ") + A().tabella +
+                                 " SET id = id;"));
+        sqlite3_busy_timeout(Db().Handle(), 50);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(lista, A().elimina);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  "Errore durante l'eliminazione " + soggetto +
+                      wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
+                                         "più tardi.\nNon è stato salvato nulla."));
+        EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(Db().Handle(), 2000);
+    }
+    EXPECT_EQ(Righe(A().tabella), 2);
+
+    // Each box: whether this program held a transaction while it showed.
+    std::vector<int> senzaTransazione;
+    crvOsservaBox osserva([&](wxDialog* box) {
+        senzaTransazione.push_back(sqlite3_get_autocommit(Db().Handle()));
+        if (box->GetTitle() != "Richiesta conferma")
+            return;
+        crvDatabase altro;
+        ASSERT_TRUE(altro.Apri(Db().Percorso()));
+        const auto& d = A().documenti.front();
+        ASSERT_TRUE(altro.Esegui(wxString("INSERT INTO ") + d.first + "(" + d.second +
+                                     ") VALUES(5)"))
+            << altro.UltimoErrore();
+    });
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(lista, A().elimina);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Eliminazione non possibile");
+    EXPECT_EQ(senzaTransazione, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Righe(A().tabella), 2);
+    EXPECT_EQ(Db().ProfonditaTransazione(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvEliminazioneAnagraficheTest,

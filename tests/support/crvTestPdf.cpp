@@ -313,28 +313,65 @@ std::vector<crvPaginaPdf> crvTestPdf::StampaCon(const std::function<bool()>& sta
     return Leggi(percorsoPdf);
 }
 
-crvPaginaPdf crvTestPdf::Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa,
-                                 int xA) {
+namespace {
+// Where the printer put the logical page on the PDF's paper, in points: from the area
+// the printout fitted the page to, scaled by the PDF's own size (a check run since,
+// such as Difetti, has drawn the printout on contexts of other sizes).
+crvPosa PosaSullaCarta(wxPrintout& printout, const crvPaginaPdf& pagina) {
+    crvPosa posa;
     wxSize logica = crvPrintoutBase::PAGINA_STANDARD;
-    if (auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout))
+    auto* nostro = dynamic_cast<crvPrintoutBase*>(&printout);
+    if (nostro)
         logica = nostro->PaginaLogica();
-    // The page fills the paper from its corner: placed by the PDF's own size, since a
-    // check run since (Difetti) has drawn the printout on contexts of other sizes.
-    const double sx = pagina.larghezza / logica.x;
-    const double da = xDa * sx - 0.5, a = xA * sx + 0.5;
-    crvPaginaPdf colonna = pagina;
-    colonna.parole.clear();
-    for (const crvParolaPdf& p : pagina.parole)
-        if (p.x0 >= da && p.x1 <= a)
-            colonna.parole.push_back(p);
+    posa.sx = pagina.larghezza / logica.x;
+    posa.sy = pagina.altezza / logica.y;
+    if (nostro && nostro->CartaStampa().x > 0 && nostro->CartaStampa().y > 0) {
+        const double kx = pagina.larghezza / nostro->CartaStampa().x;
+        const double ky = pagina.altezza / nostro->CartaStampa().y;
+        posa.ox = nostro->OrigineStampa().x * kx;
+        posa.oy = nostro->OrigineStampa().y * ky;
+        posa.sx = nostro->AreaStampa().x * kx / logica.x;
+        posa.sy = nostro->AreaStampa().y * ky / logica.y;
+    }
+    return posa;
+}
+
+void InOrdineDiLettura(crvPaginaPdf& pagina) {
     // Lines of one text share their top to a fraction of a point.
-    std::stable_sort(colonna.parole.begin(), colonna.parole.end(),
+    std::stable_sort(pagina.parole.begin(), pagina.parole.end(),
                      [](const crvParolaPdf& u, const crvParolaPdf& v) {
                          if (std::abs(u.y0 - v.y0) > 1)
                              return u.y0 < v.y0;
                          return u.x0 < v.x0;
                      });
+}
+} // namespace
+
+crvPaginaPdf crvTestPdf::Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa,
+                                 int xA) {
+    const crvPosa posa = PosaSullaCarta(printout, pagina);
+    const double da = posa.X(xDa) - 0.5, a = posa.X(xA) + 0.5;
+    crvPaginaPdf colonna = pagina;
+    colonna.parole.clear();
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.x0 >= da && p.x1 <= a)
+            colonna.parole.push_back(p);
+    InOrdineDiLettura(colonna);
     return colonna;
+}
+
+crvPaginaPdf crvTestPdf::Riquadro(wxPrintout& printout, const crvPaginaPdf& pagina,
+                                  const wxRect& riquadro) {
+    const crvPosa posa = PosaSullaCarta(printout, pagina);
+    const double x0 = posa.X(riquadro.x) - 0.5, x1 = posa.X(riquadro.x + riquadro.width) + 0.5;
+    const double y0 = posa.Y(riquadro.y) - 0.5, y1 = posa.Y(riquadro.y + riquadro.height) + 0.5;
+    crvPaginaPdf dentro = pagina;
+    dentro.parole.clear();
+    for (const crvParolaPdf& p : pagina.parole)
+        if (p.x0 >= x0 && p.x1 <= x1 && p.y0 >= y0 && p.y1 <= y1)
+            dentro.parole.push_back(p);
+    InOrdineDiLettura(dentro);
+    return dentro;
 }
 
 wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPdf>& pagine) {
@@ -360,10 +397,15 @@ wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPd
         const int numero = int(n) + 1;
         const crvPaginaPdf& pagina = pagine[n];
         const std::vector<crvParolaPdf>& parole = pagina.parole;
+        // The page as the printer fitted it: the paper's printable area.
+        const crvPosa sullaCarta = PosaSullaCarta(printout, pagina);
+        const double sinistra = std::max(0.0, sullaCarta.X(0)), alto = std::max(0.0, sullaCarta.Y(0));
+        const double destra = std::min(pagina.larghezza, sullaCarta.X(logica.x));
+        const double basso = std::min(pagina.altezza, sullaCarta.Y(logica.y));
         for (size_t i = 0; i < parole.size(); ++i) {
             const crvParolaPdf& p = parole[i];
-            if (p.x0 < -tolleranza || p.y0 < -tolleranza || p.x1 > pagina.larghezza + tolleranza ||
-                p.y1 > pagina.altezza + tolleranza)
+            if (p.x0 < sinistra - tolleranza || p.y0 < alto - tolleranza ||
+                p.x1 > destra + tolleranza || p.y1 > basso + tolleranza)
                 difetto(numero, "off the page: " + Descrivi(p));
             const crvRettangolo r{p.x0, p.y0, p.x1, p.y1};
             for (size_t j = i + 1; j < parole.size(); ++j)

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <functional>
 #include <vector>
@@ -44,8 +45,10 @@ std::vector<crvPaginaPdf> Leggi(const wxString& percorsoPdf);
 
 // The words of a printed page that lie within the band of the printout's logical page
 // from x xDa to xA, top to bottom and left to right: a column's wrapped texts in the
-// order they read. For a page that fills the paper from its corner (a portrait sheet).
+// order they read, placed on the paper as the printer placed the page.
 crvPaginaPdf Colonna(wxPrintout& printout, const crvPaginaPdf& pagina, int xDa, int xA);
+// The same for the words that lie wholly within a box of the logical page.
+crvPaginaPdf Riquadro(wxPrintout& printout, const crvPaginaPdf& pagina, const wxRect& riquadro);
 
 // What is wrong with the printed pages, one fault a line ("" when nothing):
 //   - two words whose boxes overlap;

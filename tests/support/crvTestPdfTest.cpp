@@ -51,9 +51,11 @@ TEST_F(crvTestPdfTest, PrintedTextHasThePageSizeAndMeasuredWidth) {
     ASSERT_EQ(pagine.size(), 2u);
     const std::vector<crvPrintoutMisure::Misurata> sullaStampante = printout.misurate;
     const crvPaginaPdf& p = pagine[1];
-    EXPECT_NEAR(p.larghezza, 595, 1); // A4, filled by the 570 x 850 page
+    EXPECT_NEAR(p.larghezza, 595, 1); // A4, its printable area filled by the 570 x 850 page
     EXPECT_NEAR(p.altezza, 842, 1);
-    const double sx = p.larghezza / 570, sy = p.altezza / 850;
+    const double sx = printout.AreaStampa().x * p.larghezza / printout.CartaStampa().x / 570;
+    const double sy = printout.AreaStampa().y * p.altezza / printout.CartaStampa().y / 850;
+    const double ox = printout.OrigineStampa().x * p.larghezza / printout.CartaStampa().x;
     ASSERT_EQ(sullaStampante.size(), 4u);
     for (const auto& m : sullaStampante) {
         const crvParolaPdf* inizio = p.Trova(m.testo.BeforeFirst(' '));
@@ -69,7 +71,7 @@ TEST_F(crvTestPdfTest, PrintedTextHasThePageSizeAndMeasuredWidth) {
     }
     const crvParolaPdf* destra = p.Trova("Destra");
     ASSERT_TRUE(destra);
-    EXPECT_NEAR(destra->x1, 550 * sx, 1.5);
+    EXPECT_NEAR(destra->x1, ox + 550 * sx, 1.5);
     EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
     EXPECT_TRUE(crvTestPdf::Png(pdf, 2, Percorso("misure.png"), 100));
 }

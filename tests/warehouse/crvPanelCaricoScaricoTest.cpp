@@ -1,6 +1,7 @@
 #include "app/crvFramePrincipale.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoNumericoVirgola.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelCaricoScarico.h"
@@ -102,6 +103,32 @@ TEST_F(crvPanelCaricoScaricoTest, AFailedWriteKeepsThePanelOpen) {
     EXPECT_EQ(m_frame->PanelMostrato(), p);
     EXPECT_EQ(p->CampoCarico()->GetValue(), "5");
     EXPECT_EQ(Numero(id, "quantita_posseduta"), 10);
+}
+
+// Another program holding the file past the busy wait: the movement says so in words,
+// as the document saves do, and keeps the panel open with what was typed.
+TEST_F(crvPanelCaricoScaricoTest, AFileHeldByAnotherProgramIsSaidInWords) {
+    crvPanelCaricoScarico* p = Apri();
+    crvTest::Digita(p->CampoCarico(), "5");
+    crvSecondoProgramma altro(m_db->Percorso());
+    ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE magazzino SET id = id;"));
+    sqlite3_busy_timeout(m_db->Handle(), 50);
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(0);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString::FromUTF8("Errore durante la modifica del prodotto: il file è in uso da "
+                                 "un altro programma; riprovare più tardi.\nNon è stato salvato "
+                                 "nulla."));
+    EXPECT_EQ(m_frame->PanelMostrato(), p);
+    EXPECT_EQ(p->CampoCarico()->GetValue(), "5");
+    ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    sqlite3_busy_timeout(m_db->Handle(), 2000);
+    EXPECT_EQ(Numero(id, "quantita_posseduta"), 10);
+    Premi(0);
+    EXPECT_EQ(Numero(id, "quantita_posseduta"), 15);
 }
 
 TEST_F(crvPanelCaricoScaricoTest, AMissingProductKeepsThePlaceholders) {

@@ -1,6 +1,7 @@
 #include "app/crvFramePrincipale.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelFornitori.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
@@ -273,6 +274,47 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AFailedSaveKeepsTheEditorAndWhatWasTyped
     EXPECT_EQ(T(E::ID_CODICE), "NUOVO");
     EXPECT_TRUE(m_frame->m_modificato);
     EXPECT_EQ(Campo(prodotto, "codice"), "CH");
+}
+
+// Another program holding the file past the busy wait: a new or changed product says so
+// in words, as the document saves do, stores nothing and keeps what was typed; once the
+// file is free, OK saves.
+TEST_F(crvPanelOperazioniMagazzinoTest, AFileHeldByAnotherProgramIsSaidInWords) {
+    const struct {
+        int modo;
+        long id;
+        const char* prefisso;
+    } casi[] = {{MODO_NUOVO, -1, "Errore durante la scrittura del prodotto: "},
+                {MODO_MODIFICA, 0, "Errore durante la modifica del prodotto: "}};
+    for (const auto& c : casi) {
+        Apri(c.modo, c.modo == MODO_MODIFICA ? long(prodotto) : c.id);
+        if (c.modo == MODO_NUOVO)
+            editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Scrivi(E::ID_DESCRIZIONE, "Barolo");
+        crvSecondoProgramma altro(m_db->Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE magazzino SET id = id;"));
+        sqlite3_busy_timeout(m_db->Handle(), 50);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(E::ID_OK);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << c.prefisso;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  c.prefisso + wxString::FromUTF8("il file è in uso da un altro programma; "
+                                                  "riprovare più tardi.\nNon è stato salvato "
+                                                  "nulla."));
+        EXPECT_EQ(m_frame->PanelMostrato(), editor);
+        EXPECT_EQ(T(E::ID_DESCRIZIONE), "Barolo");
+        EXPECT_EQ(m_db->ProfonditaTransazione(), 0);
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(m_db->Handle(), 2000);
+        // Only the new product of the first round.
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE descrizione = 'Barolo'"),
+                  c.modo == MODO_NUOVO ? 0 : 1);
+        Premi(E::ID_OK);
+        EXPECT_EQ(m_frame->PanelMostrato(), lista) << c.prefisso;
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE descrizione = 'Barolo'"), 2);
 }
 
 TEST_F(crvPanelOperazioniMagazzinoTest, CategoriesAreCreatedRenamedAndDeletedInPlace) {

@@ -1,9 +1,11 @@
+#include "app/crvApp.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestGrigliaLunga.h"
 #include "support/crvTestPdf.h"
 #include "warehouse/crvPrintoutListaMagazzino.h"
 #include "warehouse/crvPrintoutListino.h"
+#include <wx/config.h>
 
 namespace {
 class crvPrintoutListaMagazzinoPdfTest : public crvTestAmbiente {};
@@ -58,6 +60,9 @@ void VerificaVoci(crvPrintoutProdottiPerCategoria& printout, const std::vector<c
 // inventory's totals and closing words apart under the last one.
 TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryWrapsLongTextsInTheirColumns) {
     crvTestGrigliaLunga griglia(200, 13, Cella);
+    // A company line far wider than the page: made smaller and wrapped above the date.
+    const wxString azienda = crvTestDatiLunghi::Testo(200, 7);
+    wxGetApp().GetConfig()->Write("intestazione_azienda", azienda);
     for (bool perCategoria : {false, true}) {
         crvPrintoutListaMagazzino printout("Printout Lista Magazzino", nullptr, griglia.Griglia(),
                                            perCategoria);
@@ -65,6 +70,8 @@ TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryWrapsLongTextsInTheirColumns) 
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
         ASSERT_GE(pagine.size(), 4u);
         VerificaVoci(printout, pagine);
+        for (const crvPaginaPdf& pagina : pagine)
+            EXPECT_TRUE(pagina.Contiene(azienda + " Inventario al")) << pagina.Testo();
         EXPECT_TRUE(pagine.back().Contiene("Totale 2469135780.00")) << pagine.back().Testo();
         EXPECT_TRUE(pagine.back().Contiene("media ponderata.")) << pagine.back().Testo();
         if (perCategoria)

@@ -64,8 +64,20 @@ TEST_F(crvPrintoutListaMagazzinoTest, InventoryTotalsAndNoteFollowTheLastLine) {
         EXPECT_EQ(azienda->y, 10);
         EXPECT_EQ(azienda->punti, 7);
         EXPECT_EQ(p->Trova("Inventario al " + Oggi())->y, 20);
-        for (const char* t : {"Codice", "Descrizione", "Qta", "Costo acquisto.", "Totale"})
+        for (const char* t : {"Codice", "Descrizione", "Qta", "Totale"})
             EXPECT_TRUE(p->Contiene(t)) << t;
+        // Too wide for its box even at 70 % of its size: on two lines in it, whole.
+        const crvTestoStampato* costo = p->Trova("Costo");
+        const crvTestoStampato* acquisto = p->Trova("acquisto.");
+        ASSERT_TRUE(costo && acquisto) << p->Elenco();
+        EXPECT_GE(costo->punti, 6 * 0.7 - 1e-6);
+        EXPECT_GT(acquisto->y, costo->y);
+        EXPECT_GE(costo->y, 30);
+        EXPECT_LE(acquisto->y + acquisto->punti, 46);
+        for (const crvTestoStampato* t : {costo, acquisto}) {
+            EXPECT_GE(t->x, 480);
+            EXPECT_LE(t->Destra(), 515);
+        }
     }
     EXPECT_FALSE(p1.TrovaInizio("Totale "));
     std::vector<const crvTestoStampato*> prima = p1.TestiA(50);

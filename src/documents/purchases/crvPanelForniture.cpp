@@ -145,7 +145,10 @@ void crvPanelForniture::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelForniture::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaForniture printout("Printout Lista Fornitura", this, GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaForniture printout("Printout Lista Fornitura", this, griglia);
     crvStampante::Stampa(this, printout, crvStampante::CON_APOSTROFO);
 }
 

@@ -172,7 +172,10 @@ void crvPanelUscite::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelUscite::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaUscite printout("Printout Lista Uscite", GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaUscite printout("Printout Lista Uscite", griglia);
     crvStampante::Stampa(this, printout);
 }
 

@@ -198,7 +198,10 @@ void crvPanelDDT::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelDDT::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaDDT printout("Printout Lista DDT", this, GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaDDT printout("Printout Lista DDT", this, griglia);
     crvStampante::Stampa(this, printout);
 }
 

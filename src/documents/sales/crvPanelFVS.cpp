@@ -138,7 +138,10 @@ void crvPanelFVS::EliminaDocumento(wxCommandEvent&) {
 }
 
 void crvPanelFVS::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaFVS printout("Printout Lista FVS", GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaFVS printout("Printout Lista FVS", griglia);
     crvStampante::Stampa(this, printout);
 }
 

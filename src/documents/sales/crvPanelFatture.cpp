@@ -170,7 +170,10 @@ void crvPanelFatture::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelFatture::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaFatture printout("Printout Lista Fattura", GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaFatture printout("Printout Lista Fattura", griglia);
     crvStampante::Stampa(this, printout);
 }
 

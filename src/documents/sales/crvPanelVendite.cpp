@@ -144,7 +144,10 @@ void crvPanelVendite::StampaDocumentoSelezionato(wxCommandEvent&) {
 }
 
 void crvPanelVendite::StampaLista(wxCommandEvent&) {
-    crvPrintoutListaVendite printout("Printout Lista Vendite", this, GrigliaCompleta());
+    vardoGrigliaSelezione* griglia = GrigliaCompleta();
+    if (!griglia)
+        return;
+    crvPrintoutListaVendite printout("Printout Lista Vendite", this, griglia);
     crvStampante::Stampa(this, printout);
 }
 

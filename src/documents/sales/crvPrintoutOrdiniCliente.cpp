@@ -6,7 +6,8 @@ crvStileStampaDocumentoCliente crvPrintoutOrdiniCliente::Stile() {
     s.xNumero = 420;
     s.titolo = "ORDINE";
     s.barraDestra = wxRect(466, 105, 90, 6);
-    // The customer box of the quote and the invoice: the name wraps on its two lines.
+    // The customer box in 8 points, a line for each label.
+    s.ParteSuUnaRiga();
     s.lineeVerticali = {80, 300, 330, 390, 360, 470};
     s.colonne = {{20, 60, "Codice"},  {80, 220, "Descrizione"},  {300, 30, "Q.ta"},
                  {330, 30, "IVA"},    {390, 80, "Prezzo unit."}, {360, 30, "Sconto"},

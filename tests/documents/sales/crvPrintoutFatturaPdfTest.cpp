@@ -19,7 +19,8 @@ TEST_F(crvPrintoutFatturaPdfTest, LongestDataPrintsCleanOnEveryPage) {
         const crvPaginaPdf& pagina = pagine[p];
         EXPECT_TRUE(pagina.Contiene("FATTURA")) << p;
         EXPECT_TRUE(pagina.Contiene("Fattura N.1234567890/2026")) << p;
-        EXPECT_TRUE(pagina.Contiene("Data 31/12/2026")) << p;
+        // The date box shares its lines with the customer box: the date alone.
+        EXPECT_TRUE(pagina.Trova("31/12/2026")) << p;
         EXPECT_TRUE(pagina.Contiene("Colli")) << p;
         EXPECT_EQ(pagina.Contiene("TOTALE"), p + 1 == pagine.size()) << p;
     }

@@ -107,9 +107,11 @@ TEST_F(crvPrintoutPreventiviTest, OrdineTotaliSoloSullUltimaPaginaESenzaSconti) 
         EXPECT_EQ(p->Trova("Ordine N.12/2014")->x, 420);
         const crvTestoStampato* nome = p->Trova("Rossi Forniture Industriali s.r.l.");
         ASSERT_TRUE(nome) << p->Elenco();
-        // The quote's customer box.
-        EXPECT_EQ(nome->x, 80);
-        EXPECT_EQ(nome->y, 128);
+        // The customer box in 8 points, the name's line at y 135.
+        EXPECT_EQ(nome->x, 90);
+        EXPECT_EQ(nome->y, 135);
+        EXPECT_DOUBLE_EQ(nome->punti, 8);
+        EXPECT_EQ(p->Trova("C.A.P.")->y, 174);
         EXPECT_FALSE(p->Contiene("10%"));
         EXPECT_FALSE(p->Contiene("Sconto2"));
         EXPECT_TRUE(p->Contiene("Riferimento"));

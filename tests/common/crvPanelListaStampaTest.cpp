@@ -1,0 +1,73 @@
+// A list's printout reads every row first, through the invoice list: a read that fails
+// prints nothing, and rows found changed reload the list, totals too.
+#include "common/crvTabellaQuery.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/sales/crvTestFatture.h"
+#include "support/crvSecondoProgramma.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/stattext.h>
+
+namespace {
+const int STAMPA_LISTA = 19;
+// Three blocks of rows.
+const int QUANTE = 450;
+} // namespace
+
+class crvPanelListaStampaTest : public crvTestFatture {
+protected:
+    void SetUp() override {
+        crvTestFatture::SetUp();
+        const long long cliente = Cliente("Rossi");
+        // Invoice i of this year totals i.
+        ASSERT_TRUE(Db().Esegui(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO fatture (numero, anno, id_cliente, data, totale_ie, totale_ic, "
+            "importo_saldato) SELECT i, CAST(strftime('%Y', 'now') AS INTEGER), ?, "
+            "date('now', 'start of year'), i, i, 0 FROM n",
+            {QUANTE, cliente}))
+            << Db().UltimoErrore();
+        ASSERT_TRUE(ApriLista());
+        ASSERT_EQ(Lista()->Griglia()->GetNumberRows(), QUANTE);
+        ASSERT_EQ(Lista()->Totale(1)->GetLabel(), "Totale    101475.00");
+    }
+};
+
+// Another program holding the file so that nothing can read it: the box says so in
+// words and no print dialog opens; the list stays as it was.
+TEST_F(crvPanelListaStampaTest, AListThatCannotBeReadWholeIsNotPrinted) {
+    crvSecondoProgramma altro(PercorsoDb());
+    ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE fatture SET numero = numero;"));
+    sqlite3_busy_timeout(Db().Handle(), 50);
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Lista(), STAMPA_LISTA);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString::FromUTF8("Errore durante la lettura della tabella fatture: il file è in "
+                                 "uso da un altro programma; riprovare più tardi."));
+    ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    sqlite3_busy_timeout(Db().Handle(), 2000);
+    EXPECT_EQ(Lista()->Griglia()->GetNumberRows(), QUANTE);
+    EXPECT_EQ(Lista()->Totale(1)->GetLabel(), "Totale    101475.00");
+}
+
+// Another program stores an invoice after the list was shown: the printout reads the
+// rows as they are now, and the totals and row count under the list follow them.
+TEST_F(crvPanelListaStampaTest, RowsFoundChangedReloadTheTotalsToo) {
+    crvSecondoProgramma altro(PercorsoDb());
+    ASSERT_TRUE(altro.Esegui("INSERT INTO fatture (numero, anno, id_cliente, data, totale_ie, "
+                             "totale_ic, importo_saldato) SELECT 999, anno, id_cliente, data, "
+                             "1000, 1000, 0 FROM fatture WHERE numero = 1;"));
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK); // the print dialog
+    Premi(Lista(), STAMPA_LISTA);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(Lista()->Griglia()->GetNumberRows(), QUANTE + 1);
+    EXPECT_EQ(Lista()->Tabella()->Righe(), QUANTE + 1);
+    EXPECT_EQ(Lista()->Totale(0)->GetLabel(), "Imponibile    102475.00");
+    EXPECT_EQ(Lista()->Totale(1)->GetLabel(), "Totale    102475.00");
+    EXPECT_EQ(Lista()->Totale(3)->GetLabel(), "Da saldare    102475.00");
+}
