@@ -157,10 +157,28 @@ TEST_P(crvEliminazioneAnagraficheTest, AFileHeldOrADocumentStoredMeanwhileKeepsT
         ASSERT_TRUE(altro.Esegui(std::string("BEGIN IMMEDIATE; UPDATE ") + A().tabella +
                                  " SET id = id;"));
         sqlite3_busy_timeout(Db().Handle(), 50);
+        // Should a DELETE start without the transaction, the other program lets the file
+        // go just then, so that it would delete the record.
+        struct Osservazione {
+            crvSecondoProgramma* altro;
+            int cancellazioni = 0;
+        } osservazione{&altro};
+        sqlite3_trace_v2(
+            Db().Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* dati, void*, void* testo) {
+                auto* o = static_cast<Osservazione*>(dati);
+                if (wxString::FromUTF8(static_cast<const char*>(testo)).StartsWith("DELETE") &&
+                    o->cancellazioni++ == 0)
+                    o->altro->Esegui("ROLLBACK;");
+                return 0;
+            },
+            &osservazione);
         crvTestDialoghi::Get().Azzera();
         crvTestDialoghi::Get().Rispondi(wxID_YES);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         Premi(lista, A().elimina);
+        sqlite3_trace_v2(Db().Handle(), 0, nullptr, nullptr);
+        EXPECT_EQ(osservazione.cancellazioni, 0);
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
@@ -168,7 +186,8 @@ TEST_P(crvEliminazioneAnagraficheTest, AFileHeldOrADocumentStoredMeanwhileKeepsT
                       wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
                                          "più tardi.\nNon è stato salvato nulla."));
         EXPECT_EQ(Db().ProfonditaTransazione(), 0);
-        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        if (osservazione.cancellazioni == 0)
+            ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
         sqlite3_busy_timeout(Db().Handle(), 2000);
     }
     EXPECT_EQ(Righe(A().tabella), 2);

@@ -4,6 +4,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -226,4 +227,25 @@ TEST_F(crvPanelMagazzinoBlocchiTest, AnotherConnectionWritingRefreshesTotalsAndB
     for (int id : {M::ID_MODIFICA, M::ID_ELIMINA, M::ID_VISUALIZZA, M::ID_CARICO_SCARICO})
         EXPECT_FALSE(Abilitato(id)) << id;
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+}
+
+// Another program holding the file so that nothing can read it: neither printout opens
+// its print dialog, the box says why in words, and the list stays as it was.
+TEST_F(crvPanelMagazzinoBlocchiTest, APrintoutWhoseRowsCannotBeReadPrintsNothing) {
+    crvSecondoProgramma altro(m_db->Percorso());
+    ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE magazzino SET id = id;"));
+    sqlite3_busy_timeout(m_db->Handle(), 50);
+    for (int pulsante : {M::ID_STAMPA_LISTA, M::ID_STAMPA_LISTINO}) {
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(pulsante);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << pulsante;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8("Errore durante la lettura della tabella magazzino: il file "
+                                     "è in uso da un altro programma; riprovare più tardi."));
+    }
+    ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    sqlite3_busy_timeout(m_db->Handle(), 2000);
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), QUANTI);
 }
