@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/scrolwin.h>
+#include <wx/utils.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -41,6 +42,18 @@ int Posizione(wxScrolledWindow* colonna) {
     int x = 0, y = 0;
     colonna->GetViewStart(&x, &y);
     return y;
+}
+
+// Over the column's own background the toolkit scrolls it itself, a moment after the
+// notch is handled (on a loaded machine, after the events have been delivered): the
+// position is read once it has moved, or after two seconds.
+int PosizioneDopoLoScorrimento(wxScrolledWindow* colonna, int prima) {
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    for (int i = 0; i < 80 && Posizione(colonna) == prima; ++i) {
+        wxMilliSleep(25);
+        Consegna(d);
+    }
+    return Posizione(colonna);
 }
 
 class crvPanelMagazzinoRuotaTest : public crvTestPanelMagazzino {};
@@ -83,6 +96,6 @@ TEST_F(crvPanelMagazzinoRuotaTest, LaRuotaSullaSceltaDelListinoScorreLaColonna) 
     // notch goes as far.
     const wxPoint sfondo(colonna->GetScreenPosition().x + 3, Centro(scelta).y);
     Ruota(sfondo, true);
-    EXPECT_EQ(Posizione(colonna), dopoGiu);
+    EXPECT_EQ(PosizioneDopoLoScorrimento(colonna, prima), dopoGiu);
     EXPECT_EQ(scelta->GetSelection(), 0);
 }
