@@ -145,7 +145,9 @@ bool crvPanelResoconto::CaricaABlocchi(const crvComposizioneQuery& query,
                                        const wxString& testoErrore) {
     const bool riuscita = m_tabellaABlocchi->CaricaABlocchi(*m_db, query, aggregati);
     if (!riuscita)
-        crvSegnalatoreErrori::ErroreDb(testoErrore, m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreDb(
+        testoErrore, crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()),
+        "Errore db");
     return riuscita;
 }
 
@@ -156,7 +158,9 @@ double crvPanelResoconto::Aggregato(size_t i) const {
 bool crvPanelResoconto::LeggiTutte(const wxString& testoErrore) {
     if (!m_tabellaABlocchi || m_tabellaABlocchi->LeggiTutte())
         return true;
-    crvSegnalatoreErrori::ErroreDb(testoErrore, m_db->UltimoErrore(), "Errore db");
+    crvSegnalatoreErrori::ErroreDb(
+        testoErrore, crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()),
+        "Errore db");
     return false;
 }
 

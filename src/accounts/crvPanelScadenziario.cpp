@@ -73,8 +73,10 @@ void crvPanelScadenziario::MostraTotali() {
 }
 
 void crvPanelScadenziario::StampaScadenziario() {
-    // The printout walks every row; the totals follow if the file changed meanwhile.
-    LeggiTutte(crvQueryScadenziario::TestoErrore());
+    // The printout walks every row; the totals follow if the file changed meanwhile. A
+    // schedule read in part is not printed as if it were complete.
+    if (!LeggiTutte(crvQueryScadenziario::TestoErrore()))
+        return;
     MostraTotali();
     crvPrintoutScadenziario printout("Printout scadenziario ", this, Griglia(), m_modo);
     crvStampante::Stampa(this, printout);

@@ -8,6 +8,7 @@
 #include "registries/crvTestAnagrafiche.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestStampa.h"
 #include <wx/textctrl.h>
 
@@ -172,6 +173,24 @@ TEST_F(crvPanelScadenziarioBlocchiTest, PrintoutPrintsEveryRow) {
     EXPECT_TRUE(ultima.Contiene("Da saldare   101362.50"));
     EXPECT_TRUE(ultima.Contiene("Pag. 7/7"));
     EXPECT_EQ(Griglia()->GetNumberRows(), QUANTE);
+}
+
+// Another program holding the file so that nothing can read it: the box says so in
+// words and no print dialog opens.
+TEST_F(crvPanelScadenziarioBlocchiTest, AScheduleThatCannotBeReadWholeIsNotPrinted) {
+    crvSecondoProgramma altro(Percorso("anagrafiche.crv"));
+    ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE pagamenti_fatture SET data = data;"));
+    sqlite3_busy_timeout(Db().Handle(), 50);
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Scadenziario(), P::ID_STAMPA);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString::FromUTF8("Errore durante la lettura della tabella pagamenti: il file è "
+                                 "in uso da un altro programma; riprovare più tardi."));
+    ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    sqlite3_busy_timeout(Db().Handle(), 2000);
 }
 
 // Another workstation writes while the schedule is scrolled: it reads itself again,
