@@ -292,7 +292,9 @@ void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql
         return !contato || riferito;
     };
     bool riferito = false;
-    if (segnala(conta(riferito), riferito))
+    // Counted first: the order of a call's arguments is not fixed.
+    const bool contatoPrima = conta(riferito);
+    if (segnala(contatoPrima, riferito))
         return;
     if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
         return;

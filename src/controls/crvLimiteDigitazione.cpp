@@ -34,7 +34,9 @@ void crvLimiteDigitazione::Applica(wxTextCtrl* campo, long lunghezza) {
 }
 
 void crvLimiteDigitazione::Rimuovi(const wxObject* campo) {
-    m_campi.erase(campo);
+    // A field limited twice is told of its end twice: the second finds nothing.
+    if (m_campi.erase(campo) == 0)
+        return;
     // No filter is left behind once no field needs it.
     if (m_campi.empty())
         wxEvtHandler::RemoveFilter(this);

@@ -853,9 +853,7 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
     double imponibile = 0, iva = 0;
     // Only a document that rounds the VAT of each row pays for the rounding.
     const bool perRiga = m_descrizione.tipo.IvaPerRiga();
-    // A document that rounds what its rows compute to four decimals also rounds the
-    // VAT summed so far, row by row.
-    const bool quattro = !perRiga && m_descrizione.tipo.QuattroDecimali();
+    const bool quattro = m_descrizione.tipo.IvaSommataAQuattroDecimali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
         double totale = crvNumeri::LeggiReale(r.totale);

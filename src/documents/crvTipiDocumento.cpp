@@ -169,3 +169,7 @@ bool crvTipiDocumento::Tipo::IvaPerRiga() const {
 bool crvTipiDocumento::Tipo::QuattroDecimali() const {
     return Valore(arrotondamento, "arrotondamento") == QUATTRO_DECIMALI;
 }
+
+bool crvTipiDocumento::Tipo::IvaSommataAQuattroDecimali() const {
+    return !IvaPerRiga() && QuattroDecimali();
+}

@@ -142,6 +142,9 @@ public:
         bool IvaDalMagazzino() const;
         bool IvaPerRiga() const;
         bool QuattroDecimali() const;
+        // A kind that rounds its rows to four decimals and sums the VAT unrounded
+        // rounds the VAT summed so far to four decimals too, row by row.
+        bool IvaSommataAQuattroDecimali() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is
         // a fault (the editor asked for a choice its kind makes itself).

@@ -75,6 +75,7 @@ void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento 
             wxString& imponibile, wxString& totale) {
     const crvTipiDocumento::Tipo& tipo = crvTipiDocumento::Di(documento);
     const bool ivaArrotondataPerRiga = tipo.IvaPerRiga();
+    const bool quattro = tipo.IvaSommataAQuattroDecimali();
     const crvAritmeticaRighe aritmetica(tipo.QuattroDecimali()
                                             ? crvAritmeticaRighe::QUATTRO_DECIMALI
                                             : crvAritmeticaRighe::NON_ARROTONDATO);
@@ -87,6 +88,8 @@ void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento 
         perRiga.AggiungiRiga(t, v);
         somma += t;
         iva += t / 100 * v;
+        if (quattro)
+            iva = crvAritmeticaRighe::Arrotonda4(iva).value_or(iva);
     }
     if (ivaArrotondataPerRiga) {
         imponibile = crvNumeri::Formatta2f(perRiga.Imponibile());
