@@ -64,11 +64,24 @@ wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
 int crvPrintoutDDT::Pianifica(wxDC& dc) {
     const wxConfigBase* config = wxGetApp().GetConfig();
     m_condizioni = Condizioni(config ? config->Read("condizioni/foro", wxString()) : wxString());
+    m_righeUnita.clear();
     return crvPrintoutDocumentoCliente::Pianifica(dc);
 }
 
+int crvPrintoutDDT::LineeValori(wxDC& dc, const crvRigaDocumento& r) {
+    auto trovata = m_righeUnita.find(r.unita_misura);
+    if (trovata == m_righeUnita.end())
+        trovata = m_righeUnita.emplace(r.unita_misura, RigheNellaColonna(dc, r.unita_misura, 445)).first;
+    return static_cast<int>(trovata->second.size());
+}
+
 void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
-    TestoADestraNellaColonna(dc, r.unita_misura, 445, y);
+    // The lines the plan made room for.
+    const auto trovata = m_righeUnita.find(r.unita_misura);
+    TestoADestraNellaColonna(dc,
+                             trovata != m_righeUnita.end() ? trovata->second
+                                                           : RigheNellaColonna(dc, r.unita_misura, 445),
+                             445, y);
     ValoreADestra(dc, r.quantita, 475, y);
 }
 

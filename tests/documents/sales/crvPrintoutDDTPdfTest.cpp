@@ -1,7 +1,9 @@
 #include "documents/crvTestDocumentoPdf.h"
 #include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutDDT.h"
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {};
@@ -85,4 +87,46 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
         if (wxString(c.colli).length() == 10)
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("colli.png"), 150));
     }
+}
+
+// A unit of measure too wide for its column even made smaller wraps within it, and
+// its row grows by the lines the plan gave it: the next row starts below them.
+TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
+    crvDatiStampaDDT dati;
+    static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
+    const wxString unita[] = {"PZ", "CONFEZIONE DA 12 PEZZI", "KG"};
+    for (size_t i = 0; i < 3; ++i) {
+        dati.righe[i].codice = wxString::Format("C%zu", i);
+        dati.righe[i].descrizione = wxString::Format("Articolo%zu", i);
+        dati.righe[i].unita_misura = unita[i];
+        dati.righe[i].quantita = "1";
+    }
+    dati.testoAggiuntivo.clear();
+    crvPrintoutDDT printout("Printout DDT", dati, &Db());
+    const wxString pdf = Percorso("unita.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    // Between the column's lines at 420 and 450: every unit whole, in its rows' order.
+    const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[0], 420, 450);
+    EXPECT_TRUE(colonna.Contiene("PZ CONFEZIONE DA 12 PEZZI KG")) << colonna.Testo();
+    // The second unit's words (cut between characters where a word is wider than the
+    // column) stand on more than one line, the third unit below them all.
+    const crvParolaPdf* pz = colonna.Trova("PZ");
+    const crvParolaPdf* kg = colonna.Trova("KG");
+    ASSERT_TRUE(pz && kg) << colonna.Testo();
+    std::set<int> righe;
+    double fondo = 0;
+    for (const crvParolaPdf* w = pz + 1; w < kg; ++w) {
+        righe.insert(int(std::lround(w->y0)));
+        fondo = std::max(fondo, w->y1);
+        EXPECT_GT(w->y0, pz->y1 - 1) << w->testo;
+    }
+    EXPECT_GE(righe.size(), 2u) << colonna.Testo();
+    EXPECT_GT(kg->y0, fondo - 1);
+    // The next row's description stands on the line of its unit.
+    const crvParolaPdf* articolo = pagine[0].Trova("Articolo2");
+    ASSERT_TRUE(articolo);
+    EXPECT_NEAR(articolo->y0, kg->y0, 2);
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
 }
