@@ -118,13 +118,16 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
         }();
         const int y = crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25);
         // The packages are a number, shown whole or not at all; the other boxes hold
-        // texts, cut at their room.
+        // texts, on one line made smaller if they fit so, else wrapped in the box.
         if (i == 5)
             crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore, y, libero);
-        else
+        else if (crvDisegnoStampa::Entra(dc, valori[i], libero, crvDisegnoStampa::RIDUZIONE_MINIMA))
             crvDisegnoStampa::TestoIn(dc, valori[i], q.fineValore - libero, y, libero,
                                       crvDisegnoStampa::A_DESTRA,
-                                      crvDisegnoStampa::RIDUZIONE_NUMERI);
+                                      crvDisegnoStampa::RIDUZIONE_MINIMA);
+        else
+            crvDisegnoStampa::TestoNelRiquadro(dc, valori[i],
+                                               wxRect(q.fineValore - libero, q.y + 1, libero, 23));
         crvDisegnoStampa::FontGrassetto(dc, false);
         dc.DrawText(q.didascalia, q.xDidascalia,
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));

@@ -58,6 +58,25 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         EXPECT_TRUE(pagine[p].Trova("31/12/2026")) << p;
         EXPECT_TRUE(pagine[p].Trova("23:59")) << p;
         EXPECT_TRUE(pagine[p].Contiene("CONDIZIONI GENERALI DI VENDITA")) << p;
+        // Each transport text whole within its box, wrapped when it must.
+        const struct {
+            wxRect riquadro;
+            wxString didascalia, testo;
+        } riquadri[] = {{wxRect(20, 615, 170, 25), "Trasporto a mezzo", dati.trasportoMezzo},
+                        {wxRect(200, 615, 170, 25), "Aspetto esteriore dei beni", dati.aspettoEsteriore},
+                        {wxRect(380, 615, 170, 25), "Causale trasporto", dati.causaleTrasporto},
+                        {wxRect(20, 650, 170, 25), "Porto", dati.porto}};
+        for (const auto& r : riquadri) {
+            // The caption reads between the value's lines: left out.
+            crvPaginaPdf dentro = crvTestPdf::Riquadro(printout, pagine[p], r.riquadro);
+            const wxArrayString didascalia = wxSplit(r.didascalia, ' ');
+            dentro.parole.erase(std::remove_if(dentro.parole.begin(), dentro.parole.end(),
+                                               [&](const crvParolaPdf& w) {
+                                                   return didascalia.Index(w.testo) != wxNOT_FOUND;
+                                               }),
+                                dentro.parole.end());
+            EXPECT_TRUE(dentro.Contiene(r.testo)) << p << " " << r.testo << "\n" << dentro.Testo();
+        }
     }
     EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("ddt.png"), 100));
