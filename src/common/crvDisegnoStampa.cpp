@@ -143,8 +143,8 @@ double crvDisegnoStampa::LarghezzaVera(const wxDC& dc, const wxString& testo) {
         return 0;
     // The widths of a small size are rounded to whole units of each context its own
     // way: measured large on one memory context, scaled back to the page's points.
-    static wxBitmap foglio(16, 16);
-    static wxMemoryDC campione(foglio);
+    // Kept to the end of the program, never destroyed after the toolkit is.
+    static wxMemoryDC& campione = *new wxMemoryDC(*new wxBitmap(16, 16));
     const double punti = dc.GetFont().GetFractionalPointSize();
     wxFont grande = dc.GetFont();
     grande.SetFractionalPointSize(100);
