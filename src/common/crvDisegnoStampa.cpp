@@ -97,8 +97,10 @@ void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra
 
 void crvDisegnoStampa::TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y,
                                     int larghezza) {
-    const wxString& visibile = Entra(dc, testo, larghezza) ? testo : wxString(NON_ENTRA);
-    TestoIn(dc, visibile, xDestra - larghezza, y, larghezza, A_DESTRA, RIDUZIONE_NUMERI);
+    if (EntraNumero(dc, testo, larghezza))
+        NumeroIn(dc, testo, xDestra - larghezza, y, larghezza, A_DESTRA);
+    else
+        TestoIn(dc, NON_ENTRA, xDestra - larghezza, y, larghezza, A_DESTRA, RIDUZIONE_NUMERI);
 }
 
 wxString crvDisegnoStampa::Taglia(const wxDC& dc, const wxString& testo, int larghezza) {
@@ -135,6 +137,40 @@ wxSize Riduci(wxDC& dc, const wxFont& prima, const wxString& testo, int larghezz
     return misura;
 }
 } // namespace
+
+double crvDisegnoStampa::LarghezzaVera(const wxDC& dc, const wxString& testo) {
+    if (testo.empty() || !dc.GetFont().IsOk())
+        return 0;
+    // The widths of a small size are rounded to whole units of each context its own
+    // way: measured large on one memory context, scaled back to the page's points.
+    // Kept to the end of the program, never destroyed after the toolkit is.
+    static wxMemoryDC& campione = *new wxMemoryDC(*new wxBitmap(16, 16));
+    const double punti = dc.GetFont().GetFractionalPointSize();
+    wxFont grande = dc.GetFont();
+    grande.SetFractionalPointSize(100);
+    campione.SetFont(grande);
+    const double ppi = campione.GetPPI().x > 0 ? campione.GetPPI().x : 96;
+    return campione.GetTextExtent(testo).x * 72 / ppi * punti * Ingrandimento(dc) / 100;
+}
+
+bool crvDisegnoStampa::EntraNumero(const wxDC& dc, const wxString& testo, int larghezza) {
+    return LarghezzaVera(dc, testo) * RIDUZIONE_NUMERI <= larghezza;
+}
+
+void crvDisegnoStampa::NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                                Allineamento allineamento) {
+    const wxFont prima = dc.GetFont();
+    // Whole even should this context round it a unit wider than the room at the least size.
+    const int w = larghezza > 0 ? Riduci(dc, prima, testo, larghezza, RIDUZIONE_NUMERI).x
+                                : dc.GetTextExtent(testo).x;
+    int x0 = x;
+    if (allineamento == A_DESTRA)
+        x0 = x + larghezza - w;
+    else if (allineamento == CENTRATO)
+        x0 = x + (larghezza - w) / 2;
+    dc.DrawText(testo, x0, y);
+    dc.SetFont(prima);
+}
 
 bool crvDisegnoStampa::Entra(wxDC& dc, const wxString& testo, int larghezza,
                              double riduzioneMinima) {
@@ -336,10 +372,12 @@ void crvDisegnoStampa::NumeroDocumento(wxDC& dc, const wxString& didascalia,
     };
     // A cut number reads as another document's; the caption still says what the paper is.
     const wxString testo = didascalia + numero;
-    const wxString visibile =
-        Entra(dc, testo, destra - inizio(testo)) ? testo : didascalia + NON_ENTRA;
-    const int da = inizio(visibile);
-    TestoIn(dc, visibile, da, y, destra - da, A_SINISTRA, RIDUZIONE_NUMERI);
+    const int da = inizio(testo);
+    if (EntraNumero(dc, testo, destra - da))
+        NumeroIn(dc, testo, da, y, destra - da, A_SINISTRA);
+    else
+        TestoIn(dc, didascalia + NON_ENTRA, inizio(didascalia + NON_ENTRA), y,
+                destra - inizio(didascalia + NON_ENTRA), A_SINISTRA, RIDUZIONE_NUMERI);
 }
 
 void crvDisegnoStampa::PiedeLista(wxDC& dc, int pagina, int pagine, const wxPoint& dove) {

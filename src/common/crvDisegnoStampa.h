@@ -33,7 +33,8 @@ public:
     // A number (an amount, a quantity, a count) kept within the larghezza left of
     // xDestra: made smaller down to RIDUZIONE_NUMERI of the size; one that still does
     // not fit is never cut (a cut number reads as another number) but drawn as
-    // NON_ENTRA in the size it had, as many of its marks as the room takes.
+    // NON_ENTRA in the size it had, as many of its marks as the room takes. Whether it
+    // fits is EntraNumero, the same on every context.
     static constexpr const char* NON_ENTRA = "###";
     static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y, int larghezza);
 
@@ -43,7 +44,7 @@ public:
     // characters where the band ends. The context's font is given back.
     enum Allineamento { A_SINISTRA, CENTRATO, A_DESTRA };
     static constexpr double RIDUZIONE_MINIMA = 0.7;
-    static constexpr double RIDUZIONE_NUMERI = 0.45;
+    static constexpr double RIDUZIONE_NUMERI = RIDUZIONE_MINIMA;
     static void TestoIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                         Allineamento allineamento = A_SINISTRA,
                         double riduzioneMinima = RIDUZIONE_MINIMA);
@@ -51,6 +52,15 @@ public:
     // size, shows whole.
     static bool Entra(wxDC& dc, const wxString& testo, int larghezza,
                       double riduzioneMinima = RIDUZIONE_NUMERI);
+    // testo's width in the context's font as drawn without the rounding of small
+    // sizes: measured large on one memory context and scaled back, so every context
+    // (a plan's, a printer's, a picture's) finds the same.
+    static double LarghezzaVera(const wxDC& dc, const wxString& testo);
+    // Whether a number fits larghezza made smaller down to RIDUZIONE_NUMERI, by its
+    // LarghezzaVera; NumeroIn draws one that does, whole, in the size that measure gives.
+    static bool EntraNumero(const wxDC& dc, const wxString& testo, int larghezza);
+    static void NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
+                         Allineamento allineamento);
     // The longest head of testo no wider than larghezza in the current font.
     static wxString Taglia(const wxDC& dc, const wxString& testo, int larghezza);
     // testo wrapped at larghezza (crvTestoACapo) in the current font, every line drawn

@@ -159,7 +159,7 @@ int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
         l.descrizione = m_tratti.size();
         l.nDescrizione = static_cast<int>(righeDescrizione.size());
         Tratti(r.descrizione, righeDescrizione, m_tratti);
-        linee[i] = std::max(l.nCodice, l.nDescrizione);
+        linee[i] = std::max({l.nCodice, l.nDescrizione, LineeValori(dc, r)});
     }
     // No added text takes no room: it must not push a page of its own.
     m_coda = m_dati.testoAggiuntivo.empty()
@@ -302,11 +302,28 @@ void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo,
                                    Colonna(m_stile.lineeVerticali, xDestra));
 }
 
-void crvPrintoutDocumentoCliente::TestoADestraNellaColonna(wxDC& dc, const wxString& testo,
+wxArrayString crvPrintoutDocumentoCliente::RigheNellaColonna(wxDC& dc, const wxString& testo,
+                                                             int xDestra) const {
+    const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
+    if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
+        return wxArrayString(1, &testo);
+    wxArrayString righe = SpezzaTesto(dc, testo, larghezza);
+    for (wxString& r : righe)
+        r.Trim();
+    return righe;
+}
+
+void crvPrintoutDocumentoCliente::TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe,
                                                            int xDestra, int y) const {
     const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
-    crvDisegnoStampa::TestoIn(dc, testo, xDestra - larghezza, y, larghezza,
-                              crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_NUMERI);
+    for (size_t k = 0; k < righe.size(); ++k)
+        crvDisegnoStampa::TestoIn(dc, righe[k], xDestra - larghezza,
+                                  y + m_stile.passoLinea * static_cast<int>(k), larghezza,
+                                  crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_MINIMA);
+}
+
+int crvPrintoutDocumentoCliente::LineeValori(wxDC&, const crvRigaDocumento&) {
+    return 1;
 }
 
 wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, const char* formato) const {

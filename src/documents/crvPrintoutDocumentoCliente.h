@@ -124,6 +124,9 @@ protected:
     void DisegnaPagina(wxDC& dc, int pagina) override;
     wxFont FontIniziale() const override;
 
+    // The lines a row's values take, measured by the plan in the rows' font: the row is
+    // as tall as its code, its description or these.
+    virtual int LineeValori(wxDC& dc, const crvRigaDocumento& riga);
     virtual void StampaValori(wxDC& dc, const crvRigaDocumento& riga, int y);
     virtual void StampaTotali(wxDC& dc, int pagina);
     virtual void StampaPiede(wxDC& dc, int pagina);
@@ -132,8 +135,11 @@ protected:
     // vertical line left of it, two units clear): whole, or the mark that it does not
     // fit (crvDisegnoStampa::TestoADestra).
     void ValoreADestra(wxDC& dc, const wxString& testo, int xDestra, int y) const;
-    // A text there, cut at the column should it not fit even made smaller.
-    void TestoADestraNellaColonna(wxDC& dc, const wxString& testo, int xDestra, int y) const;
+    // A text there: on one line made smaller down to 70 % if it fits so, else wrapped at
+    // the column's width. RigheNellaColonna gives its lines (for the plan), and
+    // TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
+    wxArrayString RigheNellaColonna(wxDC& dc, const wxString& testo, int xDestra) const;
+    void TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe, int xDestra, int y) const;
     // An amount as the page writes it: the currency, then the number in formato.
     wxString Euro(const wxString& testo, const char* formato) const;
 

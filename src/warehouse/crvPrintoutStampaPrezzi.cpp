@@ -4,6 +4,7 @@
 #include "warehouse/crvEtichetteStampate.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
+#include <algorithm>
 #include <cmath>
 
 crvPrintoutStampaPrezzi::crvPrintoutStampaPrezzi(const wxString& titolo,
@@ -48,29 +49,56 @@ void crvPrintoutStampaPrezzi::DisegnaPagina(wxDC& dc, int pagina) {
 void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezzo& etichetta,
                                                const wxPoint& p) {
     const wxString& codice = etichetta.codiceBarre;
+    // The barcode's text in the band between the bars and the description: a long one
+    // in a smaller type, and one too long even so wrapped over lines, the bars rising
+    // toward the label's top to make room for them. Never cut.
+    crvDisegnoStampa::Font(dc, PUNTI_CODICE, false);
+    const int larghezza = LARGHEZZA_ETICHETTA - 4;
+    const bool aCapo =
+        !crvDisegnoStampa::Entra(dc, codice, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA);
+    wxArrayString righe;
+    int altezzaRiga = 0, yCodice = p.y - 52, yBarre = p.y - 86, altezzaBarre = 30;
+    if (aCapo) {
+        crvDisegnoStampa::FontPunti(dc, PUNTI_CODICE * crvDisegnoStampa::RIDUZIONE_MINIMA);
+        // Filled line by line between any two characters: a blank is no better place
+        // to break a code than another.
+        wxString unito = codice;
+        unito.Replace(" ", wxString(wxUniChar(0xA0)));
+        righe = SpezzaTesto(dc, unito, larghezza);
+        altezzaRiga = dc.GetCharHeight();
+        yCodice = p.y - 6 - altezzaRiga * static_cast<int>(righe.size());
+        yBarre = std::max(p.y - ALTO_ETICHETTA, yCodice - 4 - altezzaBarre);
+        altezzaBarre = std::max(BARRE_MINIME, yCodice - 4 - yBarre);
+    }
     if (!codice.empty()) {
         // 20 units in from the label's edge while the symbol and its quiet zone fit;
         // a longer one is drawn narrower, within the label with its quiet zones.
         const int moduli = 35 + 11 * static_cast<int>(codice.length());
         if (20 + moduli + crvDisegnoCodiceBarre::ZONA_QUIETA <= LARGHEZZA_ETICHETTA) {
-            crvDisegnoCodiceBarre::Disegna(dc, p.x + 20, p.y - 86, codice,
-                                           crvDisegnoCodiceBarre::VERSO_DESTRA, 30);
+            crvDisegnoCodiceBarre::Disegna(dc, p.x + 20, yBarre, codice,
+                                           crvDisegnoCodiceBarre::VERSO_DESTRA, altezzaBarre);
         } else {
             const double modulo = crvDisegnoCodiceBarre::Modulo(codice, LARGHEZZA_ETICHETTA - 2);
             crvDisegnoCodiceBarre::Disegna(
                 dc, p.x + 1 + int(std::ceil(crvDisegnoCodiceBarre::ZONA_QUIETA * modulo)),
-                p.y - 86, codice, crvDisegnoCodiceBarre::VERSO_DESTRA, 30, modulo);
+                yBarre, codice, crvDisegnoCodiceBarre::VERSO_DESTRA, altezzaBarre, modulo);
         }
     }
-    // The barcode's text in the band between the bars and the description, within
-    // the label: a long one in a smaller type.
-    crvDisegnoStampa::Font(dc, PUNTI_CODICE, false);
-    crvDisegnoStampa::TestoIn(dc, codice, p.x + 2, p.y - 52, LARGHEZZA_ETICHETTA - 4,
-                              crvDisegnoStampa::CENTRATO, 0.25);
+    if (!aCapo) {
+        crvDisegnoStampa::TestoIn(dc, codice, p.x + 2, yCodice, larghezza,
+                                  crvDisegnoStampa::CENTRATO, crvDisegnoStampa::RIDUZIONE_MINIMA);
+    } else {
+        for (size_t i = 0; i < righe.size(); ++i) {
+            wxString riga = righe[i];
+            riga.Replace(wxString(wxUniChar(0xA0)), " ");
+            crvDisegnoStampa::TestoCentrato(dc, riga, p.x, LARGHEZZA_ETICHETTA,
+                                            yCodice + altezzaRiga * static_cast<int>(i));
+        }
+    }
     crvDisegnoStampa::Font(dc, PUNTI_DESCRIZIONE, false);
-    const wxArrayString righe = SpezzaTesto(dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE);
-    for (size_t i = 0; i < righe.size() && i < RIGHE_DESCRIZIONE; ++i)
-        crvDisegnoStampa::TestoCentrato(dc, righe[i], p.x, LARGHEZZA_ETICHETTA,
+    const wxArrayString descrizione = SpezzaTesto(dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE);
+    for (size_t i = 0; i < descrizione.size() && i < RIGHE_DESCRIZIONE; ++i)
+        crvDisegnoStampa::TestoCentrato(dc, descrizione[i], p.x, LARGHEZZA_ETICHETTA,
                                         p.y + 18 * static_cast<int>(i));
 }
 

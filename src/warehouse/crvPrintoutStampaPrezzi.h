@@ -11,6 +11,7 @@ class wxGrid;
 // Sheets of adhesive price labels, 3 across and 11 down, on a logical page of
 // 1140 x 1700: each label has the Code 128 symbol of the barcode (narrower when it
 // would not fit the label with its quiet zones), the barcode in large type under it
+// (wrapped at 70 % of the size when longer than the label, the bars higher)
 // and the first two lines of the description. Page p carries labels
 // 33 (p - 1) to 33 p - 1 of the queue, as the queue stood when the printout was made.
 //
@@ -26,6 +27,10 @@ public:
     static constexpr int RIGHE_DESCRIZIONE = 2;
     // The barcode's text: its line box (1.16 of the size) ends above the description.
     static constexpr double PUNTI_CODICE = 40;
+    // From a place's reference y up to the label's top edge, two units clear of it; the
+    // least height of the bars when a wrapped code takes their room.
+    static constexpr int ALTO_ETICHETTA = 104;
+    static constexpr int BARRE_MINIME = 20;
     // The description's lines, 18 apart: their line boxes (1.16 of the size) do not meet.
     static constexpr double PUNTI_DESCRIZIONE = 15;
 

@@ -34,11 +34,15 @@ struct NumeroADestra {
 };
 const NumeroADestra NUMERI[] = {
     {"1234", 60, NumeroADestra::INTERO},
-    {"1234567890", 30, NumeroADestra::RIDOTTO},
+    {"1234567890", 44, NumeroADestra::RIDOTTO},
+    // Amounts and quantities of ordinary documents in narrow columns.
+    {"\u20ac 123456.7800", 58, NumeroADestra::RIDOTTO},
+    {"1234.5", 24, NumeroADestra::RIDOTTO},
+    {"12345.678", 23, NumeroADestra::NON_ENTRA},
     {"1234567890", 15, NumeroADestra::NON_ENTRA},
     {"\u20ac 12345678.90", 20, NumeroADestra::NON_ENTRA},
     // Not even the mark fits whole: as many of its signs as the room takes.
-    {"1234567890", 4, NumeroADestra::NON_ENTRA},
+    {"1234567890", 10, NumeroADestra::NON_ENTRA},
 };
 
 class crvPrintoutNumeri : public crvPrintoutBase {
@@ -74,7 +78,7 @@ const std::vector<NumeroDiDocumento>& NumeriDiDocumento() {
             lunghissimo += "1234567890";
         return std::vector<NumeroDiDocumento>{
             {"1/2026", NumeroDiDocumento::INTERO},
-            {lunghissimo.Left(35) + "/2026", NumeroDiDocumento::RIDOTTO},
+            {lunghissimo.Left(11) + "/2026", NumeroDiDocumento::RIDOTTO},
             {lunghissimo + "/2026", NumeroDiDocumento::NON_ENTRA},
         };
     }();

@@ -1,5 +1,6 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
+#include "support/crvTestStampa.h"
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include "warehouse/crvTestStrumentiMagazzino.h"
 #include <algorithm>
@@ -36,6 +37,21 @@ protected:
         std::sort(attesi.begin(), attesi.end());
         return attesi;
     }
+    // The code as the words above the description of label i read, without blanks: a
+    // code wrapped over lines comes back whole.
+    static wxString NellaBanda(wxPrintout& printout, const crvPaginaPdf& pagina, int i) {
+        const wxPoint p = crvPrintoutStampaPrezzi::Posizione(i % crvPrintoutStampaPrezzi::PER_PAGINA);
+        wxString letto = crvTestPdf::Riquadro(printout, pagina,
+                                              wxRect(p.x, p.y - 106,
+                                                     crvPrintoutStampaPrezzi::LARGHEZZA_ETICHETTA, 106))
+                             .Testo();
+        letto.Replace(" ", "");
+        return letto;
+    }
+    static wxString SenzaSpazi(wxString testo) {
+        testo.Replace(" ", "");
+        return testo;
+    }
     static std::vector<wxString> Ordinati(std::vector<wxString> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -52,7 +68,7 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, SheetPrintsCleanAndEverySymbolScans) {
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
     for (int i = 0; i < crvPrintoutStampaPrezzi::PER_PAGINA; ++i)
-        EXPECT_TRUE(pagine[0].Contiene(Codice(i))) << Codice(i) << "\n" << pagine[0].Testo();
+        EXPECT_EQ(NellaBanda(printout, pagine[0], i), SenzaSpazi(Codice(i))) << pagine[0].Testo();
     for (int i = 0; i < crvPrintoutStampaPrezzi::PER_PAGINA; ++i)
         EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagine[0], crvTestDatiLunghi::Testo(150, i)))
             << i;
@@ -72,4 +88,32 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, SymbolsDecodeAt300And600Dpi) {
         ASSERT_TRUE(crvTestPdf::Disegna(printout, 1, wxSize(210, 297), dpi, png));
         EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(png)), Attesi()) << dpi;
     }
+}
+
+// A code longer than the label even at 70 % of its size wraps over lines in the label,
+// the bars higher: on paper each label's band above the description holds the whole
+// code, in no type smaller than 70 %, and the symbols still scan.
+TEST_F(crvPrintoutStampaPrezziPdfTest, LongCodesWrapWholeInTheirLabel) {
+    const wxString lunghi[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "LOTTO 2026-ABCDEFGHIJKLMNOPQRST-99",
+                               "8001234567890"};
+    std::vector<crvEtichettaPrezzo> etichette;
+    for (const wxString& c : lunghi)
+        etichette.push_back({c, "C", "Vite", "1"});
+    crvPrintoutStampaPrezzi printout("Printout Stampa Prezzi", etichette, nullptr);
+    const wxString pdf = Percorso("lunghi.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    for (size_t i = 0; i < etichette.size(); ++i)
+        EXPECT_EQ(NellaBanda(printout, pagine[0], int(i)), SenzaSpazi(lunghi[i])) << pagine[0].Testo();
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    // The three labels are the first line of the sheet: what stands above y 106 is codes.
+    for (const crvTestoStampato& t : pagina.testi)
+        if (t.y < 106)
+            EXPECT_GE(t.punti, crvPrintoutStampaPrezzi::PUNTI_CODICE * 0.7 - 0.01) << t.testo;
+    const wxString png = Percorso("lunghi.png");
+    ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, 300));
+    std::vector<wxString> attesi(std::begin(lunghi), std::end(lunghi));
+    EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(png)), Ordinati(attesi));
 }

@@ -64,11 +64,24 @@ wxString crvPrintoutDDT::Condizioni(const wxString& foro) {
 int crvPrintoutDDT::Pianifica(wxDC& dc) {
     const wxConfigBase* config = wxGetApp().GetConfig();
     m_condizioni = Condizioni(config ? config->Read("condizioni/foro", wxString()) : wxString());
+    m_righeUnita.clear();
     return crvPrintoutDocumentoCliente::Pianifica(dc);
 }
 
+int crvPrintoutDDT::LineeValori(wxDC& dc, const crvRigaDocumento& r) {
+    auto trovata = m_righeUnita.find(r.unita_misura);
+    if (trovata == m_righeUnita.end())
+        trovata = m_righeUnita.emplace(r.unita_misura, RigheNellaColonna(dc, r.unita_misura, 445)).first;
+    return static_cast<int>(trovata->second.size());
+}
+
 void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
-    TestoADestraNellaColonna(dc, r.unita_misura, 445, y);
+    // The lines the plan made room for.
+    const auto trovata = m_righeUnita.find(r.unita_misura);
+    TestoADestraNellaColonna(dc,
+                             trovata != m_righeUnita.end() ? trovata->second
+                                                           : RigheNellaColonna(dc, r.unita_misura, 445),
+                             445, y);
     ValoreADestra(dc, r.quantita, 475, y);
 }
 
@@ -105,13 +118,16 @@ void crvPrintoutDDT::StampaPiede(wxDC& dc, int pagina) {
         }();
         const int y = crvDisegnoStampa::YCentrata(dc, valori[i], q.y, 25);
         // The packages are a number, shown whole or not at all; the other boxes hold
-        // texts, cut at their room.
+        // texts, on one line made smaller if they fit so, else wrapped in the box.
         if (i == 5)
             crvDisegnoStampa::TestoADestra(dc, valori[i], q.fineValore, y, libero);
-        else
+        else if (crvDisegnoStampa::Entra(dc, valori[i], libero, crvDisegnoStampa::RIDUZIONE_MINIMA))
             crvDisegnoStampa::TestoIn(dc, valori[i], q.fineValore - libero, y, libero,
                                       crvDisegnoStampa::A_DESTRA,
-                                      crvDisegnoStampa::RIDUZIONE_NUMERI);
+                                      crvDisegnoStampa::RIDUZIONE_MINIMA);
+        else
+            crvDisegnoStampa::TestoNelRiquadro(dc, valori[i],
+                                               wxRect(q.fineValore - libero, q.y + 1, libero, 23));
         crvDisegnoStampa::FontGrassetto(dc, false);
         dc.DrawText(q.didascalia, q.xDidascalia,
                     crvDisegnoStampa::YCentrata(dc, q.didascalia, q.y, 25));

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvPrintoutDocumentoCliente.h"
 #include "documents/sales/crvDatiStampaDDT.h"
+#include <map>
 
 // The printed delivery note: letterhead and title, customer, date, the rows table
 // (code, description, unit, quantity) with the note's extra text on the last page,
@@ -25,6 +26,7 @@ public:
 
 protected:
     int Pianifica(wxDC& dc) override;
+    int LineeValori(wxDC& dc, const crvRigaDocumento& riga) override;
     void StampaValori(wxDC& dc, const crvRigaDocumento& riga, int y) override;
     void StampaTotali(wxDC& dc, int pagina) override;
     void StampaPiede(wxDC& dc, int pagina) override;
@@ -32,4 +34,6 @@ protected:
 private:
     crvTrasportoDDT m_trasporto;
     wxString m_condizioni;
+    // Each unit of measure's lines in its column, as the plan wrapped them.
+    std::map<wxString, wxArrayString> m_righeUnita;
 };

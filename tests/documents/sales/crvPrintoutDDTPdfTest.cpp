@@ -1,7 +1,9 @@
 #include "documents/crvTestDocumentoPdf.h"
 #include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutDDT.h"
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {};
@@ -56,6 +58,25 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         EXPECT_TRUE(pagine[p].Trova("31/12/2026")) << p;
         EXPECT_TRUE(pagine[p].Trova("23:59")) << p;
         EXPECT_TRUE(pagine[p].Contiene("CONDIZIONI GENERALI DI VENDITA")) << p;
+        // Each transport text whole within its box, wrapped when it must.
+        const struct {
+            wxRect riquadro;
+            wxString didascalia, testo;
+        } riquadri[] = {{wxRect(20, 615, 170, 25), "Trasporto a mezzo", dati.trasportoMezzo},
+                        {wxRect(200, 615, 170, 25), "Aspetto esteriore dei beni", dati.aspettoEsteriore},
+                        {wxRect(380, 615, 170, 25), "Causale trasporto", dati.causaleTrasporto},
+                        {wxRect(20, 650, 170, 25), "Porto", dati.porto}};
+        for (const auto& r : riquadri) {
+            // The caption reads between the value's lines: left out.
+            crvPaginaPdf dentro = crvTestPdf::Riquadro(printout, pagine[p], r.riquadro);
+            const wxArrayString didascalia = wxSplit(r.didascalia, ' ');
+            dentro.parole.erase(std::remove_if(dentro.parole.begin(), dentro.parole.end(),
+                                               [&](const crvParolaPdf& w) {
+                                                   return didascalia.Index(w.testo) != wxNOT_FOUND;
+                                               }),
+                                dentro.parole.end());
+            EXPECT_TRUE(dentro.Contiene(r.testo)) << p << " " << r.testo << "\n" << dentro.Testo();
+        }
     }
     EXPECT_TRUE(pagine.back().Contiene(dati.testoAggiuntivo)) << pagine.back().Testo();
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("ddt.png"), 100));
@@ -64,10 +85,11 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
 // The packages count is a number: whole in its box, made smaller if it must, and one
 // too long for the box even so is marked as not fitting, never cut to its head.
 TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
+    // The box holds a few hundred packages; more show as much of the mark as it takes.
     const struct {
         const char* colli;
         wxString atteso;
-    } casi[] = {{"3", "3"}, {"12345", "12345"}, {"1234567890", crvDisegnoStampa::NON_ENTRA}};
+    } casi[] = {{"3", "3"}, {"120", "120"}, {"12345", "##"}, {"1234567890", "##"}};
     for (const auto& c : casi) {
         crvDatiStampaDDT dati;
         static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
@@ -84,4 +106,46 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
         if (wxString(c.colli).length() == 10)
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("colli.png"), 150));
     }
+}
+
+// A unit of measure too wide for its column even made smaller wraps within it, and
+// its row grows by the lines the plan gave it: the next row starts below them.
+TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
+    crvDatiStampaDDT dati;
+    static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
+    const wxString unita[] = {"PZ", "CONFEZIONE DA 12 PEZZI", "KG"};
+    for (size_t i = 0; i < 3; ++i) {
+        dati.righe[i].codice = wxString::Format("C%zu", i);
+        dati.righe[i].descrizione = wxString::Format("Articolo%zu", i);
+        dati.righe[i].unita_misura = unita[i];
+        dati.righe[i].quantita = "1";
+    }
+    dati.testoAggiuntivo.clear();
+    crvPrintoutDDT printout("Printout DDT", dati, &Db());
+    const wxString pdf = Percorso("unita.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    // Between the column's lines at 420 and 450: every unit whole, in its rows' order.
+    const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[0], 420, 450);
+    EXPECT_TRUE(colonna.Contiene("PZ CONFEZIONE DA 12 PEZZI KG")) << colonna.Testo();
+    // The second unit's words (cut between characters where a word is wider than the
+    // column) stand on more than one line, the third unit below them all.
+    const crvParolaPdf* pz = colonna.Trova("PZ");
+    const crvParolaPdf* kg = colonna.Trova("KG");
+    ASSERT_TRUE(pz && kg) << colonna.Testo();
+    std::set<int> righe;
+    double fondo = 0;
+    for (const crvParolaPdf* w = pz + 1; w < kg; ++w) {
+        righe.insert(int(std::lround(w->y0)));
+        fondo = std::max(fondo, w->y1);
+        EXPECT_GT(w->y0, pz->y1 - 1) << w->testo;
+    }
+    EXPECT_GE(righe.size(), 2u) << colonna.Testo();
+    EXPECT_GT(kg->y0, fondo - 1);
+    // The next row's description stands on the line of its unit.
+    const crvParolaPdf* articolo = pagine[0].Trova("Articolo2");
+    ASSERT_TRUE(articolo);
+    EXPECT_NEAR(articolo->y0, kg->y0, 2);
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
 }

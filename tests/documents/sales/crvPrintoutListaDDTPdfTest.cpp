@@ -10,6 +10,11 @@ namespace {
 class crvPrintoutListaDDTPdfTest : public crvTestAmbiente {};
 typedef crvTestGrigliaLunga G;
 
+// A year's delivery notes run to thousands at most: numbers of six digits fill the column.
+wxString NumeroDDT(int r) {
+    return wxString::Format("%d", 999999 - r);
+}
+
 // Whether the page has the word numero, and "2026" and cliente on its line.
 bool SullaRiga(const crvPaginaPdf& pagina, const wxString& numero, const wxString& cliente) {
     const crvParolaPdf* n = pagina.Trova(numero);
@@ -30,7 +35,7 @@ bool SullaRiga(const crvPaginaPdf& pagina, const wxString& numero, const wxStrin
 // customers and eight-digit amounts: every cell in its column, the total apart.
 TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
     G griglia(1000, 5,
-              {{0, G::Numero}, {1, G::Anno}, {2, G::Parte}, {3, G::Data}, {4, G::Importo}});
+              {{0, NumeroDDT}, {1, G::Anno}, {2, G::Parte}, {3, G::Data}, {4, G::Importo}});
     crvPrintoutListaDDT ddt("Printout Lista DDT", nullptr, griglia.Griglia());
     crvPrintoutListaFVS fvs("Printout Lista FVS", griglia.Griglia());
     for (crvPrintoutLista* printout : {static_cast<crvPrintoutLista*>(&ddt),
@@ -40,11 +45,11 @@ TEST_F(crvPrintoutListaDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         ASSERT_EQ(int(pagine.size()), printout->Piano().NumeroPagine());
         // The number, made smaller to fit its column, may read apart from its line: the
         // row's page holds it, and its year and customer stand on its line.
-        crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, G::Numero);
+        crvTestDatiLunghi::VerificaLista(*printout, pagine, 1000, 61, NumeroDDT);
         for (int p = 1; p <= printout->Piano().NumeroPagine(); ++p)
             for (int r = printout->Piano().PrimaRiga(p);
                  r < printout->Piano().PrimaRiga(p) + printout->Piano().RigheDellaPagina(p); ++r)
-                EXPECT_TRUE(SullaRiga(pagine[size_t(p - 1)], G::Numero(r),
+                EXPECT_TRUE(SullaRiga(pagine[size_t(p - 1)], NumeroDDT(r),
                                       G::Parte(r).BeforeFirst(' ')))
                     << r;
         for (const crvPaginaPdf& p : pagine)

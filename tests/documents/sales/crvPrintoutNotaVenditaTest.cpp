@@ -1,3 +1,4 @@
+#include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
 #include "documents/sales/RigaNotaVendita.h"
 #include "documents/crvTestDocumenti.h"
@@ -150,12 +151,18 @@ TEST_F(crvPrintoutNotaVenditaTest, SerialiLunghiInteriNellaColonna) {
 }
 
 // A quantity keeps its place at 350 while it fits there; a wider one stays between
-// the column's lines (330 and 365) instead of running into the description.
+// the column's lines (330 and 365) instead of running into the description; one too
+// wide even made smaller is marked as not fitting.
 TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
     const struct {
         const char* quantita;
         bool a350;
-    } casi[] = {{"2", true}, {"125", true}, {"1234.5", false}, {"12345.678", false}};
+        const char* stampata;
+    } casi[] = {{"2", true, "2"},
+                {"125", true, "125"},
+                {"1234.5", false, "1234.5"},
+                {"1234.567", false, "1234.567"},
+                {"123456.789", false, crvDisegnoStampa::NON_ENTRA}};
     for (const auto& c : casi)
         Riga(wxString::Format("Articolo %s", c.quantita));
     for (size_t i = 0; i < dati.righe.size(); ++i)
@@ -164,7 +171,7 @@ TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
     crvTestStampa stampa(printout);
     crvPaginaStampata p = stampa.Pagina(1);
     for (const auto& c : casi) {
-        const crvTestoStampato* q = p.Trova(c.quantita);
+        const crvTestoStampato* q = p.Trova(c.stampata);
         ASSERT_TRUE(q) << c.quantita << "\n" << p.Elenco();
         EXPECT_GE(q->x, 332) << c.quantita;
         EXPECT_LE(q->Destra(), 363) << c.quantita;
