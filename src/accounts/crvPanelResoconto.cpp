@@ -156,12 +156,7 @@ double crvPanelResoconto::Aggregato(size_t i) const {
 }
 
 bool crvPanelResoconto::LeggiTutte(const wxString& testoErrore) {
-    if (!m_tabellaABlocchi || m_tabellaABlocchi->LeggiTutte())
-        return true;
-    crvSegnalatoreErrori::ErroreDb(
-        testoErrore, crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()),
-        "Errore db");
-    return false;
+    return !m_tabellaABlocchi || m_tabellaABlocchi->LeggiTutteOSegnala(testoErrore);
 }
 
 void crvPanelResoconto::AlCambio(std::function<void()> ricarica) {

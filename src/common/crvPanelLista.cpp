@@ -98,13 +98,10 @@ double crvPanelLista::SommaLista(int i) const {
 }
 
 vardoGrigliaSelezione* crvPanelLista::GrigliaCompleta() {
-    if (m_tabella->LeggiTutte())
-        return m_griglia;
-    // A list read in part is not printed as if it were complete.
-    crvSegnalatoreErrori::ErroreDb(
-        "Errore durante la lettura della tabella " + m_tabellaDb + ": ",
-        crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()), "Errore db");
-    return nullptr;
+    return m_tabella->LeggiTutteOSegnala("Errore durante la lettura della tabella " + m_tabellaDb +
+                                         ": ")
+               ? m_griglia
+               : nullptr;
 }
 
 void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {

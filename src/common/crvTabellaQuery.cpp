@@ -1,6 +1,7 @@
 #include "common/crvTabellaQuery.h"
 #include "common/crvComposizioneQuery.h"
 #include "common/crvRicaricaGriglia.h"
+#include "db/crvSegnalatoreErrori.h"
 #include <algorithm>
 
 bool crvTabellaQuery::Leggi(Blocco& b, const wxString& sql,
@@ -146,6 +147,15 @@ bool crvTabellaQuery::LeggiTutte() {
         if (!m_aBlocchi)
             return false;
     }
+    return false;
+}
+
+bool crvTabellaQuery::LeggiTutteOSegnala(const wxString& testoErrore) {
+    if (LeggiTutte())
+        return true;
+    crvSegnalatoreErrori::ErroreDb(
+        testoErrore, crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()),
+        "Errore db");
     return false;
 }
 

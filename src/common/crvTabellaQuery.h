@@ -50,6 +50,9 @@ public:
     // same state of the file: a change found goes through AlCambio first. False when
     // the read fails or the file kept changing.
     bool LeggiTutte();
+    // The same, a failure told to the user in words after `testoErrore` (a list read
+    // in part is not printed as if it were complete).
+    bool LeggiTutteOSegnala(const wxString& testoErrore);
     void Svuota();
 
     // Called after the event in which a block found the file changed since the count;

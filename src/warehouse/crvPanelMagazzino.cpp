@@ -369,12 +369,8 @@ void crvPanelMagazzino::ApriSeriali(wxCommandEvent&) {
 bool crvPanelMagazzino::LeggiTutte() {
     // A change found meanwhile reloads the list (totals and buttons too) before the
     // rows are read again: plan, pages and totals all come from this one reading.
-    if (m_tabella->Elenco().Lettura().LeggiTutte())
-        return true;
-    crvSegnalatoreErrori::ErroreDb(
-        "Errore durante la lettura della tabella magazzino: ",
-        crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()), "Errore db");
-    return false;
+    return m_tabella->Elenco().Lettura().LeggiTutteOSegnala(
+        "Errore durante la lettura della tabella magazzino: ");
 }
 
 void crvPanelMagazzino::Stampa(wxPrintout& printout) {
