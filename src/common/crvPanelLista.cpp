@@ -266,8 +266,9 @@ void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql
     wxString errore;
     // A file held by another program is said in words, as the saves say it.
     auto fallito = [&] {
-        errore = crvSalvataggioDocumento::TestoOccupato(wxString(), m_db->UltimoCodice(),
-                                                        m_db->UltimoErrore());
+        errore = crvSalvataggioDocumento::TestoOccupato(
+            crvSalvataggioDocumento::Azione::ELIMINAZIONE, wxString(), m_db->UltimoCodice(),
+            m_db->UltimoErrore());
         return false;
     };
     // False when the count failed; `riferito` tells whether anything refers to it.

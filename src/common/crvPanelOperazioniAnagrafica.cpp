@@ -296,7 +296,8 @@ bool crvPanelOperazioniAnagrafica::Scrivi(wxString& errore) {
     // A file held by another program past the busy wait is said in words, as the
     // document saves say it.
     auto testoErrore = [&](const wxString& testo) {
-        return crvSalvataggioDocumento::TestoOccupato(testo, m_db->UltimoCodice(),
+        return crvSalvataggioDocumento::TestoOccupato(crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                                                      testo, m_db->UltimoCodice(),
                                                       m_db->UltimoErrore());
     };
     crvTransazione transazione(*m_db);

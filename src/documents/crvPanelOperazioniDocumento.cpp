@@ -1037,10 +1037,10 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     // is storing now, is found taken. A file held past the busy wait writes nothing.
     crvPrenotazioneNumero prenotazione(*m_db);
     if (!prenotazione.IsAttiva()) {
-        crvSegnalatoreErrori::Mostra(
-            "Errore DB", crvSalvataggioDocumento::TestoOccupato(
-                             "Errore durante l'avvio del salvataggio: ", m_db->UltimoCodice(),
-                             m_db->UltimoErrore()));
+        crvSegnalatoreErrori::Mostra("Errore DB", crvSalvataggioDocumento::TestoOccupato(
+                                                      crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                                                      "Errore durante l'avvio del salvataggio: ",
+                                                      m_db->UltimoCodice(), m_db->UltimoErrore()));
         m_framePrincipale->m_modificato = true;
         return;
     }
@@ -1055,8 +1055,9 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     if (!prenotazione.Conferma()) {
         crvSegnalatoreErrori::Mostra(
             "Errore DB", crvSalvataggioDocumento::TestoOccupato(
-                             "Errore durante la conferma del salvataggio: ",
-                             m_db->UltimoCodice(), m_db->UltimoErrore()));
+                             crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                             "Errore durante la conferma del salvataggio: ", m_db->UltimoCodice(),
+                             m_db->UltimoErrore()));
         m_framePrincipale->m_modificato = true;
         return;
     }

@@ -14,13 +14,14 @@ crvSalvataggioDocumento::crvSalvataggioDocumento(crvDatabase& db,
         Fallisci("Errore durante l'avvio del salvataggio: ");
 }
 
-wxString crvSalvataggioDocumento::TestoOccupato(const wxString& testo, int codice,
+wxString crvSalvataggioDocumento::TestoOccupato(Azione azione, const wxString& testo, int codice,
                                                 const wxString& erroreSqlite) {
     codice &= 0xff;
     if (codice != SQLITE_BUSY && codice != SQLITE_LOCKED)
         return testo + erroreSqlite;
     return testo + crvSegnalatoreErrori::Motivo(codice, erroreSqlite) +
-           wxString::FromUTF8("\nNon è stato salvato nulla.");
+           wxString::FromUTF8(azione == Azione::ELIMINAZIONE ? "\nNon è stato eliminato nulla."
+                                                             : "\nNon è stato salvato nulla.");
 }
 
 crvSalvataggioDocumento::~crvSalvataggioDocumento() = default;
@@ -41,7 +42,8 @@ void crvSalvataggioDocumento::Fallisci(const wxString& testo) {
     m_fallito = true;
     m_testoErrore = testo;
     // Another program holding the file past the busy wait: said in words, not SQLite's.
-    m_erroreSqlite = TestoOccupato(wxString(), m_db.UltimoCodice(), m_db.UltimoErrore());
+    m_erroreSqlite =
+        TestoOccupato(Azione::SALVATAGGIO, wxString(), m_db.UltimoCodice(), m_db.UltimoErrore());
 }
 
 void crvSalvataggioDocumento::Interrompi(const wxString& testo, const wxString& messaggio) {

@@ -101,10 +101,13 @@ public:
     // The message of the failure ("" when none).
     wxString Errore() const;
 
+    // What the failed action was, for the note that closes a busy file's box.
+    enum class Azione { SALVATAGGIO, ELIMINAZIONE };
     // `testo` followed by SQLite's message; when the file was held by another program
     // past the busy wait (SQLITE_BUSY, SQLITE_LOCKED), by that reason in words and
-    // the note that nothing was saved.
-    static wxString TestoOccupato(const wxString& testo, int codice, const wxString& erroreSqlite);
+    // the note that nothing was saved (or deleted).
+    static wxString TestoOccupato(Azione azione, const wxString& testo, int codice,
+                                  const wxString& erroreSqlite);
 
 private:
     void Fallisci(const wxString& testo);

@@ -50,6 +50,7 @@ bool crvImportazioneProvvigioni::Importa(crvDatabase& db, long long idAgente) {
         // A file held by another program past the busy wait is said in words.
         crvSegnalatoreErrori::Mostra(
             "Errore DB", crvSalvataggioDocumento::TestoOccupato(
+                             crvSalvataggioDocumento::Azione::SALVATAGGIO,
                              wxString("Errore durante la scrittura della nuova provvigione: ") +
                                  Inserimento() + "\n",
                              codiceScrittura, erroreScrittura));

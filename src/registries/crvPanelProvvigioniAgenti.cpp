@@ -14,7 +14,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
-#include "documents/crvSalvataggioDocumento.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "registries/crvImportazioneProvvigioni.h"
 #include "registries/crvPrintoutProvvigioniAgenti.h"
@@ -259,9 +258,10 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     CalcolaTotale();
 }
 
-wxString crvPanelProvvigioniAgenti::TestoErrore(const wxString& testo) const {
+wxString crvPanelProvvigioniAgenti::TestoErrore(crvSalvataggioDocumento::Azione azione,
+                                                const wxString& testo) const {
     // A file held by another program past the busy wait is said in words.
-    return crvSalvataggioDocumento::TestoOccupato(testo, m_db->UltimoCodice(),
+    return crvSalvataggioDocumento::TestoOccupato(azione, testo, m_db->UltimoCodice(),
                                                   m_db->UltimoErrore());
 }
 
@@ -281,7 +281,8 @@ void crvPanelProvvigioniAgenti::AggiungiRiga(wxCommandEvent&) {
     if (!ok)
         crvSegnalatoreErrori::Mostra(
             "Errore DB",
-            TestoErrore("Errore durante la scrittura della nuova provvigione: "
+            TestoErrore(crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                        "Errore durante la scrittura della nuova provvigione: "
                         "INSERT INTO provvigioni_agenti VALUES(NULL,?,'','',0,0,0,0,0,0,?,-1);\n"));
     Aggiorna();
 }
@@ -303,7 +304,8 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
     }
     ok = ok && transazione.Conferma();
     if (!ok)
-        errore = TestoErrore("Errore durante l'aggiornamento della provvigione: " + sql + "\n");
+        errore = TestoErrore(crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                             "Errore durante l'aggiornamento della provvigione: " + sql + "\n");
     return ok;
 }
 
@@ -345,7 +347,8 @@ void crvPanelProvvigioniAgenti::Elimina(wxCommandEvent&) {
         m_modifiche.erase(id);
     else
         crvSegnalatoreErrori::Mostra(
-            "Errore DB", TestoErrore("Errore durante l'eliminazione della provvigione: "));
+            "Errore DB", TestoErrore(crvSalvataggioDocumento::Azione::ELIMINAZIONE,
+                                     "Errore durante l'eliminazione della provvigione: "));
     Aggiorna();
     CalcolaTotale();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvSalvataggioDocumento.h"
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <map>
@@ -49,7 +50,7 @@ private:
     void RicordaModifica(int riga);
     bool ScriviModifiche(wxString& errore);
     // `testo` followed by SQLite's message, or the file-in-use reason in words.
-    wxString TestoErrore(const wxString& testo) const;
+    wxString TestoErrore(crvSalvataggioDocumento::Azione azione, const wxString& testo) const;
 
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;

@@ -97,7 +97,7 @@ void crvPanelCaricoScarico::Salva(wxCommandEvent&) {
         crvNumeri::LeggiReale(m_carico->GetValue()) - crvNumeri::LeggiReale(m_scarico->GetValue());
     // The movement is added to the stock as stored now, not to the quantity shown when
     // the panel opened, so a movement made meanwhile is kept.
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
     if (!scrittura.Passo("UPDATE magazzino SET quantita_posseduta = "
                          "COALESCE(quantita_posseduta,0) + ?,ultima_modifica = datetime('now') "
                          "WHERE (magazzino.id = ?)",

@@ -342,7 +342,7 @@ void crvPanelMagazzino::Elimina(wxCommandEvent&) {
     if (!ProdottoCorrente(id))
         return;
     // The product and its serial ranges go together or not at all.
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::ELIMINAZIONE);
     scrittura.Passo("DELETE FROM magazzino WHERE (magazzino.id = ?)", {id},
                     "Errore durante l'eliminazione del prodotto: ") &&
         scrittura.Passo("DELETE FROM dettagli_magazzino WHERE "

@@ -470,7 +470,7 @@ void crvPanelOperazioniMagazzino::NuovaCategoria(wxCommandEvent&) {
         return;
 
     const char* sql = "INSERT INTO categorie VALUES(NULL,?,?,datetime('now'),datetime('now'))";
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
     if (!scrittura.Passo(sql, {crvNumeri::LeggiIntero(idPadre), nome},
                          wxString("Errore durante l'aggiunta della categoria: ") + sql + " - "))
         return;
@@ -493,7 +493,7 @@ void crvPanelOperazioniMagazzino::ModificaCategoria(wxCommandEvent&) {
     if (!ChiediNome("Modifica categoria", nome))
         return;
     const char* sql = "UPDATE categorie SET nome = ? WHERE (categorie.id == ?)";
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
     if (!scrittura.Passo(sql, {nome, crvNumeri::LeggiIntero(id)},
                          wxString("Errore durante la modifica della categoria: ") + sql + " - ") ||
         !scrittura.Conferma())
@@ -515,7 +515,7 @@ void crvPanelOperazioniMagazzino::EliminaCategoria(wxCommandEvent&) {
         return;
 
     const long idCategoria = crvNumeri::LeggiIntero(id);
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::ELIMINAZIONE);
     // On failure nothing changed: the tree stays as it was.
     if (!scrittura.Passo("DELETE FROM categorie WHERE (categorie.id = ?)", {idCategoria},
                          "Errore durante l'eliminazione della categoria: ") ||
@@ -580,7 +580,7 @@ void crvPanelOperazioniMagazzino::EliminaDipendenza(wxCommandEvent&) {
     m_framePrincipale->m_modificato = true;
     if (!Conferma("Sei sicuro di voler eliminare la dipendenza selezionata?"))
         return;
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::ELIMINAZIONE);
     scrittura.Passo("DELETE FROM dipendenze_magazzino WHERE (dipendenze_magazzino.rowid = ?)",
                     {crvNumeri::LeggiIntero(m_idDipendenze[riga])},
                     "Errore durante l'eliminazione della dipendenza: ") &&
@@ -602,7 +602,7 @@ void crvPanelOperazioniMagazzino::ImpostaQuantitaDipendenza(int riga, const wxSt
     if (m_grigliaDipendenze)
         m_grigliaDipendenze->SetCellValue(riga, 2, quantita);
     m_righeDipendenze[riga][2] = quantita;
-    crvScritturaMagazzino scrittura(*m_db);
+    crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
     scrittura.Passo("UPDATE dipendenze_magazzino SET quantita = ? WHERE "
                     "(dipendenze_magazzino.rowid = ?)",
                     {crvNumeri::LeggiReale(quantita), crvNumeri::LeggiIntero(m_idDipendenze[riga])},

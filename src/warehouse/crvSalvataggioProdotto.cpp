@@ -8,8 +8,9 @@ crvEsitoSalvataggioProdotto Fallito(crvDatabase& db, const wxString& prefisso) {
     crvEsitoSalvataggioProdotto esito;
     esito.prefisso = prefisso;
     // A file held by another program is said in words, as the document saves say it.
-    esito.errore = crvSalvataggioDocumento::TestoOccupato(wxString(), db.UltimoCodice(),
-                                                          db.UltimoErrore());
+    esito.errore =
+        crvSalvataggioDocumento::TestoOccupato(crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                                               wxString(), db.UltimoCodice(), db.UltimoErrore());
     return esito;
 }
 

@@ -1,15 +1,16 @@
 #include "warehouse/crvScritturaMagazzino.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "documents/crvSalvataggioDocumento.h"
 
-crvScritturaMagazzino::crvScritturaMagazzino(crvDatabase& db) : m_db(db), m_transazione(db) {
+crvScritturaMagazzino::crvScritturaMagazzino(crvDatabase& db,
+                                             crvSalvataggioDocumento::Azione azione)
+    : m_db(db), m_azione(azione), m_transazione(db) {
     if (!m_transazione.IsAttiva())
         m_erroreAvvio = Errore();
 }
 
 wxString crvScritturaMagazzino::Errore() const {
     // A file held by another program is said in words, as the document saves say it.
-    return crvSalvataggioDocumento::TestoOccupato(wxString(), m_db.UltimoCodice(),
+    return crvSalvataggioDocumento::TestoOccupato(m_azione, wxString(), m_db.UltimoCodice(),
                                                   m_db.UltimoErrore());
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 
 // The statements of one user action, run in one transaction. At the first statement
 // that fails everything is rolled back and its error box is shown; the later steps
 // then do nothing.
 //
-//   crvScritturaMagazzino s(db);
+//   crvScritturaMagazzino s(db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
 //   s.Passo(sql1, {id}, "Errore durante ...: ") && s.Passo(sql2, {id}, "...") && s.Conferma();
 class crvScritturaMagazzino {
 public:
-    explicit crvScritturaMagazzino(crvDatabase& db);
+    // `azione` closes the box of a file held by another program.
+    crvScritturaMagazzino(crvDatabase& db, crvSalvataggioDocumento::Azione azione);
 
     bool Passo(const wxString& sql, const crvDatabase::Parametri& parametri,
                const wxString& prefisso);
@@ -24,6 +26,7 @@ private:
     wxString Errore() const;
 
     crvDatabase& m_db;
+    crvSalvataggioDocumento::Azione m_azione;
     crvTransazione m_transazione;
     bool m_fallita = false;
     wxString m_ultimoPrefisso;

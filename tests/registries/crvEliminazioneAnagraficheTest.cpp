@@ -184,7 +184,7 @@ TEST_P(crvEliminazioneAnagraficheTest, AFileHeldOrADocumentStoredMeanwhileKeepsT
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
                   "Errore durante l'eliminazione " + soggetto +
                       wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
-                                         "più tardi.\nNon è stato salvato nulla."));
+                                         "più tardi.\nNon è stato eliminato nulla."));
         EXPECT_EQ(Db().ProfonditaTransazione(), 0);
         if (osservazione.cancellazioni == 0)
             ASSERT_TRUE(altro.Esegui("ROLLBACK;"));

@@ -355,8 +355,11 @@ TEST_F(crvPanelProvvigioniAgentiTest, AFileHeldByAnotherProgramIsSaidInWords) {
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(p, ELIMINA);
+    // What failed is a deletion, and the box says so.
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
-              "Errore durante l'eliminazione della provvigione: " + occupato);
+              wxString::FromUTF8("Errore durante l'eliminazione della provvigione: il file è in "
+                                 "uso da un altro programma; riprovare più tardi.\n"
+                                 "Non è stato eliminato nulla."));
     EXPECT_EQ(G()->GetNumberRows(), 1);
 
     Modifica(0, 8, "20");

@@ -2,6 +2,7 @@
 #include "app/crvPanelPrincipale.h"
 #include "common/crvModi.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
@@ -312,6 +313,29 @@ TEST_F(crvPanelMagazzinoTest, DeleteRemovesTheProductAndItsSerialsTogether) {
     EXPECT_EQ(lista->Griglia()->GetNumberRows(), 2);
 
     ASSERT_TRUE(m_db->EseguiScript("DROP TRIGGER no_del"));
+
+    // Another program holding the file: said in words, as what was not deleted.
+    {
+        crvSecondoProgramma altro(m_db->Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE magazzino SET id = id;"));
+        sqlite3_busy_timeout(m_db->Handle(), 50);
+        crvTest::SelezionaRiga(lista->Griglia(), 0);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(M::ID_ELIMINA);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8("Errore durante l'eliminazione del prodotto: il file è in "
+                                     "uso da un altro programma; riprovare più tardi.\n"
+                                     "Non è stato eliminato nulla."));
+        EXPECT_EQ(m_db->ProfonditaTransazione(), 0);
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(m_db->Handle(), 2000);
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 2);
+
     crvTest::SelezionaRiga(lista->Griglia(), 0);
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(M::ID_ELIMINA);

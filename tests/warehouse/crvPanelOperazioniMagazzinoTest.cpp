@@ -383,9 +383,27 @@ TEST_F(crvPanelOperazioniMagazzinoTest, CategoriesAreCreatedRenamedAndDeletedInP
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE id = ?", {toscana}), 1);
     EXPECT_EQ(editor->ItemCategorie().size(), nodi);
     EXPECT_EQ(Selezionata(), "Toscana");
+    ASSERT_TRUE(m_db->EseguiScript("DROP TRIGGER no_move"));
+
+    // Another program holding the file: said in words, as what was not deleted.
+    {
+        crvSecondoProgramma altro(m_db->Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE categorie SET id = id;"));
+        sqlite3_busy_timeout(m_db->Handle(), 50);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(E::ID_ELIMINA_CATEGORIA);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8("Errore durante l'eliminazione della categoria: il file è "
+                                     "in uso da un altro programma; riprovare più tardi.\n"
+                                     "Non è stato eliminato nulla."));
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(m_db->Handle(), 2000);
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE id = ?", {toscana}), 1);
+    EXPECT_EQ(editor->ItemCategorie().size(), nodi);
 
     // Deleted: its products move to no category, nothing else changes.
-    ASSERT_TRUE(m_db->EseguiScript("DROP TRIGGER no_move"));
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(E::ID_ELIMINA_CATEGORIA);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM categorie WHERE id = ?", {toscana}), 0);
