@@ -173,9 +173,15 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
                      : crvSegnalatoreErrori::Motivo(rc, messaggio);
     }
     const int chiusura = copia ? sqlite3_close(copia) : SQLITE_OK;
-    if (chiusura != SQLITE_OK && rc == SQLITE_OK) {
-        rc = SQLITE_IOERR;
-        errore = crvSegnalatoreErrori::Motivo(rc, wxString::FromUTF8(sqlite3_errstr(chiusura)));
+    if (chiusura != SQLITE_OK) {
+        // Still in use: released once that ends, not left open for good.
+        if (chiusura == SQLITE_BUSY)
+            sqlite3_close_v2(copia);
+        if (rc == SQLITE_OK) {
+            rc = chiusura;
+            errore = wxString::FromUTF8("la copia non è stata completata perché non è stato "
+                                        "possibile chiuderla (file ancora in uso).");
+        }
     }
     if (rc == SQLITE_OK && !SuDisco(parziale, false, errore))
         rc = SQLITE_IOERR;

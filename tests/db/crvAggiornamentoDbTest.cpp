@@ -1,6 +1,7 @@
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestFile.h"
@@ -302,22 +303,26 @@ TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
     EXPECT_EQ(VersioneSalvata(Percorso("backup20250131-3.crv")), "1.0");
 }
 
-// A folder the user cannot write into, a disk that fills up part way into a page: the
-// box says why in the user's words, the file is not upgraded and no copy is left.
+// A folder the user cannot write into, a disk that fills up part way into a page,
+// another program holding the file while it is copied: the box says why in the user's
+// words, the file is not upgraded and no copy is left.
 TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
     crvTestUtenteComune::ApriCartella(Cartella());
+    enum Causa { CARTELLA_CHIUSA, DISCO_PIENO, FILE_IN_USO };
     const struct {
         const char* nome;
-        bool discoPieno; // otherwise the folder is closed to an ordinary user
+        Causa causa;
         const char* motivo;
-    } casi[] = {{"folder", false, "impossibile accedere al file o alla sua cartella."},
-                {"full disk", true, "il disco è pieno."}};
+    } casi[] = {{"folder", CARTELLA_CHIUSA, "impossibile accedere al file o alla sua cartella."},
+                {"full disk", DISCO_PIENO, "il disco è pieno."},
+                {"file in use", FILE_IN_USO,
+                 "il file è in uso da un altro programma; riprovare più tardi."}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         if (wxFileExists(percorso))
             wxRemoveFile(percorso);
         CreaFile("1.0");
-        if (c.discoPieno) {
+        if (c.causa == DISCO_PIENO) {
             crvDatabase grande;
             ASSERT_TRUE(grande.Apri(percorso));
             ASSERT_TRUE(grande.Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
@@ -333,7 +338,7 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
         crvTestDialoghi::Get().Azzera();
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         wxString versione = "1.0";
-        if (c.discoPieno) {
+        if (c.causa == DISCO_PIENO) {
             // Files this process writes stop growing part way into a page.
             auto vecchio = signal(SIGXFSZ, SIG_IGN);
             rlimit limite, solito;
@@ -344,6 +349,13 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
             EXPECT_FALSE(agg.Aggiorna(versione));
             setrlimit(RLIMIT_FSIZE, &solito);
             signal(SIGXFSZ, vecchio);
+        } else if (c.causa == FILE_IN_USO) {
+            // Writing its own change, so that nothing can read the file meanwhile.
+            crvSecondoProgramma altro(percorso);
+            ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE clienti SET nome = nome;"));
+            sqlite3_busy_timeout(db.Handle(), 50);
+            EXPECT_FALSE(agg.Aggiorna(versione));
+            ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
         } else {
             chmod(Cartella().fn_str(), 0555);
             {
