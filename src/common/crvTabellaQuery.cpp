@@ -68,9 +68,11 @@ bool crvTabellaQuery::Conta() {
         return false;
     });
     if (!ok) {
+        m_erroreConta = crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore());
         m_aggregati.assign(m_numeroAggregati, 0.0);
         return false;
     }
+    m_erroreConta.clear();
     m_righe = static_cast<int>(std::clamp(righe, 0LL, 0x7fffffffLL));
     return true;
 }
@@ -120,6 +122,7 @@ bool crvTabellaQuery::Ricarica() {
 }
 
 bool crvTabellaQuery::LeggiTutte() {
+    m_motivoLettura.clear();
     if (!m_aBlocchi || !m_db)
         return true;
     // Read whole before, and nobody has written since.
@@ -129,34 +132,65 @@ bool crvTabellaQuery::LeggiTutte() {
     // Until the rows read agree with the count they are listed under: a change found
     // reloads the list as a change found while drawing does (its totals and buttons
     // too), and the rows are read again.
+    // A count that fails ends the reading: the list is empty now, and another try
+    // would wait on the same busy file again.
+    const wxString cambiati =
+        wxString::FromUTF8("i dati continuano a essere modificati da un altro programma; "
+                           "riprovare più tardi.");
     for (int volta = 0; volta < TENTATIVI_LETTURA; ++volta) {
         Blocco b;
         bool ok = Leggi(b, m_sqlTutte, m_parametri);
         ++m_blocchiLetti;
-        if (!ok)
+        if (!ok) {
+            m_motivoLettura =
+                crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore());
             return false;
+        }
         if (b.righe == m_righe && !Cambiato()) {
             m_colonneDati = b.colonne;
             m_blocchi.assign(1, std::move(b));
             return true;
         }
+        m_erroreConta.clear();
         if (AlCambio)
             AlCambio();
-        else if (!Ricarica())
+        else
+            Ricarica();
+        if (!m_erroreConta.empty()) {
+            m_motivoLettura = m_erroreConta;
             return false;
-        if (!m_aBlocchi)
+        }
+        if (!m_aBlocchi) {
+            m_motivoLettura = cambiati;
             return false;
+        }
     }
+    m_motivoLettura = cambiati;
     return false;
 }
 
 bool crvTabellaQuery::LeggiTutteOSegnala(const wxString& testoErrore) {
-    if (LeggiTutte())
-        return true;
-    crvSegnalatoreErrori::ErroreDb(
-        testoErrore, crvSegnalatoreErrori::Motivo(m_db->UltimoCodice(), m_db->UltimoErrore()),
-        "Errore db");
-    return false;
+    struct Box {
+        wxString titolo, testo;
+    };
+    std::vector<Box> trattenuti;
+    bool ok;
+    {
+        struct Trattieni {
+            crvSegnalatoreErrori::Destinazione prima;
+            ~Trattieni() { crvSegnalatoreErrori::ImpostaDestinazione(std::move(prima)); }
+        } trattieni{crvSegnalatoreErrori::ImpostaDestinazione(
+            [&trattenuti](const wxString& titolo, const wxString& testo) {
+                trattenuti.push_back({titolo, testo});
+            })};
+        ok = LeggiTutte();
+    }
+    if (!ok)
+        crvSegnalatoreErrori::ErroreDb(testoErrore, m_motivoLettura, "Errore db");
+    else if (!trattenuti.empty())
+        // Read whole in the end: what a reload had to say is still said, once.
+        crvSegnalatoreErrori::Mostra(trattenuti.front().titolo, trattenuti.front().testo);
+    return ok;
 }
 
 const crvTabellaQuery::Blocco* crvTabellaQuery::BloccoDi(int riga) const {

@@ -48,11 +48,14 @@ public:
     double Aggregato(size_t i) const;
     // Reads every row now (a printout walks them all), under a count and totals of the
     // same state of the file: a change found goes through AlCambio first. False when
-    // the read fails or the file kept changing.
+    // the read or a count fails or the file kept changing; MotivoLettura() says why.
     bool LeggiTutte();
     // The same, a failure told to the user in words after `testoErrore` (a list read
-    // in part is not printed as if it were complete).
+    // in part is not printed as if it were complete). One box at the most: those of
+    // the reloads in between are held back, and a failure shows only its own.
     bool LeggiTutteOSegnala(const wxString& testoErrore);
+    // Why the last LeggiTutte failed, in the user's words.
+    const wxString& MotivoLettura() const { return m_motivoLettura; }
     void Svuota();
 
     // Called after the event in which a block found the file changed since the count;
@@ -122,4 +125,7 @@ private:
     mutable int m_blocchiLetti = 0;
     mutable bool m_cambioAtteso = false;
     mutable bool m_contaDiNuovo = false;
+    // Why the last count failed ("" when it did not).
+    wxString m_erroreConta;
+    wxString m_motivoLettura;
 };

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 crvSegnalatoreErrori::Destinazione& DestinazioneAttuale() {
@@ -74,6 +75,8 @@ void crvSegnalatoreErrori::ErroreDb(const wxString& prefisso, const wxString& er
     Mostra(titolo, prefisso + erroreSqlite);
 }
 
-void crvSegnalatoreErrori::ImpostaDestinazione(Destinazione destinazione) {
-    DestinazioneAttuale() = std::move(destinazione);
+crvSegnalatoreErrori::Destinazione
+crvSegnalatoreErrori::ImpostaDestinazione(Destinazione destinazione) {
+    std::swap(DestinazioneAttuale(), destinazione);
+    return destinazione;
 }

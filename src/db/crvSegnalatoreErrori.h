@@ -18,7 +18,7 @@ public:
                          const wxString& titolo = "Errore DB");
 
     // Programs without windows (the benchmark tools) send the boxes elsewhere; an
-    // empty function brings the message boxes back.
+    // empty function brings the message boxes back. Returns the one it replaces.
     using Destinazione = std::function<void(const wxString& titolo, const wxString& testo)>;
-    static void ImpostaDestinazione(Destinazione destinazione);
+    static Destinazione ImpostaDestinazione(Destinazione destinazione);
 };
