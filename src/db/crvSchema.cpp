@@ -379,6 +379,20 @@ const std::vector<crvIndiceSchema>& crvSchema::Indici() {
         {"idx_pagamenti_uscite_id_uscita", "pagamenti_uscite",
          "CREATE INDEX IF NOT EXISTS idx_pagamenti_uscite_id_uscita ON "
          "pagamenti_uscite(id_uscita)"},
+        // The payment schedule lists the open instalments (no settlement date) by due
+        // date, a screen at a time: read in that order, not sorted whole first.
+        {"idx_pagamenti_fatture_data_saldo_data", "pagamenti_fatture",
+         "CREATE INDEX IF NOT EXISTS idx_pagamenti_fatture_data_saldo_data ON "
+         "pagamenti_fatture(data_saldo,data)"},
+        {"idx_pagamenti_vendite_data_saldo_data", "pagamenti_vendite",
+         "CREATE INDEX IF NOT EXISTS idx_pagamenti_vendite_data_saldo_data ON "
+         "pagamenti_vendite(data_saldo,data)"},
+        {"idx_pagamenti_forniture_data_saldo_data", "pagamenti_forniture",
+         "CREATE INDEX IF NOT EXISTS idx_pagamenti_forniture_data_saldo_data ON "
+         "pagamenti_forniture(data_saldo,data)"},
+        {"idx_pagamenti_uscite_data_saldo_data", "pagamenti_uscite",
+         "CREATE INDEX IF NOT EXISTS idx_pagamenti_uscite_data_saldo_data ON "
+         "pagamenti_uscite(data_saldo,data)"},
         {"idx_magazzino_codice", "magazzino",
          "CREATE INDEX IF NOT EXISTS idx_magazzino_codice ON magazzino(codice)"},
         {"idx_magazzino_descrizione", "magazzino",

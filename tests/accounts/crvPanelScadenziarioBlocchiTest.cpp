@@ -2,6 +2,9 @@
 // reads its rows as it shows them, and what the user sees and does stays the same.
 #include "accounts/crvPanelScadenziario.h"
 #include "accounts/crvPrintoutScadenziario.h"
+#include "accounts/crvQueryScadenziario.h"
+#include "common/crvComposizioneQuery.h"
+#include "common/crvModi.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -234,4 +237,39 @@ TEST_F(crvPanelScadenziarioBlocchiTest, TextAmountsOfAnOlderFileAddAsTheCellsRea
     EXPECT_EQ(Griglia()->GetCellValue(0, P::COL_IMPORTO), "12,50");
     // 12.5 + 3 + 7.25 - 25 and 1.5 + 0 + 0.25 + 0.
     EXPECT_EQ(Totali(), Attesi("-2.25", "1.75", "-4.00"));
+}
+
+// Every schedule reads its open instalments in their order through an index, with or
+// without bounds and a name: a block of rows is not the end of a sort of them all.
+TEST_F(crvPanelScadenziarioBlocchiTest, TheOpenInstalmentsAreReadInOrderThroughAnIndex) {
+    const struct {
+        int tipo;
+        const char* indice;
+    } famiglie[] = {
+        {MODO_SCELTA_FATTURE, "idx_pagamenti_fatture_data_saldo_data"},
+        {MODO_SCELTA_VENDITE, "idx_pagamenti_vendite_data_saldo_data"},
+        {MODO_SCELTA_FORNITURE, "idx_pagamenti_forniture_data_saldo_data"},
+        {MODO_SCELTA_USCITE, "idx_pagamenti_uscite_data_saldo_data"},
+    };
+    const struct {
+        const char *inizio, *fine, *nome;
+    } filtri[] = {{"", "", ""}, {"2015-01-10", "", ""}, {"2015-01-10", "2015-02-01", "Ros"}};
+    for (const auto& f : famiglie)
+        for (const auto& filtro : filtri) {
+            const crvComposizioneQuery q =
+                crvQueryScadenziario::Query(f.tipo, filtro.inizio, filtro.fine, filtro.nome);
+            crvDatabase::Parametri parametri = q.Parametri();
+            parametri.push_back(static_cast<long long>(crvTabellaQuery::RIGHE_BLOCCO));
+            parametri.push_back(0LL);
+            wxString piano;
+            ASSERT_TRUE(Db().Esegui("EXPLAIN QUERY PLAN " + q.TestoBlocco(), parametri,
+                                    [&](const crvRigaDb& r) {
+                                        piano += r.Testo(3) + "; ";
+                                        return true;
+                                    }))
+                << Db().UltimoErrore();
+            EXPECT_TRUE(piano.Contains(wxString("USING INDEX ") + f.indice))
+                << f.indice << " " << filtro.inizio << ": " << piano;
+            EXPECT_FALSE(piano.Contains("TEMP B-TREE")) << f.indice << ": " << piano;
+        }
 }
