@@ -7,7 +7,7 @@
 #include <wx/grid.h>
 
 crvPrintoutScadenziario::crvPrintoutScadenziario(const wxString& titolo,
-                                                 crvPanelScadenziario* panel, wxGrid* griglia,
+                                                 crvPanelScadenziario* /*panel*/, wxGrid* griglia,
                                                  int tipo)
     : crvPrintoutLista(titolo, {{"Data", 20, 70, 85, true},
                                 {crvQueryScadenziario::EtichettaControparte(tipo), 90, 110, 95},
@@ -16,7 +16,7 @@ crvPrintoutScadenziario::crvPrintoutScadenziario(const wxString& titolo,
                                 {"Modalita'", 280, 100, 285},
                                 {"Importo", 380, 60, 435, true},
                                 {"Saldato", 440, 60, 495, true}}),
-      m_panel(panel), m_griglia(griglia), m_tipo(tipo) {}
+      m_griglia(griglia) {}
 
 int crvPrintoutScadenziario::NumeroRighe() const {
     return m_griglia->GetNumberRows();

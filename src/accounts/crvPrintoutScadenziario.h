@@ -21,9 +21,7 @@ protected:
 private:
     wxString Cella(int riga, int colonna) const;
 
-    crvPanelScadenziario* m_panel;
     wxGrid* m_griglia;
-    int m_tipo;
     double m_sommaImporti = 0;
     double m_sommaSaldati = 0;
 };

@@ -15,6 +15,5 @@ protected:
     wxString TestoCella(int riga, int colonna) const override;
 
 private:
-    crvPanelClienti* m_lista;
     wxGrid* m_griglia;
 };

@@ -16,7 +16,7 @@ crvGeometriaLista GeometriaProvvigioni() {
 } // namespace
 
 crvPrintoutProvvigioniAgenti::crvPrintoutProvvigioniAgenti(const wxString& titolo,
-                                                           crvPanelProvvigioniAgenti* panel,
+                                                           crvPanelProvvigioniAgenti* /*panel*/,
                                                            wxGrid* griglia)
     : crvPrintoutLista(titolo,
                        {{"Cod.", 20, 40, 55, true},
@@ -30,7 +30,7 @@ crvPrintoutProvvigioniAgenti::crvPrintoutProvvigioniAgenti(const wxString& titol
                         {"%", 750, 40, 785, true},
                         {"Prov.", 790, 60, 845, true}},
                        GeometriaProvvigioni()),
-      m_panel(panel), m_griglia(griglia) {}
+      m_griglia(griglia) {}
 
 int crvPrintoutProvvigioniAgenti::NumeroRighe() const {
     return m_griglia->GetNumberRows();

@@ -24,7 +24,6 @@ protected:
     void DisegnaCoda(wxDC& dc, int y) override;
 
 private:
-    crvPanelProvvigioniAgenti* m_panel;
     wxGrid* m_griglia;
     double m_totale = 0;
 };

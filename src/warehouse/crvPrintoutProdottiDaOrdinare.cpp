@@ -21,7 +21,7 @@ const int COLONNE_GRIGLIA[] = {
 } // namespace
 
 crvPrintoutProdottiDaOrdinare::crvPrintoutProdottiDaOrdinare(const wxString& titolo,
-                                                             crvPanelProdottiDaOrdinare* panel,
+                                                             crvPanelProdottiDaOrdinare* /*panel*/,
                                                              wxGrid* griglia)
     : crvPrintoutLista(titolo,
                        {{"Fornitore", 20, 75, 25},
@@ -30,7 +30,7 @@ crvPrintoutProdottiDaOrdinare::crvPrintoutProdottiDaOrdinare(const wxString& tit
                         {"Q.ta poss.", 390, 60, 445, true},
                         {"Q.ta minima", 450, 60, 505, true}},
                        GeometriaProdotti()),
-      m_panel(panel), m_griglia(griglia) {}
+      m_griglia(griglia) {}
 
 int crvPrintoutProdottiDaOrdinare::NumeroRighe() const {
     return m_griglia->GetNumberRows();

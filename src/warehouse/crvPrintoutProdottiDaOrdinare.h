@@ -16,6 +16,5 @@ protected:
     wxString TestoCella(int riga, int colonna) const override;
 
 private:
-    crvPanelProdottiDaOrdinare* m_panel;
     wxGrid* m_griglia;
 };

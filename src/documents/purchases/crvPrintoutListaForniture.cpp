@@ -10,15 +10,14 @@ enum { COL_TOTALE = 5, COL_SALDATO = 6 };
 } // namespace
 
 crvPrintoutListaForniture::crvPrintoutListaForniture(const wxString& titolo,
-                                                     crvPanelForniture* lista, wxGrid* griglia)
-    : crvPrintoutLista(titolo,
-                       {{"Numero", 20, 40, 55, true},
-                        {"Anno", 60, 40, 95, true},
-                        {"Fornitore", 100, 230, 105},
-                        {"Data", 330, 70, 395, true},
-                        {"Importo", 400, 60, 455, true},
-                        {"Saldato", 460, 60, 520, true}}),
-      m_lista(lista), m_griglia(griglia) {}
+                                                     crvPanelForniture* /*lista*/, wxGrid* griglia)
+    : crvPrintoutLista(titolo, {{"Numero", 20, 40, 55, true},
+                                {"Anno", 60, 40, 95, true},
+                                {"Fornitore", 100, 230, 105},
+                                {"Data", 330, 70, 395, true},
+                                {"Importo", 400, 60, 455, true},
+                                {"Saldato", 460, 60, 520, true}}),
+      m_griglia(griglia) {}
 
 int crvPrintoutListaForniture::NumeroRighe() const {
     return m_griglia->GetNumberRows();

@@ -23,7 +23,6 @@ protected:
     void DisegnaCoda(wxDC& dc, int y) override;
 
 private:
-    crvPanelForniture* m_lista;
     wxGrid* m_griglia;
     double m_totale = 0;
     double m_totaleSaldato = 0;

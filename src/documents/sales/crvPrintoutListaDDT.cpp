@@ -7,7 +7,7 @@ namespace {
 enum { COL_TOTALE = 4 };
 } // namespace
 
-crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* lista,
+crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* /*lista*/,
                                          wxGrid* griglia)
     : crvPrintoutLista(titolo,
                        {{"Numero", 20, 40, 55, true},
@@ -16,7 +16,7 @@ crvPrintoutListaDDT::crvPrintoutListaDDT(const wxString& titolo, crvPanelDDT* li
                         {"Data", 330, 70, 395, true},
                         {"Importo", 400, 70, 465, true}},
                        crvGeometriaLista::OttoPunti()),
-      m_lista(lista), m_griglia(griglia) {}
+      m_griglia(griglia) {}
 
 int crvPrintoutListaDDT::NumeroRighe() const {
     return m_griglia->GetNumberRows();

@@ -21,7 +21,6 @@ protected:
     void DisegnaCoda(wxDC& dc, int y) override;
 
 private:
-    crvPanelDDT* m_lista;
     wxGrid* m_griglia;
     double m_totale = 0;
 };
