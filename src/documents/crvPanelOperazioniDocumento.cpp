@@ -1062,6 +1062,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         return;
     }
     m_framePrincipale->m_modificato = m_modificatoIniziale;
+    DopoSalvataggio();
     Chiudi();
 }
 

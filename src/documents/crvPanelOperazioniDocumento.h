@@ -308,6 +308,9 @@ protected:
     // Writes the document in one transaction; numero and anno as they are stored.
     // False when a statement failed (its box has been shown).
     virtual bool ScriviDocumento(const wxString& numero, const wxString& anno) = 0;
+    // Once the document is committed and the file's lock let go, before the editor
+    // closes: what a stored document still does outside the file.
+    virtual void DopoSalvataggio() {}
     // The main window's operations of this editor: closing (the main window
     // destroys the editor once the handler that asked has returned) and opening the
     // customer or supplier list as a chooser. By default those the description names.

@@ -122,7 +122,8 @@ TEST_F(crvNumeroConcorrenteTest, ASaveThatCannotHaveTheFileWritesNothingAndSaysS
 
     // The other program holds the file longer than the editor's busy wait.
     crvSecondoProgramma altro(PercorsoDb());
-    ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE magazzino SET quantita=quantita;"));
+    ASSERT_TRUE(altro.Esegui(
+        "BEGIN IMMEDIATE; UPDATE magazzino SET quantita_posseduta=quantita_posseduta;"));
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(e, OK_FATTURA);
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);

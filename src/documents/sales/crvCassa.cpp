@@ -10,6 +10,11 @@ crvCassa::Pausa& PausaCorrente() {
     return pausa;
 }
 
+std::function<void()>& DopoApertura() {
+    static std::function<void()> evento;
+    return evento;
+}
+
 const char* const TITOLO_ATTESA = "Cassa";
 const char* const TESTO_INVIO = "Invio alla cassa\u2026";
 const char* const TESTO_FERMA = "In attesa della cassa: la linea seriale non accetta dati\u2026";
@@ -19,32 +24,44 @@ void crvCassa::ImpostaPausa(Pausa pausa) {
     PausaCorrente() = std::move(pausa);
 }
 
-crvCassa::crvCassa()
-    : m_attesa(std::make_unique<crvAttesa>(TITOLO_ATTESA, wxString::FromUTF8(TESTO_INVIO))) {}
+void crvCassa::ImpostaDopoApertura(std::function<void()> evento) {
+    DopoApertura() = std::move(evento);
+}
+
+crvCassa::crvCassa() = default;
 
 crvCassa::~crvCassa() {
     Chiudi();
 }
 
 bool crvCassa::Apri() {
-    if (!m_aperta)
-        m_aperta = crvPortaSeriale::ApriPortaSeriale(crvComandiCassa::PORTA_CASSA,
-                                                     crvComandiCassa::BAUD_CASSA,
-                                                     crvComandiCassa::FORMATO_CASSA) == 0;
+    if (m_aperta)
+        return true;
+    m_aperta =
+        crvPortaSeriale::ApriPortaSeriale(crvComandiCassa::PORTA_CASSA, crvComandiCassa::BAUD_CASSA,
+                                          crvComandiCassa::FORMATO_CASSA) == 0;
+    if (m_aperta && DopoApertura())
+        DopoApertura()();
     return m_aperta;
+}
+
+crvAttesa& crvCassa::Attesa() {
+    if (!m_attesa)
+        m_attesa = std::make_unique<crvAttesa>(TITOLO_ATTESA, wxString::FromUTF8(TESTO_INVIO));
+    return *m_attesa;
 }
 
 crvPortaSeriale::Attesa crvCassa::AttesaLinea() {
     // The window is drawn while the line holds the bytes, and the box says so.
     return [this](int fd, int millisecondi) {
         if (fd < 0) {
-            m_attesa->Pausa(millisecondi);
+            Attesa().Pausa(millisecondi);
             return false;
         }
-        m_attesa->Testo(wxString::FromUTF8(TESTO_FERMA));
-        const bool pronta = m_attesa->Attendi(fd, POLLOUT, millisecondi);
+        Attesa().Testo(wxString::FromUTF8(TESTO_FERMA));
+        const bool pronta = Attesa().Attendi(fd, POLLOUT, millisecondi);
         if (pronta)
-            m_attesa->Testo(wxString::FromUTF8(TESTO_INVIO));
+            Attesa().Testo(wxString::FromUTF8(TESTO_INVIO));
         return pronta;
     };
 }
@@ -61,6 +78,9 @@ bool crvCassa::ScriviLinea(const std::string& linea) {
 }
 
 bool crvCassa::Invia(const std::vector<std::string>& linee) {
+    // The box's moment counts from the sending, not from a port opened before the
+    // save's write.
+    m_attesa.reset();
     bool consegnate = m_aperta;
     for (const std::string& l : linee) {
         // A register that stopped answering, or a line that broke, is not tried again
@@ -70,7 +90,7 @@ bool crvCassa::Invia(const std::vector<std::string>& linee) {
         if (PausaCorrente())
             PausaCorrente()(crvComandiCassa::PAUSA_CASSA_MS);
         else
-            m_attesa->Pausa(crvComandiCassa::PAUSA_CASSA_MS);
+            Attesa().Pausa(crvComandiCassa::PAUSA_CASSA_MS);
     }
     return consegnate;
 }

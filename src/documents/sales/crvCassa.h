@@ -15,9 +15,10 @@ class crvAttesa;
 // pauses, the window is drawn and, after a moment, a box says that it is sending.
 //
 // A receipt that is closed uses the steps one by one: Apri before anything is
-// stored (a register that cannot be reached stores nothing), Invia once the receipt
-// is stored, so that a save refused by its checks sends nothing and a retry never
-// prints twice.
+// stored and before the file is locked for it (a register that cannot be reached
+// stores nothing, and another program never waits on the port), Invia once the
+// receipt is committed, so that a save refused by its checks sends nothing and a
+// retry never prints twice.
 class crvCassa {
 public:
     crvCassa();
@@ -47,8 +48,13 @@ public:
     // The pause after each line (the register needs it); tests record it instead.
     using Pausa = std::function<void(int millisecondi)>;
     static void ImpostaPausa(Pausa pausa);
+    // Called each time Apri has opened the port, before it returns; tests look at
+    // what else is held at that moment.
+    static void ImpostaDopoApertura(std::function<void()> evento);
 
 private:
+    // The wait's box, made at the first wait.
+    crvAttesa& Attesa();
     crvPortaSeriale::Attesa AttesaLinea();
     bool ScriviLinea(const std::string& linea);
 

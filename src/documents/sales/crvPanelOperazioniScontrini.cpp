@@ -737,12 +737,15 @@ void crvPanelOperazioniScontrini::StampaDocumento() {
 
 void crvPanelOperazioniScontrini::ChiudiScontrino() {
     EliminaRigheVuote();
-    // The rows reach the register from inside the save, once its checks have passed
-    // (ScriviDocumento); a viewed receipt sends nothing.
+    // The save opens the register once its checks have passed (VerificaDocumento) and
+    // sends the rows once the receipt is committed (DopoSalvataggio); a viewed
+    // receipt sends nothing.
     m_inviaAllaCassa = !Visualizza();
     wxCommandEvent vuoto;
     SalvaDocumento(vuoto);
-    // The editor, if it closed, is only destroyed after this handler.
+    // A save that stopped after the port opened leaves it to close here, unused. The
+    // editor, if it closed, is only destroyed after this handler.
+    m_cassa.reset();
     m_inviaAllaCassa = false;
 }
 
@@ -797,25 +800,36 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
             "numero mancante");
         return false;
     }
+    return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
+}
+
+bool crvPanelOperazioniScontrini::VerificaDocumento() {
     if (!m_inviaAllaCassa)
-        return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
+        return true;
     // A fiscal receipt is printed once and only for a stored receipt: the register
-    // must be reachable before anything is written, and is sent the rows only after
-    // the commit. A failed write leaves it untouched, so the retry prints once.
-    crvCassa cassa;
-    if (!cassa.Apri()) {
-        crvPrenotazioneNumero::Rilascia(*m_db);
+    // must be reachable before anything is written. The port is opened here, after
+    // the other checks and before the file is locked for the number, so that no other
+    // program waits on it.
+    m_cassa = std::make_unique<crvCassa>();
+    if (!m_cassa->Apri()) {
+        m_cassa.reset();
         AvvisoPorta();
+        m_framePrincipale->m_modificato = true;
         return false;
     }
-    if (!crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe))
-        return false;
-    bool consegnato = cassa.Invia(crvComandiCassa::Righe(m_righe.Righe()));
-    consegnato = cassa.Chiudi() && consegnato;
+    return true;
+}
+
+void crvPanelOperazioniScontrini::DopoSalvataggio() {
+    if (!m_cassa)
+        return;
+    // Committed: a failed write never reached this point, so a retry prints once.
+    bool consegnato = m_cassa->Invia(crvComandiCassa::Righe(m_righe.Righe()));
+    consegnato = m_cassa->Chiudi() && consegnato;
+    m_cassa.reset();
     if (!consegnato)
         wxMessageBox("Lo scontrino e' stato salvato, ma la cassa non ha ricevuto tutte le "
                      "righe.\nControllare la cassa e, se serve, inviarlo di nuovo con Stampa "
                      "dalla lista degli scontrini.",
                      "Errore cassa", wxOK | wxCENTRE);
-    return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class crvCassa;
 class crvRigaDb;
 class crvTabellaQuery;
 class crvTabellaRigheDocumento;
@@ -16,7 +17,8 @@ class wxCheckBox;
 // into the rows grid or taken from the warehouse search below it; the total and the
 // change follow every change. "Stampa scontrino" (or F4 in the amount paid) saves
 // and sends the rows to the cash register: the save's checks first, then the
-// register's port, then the write, then the rows. A receipt refused on the way is
+// register's port, then the number's check and the write under the file's lock, then
+// (the lock let go) the rows. A receipt refused on the way is
 // neither stored nor printed. OK only saves. Every editor sends the register its
 // opening command when it is built, except one that is only viewed.
 class crvPanelOperazioniScontrini : public crvPanelOperazioniDocumento {
@@ -93,7 +95,9 @@ protected:
     void PrimaDiSalvare() override;
     void ProponiNumero() override;
     bool VerificaNumero(const wxString& numero, const wxString& anno) override;
+    bool VerificaDocumento() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void DopoSalvataggio() override;
     void Chiudi() override;
     void ApriSceltaParte() override {}
     std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
@@ -119,6 +123,8 @@ private:
     bool m_ristampa;
     // Set while "Stampa scontrino" runs the save: the write then prints.
     bool m_inviaAllaCassa = false;
+    // The register's port, open from the save's last check until the rows are sent.
+    std::unique_ptr<crvCassa> m_cassa;
     arrayRigheScontrini m_righe;
     crvTabellaRigheDocumento* m_tabellaRighe = nullptr;
     // Held by the grid's table as a weak_ptr: the grid may outlive this editor.

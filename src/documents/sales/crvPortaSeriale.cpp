@@ -265,7 +265,13 @@ int crvPortaSeriale::ChiudiPortaSeriale(int porta, int limite, const Attesa& att
     Orologio::time_point scadenza = Orologio::now() + std::chrono::milliseconds(limite);
     for (;;) {
         int coda = 0;
-        if (ioctl(fd, TIOCOUTQ, &coda) != 0 || coda <= 0) {
+        if (ioctl(fd, TIOCOUTQ, &coda) != 0) {
+            // A device without an output queue has nothing left to send; a line that
+            // hung up (EIO) cannot tell what became of the bytes it held.
+            svuotata = errno == ENOTTY || errno == EINVAL;
+            break;
+        }
+        if (coda <= 0) {
             svuotata = true;
             break;
         }

@@ -36,7 +36,8 @@ public:
     static int LeggiPortaSeriale(int porta, unsigned char* buf, int n);
     // Waits for the bytes still queued while the line takes them (never `limite` ms
     // without progress), drops the rest and releases the port. The close result, or
-    // -1 when bytes had to be dropped.
+    // -1 when bytes had to be dropped or the line had hung up (nothing confirms that
+    // what it held went out).
     static int ChiudiPortaSeriale(int porta, int limite = LIMITE_MS,
                                   const Attesa& attesa = nullptr);
     static bool IsAperta(int porta);

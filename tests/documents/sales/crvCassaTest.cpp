@@ -99,3 +99,15 @@ TEST_F(crvCassaTest, ScontrinoSalvatoConLaCassaCheNonRisponde) {
     ASSERT_TRUE(m_linea.Riprendi());
     EXPECT_EQ(Inviati(), "");
 }
+
+// Every byte was taken, but the register went away before the port closed: what the
+// line still held is not known to have arrived, so it is not reported as delivered.
+TEST_F(crvCassaTest, UnaCassaCheRiagganciaPrimaDellaChiusuraNonHaRicevuto) {
+    crvCassa::ImpostaPausa([this](int) { m_linea.Riaggancia(); });
+    int avvisiPorta = 0, nonConsegnate = 0;
+    EXPECT_FALSE(crvCassa::Trasmetti(
+        {"KXCL\n"}, [&] { ++avvisiPorta; }, [&] { ++nonConsegnate; }));
+    EXPECT_EQ(avvisiPorta, 0);
+    EXPECT_EQ(nonConsegnate, 1);
+    EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
+}

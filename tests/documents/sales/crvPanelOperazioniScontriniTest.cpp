@@ -6,6 +6,7 @@
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTestScontrini.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/checkbox.h>
@@ -496,4 +497,79 @@ TEST_F(crvPanelOperazioniScontriniTest, CelleScritteRestanoComeScritteFinoAlRiem
     EXPECT_EQ(Cella(0, 7), "7.00");
     EXPECT_EQ(Cella(0, 2), "Penna");
     EXPECT_EQ(Cella(2, 4), "1");
+}
+
+// The register's port is opened before the file is locked for the receipt's number,
+// and the rows go out once the lock is let go: another program (the sqlite3 shell,
+// which waits for no lock) writes to the file at both moments. A number it stores
+// while the port opens is still found taken, and that receipt reaches nobody.
+TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
+    long long p = Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(Cassa()->m_campoNumero->GetValue(), "1");
+    ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
+    Inviati();
+    m_pause.clear();
+    crvSecondoProgramma altro(PercorsoDb());
+    ASSERT_TRUE(altro.Avviato());
+
+    struct Momento {
+        bool scritto = false;
+        std::string visti; // the receipts numbered 2 that the other program saw
+    };
+    std::vector<Momento> aperture, pause;
+    auto Scrivi = [&](std::vector<Momento>& dove, const std::string& sql) {
+        Momento m;
+        m.scritto = altro.Esegui(sql);
+        altro.Esegui("SELECT count(*) FROM scontrini WHERE numero=2;", &m.visti);
+        dove.push_back(m);
+    };
+    crvCassa::ImpostaDopoApertura([&] {
+        Scrivi(aperture,
+               "INSERT INTO scontrini VALUES(NULL,1,'" + Oggi().ToStdString() + "',4.5);");
+    });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_EQ(aperture.size(), 1u);
+    EXPECT_TRUE(aperture[0].scritto) << "the file was locked while the port opened";
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
+    EXPECT_EQ(Inviati(), "") << "a refused receipt reached the register";
+    EXPECT_TRUE(m_pause.empty());
+    EXPECT_FALSE(crvPortaSeriale::IsAperta(2));
+    EXPECT_EQ(Conta("scontrini"), 1);
+    EXPECT_EQ(Conta("righe_scontrini"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+    ASSERT_TRUE(Cassa());
+
+    // Number 2: the other program writes while the port opens (the receipt not stored
+    // yet) and while the row goes out (the receipt committed, the file free).
+    aperture.clear();
+    crvCassa::ImpostaDopoApertura(
+        [&] { Scrivi(aperture, "UPDATE scontrini SET totale=5 WHERE numero=1;"); });
+    crvCassa::ImpostaPausa([&](int ms) {
+        m_pause.push_back(ms);
+        Scrivi(pause, "UPDATE scontrini SET totale=totale+1 WHERE numero=1;");
+    });
+    Cassa()->m_campoNumero->SetValue("2");
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    crvCassa::ImpostaDopoApertura(nullptr);
+    crvCassa::ImpostaPausa(nullptr);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(Inviati(), "KR1220R1Penna\r\n");
+    EXPECT_EQ(m_pause, std::vector<int>{1000});
+    ASSERT_EQ(aperture.size(), 1u);
+    EXPECT_TRUE(aperture[0].scritto) << "the file was locked while the port opened";
+    EXPECT_EQ(aperture[0].visti, "0\n");
+    ASSERT_EQ(pause.size(), 1u);
+    EXPECT_TRUE(pause[0].scritto) << "the file was locked while the register printed";
+    EXPECT_EQ(pause[0].visti, "1\n");
+    EXPECT_FALSE(crvPortaSeriale::IsAperta(2));
+    EXPECT_EQ(Valore("SELECT group_concat(numero||':'||totale) FROM (SELECT * FROM scontrini "
+                     "ORDER BY numero)"),
+              "1:6.0,2:12.2");
+    EXPECT_EQ(Conta("righe_scontrini"), 1);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 9);
 }

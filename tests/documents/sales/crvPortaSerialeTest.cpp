@@ -1,6 +1,46 @@
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTerminaleProva.h"
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+using Orologio = std::chrono::steady_clock;
+
+long Millisecondi(Orologio::time_point da) {
+    return long(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Orologio::now() - da).count());
+}
+
+// Runs `passo` on a thread of its own and waits for it at most `massimo` ms: a step
+// that hangs fails the test instead of hanging the program (the thread is left to
+// the process's end). True when it returned in time, with its result in `esito`.
+bool EntroIlTempo(const std::function<int()>& passo, int massimo, int& esito) {
+    struct Stato {
+        std::mutex m;
+        std::condition_variable cv;
+        bool finito = false;
+        int esito = 0;
+    };
+    auto stato = std::make_shared<Stato>();
+    std::thread([stato, passo] {
+        const int e = passo();
+        std::lock_guard<std::mutex> l(stato->m);
+        stato->esito = e;
+        stato->finito = true;
+        stato->cv.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> l(stato->m);
+    if (!stato->cv.wait_for(l, std::chrono::milliseconds(massimo), [&] { return stato->finito; }))
+        return false;
+    esito = stato->esito;
+    return true;
+}
+} // namespace
 
 TEST(crvPortaSerialeTest, TestoImpostazioniEMessaggi) {
     struct Caso {
@@ -65,4 +105,74 @@ TEST(crvPortaSerialeTest, ByteSulTerminaleEdUsoEsclusivo) {
     crvPortaSeriale::ChiudiPortaSeriale(2);
     crvPortaSeriale::ImpostaDispositivo(2, "");
     crvPortaSeriale::ImpostaDispositivo(4, "");
+}
+
+// Closing a port whose register stopped reading: the close comes back within its
+// bound, and its result and the write's count say what really reached the line.
+TEST(crvPortaSerialeTest, ChiusuraConLaCassaCheNonLeggeTornaEDiceIlVero) {
+    const int PORTA = 5;
+    const int LIMITE_MS = 400;
+    const std::string testo(256 * 1024, 'K');
+    const auto* byte = reinterpret_cast<const unsigned char*>(testo.data());
+    const struct {
+        const char* caso;
+        // What the register does once the line holds the first line; the write is then
+        // tried for the rest of the text.
+        std::function<void(crvTerminaleProva&)> guasta;
+        bool piena;      // the line fills up: part of the text is taken
+        int chiusura;    // the close's result
+        bool consegnati; // what the write counted reaches the register once it reads
+    } casi[] = {
+        {"nobody reads, the line's buffer full", [](crvTerminaleProva&) {}, true, 0, true},
+        {"the line held by flow control", [](crvTerminaleProva& l) { ASSERT_TRUE(l.Ferma()); },
+         false, 0, true},
+        {"the register hung up", [](crvTerminaleProva& l) { l.Riaggancia(); }, false, -1, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        crvTerminaleProva linea;
+        ASSERT_TRUE(linea.IsPronto());
+        crvPortaSeriale::ImpostaDispositivo(PORTA, linea.Percorso());
+        ASSERT_EQ(crvPortaSeriale::ApriPortaSeriale(PORTA, 2400, "7E1"), 0);
+        ASSERT_EQ(crvPortaSeriale::ScriviBufferSeriale(PORTA, byte, 5, LIMITE_MS), 5);
+        c.guasta(linea);
+
+        // The write gives up once the line has taken nothing for its bound.
+        Orologio::time_point inizio = Orologio::now();
+        const int presi =
+            crvPortaSeriale::ScriviBufferSeriale(PORTA, byte + 5, int(testo.size()) - 5, LIMITE_MS);
+        const long durata = Millisecondi(inizio);
+        if (c.piena) {
+            EXPECT_GT(presi, 0);
+            EXPECT_LT(presi, int(testo.size()) - 5);
+            EXPECT_GE(durata, LIMITE_MS);
+        } else {
+            EXPECT_EQ(presi, -1);
+        }
+        EXPECT_LT(durata, LIMITE_MS + 3000);
+
+        int chiusa = 1;
+        inizio = Orologio::now();
+        ASSERT_TRUE(
+            EntroIlTempo([&] { return crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS); },
+                         LIMITE_MS + 5000, chiusa))
+            << "the close hung";
+        EXPECT_LE(Millisecondi(inizio), LIMITE_MS + 1000);
+        EXPECT_EQ(chiusa, c.chiusura);
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(PORTA));
+
+        if (c.consegnati) {
+            // Once the register reads again it gets exactly the bytes counted, in order.
+            linea.Riprendi();
+            const std::string ricevuti = linea.Leggi();
+            EXPECT_EQ(ricevuti.size(), size_t(5 + std::max(presi, 0)));
+            EXPECT_EQ(ricevuti, testo.substr(0, ricevuti.size()));
+            // The device was released: it opens again and takes bytes.
+            ASSERT_EQ(crvPortaSeriale::ApriPortaSeriale(PORTA, 2400, "7E1"), 0);
+            EXPECT_EQ(crvPortaSeriale::ScriviBufferSeriale(PORTA, byte, 3, LIMITE_MS), 3);
+            EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS), 0);
+            EXPECT_EQ(linea.Leggi(), "KKK");
+        }
+        crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+    }
 }

@@ -19,6 +19,7 @@ void crvTestScontrini::SetUp() {
 void crvTestScontrini::TearDown() {
     crvTestFatture::TearDown();
     crvCassa::ImpostaPausa(nullptr);
+    crvCassa::ImpostaDopoApertura(nullptr);
     crvPortaSeriale::ImpostaDispositivo(crvComandiCassa::PORTA_CASSA, "");
 }
 
