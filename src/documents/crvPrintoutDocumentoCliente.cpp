@@ -31,6 +31,14 @@ wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
     }
     return riga + seguito;
 }
+
+// prima in the least size a text is made smaller to, selected.
+void FontMinimo(wxDC& dc, const wxFont& prima) {
+    wxFont ridotto = prima;
+    ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() *
+                                   crvDisegnoStampa::RIDUZIONE_MINIMA);
+    dc.SetFont(ridotto);
+}
 } // namespace
 
 // Appends where each of righe lies in testo: the wrap's lines are its pieces in order,
@@ -377,7 +385,11 @@ wxArrayString crvPrintoutDocumentoCliente::RigheNellaColonna(wxDC& dc, const wxS
     const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
     if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
         return wxArrayString(1, &testo);
+    // Wrapped in the least size, as it is drawn: a word that fits so stays whole.
+    const wxFont prima = dc.GetFont();
+    FontMinimo(dc, prima);
     wxArrayString righe = SpezzaTesto(dc, testo, larghezza);
+    dc.SetFont(prima);
     for (wxString& r : righe)
         r.Trim();
     return righe;
@@ -386,10 +398,19 @@ wxArrayString crvPrintoutDocumentoCliente::RigheNellaColonna(wxDC& dc, const wxS
 void crvPrintoutDocumentoCliente::TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe,
                                                            int xDestra, int y) const {
     const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
+    if (righe.size() == 1) {
+        crvDisegnoStampa::TestoIn(dc, righe[0], xDestra - larghezza, y, larghezza,
+                                  crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_MINIMA);
+        return;
+    }
+    // More lines are the wrap in the least size (RigheNellaColonna), drawn in it.
+    const wxFont prima = dc.GetFont();
+    FontMinimo(dc, prima);
     for (size_t k = 0; k < righe.size(); ++k)
         crvDisegnoStampa::TestoIn(dc, righe[k], xDestra - larghezza,
                                   y + m_stile.passoLinea * static_cast<int>(k), larghezza,
-                                  crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_MINIMA);
+                                  crvDisegnoStampa::A_DESTRA, 1);
+    dc.SetFont(prima);
 }
 
 int crvPrintoutDocumentoCliente::LineeValori(wxDC&, const crvRigaDocumento&) {

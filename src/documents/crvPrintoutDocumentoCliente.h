@@ -140,8 +140,8 @@ protected:
     // fit (crvDisegnoStampa::TestoADestra).
     void ValoreADestra(wxDC& dc, const wxString& testo, int xDestra, int y) const;
     // A text there: on one line made smaller down to 70 % if it fits so, else wrapped at
-    // the column's width. RigheNellaColonna gives its lines (for the plan), and
-    // TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
+    // the column's width in that least size. RigheNellaColonna gives its lines (for the
+    // plan), and TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
     wxArrayString RigheNellaColonna(wxDC& dc, const wxString& testo, int xDestra) const;
     void TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe, int xDestra, int y) const;
     // An amount as the page writes it: the currency, then the number in formato.

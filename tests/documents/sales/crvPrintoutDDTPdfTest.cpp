@@ -6,7 +6,23 @@
 #include <set>
 
 namespace {
-class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {};
+class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {
+protected:
+    // A note of one short row for each unit of measure ("Articolo0", "Articolo1" ...),
+    // without added text.
+    crvDatiStampaDDT DatiConUnita(const std::vector<wxString>& unita) const {
+        crvDatiStampaDDT dati;
+        static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(int(unita.size()));
+        for (size_t i = 0; i < unita.size(); ++i) {
+            dati.righe[i].codice = wxString::Format("C%zu", i);
+            dati.righe[i].descrizione = wxString::Format("Articolo%zu", i);
+            dati.righe[i].unita_misura = unita[i];
+            dati.righe[i].quantita = "1";
+        }
+        dati.testoAggiuntivo.clear();
+        return dati;
+    }
+};
 
 // The words of the transport box "Colli": on its caption's line, right of it and left
 // of the page box beside it.
@@ -111,16 +127,7 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
 // A unit of measure too wide for its column even made smaller wraps within it, and
 // its row grows by the lines the plan gave it: the next row starts below them.
 TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
-    crvDatiStampaDDT dati;
-    static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
-    const wxString unita[] = {"PZ", "CONFEZIONE DA 12 PEZZI", "KG"};
-    for (size_t i = 0; i < 3; ++i) {
-        dati.righe[i].codice = wxString::Format("C%zu", i);
-        dati.righe[i].descrizione = wxString::Format("Articolo%zu", i);
-        dati.righe[i].unita_misura = unita[i];
-        dati.righe[i].quantita = "1";
-    }
-    dati.testoAggiuntivo.clear();
+    const crvDatiStampaDDT dati = DatiConUnita({"PZ", "CONFEZIONE DA 12 PEZZI", "KG"});
     crvPrintoutDDT printout("Printout DDT", dati, &Db());
     const wxString pdf = Percorso("unita.pdf");
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
@@ -147,5 +154,39 @@ TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
     const crvParolaPdf* articolo = pagine[0].Trova("Articolo2");
     ASSERT_TRUE(articolo);
     EXPECT_NEAR(articolo->y0, kg->y0, 2);
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
+}
+
+// A unit of measure too wide for its column on one line is first made smaller, and
+// only what even that does not hold wraps, in that least size: a word the column holds
+// so stays whole. Every unit prints whole, at the editor's limit (six letters) too, and
+// its row takes the lines the plan gave it.
+TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
+    const crvDatiStampaDDT dati = DatiConUnita({"CONFEZ", "PZ NETTI", "BANCAL", "KG"});
+    crvPrintoutDDT printout("Printout DDT", dati, &Db());
+    const wxString pdf = Percorso("unita.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[0], 420, 450);
+    EXPECT_TRUE(colonna.Contiene("CONFEZ PZ NETTI BANCAL KG")) << colonna.Testo();
+    const crvParolaPdf* pz = colonna.Trova("PZ");
+    const crvParolaPdf* netti = colonna.Trova("NETTI");
+    const crvParolaPdf* kg = colonna.Trova("KG");
+    ASSERT_TRUE(pz && netti && kg) << colonna.Testo();
+    // "NETTI" whole on the line below "PZ", both on the lines of their row.
+    EXPECT_GT(netti->y0, pz->y1 - 1);
+    const crvParolaPdf* articolo1 = pagine[0].Trova("Articolo1");
+    const crvParolaPdf* articolo2 = pagine[0].Trova("Articolo2");
+    const crvParolaPdf* articolo3 = pagine[0].Trova("Articolo3");
+    ASSERT_TRUE(articolo1 && articolo2 && articolo3);
+    EXPECT_NEAR(pz->y0, articolo1->y0, 2);
+    EXPECT_LT(netti->y1, articolo2->y0);
+    EXPECT_NEAR(kg->y0, articolo3->y0, 2);
+    // Made smaller, never under 70 % of the size of a unit that fits as it is.
+    const double pieno = kg->y1 - kg->y0;
+    for (const crvParolaPdf& w : colonna.parole)
+        EXPECT_GE(w.y1 - w.y0, 0.69 * pieno) << w.testo;
+    EXPECT_LT(netti->y1 - netti->y0, 0.8 * pieno);
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
 }
