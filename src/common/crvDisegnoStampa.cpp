@@ -218,6 +218,33 @@ void DisegnaRighe(wxDC& dc, const wxArrayString& righe, int x, int y, double pas
 }
 } // namespace
 
+namespace {
+// riga with the mark that the text goes on after it, within larghezza: characters come
+// off its end until the line and the mark fit.
+wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
+    const wxString segno(crvDisegnoStampa::SEGUE);
+    riga.Trim();
+    while (!riga.empty() && dc.GetTextExtent(riga + segno).x > larghezza) {
+        riga.RemoveLast();
+        riga.Trim();
+    }
+    return riga + segno;
+}
+
+// The first stanno of righe, the last of them marked when a line left out shows
+// anything: a room that cannot grow holds no more, and the reader sees the text is cut.
+void Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
+    if (righe.size() <= stanno)
+        return;
+    bool taglia = false;
+    for (size_t k = stanno; k < righe.size() && !taglia; ++k)
+        taglia = !wxString(righe[k]).Trim().empty();
+    righe.erase(righe.begin() + stanno, righe.end());
+    if (taglia && !righe.empty())
+        righe.Last() = ConSeguito(dc, righe.Last(), larghezza);
+}
+} // namespace
+
 int crvDisegnoStampa::ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                             int passo) {
     const wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
@@ -259,6 +286,15 @@ int crvDisegnoStampa::RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y
         dc.SetFont(ridotto);
         righe = dividi();
     }
+    if (!entrano()) {
+        // At the least size: the lines whose foot the room holds, as they are placed.
+        const int alto = dc.GetCharHeight();
+        size_t stanno = 1;
+        while (stanno < righe.size() &&
+               std::lround(passo * fattore * double(stanno)) + alto <= spazio)
+            ++stanno;
+        Tronca(dc, righe, stanno, larghezza);
+    }
     DisegnaRighe(dc, righe, x, y, passo * fattore);
     dc.SetFont(prima);
     return int(righe.size());
@@ -272,7 +308,8 @@ void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, in
 namespace {
 // testo wrapped at larghezza in the largest copy of prima, down to RIDUZIONE_MINIMA of
 // its size, whose lines altezza holds (the least size when none does), that copy left
-// selected; the lines without their closing blank, and the height of one.
+// selected; the lines without their closing blank, and the height of one. At the least
+// size only the lines altezza holds are kept, the last ending in the mark of a cut.
 wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& testo,
                                int larghezza, int altezza, int& altezzaRiga) {
     wxArrayString righe;
@@ -289,6 +326,8 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     }
     for (wxString& r : righe)
         r.Trim();
+    // At the least size the lines the box holds, one even when it holds none whole.
+    Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
     return righe;
 }
 } // namespace
