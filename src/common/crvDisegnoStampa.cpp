@@ -233,15 +233,17 @@ wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
 
 // The first stanno of righe, the last of them marked when a line left out shows
 // anything: a room that cannot grow holds no more, and the reader sees the text is cut.
-void Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
+// Returns whether it is.
+bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
     if (righe.size() <= stanno)
-        return;
+        return false;
     bool taglia = false;
     for (size_t k = stanno; k < righe.size() && !taglia; ++k)
         taglia = !wxString(righe[k]).Trim().empty();
     righe.erase(righe.begin() + stanno, righe.end());
     if (taglia && !righe.empty())
         righe.Last() = ConSeguito(dc, righe.Last(), larghezza);
+    return taglia;
 }
 } // namespace
 
@@ -311,7 +313,8 @@ namespace {
 // selected; the lines without their closing blank, and the height of one. At the least
 // size only the lines altezza holds are kept, the last ending in the mark of a cut.
 wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& testo,
-                               int larghezza, int altezza, int& altezzaRiga) {
+                               int larghezza, int altezza, int& altezzaRiga,
+                               bool* tagliato = nullptr) {
     wxArrayString righe;
     for (double fattore = 1;;
          fattore = std::max(crvDisegnoStampa::RIDUZIONE_MINIMA, fattore - 0.05)) {
@@ -327,7 +330,10 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     for (wxString& r : righe)
         r.Trim();
     // At the least size the lines the box holds, one even when it holds none whole.
-    Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
+    const bool taglia =
+        Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
+    if (tagliato)
+        *tagliato = taglia;
     return righe;
 }
 } // namespace
@@ -372,6 +378,17 @@ void crvDisegnoStampa::TestoNelRiquadro(wxDC& dc, const wxString& testo, const w
     for (size_t k = 0; k < righe.size(); ++k)
         dc.DrawText(righe[k], riquadro.x, riquadro.y + altezza * int(k));
     dc.SetFont(prima);
+}
+
+bool crvDisegnoStampa::EntraNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro) {
+    if (testo.empty() || Entra(dc, testo, riquadro.width, RIDUZIONE_MINIMA))
+        return true;
+    const wxFont prima = dc.GetFont();
+    int altezza = 0;
+    bool tagliato = false;
+    RigheNelRiquadro(dc, prima, testo, riquadro.width, riquadro.height, altezza, &tagliato);
+    dc.SetFont(prima);
+    return !tagliato;
 }
 
 int crvDisegnoStampa::YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza) {

@@ -93,6 +93,8 @@ public:
     // down to RIDUZIONE_MINIMA; else wrapped in the largest size whose lines the box's
     // height holds, and at the least size the lines it holds, the last ending in SEGUE.
     static void TestoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
+    // Whether TestoNelRiquadro shows testo whole, without the mark.
+    static bool EntraNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
     // y that centres the text vertically in a band: y0 + (altezza - h) / 2.
     static int YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza);
     // Lines from y, each passo below the one before.
