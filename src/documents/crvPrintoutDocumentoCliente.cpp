@@ -20,10 +20,10 @@ int Colonna(const std::vector<int>& linee, int xDestra) {
     return xDestra - sinistra - 2;
 }
 
-// A line after which its text goes on, ended by the ellipsis within larghezza: as many
-// of its characters as leave room for it.
+// A line after which its text goes on, ended by the mark of it within larghezza: as
+// many of its characters as leave room for it.
 wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
-    const wxString seguito = wxString::FromUTF8("\u2026");
+    const wxString seguito(crvDisegnoStampa::SEGUE);
     riga.Trim();
     while (!riga.empty() && dc.GetTextExtent(riga + seguito).x > larghezza) {
         riga.RemoveLast();

@@ -1,4 +1,5 @@
 #include "documents/crvTestDocumentoPdf.h"
+#include "common/crvDisegnoStampa.h"
 #include "documents/purchases/crvPrintoutUscita.h"
 #include "documents/sales/crvPrintoutDDT.h"
 #include "documents/sales/crvPrintoutFVS.h"
@@ -11,7 +12,7 @@
 namespace {
 using crvTestDatiLunghi::Testo;
 
-const wxString SEGUITO = wxString::FromUTF8("\u2026");
+const wxString SEGUITO = crvDisegnoStampa::SEGUE;
 
 // A text of n characters after inizio whose words are numbered: no stretch of it
 // reads again further on or in another such text.
@@ -194,6 +195,12 @@ TEST_F(crvPrintoutParteLungaPdfTest, PartyOfHundredsOfCharactersKeepsInsideItsBo
          {{Numerato(nome, 600, 1), Numerato("", 150, 2), Numerato("", 50, 3), "3510012345",
            "PADOVA-PDX", "RSSMRA80A01G224KXYZ1", "IT01234567890123456X"}},
          true},
+        // Where the cut falls differs by a word between the printer and the reference
+        // context: words that recur (Testo) are found on the other side all the same.
+        {"cut",
+         {{Testo(1000, 0), Testo(600, 2), Testo(400, 3), Testo(100, 4), Testo(100, 5),
+           Testo(200, 6), Testo(200, 7)}},
+         false},
     };
     for (const auto& c : casi) {
         Registra(c.parte);

@@ -1,9 +1,11 @@
 #include "documents/crvTestDocumentoPdf.h"
+#include "app/crvApp.h"
 #include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutDDT.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <wx/config.h>
 
 namespace {
 class crvPrintoutDDTPdfTest : public crvTestDocumentoPdf {
@@ -23,6 +25,32 @@ protected:
         return dati;
     }
 };
+
+// A transport box of the page, its caption and the text it shows.
+struct RiquadroTrasporto {
+    wxRect riquadro;
+    wxString didascalia, testo;
+};
+std::vector<RiquadroTrasporto> RiquadriTrasporto(const crvDatiStampaDDT& dati) {
+    return {{wxRect(20, 615, 170, 25), "Trasporto a mezzo", dati.trasportoMezzo},
+            {wxRect(200, 615, 170, 25), "Aspetto esteriore dei beni", dati.aspettoEsteriore},
+            {wxRect(380, 615, 170, 25), "Causale trasporto", dati.causaleTrasporto},
+            {wxRect(20, 650, 170, 25), "Porto", dati.porto},
+            {wxRect(200, 650, 220, 25), "Data e ora inizio trasporto",
+             dati.dataInizioTrasporto + " " + dati.oraInizioTrasporto}};
+}
+// The words within a transport box but its caption's (they read between the value's lines).
+crvPaginaPdf NelRiquadro(wxPrintout& printout, const crvPaginaPdf& pagina,
+                         const RiquadroTrasporto& r) {
+    crvPaginaPdf dentro = crvTestPdf::Riquadro(printout, pagina, r.riquadro);
+    const wxArrayString didascalia = wxSplit(r.didascalia, ' ');
+    dentro.parole.erase(std::remove_if(dentro.parole.begin(), dentro.parole.end(),
+                                       [&](const crvParolaPdf& w) {
+                                           return didascalia.Index(w.testo) != wxNOT_FOUND;
+                                       }),
+                        dentro.parole.end());
+    return dentro;
+}
 
 // The words of the transport box "Colli": on its caption's line, right of it and left
 // of the page box beside it.
@@ -75,22 +103,8 @@ TEST_F(crvPrintoutDDTPdfTest, LongestDataPrintsCleanOnEveryPage) {
         EXPECT_TRUE(pagine[p].Trova("23:59")) << p;
         EXPECT_TRUE(pagine[p].Contiene("CONDIZIONI GENERALI DI VENDITA")) << p;
         // Each transport text whole within its box, wrapped when it must.
-        const struct {
-            wxRect riquadro;
-            wxString didascalia, testo;
-        } riquadri[] = {{wxRect(20, 615, 170, 25), "Trasporto a mezzo", dati.trasportoMezzo},
-                        {wxRect(200, 615, 170, 25), "Aspetto esteriore dei beni", dati.aspettoEsteriore},
-                        {wxRect(380, 615, 170, 25), "Causale trasporto", dati.causaleTrasporto},
-                        {wxRect(20, 650, 170, 25), "Porto", dati.porto}};
-        for (const auto& r : riquadri) {
-            // The caption reads between the value's lines: left out.
-            crvPaginaPdf dentro = crvTestPdf::Riquadro(printout, pagine[p], r.riquadro);
-            const wxArrayString didascalia = wxSplit(r.didascalia, ' ');
-            dentro.parole.erase(std::remove_if(dentro.parole.begin(), dentro.parole.end(),
-                                               [&](const crvParolaPdf& w) {
-                                                   return didascalia.Index(w.testo) != wxNOT_FOUND;
-                                               }),
-                                dentro.parole.end());
+        for (const RiquadroTrasporto& r : RiquadriTrasporto(dati)) {
+            const crvPaginaPdf dentro = NelRiquadro(printout, pagine[p], r);
             EXPECT_TRUE(dentro.Contiene(r.testo)) << p << " " << r.testo << "\n" << dentro.Testo();
         }
     }
@@ -189,4 +203,77 @@ TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
         EXPECT_GE(w.y1 - w.y0, 0.69 * pieno) << w.testo;
     EXPECT_LT(netti->y1 - netti->y0, 0.8 * pieno);
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
+}
+
+// The transport texts at their editor's limits (ordinary words and capitals, the widest
+// letters) print whole in their boxes without the mark of a cut; values of hundreds of
+// characters (stored by another program) show what their box holds, ending in the mark,
+// and nothing of them leaves the box.
+TEST_F(crvPrintoutDDTPdfTest, TransportTextsKeepInsideTheirBoxes) {
+    const wxString seguito = crvDisegnoStampa::SEGUE;
+    const struct {
+        const char* caso;
+        size_t mezzo, aspetto, causale, porto;
+        bool maiuscole, intere;
+    } casi[] = {{"limits", 20, 15, 15, 10, false, true},
+                {"limits in capitals", 20, 15, 15, 10, true, true},
+                {"hundreds", 300, 300, 300, 300, false, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        crvDatiStampaDDT dati;
+        static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
+        auto testo = [&](size_t n, int seme) {
+            wxString t = crvTestDatiLunghi::Testo(n, seme);
+            return c.maiuscole ? t.Upper() : t;
+        };
+        dati.trasportoMezzo = testo(c.mezzo, 7);
+        dati.aspettoEsteriore = testo(c.aspetto, 8);
+        dati.causaleTrasporto = testo(c.causale, 9);
+        dati.porto = testo(c.porto, 10);
+        dati.dataInizioTrasporto = "31/12/2026";
+        dati.oraInizioTrasporto = "23:59";
+        crvPrintoutDDT printout("Printout DDT", dati, &Db());
+        const wxString pdf = Percorso("trasporto.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 1u);
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        for (const RiquadroTrasporto& r : RiquadriTrasporto(dati)) {
+            const crvPaginaPdf dentro = NelRiquadro(printout, pagine[0], r);
+            const bool intera = c.intere || r.testo.length() < 20;
+            EXPECT_EQ(dentro.Contiene(r.testo), intera) << r.testo << "\n" << dentro.Testo();
+            EXPECT_NE(dentro.Testo().Contains(seguito), intera) << r.testo << "\n" << dentro.Testo();
+            EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(dentro, r.testo, 2)) << dentro.Testo();
+        }
+        if (!c.intere)
+            EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("trasporto.png"), 150));
+    }
+}
+
+// The general sales conditions keep inside the page's printable area whatever court
+// the configuration names: a town's name prints them whole; a name of hundreds of
+// characters shows what their five lines hold, ending in the mark of a cut.
+TEST_F(crvPrintoutDDTPdfTest, SalesConditionsKeepInsideThePage) {
+    const wxString seguito = crvDisegnoStampa::SEGUE;
+    const struct {
+        wxString foro;
+        bool intere;
+    } casi[] = {{"Reggio nell'Emilia", true}, {crvTestDatiLunghi::Testo(3000, 11), false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.foro.Left(20).utf8_string());
+        wxGetApp().GetConfig()->Write("condizioni/foro", c.foro);
+        crvDatiStampaDDT dati;
+        static_cast<crvDatiStampaDocumentoCliente&>(dati) = Dati(3);
+        crvPrintoutDDT printout("Printout DDT", dati, &Db());
+        const wxString pdf = Percorso("condizioni.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 1u);
+        // No word off the page, across another or across a line.
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        const crvPaginaPdf condizioni =
+            crvTestPdf::Riquadro(printout, pagine[0], wxRect(20, 797, 531, 53));
+        EXPECT_EQ(condizioni.Contiene(crvPrintoutDDT::Condizioni(c.foro)), c.intere)
+            << condizioni.Testo();
+        EXPECT_NE(condizioni.Testo().Contains(seguito), c.intere) << condizioni.Testo();
+        EXPECT_TRUE(condizioni.Contiene("La merce viaggia a rischio")) << condizioni.Testo();
+    }
 }
