@@ -24,6 +24,22 @@ protected:
         dati.testoAggiuntivo.clear();
         return dati;
     }
+    // That note printed on one page, clean (crvTestPdf::Difetti), and the words of its
+    // unit column between the lines at 420 and 450.
+    struct PaginaUnita {
+        crvPaginaPdf pagina, colonna;
+    };
+    PaginaUnita StampaConUnita(const std::vector<wxString>& unita, const wxString& nome) {
+        crvPrintoutDDT printout("Printout DDT", DatiConUnita(unita), &Db());
+        const wxString pdf = Percorso(nome + ".pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        EXPECT_EQ(pagine.size(), 1u);
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso(nome + ".png"), 150));
+        if (pagine.empty())
+            return {};
+        return {pagine[0], crvTestPdf::Colonna(printout, pagine[0], 420, 450)};
+    }
 };
 
 // A transport box of the page, its caption and the text it shows.
@@ -141,14 +157,9 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
 // A unit of measure too wide for its column even made smaller wraps within it, and
 // its row grows by the lines the plan gave it: the next row starts below them.
 TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
-    const crvDatiStampaDDT dati = DatiConUnita({"PZ", "CONFEZIONE DA 12 PEZZI", "KG"});
-    crvPrintoutDDT printout("Printout DDT", dati, &Db());
-    const wxString pdf = Percorso("unita.pdf");
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_EQ(pagine.size(), 1u);
-    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
-    // Between the column's lines at 420 and 450: every unit whole, in its rows' order.
-    const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[0], 420, 450);
+    const PaginaUnita stampa = StampaConUnita({"PZ", "CONFEZIONE DA 12 PEZZI", "KG"}, "unita");
+    const crvPaginaPdf& colonna = stampa.colonna;
+    // Between the column's lines: every unit whole, in its rows' order.
     EXPECT_TRUE(colonna.Contiene("PZ CONFEZIONE DA 12 PEZZI KG")) << colonna.Testo();
     // The second unit's words (cut between characters where a word is wider than the
     // column) stand on more than one line, the third unit below them all.
@@ -165,10 +176,9 @@ TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
     EXPECT_GE(righe.size(), 2u) << colonna.Testo();
     EXPECT_GT(kg->y0, fondo - 1);
     // The next row's description stands on the line of its unit.
-    const crvParolaPdf* articolo = pagine[0].Trova("Articolo2");
+    const crvParolaPdf* articolo = stampa.pagina.Trova("Articolo2");
     ASSERT_TRUE(articolo);
     EXPECT_NEAR(articolo->y0, kg->y0, 2);
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
 }
 
 // A unit of measure too wide for its column on one line is first made smaller, and
@@ -176,13 +186,8 @@ TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
 // so stays whole. Every unit prints whole, at the editor's limit (six letters) too, and
 // its row takes the lines the plan gave it.
 TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
-    const crvDatiStampaDDT dati = DatiConUnita({"CONFEZ", "PZ NETTI", "BANCAL", "KG"});
-    crvPrintoutDDT printout("Printout DDT", dati, &Db());
-    const wxString pdf = Percorso("unita.pdf");
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
-    ASSERT_EQ(pagine.size(), 1u);
-    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
-    const crvPaginaPdf colonna = crvTestPdf::Colonna(printout, pagine[0], 420, 450);
+    const PaginaUnita stampa = StampaConUnita({"CONFEZ", "PZ NETTI", "BANCAL", "KG"}, "ridotta");
+    const crvPaginaPdf& colonna = stampa.colonna;
     EXPECT_TRUE(colonna.Contiene("CONFEZ PZ NETTI BANCAL KG")) << colonna.Testo();
     const crvParolaPdf* pz = colonna.Trova("PZ");
     const crvParolaPdf* netti = colonna.Trova("NETTI");
@@ -190,9 +195,9 @@ TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
     ASSERT_TRUE(pz && netti && kg) << colonna.Testo();
     // "NETTI" whole on the line below "PZ", both on the lines of their row.
     EXPECT_GT(netti->y0, pz->y1 - 1);
-    const crvParolaPdf* articolo1 = pagine[0].Trova("Articolo1");
-    const crvParolaPdf* articolo2 = pagine[0].Trova("Articolo2");
-    const crvParolaPdf* articolo3 = pagine[0].Trova("Articolo3");
+    const crvParolaPdf* articolo1 = stampa.pagina.Trova("Articolo1");
+    const crvParolaPdf* articolo2 = stampa.pagina.Trova("Articolo2");
+    const crvParolaPdf* articolo3 = stampa.pagina.Trova("Articolo3");
     ASSERT_TRUE(articolo1 && articolo2 && articolo3);
     EXPECT_NEAR(pz->y0, articolo1->y0, 2);
     EXPECT_LT(netti->y1, articolo2->y0);
@@ -202,7 +207,6 @@ TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
     for (const crvParolaPdf& w : colonna.parole)
         EXPECT_GE(w.y1 - w.y0, 0.69 * pieno) << w.testo;
     EXPECT_LT(netti->y1 - netti->y0, 0.8 * pieno);
-    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("unita.png"), 150));
 }
 
 // The transport texts at their editor's limits (ordinary words and capitals, the widest
