@@ -202,7 +202,8 @@ void crvPrintoutDocumentoCliente::PianificaParte(wxDC& dc) {
     }
     m_fattoreParte = fattore;
     // A hair over a whole unit is rounding, not a unit more.
-    m_crescitaParte = std::max(0, static_cast<int>(std::ceil(altezza(fattore, oltre) - 1e-6)) - proprio);
+    m_crescitaParte =
+        std::max(0, static_cast<int>(std::ceil(altezza(fattore, oltre) - 1e-6)) - proprio);
     // The box may take 10 of the 20 units above the table before the table moves.
     m_spostamentoTabella = std::max(0, m_crescitaParte - 10);
 }

@@ -43,7 +43,8 @@ protected:
         crvStileStampaDocumentoCliente stile;
         wxString totale;
     };
-    template <class Printout, class Dati> static Documento Tipo(const char* nome, const wxString& totale) {
+    template <class Printout, class Dati>
+    static Documento Tipo(const char* nome, const wxString& totale) {
         return {nome,
                 [](const crvDatiStampaDocumentoCliente& d, crvDatabase* db) {
                     Dati dati;
@@ -54,8 +55,10 @@ protected:
                 Printout::Stile(), totale};
     }
     static std::vector<Documento> Documenti() {
-        return {Tipo<crvPrintoutPreventivi, crvDatiStampaDocumentoCliente>("preventivo", "TOTALE NETTO"),
-                Tipo<crvPrintoutFattura, crvDatiStampaFattura>("fattura", wxString::FromUTF8("TOTALE \u20ac")),
+        return {Tipo<crvPrintoutPreventivi, crvDatiStampaDocumentoCliente>("preventivo",
+                                                                           "TOTALE NETTO"),
+                Tipo<crvPrintoutFattura, crvDatiStampaFattura>("fattura",
+                                                               wxString::FromUTF8("TOTALE \u20ac")),
                 Tipo<crvPrintoutOrdiniCliente, crvDatiStampaDocumentoCliente>("ordine", "TOTALE"),
                 Tipo<crvPrintoutDDT, crvDatiStampaDDT>("DDT", ""),
                 Tipo<crvPrintoutFVS, crvDatiStampaDocumentoCliente>("FVS", "TOTALE"),
@@ -97,7 +100,8 @@ protected:
     // values, right of the labels.
     static crvPaginaPdf NelRiquadro(wxPrintout& printout, const crvPaginaPdf& pagina,
                                     const crvStileStampaDocumentoCliente& stile, int fine) {
-        return crvTestPdf::Riquadro(printout, pagina, wxRect(30, 116, stile.larghezzaParte, fine - 116));
+        return crvTestPdf::Riquadro(printout, pagina,
+                                    wxRect(30, 116, stile.larghezzaParte, fine - 116));
     }
     static crvPaginaPdf Valori(wxPrintout& printout, const crvPaginaPdf& pagina,
                                const crvStileStampaDocumentoCliente& stile, int fine) {
@@ -125,10 +129,11 @@ protected:
                 EXPECT_EQ(piano.YRiga(piano.PrimaRiga(p)), alto + 15) << p;
             else
                 EXPECT_TRUE(piano.UltimaPagina(p) && piano.YCoda() == alto + 15) << p;
-            const crvPaginaPdf titoli =
-                crvTestPdf::Riquadro(printout, pagina, wxRect(20, alto, doc.stile.larghezzaTabella, 13));
+            const crvPaginaPdf titoli = crvTestPdf::Riquadro(
+                printout, pagina, wxRect(20, alto, doc.stile.larghezzaTabella, 13));
             for (const auto& c : doc.stile.colonne)
-                EXPECT_TRUE(titoli.Contiene(c.testo)) << p << " " << c.testo << "\n" << titoli.Testo();
+                EXPECT_TRUE(titoli.Contiene(c.testo)) << p << " " << c.testo << "\n"
+                                                      << titoli.Testo();
             // The box ends 10 above the table.
             const crvPaginaPdf riquadro = NelRiquadro(printout, pagina, doc.stile, alto);
             const crvPaginaPdf dentro = NelRiquadro(printout, pagina, doc.stile, alto - 10);
@@ -136,7 +141,8 @@ protected:
             const crvParolaPdf* didascalia = dentro.Trova(doc.stile.titoloParte);
             ASSERT_TRUE(didascalia) << p << "\n" << dentro.Testo();
             for (const crvParolaPdf& w : dentro.parole)
-                EXPECT_GE(w.y1 - w.y0, 0.69 * (didascalia->y1 - didascalia->y0)) << p << " " << w.testo;
+                EXPECT_GE(w.y1 - w.y0, 0.69 * (didascalia->y1 - didascalia->y0))
+                    << p << " " << w.testo;
             if (!doc.totale.empty() && (doc.stile.totaliOgniPagina || piano.UltimaPagina(p)))
                 EXPECT_TRUE(pagina.Contiene(doc.totale + " " + crvTestDatiLunghi::IMPORTO))
                     << p << "\n"
@@ -214,15 +220,18 @@ TEST_F(crvPrintoutParteLungaPdfTest, PartyOfHundredsOfCharactersKeepsInsideItsBo
             VerificaDocumento(doc, *printout, printout->Piano(), pagine, dati);
             const wxString* v = c.parte.valori;
             for (size_t p = 0; p < pagine.size(); ++p) {
-                const crvPaginaPdf dentro = Valori(
-                    *printout, pagine[p], doc.stile, AltoTabella(printout->Piano()) - 10);
+                const crvPaginaPdf dentro =
+                    Valori(*printout, pagine[p], doc.stile, AltoTabella(printout->Piano()) - 10);
                 if (c.intera)
-                    EXPECT_TRUE(Intera(dentro, c.parte, doc.stile.fornitore)) << p << "\n" << dentro.Testo();
-                EXPECT_NE(dentro.Testo().Contains(SEGUITO), c.intera) << p << "\n" << dentro.Testo();
+                    EXPECT_TRUE(Intera(dentro, c.parte, doc.stile.fornitore)) << p << "\n"
+                                                                              << dentro.Testo();
+                EXPECT_NE(dentro.Testo().Contains(SEGUITO), c.intera) << p << "\n"
+                                                                      << dentro.Testo();
                 // Each value's head in its place.
                 for (int i : {0, 1, 2, 3, 4, 6})
                     EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(dentro, v[i], 2))
-                        << p << " " << i << "\n" << dentro.Testo();
+                        << p << " " << i << "\n"
+                        << dentro.Testo();
             }
             if (!c.intera && wxString(doc.nome) == "preventivo")
                 EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("parte.png"), 100));

@@ -245,7 +245,8 @@ TEST_F(crvPrintoutDDTPdfTest, TransportTextsKeepInsideTheirBoxes) {
             const crvPaginaPdf dentro = NelRiquadro(printout, pagine[0], r);
             const bool intera = c.intere || r.testo.length() < 20;
             EXPECT_EQ(dentro.Contiene(r.testo), intera) << r.testo << "\n" << dentro.Testo();
-            EXPECT_NE(dentro.Testo().Contains(seguito), intera) << r.testo << "\n" << dentro.Testo();
+            EXPECT_NE(dentro.Testo().Contains(seguito), intera)
+                << r.testo << "\n" << dentro.Testo();
             EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(dentro, r.testo, 2)) << dentro.Testo();
         }
         if (!c.intere)
