@@ -369,10 +369,11 @@ void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
                   y + passo * k, m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
         StampaValori(dc, r, y);
     }
-    if (m_piano.UltimaPagina(pagina))
-        for (size_t k = 0; k < m_coda.size(); ++k)
-            linea(m_coda[k], m_stile.xDescrizione, m_piano.YCoda() + passo * static_cast<int>(k),
-                  m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
+    // The added text's lines the plan gave this page.
+    const size_t prima = static_cast<size_t>(m_piano.PrimaLineaCoda(pagina));
+    for (int k = 0; k < m_piano.LineeCoda(pagina) && prima + size_t(k) < m_coda.size(); ++k)
+        linea(m_coda[prima + size_t(k)], m_stile.xDescrizione, m_piano.YCoda(pagina) + passo * k,
+              m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
 }
 
 void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo, int xDestra,
