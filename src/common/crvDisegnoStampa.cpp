@@ -218,6 +218,35 @@ void DisegnaRighe(wxDC& dc, const wxArrayString& righe, int x, int y, double pas
 }
 } // namespace
 
+namespace {
+// riga with the mark that the text goes on after it, within larghezza: characters come
+// off its end until the line and the mark fit.
+wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
+    const wxString segno(crvDisegnoStampa::SEGUE);
+    riga.Trim();
+    while (!riga.empty() && dc.GetTextExtent(riga + segno).x > larghezza) {
+        riga.RemoveLast();
+        riga.Trim();
+    }
+    return riga + segno;
+}
+
+// The first stanno of righe, the last of them marked when a line left out shows
+// anything: a room that cannot grow holds no more, and the reader sees the text is cut.
+// Returns whether it is.
+bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
+    if (righe.size() <= stanno)
+        return false;
+    bool taglia = false;
+    for (size_t k = stanno; k < righe.size() && !taglia; ++k)
+        taglia = !wxString(righe[k]).Trim().empty();
+    righe.erase(righe.begin() + stanno, righe.end());
+    if (taglia && !righe.empty())
+        righe.Last() = ConSeguito(dc, righe.Last(), larghezza);
+    return taglia;
+}
+} // namespace
+
 int crvDisegnoStampa::ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                             int passo) {
     const wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
@@ -259,6 +288,15 @@ int crvDisegnoStampa::RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y
         dc.SetFont(ridotto);
         righe = dividi();
     }
+    if (!entrano()) {
+        // At the least size: the lines whose foot the room holds, as they are placed.
+        const int alto = dc.GetCharHeight();
+        size_t stanno = 1;
+        while (stanno < righe.size() &&
+               std::lround(passo * fattore * double(stanno)) + alto <= spazio)
+            ++stanno;
+        Tronca(dc, righe, stanno, larghezza);
+    }
     DisegnaRighe(dc, righe, x, y, passo * fattore);
     dc.SetFont(prima);
     return int(righe.size());
@@ -272,9 +310,11 @@ void crvDisegnoStampa::TestoCentrato(wxDC& dc, const wxString& testo, int x0, in
 namespace {
 // testo wrapped at larghezza in the largest copy of prima, down to RIDUZIONE_MINIMA of
 // its size, whose lines altezza holds (the least size when none does), that copy left
-// selected; the lines without their closing blank, and the height of one.
+// selected; the lines without their closing blank, and the height of one. At the least
+// size only the lines altezza holds are kept, the last ending in the mark of a cut.
 wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& testo,
-                               int larghezza, int altezza, int& altezzaRiga) {
+                               int larghezza, int altezza, int& altezzaRiga,
+                               bool* tagliato = nullptr) {
     wxArrayString righe;
     for (double fattore = 1;;
          fattore = std::max(crvDisegnoStampa::RIDUZIONE_MINIMA, fattore - 0.05)) {
@@ -289,6 +329,11 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     }
     for (wxString& r : righe)
         r.Trim();
+    // At the least size the lines the box holds, one even when it holds none whole.
+    const bool taglia =
+        Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
+    if (tagliato)
+        *tagliato = taglia;
     return righe;
 }
 } // namespace
@@ -333,6 +378,17 @@ void crvDisegnoStampa::TestoNelRiquadro(wxDC& dc, const wxString& testo, const w
     for (size_t k = 0; k < righe.size(); ++k)
         dc.DrawText(righe[k], riquadro.x, riquadro.y + altezza * int(k));
     dc.SetFont(prima);
+}
+
+bool crvDisegnoStampa::EntraNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro) {
+    if (testo.empty() || Entra(dc, testo, riquadro.width, RIDUZIONE_MINIMA))
+        return true;
+    const wxFont prima = dc.GetFont();
+    int altezza = 0;
+    bool tagliato = false;
+    RigheNelRiquadro(dc, prima, testo, riquadro.width, riquadro.height, altezza, &tagliato);
+    dc.SetFont(prima);
+    return !tagliato;
 }
 
 int crvDisegnoStampa::YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza) {

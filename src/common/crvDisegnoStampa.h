@@ -36,6 +36,9 @@ public:
     // NON_ENTRA in the size it had, as many of its marks as the room takes. Whether it
     // fits is EntraNumero, the same on every context.
     static constexpr const char* NON_ENTRA = "###";
+    // Ends the last line a box that cannot grow holds of a text it cannot hold at the
+    // least size: the one cut of a text, marked as a number's NON_ENTRA is.
+    static constexpr const wchar_t* SEGUE = L"\u2026";
     static void TestoADestra(wxDC& dc, const wxString& testo, int xDestra, int y, int larghezza);
 
     // A text kept within the band from x of width larghezza, aligned in it: a text
@@ -70,8 +73,10 @@ public:
     static int LineeACapo(const wxDC& dc, const wxString& testo, int larghezza);
     // testo wrapped at larghezza in the room of massimo lines from y, each passo below
     // the one before. A text that needs more lines is made smaller, its lines closer,
-    // down to RIDUZIONE_MINIMA of the size; it is never cut (at the least size every
-    // line is drawn). The context's font is given back. Returns the lines drawn.
+    // down to RIDUZIONE_MINIMA of the size. The room cannot grow: at the least size only
+    // the lines it holds are drawn (at least one), the last ending in SEGUE (its
+    // characters taken off its end until it fits larghezza with it), and nothing runs
+    // below. The context's font is given back. Returns the lines drawn.
     static int RigheIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza, int passo,
                        int massimo);
     // The same for texts one below the other, each wrapped on lines of its own.
@@ -81,12 +86,15 @@ public:
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than
     // the box is made smaller, down to RIDUZIONE_MINIMA, and wrapped onto lines centred
-    // in it when even that is not enough: never cut.
+    // in it when even that is not enough. At the least size the box shows the lines it
+    // holds (at least one), the last ending in SEGUE, as RigheIn does.
     static void TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
     // testo from the top-left corner of a box: on one line if it fits so, made smaller
     // down to RIDUZIONE_MINIMA; else wrapped in the largest size whose lines the box's
-    // height holds (at the least size they may run below it): never cut.
+    // height holds, and at the least size the lines it holds, the last ending in SEGUE.
     static void TestoNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
+    // Whether TestoNelRiquadro shows testo whole, without the mark.
+    static bool EntraNelRiquadro(wxDC& dc, const wxString& testo, const wxRect& riquadro);
     // y that centres the text vertically in a band: y0 + (altezza - h) / 2.
     static int YCentrata(const wxDC& dc, const wxString& testo, int y0, int altezza);
     // Lines from y, each passo below the one before.

@@ -69,10 +69,26 @@ void crvIntestazione::Disegna(wxDC& dc) const {
     crvDisegnoStampa::ImpostaFont(dc, wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN).Bold()));
     dc.SetTextForeground(*wxBLACK);
     // Each line within its room up to DESTRA and above the next line: a long one is
-    // made smaller and wrapped there, never cut.
+    // made smaller and wrapped there.
     crvDisegnoStampa::TestoNelRiquadro(dc, m_righe[0], wxRect(143, 35, DESTRA - 143, 20));
     crvDisegnoStampa::FontPunti(dc, 7);
-    for (int i = 1; i < RIGHE; ++i)
-        crvDisegnoStampa::TestoNelRiquadro(dc, m_righe[i],
-                                           wxRect(25, 55 + 12 * (i - 1), DESTRA - 25, 12));
+    auto riquadro = [](int i) { return wxRect(25, 55 + PASSO * (i - 1), DESTRA - 25, PASSO); };
+    bool ciascunaNelSuo = true;
+    for (int i = 1; i < RIGHE && ciascunaNelSuo; ++i)
+        ciascunaNelSuo = crvDisegnoStampa::EntraNelRiquadro(dc, m_righe[i], riquadro(i));
+    if (ciascunaNelSuo) {
+        for (int i = 1; i < RIGHE; ++i)
+            crvDisegnoStampa::TestoNelRiquadro(dc, m_righe[i], riquadro(i));
+        return;
+    }
+    // A line too long for its own room takes what the others leave: the lines one under
+    // the other in their block, made smaller together. An empty line keeps its place
+    // but after the last one there is nothing to keep.
+    wxArrayString righe;
+    int ultima = RIGHE - 1;
+    while (ultima > 1 && m_righe[ultima].empty())
+        --ultima;
+    for (int i = 1; i <= ultima; ++i)
+        righe.Add(m_righe[i]);
+    crvDisegnoStampa::RigheIn(dc, righe, 25, 55, DESTRA - 25, PASSO, RIGHE - 1);
 }

@@ -31,11 +31,16 @@ public:
 
     // The lines end before this x, left of the document's number and title.
     static constexpr int DESTRA = 350;
+    // From one of lines 2 to 5 to the next.
+    static constexpr int PASSO = 12;
 
     // Logo, then line 1 at (143, 35) in roman 12 pt bold, lines 2 to 5 at x 25 and y 55,
     // 67, 79, 91 in 7 pt bold, black; a line longer than its room up to DESTRA and
-    // above the next line is made smaller and wrapped in it, never cut
-    // (crvDisegnoStampa::TestoNelRiquadro). The context keeps the 7 pt bold roman font
+    // above the next line is made smaller and wrapped in it
+    // (crvDisegnoStampa::TestoNelRiquadro). When one is too long even so, lines 2 to 5
+    // share their block from y 55 to 103, one under the other, made smaller together
+    // (crvDisegnoStampa::RigheIn): only what that block cannot hold at the least size
+    // is left out, its last line marked. The context keeps the 7 pt bold roman font
     // and the black text colour; pen and brush are untouched.
     void Disegna(wxDC& dc) const;
 

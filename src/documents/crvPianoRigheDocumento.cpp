@@ -29,6 +29,40 @@ crvPianoRigheDocumento::crvPianoRigheDocumento(const std::vector<int>& lineeRigh
         y = g.inizio;
     }
     m_yCoda = y;
+    // A text longer than a page of its own holds goes on over further pages, each from
+    // the top: below the table it would run over the totals and off the page.
+    m_coda.assign(m_prima.size(), Coda());
+    for (int da = 0;;) {
+        const int posti = std::max(1, (g.limiteCoda - y) / g.passoLinea + 1);
+        const int qui = std::min(lineeCoda - da, posti);
+        m_coda.back() = {da, qui, y};
+        da += qui;
+        if (da >= lineeCoda)
+            break;
+        m_prima.push_back(n);
+        m_ultima.push_back(-1);
+        m_coda.push_back(Coda());
+        y = g.inizio;
+    }
+}
+
+const crvPianoRigheDocumento::Coda& crvPianoRigheDocumento::CodaDi(int pagina) const {
+    static const Coda nessuna;
+    if (pagina < 1 || pagina > static_cast<int>(m_coda.size()))
+        return nessuna;
+    return m_coda[pagina - 1];
+}
+
+int crvPianoRigheDocumento::PrimaLineaCoda(int pagina) const {
+    return CodaDi(pagina).prima;
+}
+
+int crvPianoRigheDocumento::LineeCoda(int pagina) const {
+    return CodaDi(pagina).linee;
+}
+
+int crvPianoRigheDocumento::YCoda(int pagina) const {
+    return CodaDi(pagina).y;
 }
 
 int crvPianoRigheDocumento::PrimaRiga(int pagina) const {

@@ -30,8 +30,19 @@ public:
     // y of row i on its page, and of the last page's text.
     int YRiga(int riga) const;
     int YCoda() const { return m_yCoda; }
+    // The lines of that text page p shows: LineeCoda of them from its line
+    // PrimaLineaCoda, the first at YCoda(p). A text longer than a page of its own holds
+    // goes on over further pages, each from the top.
+    int PrimaLineaCoda(int pagina) const;
+    int LineeCoda(int pagina) const;
+    int YCoda(int pagina) const;
 
 private:
+    struct Coda {
+        int prima = 0, linee = 0, y = 0;
+    };
+    const Coda& CodaDi(int pagina) const;
     std::vector<int> m_prima, m_ultima, m_y;
+    std::vector<Coda> m_coda;
     int m_yCoda = 0;
 };

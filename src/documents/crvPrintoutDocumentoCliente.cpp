@@ -4,6 +4,7 @@
 #include "db/crvDatabase.h"
 #include <wx/dc.h>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -17,6 +18,26 @@ int Colonna(const std::vector<int>& linee, int xDestra) {
         if (x < xDestra)
             sinistra = std::max(sinistra, x);
     return xDestra - sinistra - 2;
+}
+
+// A line after which its text goes on, ended by the mark of it within larghezza: as
+// many of its characters as leave room for it.
+wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
+    const wxString seguito(crvDisegnoStampa::SEGUE);
+    riga.Trim();
+    while (!riga.empty() && dc.GetTextExtent(riga + seguito).x > larghezza) {
+        riga.RemoveLast();
+        riga.Trim();
+    }
+    return riga + seguito;
+}
+
+// prima in the least size a text is made smaller to, selected.
+void FontMinimo(wxDC& dc, const wxFont& prima) {
+    wxFont ridotto = prima;
+    ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() *
+                                   crvDisegnoStampa::RIDUZIONE_MINIMA);
+    dc.SetFont(ridotto);
 }
 } // namespace
 
@@ -88,7 +109,6 @@ void crvPrintoutDocumentoCliente::CaricaCliente() {
 }
 
 void crvPrintoutDocumentoCliente::PianificaParte(wxDC& dc) {
-    crvDisegnoStampa::Font(dc, m_stile.puntiCliente, true);
     const int* y = m_stile.yCliente;
     const int x = m_stile.xValori, x2 = m_stile.xValoriDestra;
     const int destra = 30 + m_stile.larghezzaParte - 5;
@@ -107,33 +127,85 @@ void crvPrintoutDocumentoCliente::PianificaParte(wxDC& dc) {
         {3, destra - x, -1, 0, 1, passo},
         {4, 176 - x, 5, destra - x2, 1, passo},
         {7, 176 - x, 6, destra - x2, 1, passo}};
-    // A value that fits its room on one line made smaller (a code, a VAT number) keeps
-    // to it; a longer one wraps.
-    auto righe = [&](int indice, int larghezza) {
-        if (!dati || indice < 0)
-            return wxArrayString();
-        const wxString& testo = m_datiCliente[indice];
-        if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
-            return wxArrayString(1, &testo);
-        return SpezzaTesto(dc, testo, larghezza);
+    // From the first label's line to below the last, at full size and not grown.
+    const int proprio = y[4] - y[0] + passo;
+    const int massimo = proprio + CRESCITA_MASSIMA_PARTE;
+    // The values wrapped in fattore of the size: one that fits its room on one line
+    // made smaller (a code, a VAT number) keeps to it, never under 70 % in all; a
+    // longer one wraps. Gives the units of full size the lines take beyond their places.
+    auto disponi = [&](double fattore) {
+        crvDisegnoStampa::Font(dc, m_stile.puntiCliente * fattore, true);
+        auto righe = [&](int indice, int larghezza) {
+            if (!dati || indice < 0)
+                return wxArrayString();
+            const wxString& testo = m_datiCliente[indice];
+            if (crvDisegnoStampa::Entra(dc, testo, larghezza,
+                                        crvDisegnoStampa::RIDUZIONE_MINIMA / fattore))
+                return wxArrayString(1, &testo);
+            return SpezzaTesto(dc, testo, larghezza);
+        };
+        m_parte.assign(5, LineaParte());
+        int oltre = 0;
+        for (int i = 0; i < 5; ++i) {
+            const Valori& v = valori[i];
+            LineaParte& l = m_parte[i];
+            l.sinistra = righe(v.sinistra, v.larghezza);
+            l.destra = righe(v.destra, v.larghezzaDestra);
+            l.larghezza = v.larghezza;
+            l.larghezzaDestra = v.larghezzaDestra;
+            const int linee = static_cast<int>(std::max(l.sinistra.size(), l.destra.size()));
+            oltre += std::max(0, linee - v.posti) * v.passo;
+        }
+        return oltre;
     };
-    m_parte.assign(5, LineaParte());
-    int crescita = 0;
+    auto altezza = [&](double fattore, int oltre) { return fattore * (proprio + oltre); };
+    // Made smaller together while the box would grow past its most.
+    double fattore = 1;
+    int oltre = disponi(fattore);
+    while (altezza(fattore, oltre) > massimo && fattore > crvDisegnoStampa::RIDUZIONE_MINIMA) {
+        fattore = std::max(crvDisegnoStampa::RIDUZIONE_MINIMA, fattore - 0.05);
+        oltre = disponi(fattore);
+    }
+    if (altezza(fattore, oltre) > massimo) {
+        // Even so too long (a value no editor lets one type): every label keeps its own
+        // place, the room left goes to the values in their order, and a value cut short
+        // is marked on its last line.
+        double resto = massimo / fattore - proprio;
+        oltre = 0;
+        for (int i = 0; i < 5; ++i) {
+            const Valori& v = valori[i];
+            LineaParte& l = m_parte[i];
+            const int linee = static_cast<int>(std::max(l.sinistra.size(), l.destra.size()));
+            const int servono = std::max(0, linee - v.posti);
+            const int date = std::min(servono, static_cast<int>(resto / v.passo));
+            resto -= date * v.passo;
+            oltre += date * v.passo;
+            const size_t tenute = static_cast<size_t>(v.posti + date);
+            auto accorcia = [&](wxArrayString& righe, bool& seguito) {
+                if (righe.size() <= tenute)
+                    return;
+                righe.RemoveAt(tenute, righe.size() - tenute);
+                seguito = true;
+            };
+            accorcia(l.sinistra, l.seguitoSinistra);
+            accorcia(l.destra, l.seguitoDestra);
+        }
+    }
+    int prima = 0;
     for (int i = 0; i < 5; ++i) {
         const Valori& v = valori[i];
         LineaParte& l = m_parte[i];
-        l.y = y[i] + crescita;
-        l.passo = v.passo;
-        l.sinistra = righe(v.sinistra, v.larghezza);
-        l.destra = righe(v.destra, v.larghezzaDestra);
-        l.larghezza = v.larghezza;
-        l.larghezzaDestra = v.larghezzaDestra;
+        l.y = y[0] + static_cast<int>(std::lround(fattore * (y[i] - y[0] + prima)));
+        l.passo = v.passo * fattore;
         const int linee = static_cast<int>(std::max(l.sinistra.size(), l.destra.size()));
-        crescita += std::max(0, linee - v.posti) * v.passo;
+        prima += std::max(0, linee - v.posti) * v.passo;
     }
-    m_crescitaParte = crescita;
+    m_fattoreParte = fattore;
+    // A hair over a whole unit is rounding, not a unit more.
+    m_crescitaParte =
+        std::max(0, static_cast<int>(std::ceil(altezza(fattore, oltre) - 1e-6)) - proprio);
     // The box may take 10 of the 20 units above the table before the table moves.
-    m_spostamentoTabella = std::max(0, crescita - 10);
+    m_spostamentoTabella = std::max(0, m_crescitaParte - 10);
 }
 
 int crvPrintoutDocumentoCliente::Pianifica(wxDC& dc) {
@@ -216,7 +288,8 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
         wxPoint(49, 117));
     if (m_parte.size() < 5)
         return;
-    crvDisegnoStampa::FontGrassetto(dc, m_stile.etichetteGrassetto);
+    // The caption keeps its size; the labels and values take the plan's.
+    crvDisegnoStampa::Font(dc, m_stile.puntiCliente * m_fattoreParte, m_stile.etichetteGrassetto);
     const LineaParte* l = m_parte.data();
     dc.DrawText("Rag. soc.", 40, l[0].y);
     dc.DrawText("Indirizzo", 40, l[1].y);
@@ -229,17 +302,23 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     // The values in the lines the plan wrapped them into, each within its room (made
     // smaller where the plan found it fits so).
     crvDisegnoStampa::FontGrassetto(dc, true);
-    auto valore = [&](const wxArrayString& righe, int x, int larghezza, const LineaParte& linea) {
+    const double riduzione = crvDisegnoStampa::RIDUZIONE_MINIMA / m_fattoreParte;
+    auto valore = [&](const wxArrayString& righe, bool seguito, int x, int larghezza,
+                      const LineaParte& linea) {
         for (size_t k = 0; k < righe.size(); ++k) {
             wxString riga = righe[k];
             riga.Trim();
-            crvDisegnoStampa::TestoIn(dc, riga, x, linea.y + linea.passo * static_cast<int>(k),
-                                      larghezza);
+            if (seguito && k + 1 == righe.size())
+                riga = ConSeguito(dc, riga, larghezza);
+            crvDisegnoStampa::TestoIn(
+                dc, riga, x, linea.y + static_cast<int>(std::lround(linea.passo * double(k))),
+                larghezza, crvDisegnoStampa::A_SINISTRA, riduzione);
         }
     };
     for (const LineaParte& linea : m_parte) {
-        valore(linea.sinistra, m_stile.xValori, linea.larghezza, linea);
-        valore(linea.destra, m_stile.xValoriDestra, linea.larghezzaDestra, linea);
+        valore(linea.sinistra, linea.seguitoSinistra, m_stile.xValori, linea.larghezza, linea);
+        valore(linea.destra, linea.seguitoDestra, m_stile.xValoriDestra, linea.larghezzaDestra,
+               linea);
     }
 }
 
@@ -290,10 +369,11 @@ void crvPrintoutDocumentoCliente::StampaRighe(wxDC& dc, int pagina) {
                   y + passo * k, m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
         StampaValori(dc, r, y);
     }
-    if (m_piano.UltimaPagina(pagina))
-        for (size_t k = 0; k < m_coda.size(); ++k)
-            linea(m_coda[k], m_stile.xDescrizione, m_piano.YCoda() + passo * static_cast<int>(k),
-                  m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
+    // The added text's lines the plan gave this page.
+    const size_t prima = static_cast<size_t>(m_piano.PrimaLineaCoda(pagina));
+    for (int k = 0; k < m_piano.LineeCoda(pagina) && prima + size_t(k) < m_coda.size(); ++k)
+        linea(m_coda[prima + size_t(k)], m_stile.xDescrizione, m_piano.YCoda(pagina) + passo * k,
+              m_stile.larghezzaDescrizione, crvDisegnoStampa::A_SINISTRA);
 }
 
 void crvPrintoutDocumentoCliente::ValoreADestra(wxDC& dc, const wxString& testo, int xDestra,
@@ -307,7 +387,11 @@ wxArrayString crvPrintoutDocumentoCliente::RigheNellaColonna(wxDC& dc, const wxS
     const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
     if (crvDisegnoStampa::Entra(dc, testo, larghezza, crvDisegnoStampa::RIDUZIONE_MINIMA))
         return wxArrayString(1, &testo);
+    // Wrapped in the least size, as it is drawn: a word that fits so stays whole.
+    const wxFont prima = dc.GetFont();
+    FontMinimo(dc, prima);
     wxArrayString righe = SpezzaTesto(dc, testo, larghezza);
+    dc.SetFont(prima);
     for (wxString& r : righe)
         r.Trim();
     return righe;
@@ -316,10 +400,19 @@ wxArrayString crvPrintoutDocumentoCliente::RigheNellaColonna(wxDC& dc, const wxS
 void crvPrintoutDocumentoCliente::TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe,
                                                            int xDestra, int y) const {
     const int larghezza = Colonna(m_stile.lineeVerticali, xDestra);
+    if (righe.size() == 1) {
+        crvDisegnoStampa::TestoIn(dc, righe[0], xDestra - larghezza, y, larghezza,
+                                  crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_MINIMA);
+        return;
+    }
+    // More lines are the wrap in the least size (RigheNellaColonna), drawn in it.
+    const wxFont prima = dc.GetFont();
+    FontMinimo(dc, prima);
     for (size_t k = 0; k < righe.size(); ++k)
         crvDisegnoStampa::TestoIn(dc, righe[k], xDestra - larghezza,
                                   y + m_stile.passoLinea * static_cast<int>(k), larghezza,
-                                  crvDisegnoStampa::A_DESTRA, crvDisegnoStampa::RIDUZIONE_MINIMA);
+                                  crvDisegnoStampa::A_DESTRA, 1);
+    dc.SetFont(prima);
 }
 
 int crvPrintoutDocumentoCliente::LineeValori(wxDC&, const crvRigaDocumento&) {

@@ -102,6 +102,10 @@ public:
 
     const crvPianoRigheDocumento& Piano() const { return m_piano; }
 
+    // The most the party box grows below its 80 units, the table moving down with it:
+    // every style keeps the table's heading and at least twelve one-line rows a page.
+    static constexpr int CRESCITA_MASSIMA_PARTE = 110;
+
 protected:
     // The number line of the heading ("Fattura N." and the number) and the red title
     // with the band at its right.
@@ -136,8 +140,8 @@ protected:
     // fit (crvDisegnoStampa::TestoADestra).
     void ValoreADestra(wxDC& dc, const wxString& testo, int xDestra, int y) const;
     // A text there: on one line made smaller down to 70 % if it fits so, else wrapped at
-    // the column's width. RigheNellaColonna gives its lines (for the plan), and
-    // TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
+    // the column's width in that least size. RigheNellaColonna gives its lines (for the
+    // plan), and TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
     wxArrayString RigheNellaColonna(wxDC& dc, const wxString& testo, int xDestra) const;
     void TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe, int xDestra, int y) const;
     // An amount as the page writes it: the currency, then the number in formato.
@@ -164,11 +168,17 @@ private:
     // The party box as the plan laid it out: each label's line with its values wrapped
     // at their room, a value of more lines than its place pushing the labels under it
     // down. The box grows by crescitaParte, the table moves down by spostamentoTabella.
+    // Grown to its most, the box's lines are drawn in fattoreParte of their size
+    // (down to 70 %), each line passo below the one before; a value cut short there
+    // ends its last line with the mark that it goes on.
     struct LineaParte {
-        int y = 0, passo = 0, larghezza = 0, larghezzaDestra = 0;
+        int y = 0, larghezza = 0, larghezzaDestra = 0;
+        double passo = 0;
         wxArrayString sinistra, destra;
+        bool seguitoSinistra = false, seguitoDestra = false;
     };
     std::vector<LineaParte> m_parte;
+    double m_fattoreParte = 1;
     int m_crescitaParte = 0, m_spostamentoTabella = 0;
     // The lines the plan wrapped, drawn as they are: the printer's context may measure
     // otherwise while it plans than while it draws, and a row must take the room the

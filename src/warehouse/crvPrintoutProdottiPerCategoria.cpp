@@ -29,7 +29,9 @@ wxString crvPrintoutProdottiPerCategoria::Cella(int riga, int colonna) const {
 
 void crvPrintoutProdottiPerCategoria::Centrato(wxDC& dc, const wxString& testo, int y) {
     // Within the columns' edges at 20 and 556: a longer line is made smaller and, when
-    // even that is not enough, wrapped on two lines about its own.
+    // even that is not enough, wrapped on two lines about its own; what those cannot
+    // hold at the least size is left out, the second line marked, as the heading's
+    // room does not grow.
     const int sinistra = 20, larghezza = 536;
     if (dc.GetTextExtent(testo).x <= larghezza)
         crvDisegnoStampa::TestoCentrato(dc, testo, 0, PAGINA_STANDARD.GetWidth(), y);

@@ -36,7 +36,8 @@ protected:
 
     // The text of a grid cell; empty when the grid has no table.
     wxString Cella(int riga, int colonna) const;
-    // A line centred across the page at y, kept within the columns' edges.
+    // A line centred across the page at y, kept within the columns' edges and the band
+    // from y - 6 to y + 10.
     static void Centrato(wxDC& dc, const wxString& testo, int y);
 
     crvPanelMagazzino* m_panel;

@@ -2,6 +2,7 @@
 #include "common/crvIntestazione.h"
 #include "common/crvPrintoutBase.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 
@@ -97,6 +98,75 @@ protected:
         for (const NumeroDiDocumento& n : NumeriDiDocumento()) {
             crvDisegnoStampa::NumeroDocumento(dc, DIDASCALIA, n.numero, X_NUMERO, y, X_MINIMO);
             y += 60;
+        }
+    }
+};
+
+// Texts in rooms that cannot grow, each drawn in an outline with a word just under
+// it: by TestoNelRiquadro, TestoCentratoNelRiquadro or RigheIn (its room massimo lines
+// of passo, the texts one below the other).
+struct TestoInStanza {
+    enum { NEL_RIQUADRO, CENTRATO, RIGHE } come;
+    wxRect stanza;
+    std::vector<wxString> testi;
+    double punti;
+    bool segnato; // too long even at the least size
+    int passo = 0;
+    wxString Tutto() const {
+        wxString t;
+        for (const wxString& s : testi)
+            t += (t.empty() ? "" : " ") + s;
+        return t;
+    }
+};
+const std::vector<TestoInStanza>& TestiInStanze() {
+    using crvTestDatiLunghi::Testo;
+    static const std::vector<TestoInStanza> casi = {
+        {TestoInStanza::NEL_RIQUADRO, wxRect(30, 40, 200, 20), {Testo(600, 1)}, 7, true},
+        {TestoInStanza::NEL_RIQUADRO, wxRect(300, 40, 200, 25), {Testo(80, 2)}, 7, false},
+        {TestoInStanza::NEL_RIQUADRO, wxRect(30, 100, 150, 23), {Testo(300, 3)}, 12, true},
+        {TestoInStanza::CENTRATO, wxRect(30, 160, 200, 16), {Testo(500, 4)}, 5, true},
+        {TestoInStanza::CENTRATO, wxRect(300, 160, 200, 30), {Testo(70, 5)}, 7, false},
+        {TestoInStanza::CENTRATO, wxRect(30, 220, 120, 15), {Testo(400, 6)}, 8, true},
+        {TestoInStanza::RIGHE, wxRect(30, 280, 200, 36), {Testo(150, 7), Testo(900, 8)}, 7, true, 12},
+        {TestoInStanza::RIGHE, wxRect(300, 280, 200, 36), {Testo(90, 9), Testo(60, 10)}, 7, false, 12},
+        {TestoInStanza::RIGHE, wxRect(30, 360, 500, 45), {Testo(3000, 11)}, 6, true, 9},
+    };
+    return casi;
+}
+const char* const SOTTO = "Sotto";
+
+class crvPrintoutStanze : public crvPrintoutBase {
+public:
+    crvPrintoutStanze() : crvPrintoutBase("Printout Stanze") {}
+
+protected:
+    int Pianifica(wxDC&) override { return 1; }
+    void DisegnaPagina(wxDC& dc, int) override {
+        for (const TestoInStanza& c : TestiInStanze()) {
+            crvDisegnoStampa::Font(dc, c.punti, true);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            const wxRect& r = c.stanza;
+            // The outline clear of the room, so a text at its edge does not touch it.
+            dc.DrawRectangle(wxRect(r).Inflate(2));
+            switch (c.come) {
+            case TestoInStanza::NEL_RIQUADRO:
+                crvDisegnoStampa::TestoNelRiquadro(dc, c.testi[0], r);
+                break;
+            case TestoInStanza::CENTRATO:
+                crvDisegnoStampa::TestoCentratoNelRiquadro(dc, c.testi[0], r);
+                break;
+            case TestoInStanza::RIGHE: {
+                wxArrayString testi;
+                for (const wxString& t : c.testi)
+                    testi.Add(t);
+                crvDisegnoStampa::RigheIn(dc, testi, r.x, r.y, r.width, c.passo,
+                                          r.height / c.passo);
+                break;
+            }
+            }
+            crvDisegnoStampa::Font(dc, 7, false);
+            dc.DrawText(SOTTO, r.x, r.GetBottom() + 5);
         }
     }
 };
@@ -236,4 +306,56 @@ TEST_F(crvDisegnoStampaTest, DocumentNumberIsWholeOrMarkedNeverCut) {
                crvDisegnoStampa::NON_ENTRA)
                   .utf8_string());
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("numeri.png"), 150));
+}
+
+// A text that a room of fixed size cannot hold even at the least size shows the lines
+// the room holds, the last ending in the mark that it goes on, and nothing outside the
+// room: not over the word under it, not across its edge. One that fits is whole.
+TEST_F(crvDisegnoStampaTest, TextTooLongForAFixedRoomIsCutAtItsEdgeAndMarked) {
+    crvPrintoutStanze printout;
+    const wxString pdf = Percorso("stanze.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("stanze.png"), 150));
+    const wxString segno(crvDisegnoStampa::SEGUE);
+    size_t nelleStanze = 0;
+    for (const TestoInStanza& c : TestiInStanze()) {
+        const wxString tutto = c.Tutto();
+        SCOPED_TRACE(tutto.Left(30).utf8_string());
+        wxString letto = crvTestPdf::Riquadro(printout, pagine[0], c.stanza).Testo();
+        nelleStanze += crvTestPdf::Riquadro(printout, pagine[0], c.stanza).parole.size();
+        if (!c.segnato) {
+            EXPECT_EQ(letto, tutto);
+            continue;
+        }
+        ASSERT_TRUE(letto.EndsWith(segno)) << letto;
+        letto.RemoveLast();
+        // The head of the text, more than a line of it, and the room's last line full.
+        EXPECT_TRUE(tutto.StartsWith(letto)) << letto;
+        EXPECT_GT(letto.length(), tutto.length() / 20) << letto;
+        EXPECT_LT(letto.length(), tutto.length());
+    }
+    // Every word of the page is in a room or the word under one.
+    size_t sotto = 0;
+    for (const crvParolaPdf& p : pagine[0].parole)
+        sotto += p.testo == SOTTO;
+    EXPECT_EQ(sotto, TestiInStanze().size()) << pagine[0].Testo();
+    EXPECT_EQ(nelleStanze + sotto, pagine[0].parole.size()) << pagine[0].Testo();
+
+    // Drawn on a page picture the same: the least size, the mark on the last line.
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    for (const TestoInStanza& c : TestiInStanze()) {
+        std::vector<const crvTestoStampato*> dentro;
+        for (const crvTestoStampato& t : pagina.testi)
+            if (c.stanza.Contains(wxPoint(t.x, t.y)) && t.testo != SOTTO)
+                dentro.push_back(&t);
+        ASSERT_FALSE(dentro.empty());
+        for (const crvTestoStampato* t : dentro)
+            EXPECT_LE(t->Destra(), c.stanza.GetRight() + 1) << t->testo;
+        EXPECT_EQ(dentro.back()->testo.EndsWith(segno), c.segnato) << dentro.back()->testo;
+        if (c.segnato)
+            EXPECT_NEAR(dentro.back()->punti, c.punti * crvDisegnoStampa::RIDUZIONE_MINIMA, 0.05);
+    }
 }

@@ -3,7 +3,10 @@
 #include "common/crvLogoPredefinito.h"
 #include "common/crvPrintoutBase.h"
 #include "controls/crvRisorse.h"
+#include "common/crvDisegnoStampa.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestDatiLunghi.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 #include <wx/config.h>
 #include <wx/ffile.h>
@@ -141,4 +144,75 @@ TEST_F(crvIntestazioneTest, MissingOrUnreadableLogoFallsBackToTheNeutralPicture)
         ASSERT_EQ(pagina.immagini.size(), 1u);
         EXPECT_EQ(pagina.immagini[0].colore, neutro);
     }
+}
+
+// Long company lines print whole in the letterhead: each in its own room while it fits
+// there, else lines 2 to 5 share their block, one long line taking the room the others
+// leave. Only what the block cannot hold at the least size is left out, and marked.
+TEST_F(crvIntestazioneTest, LongLinesShareTheirBlockAndPrintWhole) {
+    using crvTestDatiLunghi::Testo;
+    const struct {
+        const char* nome;
+        wxString righe[crvIntestazione::RIGHE];
+        bool segnato;
+    } casi[] = {
+        // The longest lines the document printouts are checked with.
+        {"lunghe", {Testo(60, 1), Testo(120, 2), Testo(120, 3), Testo(120, 4), Testo(120, 5)}, false},
+        {"una lunghissima", {"Ditta", Testo(400, 2), "P.IVA 01234567890", "", ""}, false},
+        {"vuota in mezzo", {"Ditta", Testo(160, 3), "", Testo(110, 4), "IBAN IT00X"}, false},
+        {"oltre il blocco", {"Ditta", "Via Roma 1", "", Testo(3000, 4), "IBAN IT00X"}, true},
+    };
+    const wxRect blocco(25, 55, crvIntestazione::DESTRA - 25, 4 * crvIntestazione::PASSO);
+    const wxRect riga1(143, 35, crvIntestazione::DESTRA - 143, 20);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (int i = 0; i < crvIntestazione::RIGHE; ++i)
+            Config().Write(wxString::Format("intestazione/riga%d", i + 1), c.righe[i]);
+        crvPrintoutConIntestazione printout;
+        const wxString pdf = Percorso("intestazione.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 2u);
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        const crvPaginaPdf primaRiga = crvTestPdf::Riquadro(printout, pagine[0], riga1);
+        const crvPaginaPdf nelBlocco = crvTestPdf::Riquadro(printout, pagine[0], blocco);
+        EXPECT_EQ(primaRiga.Testo(), c.righe[0]);
+        // Nothing of the letterhead outside its rooms.
+        EXPECT_EQ(primaRiga.parole.size() + nelBlocco.parole.size(), pagine[0].parole.size())
+            << pagine[0].Testo();
+        wxString attesa;
+        for (int i = 1; i < crvIntestazione::RIGHE; ++i)
+            if (!c.righe[i].empty())
+                attesa += (attesa.empty() ? "" : " ") + c.righe[i];
+        wxString letto = nelBlocco.Testo();
+        if (!c.segnato) {
+            EXPECT_EQ(letto, attesa);
+            EXPECT_FALSE(letto.Contains(crvDisegnoStampa::SEGUE));
+            continue;
+        }
+        ASSERT_TRUE(letto.EndsWith(crvDisegnoStampa::SEGUE)) << letto;
+        letto.RemoveLast();
+        EXPECT_TRUE(attesa.StartsWith(letto)) << letto;
+        EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("intestazione.png"), 150));
+    }
+}
+
+// Lines that fit their own rooms keep their places, each made smaller alone, an empty
+// one leaving its place empty.
+TEST_F(crvIntestazioneTest, LinesThatFitTheirRoomsKeepTheirPlaces) {
+    using crvTestDatiLunghi::Testo;
+    // One line at 7 points, one smaller on one line, an empty one, a short one.
+    const wxString righe[] = {Testo(40, 1), Testo(60, 2), Testo(95, 3), "", Testo(30, 5)};
+    for (int i = 0; i < crvIntestazione::RIGHE; ++i)
+        Config().Write(wxString::Format("intestazione/riga%d", i + 1), righe[i]);
+    crvPrintoutConIntestazione printout;
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    for (int i : {1, 2, 4}) {
+        const crvTestoStampato* t = pagina.Trova(righe[i]);
+        ASSERT_TRUE(t) << pagina.Elenco();
+        EXPECT_EQ(t->y, 55 + crvIntestazione::PASSO * (i - 1)) << pagina.Elenco();
+        EXPECT_EQ(t->x, 25);
+        EXPECT_EQ(t->punti < 7, i == 2) << t->testo;
+    }
+    EXPECT_EQ(pagina.testi.size(), 4u) << pagina.Elenco();
 }

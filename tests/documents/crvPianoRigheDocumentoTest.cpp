@@ -60,3 +60,37 @@ TEST(crvPianoRigheDocumento, TestoFinaleSenzaRigheOInUnaPaginaPropria) {
     EXPECT_EQ(alta.PrimaRiga(2), 1);
     EXPECT_EQ(alta.UltimaRiga(2), 1);
 }
+
+// An added text longer than a page of its own holds starts on a page of its own and goes
+// on over further pages, each from the top, every line once and none below the text's
+// limit; one that fits under the rows stays there.
+TEST(crvPianoRigheDocumento, TestoFinalePiuLungoDiUnaPaginaProsegue) {
+    crvPianoRigheDocumento::Geometria g;
+    crvPianoRigheDocumento sotto = Piano(std::vector<int>(20, 1), 3);
+    ASSERT_EQ(sotto.NumeroPagine(), 1);
+    EXPECT_EQ(sotto.LineeCoda(1), 3);
+    EXPECT_EQ(sotto.YCoda(1), sotto.YCoda());
+
+    // A page from the top holds 36 lines of text.
+    crvPianoRigheDocumento lunga = Piano(std::vector<int>(20, 1), 60);
+    ASSERT_EQ(lunga.NumeroPagine(), 3);
+    const int attese[][3] = {{0, 0}, {0, 36, 240}, {36, 24, 240}};
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(lunga.LineeCoda(p), attese[p - 1][1]) << p;
+        if (lunga.LineeCoda(p) == 0)
+            continue;
+        EXPECT_EQ(lunga.PrimaLineaCoda(p), attese[p - 1][0]) << p;
+        EXPECT_EQ(lunga.YCoda(p), attese[p - 1][2]) << p;
+        EXPECT_LE(lunga.YCoda(p) + g.passoLinea * (lunga.LineeCoda(p) - 1), g.limiteCoda) << p;
+        EXPECT_EQ(lunga.UltimaRiga(p), -1) << p;
+    }
+    EXPECT_EQ(lunga.UltimaRiga(1), 19);
+    EXPECT_EQ(lunga.YCoda(), 240);
+
+    // Without rows the text starts on the first page.
+    crvPianoRigheDocumento sola = Piano({}, 40);
+    ASSERT_EQ(sola.NumeroPagine(), 2);
+    EXPECT_EQ(sola.LineeCoda(1), 36);
+    EXPECT_EQ(sola.PrimaLineaCoda(2), 36);
+    EXPECT_EQ(sola.LineeCoda(2), 4);
+}

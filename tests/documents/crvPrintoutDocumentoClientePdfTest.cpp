@@ -41,3 +41,28 @@ TEST_F(crvPrintoutDocumentoClientePdfTest, LongestCustomerWrapsWholeInItsGrowing
     VerificaParte<crvPrintoutFattura>(DatiFattura(2), crvPrintoutFattura::Stile(), "fattura");
     VerificaParte<crvPrintoutOrdiniCliente>(Dati(2), crvPrintoutOrdiniCliente::Stile(), "ordine");
 }
+
+// An added text longer than a page holds (stored by another program: its editor takes
+// 200 characters) goes on over further pages inside the table, every word once, in
+// order, never over the totals or off the page.
+TEST_F(crvPrintoutDocumentoClientePdfTest, AddedTextLongerThanAPageGoesOnOverPages) {
+    crvDatiStampaDocumentoCliente dati = Dati(3);
+    dati.testoAggiuntivo.clear();
+    for (int i = 0; dati.testoAggiuntivo.length() < 6000; ++i)
+        dati.testoAggiuntivo += wxString::Format("%sNota%d", i ? " " : "", i);
+    crvPrintoutPreventivi printout("Printout", dati, &Db());
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, Percorso("testo.pdf"));
+    ASSERT_GE(pagine.size(), 3u);
+    VerificaPagine(printout, pagine, printout.Piano(), dati);
+    // The description column of every page under the headings, one page after the
+    // other, above the table's foot.
+    const int alto = printout.Piano().YRiga(0) - 2;
+    crvPaginaPdf colonne;
+    for (const crvPaginaPdf& pagina : pagine) {
+        const crvPaginaPdf colonna =
+            crvTestPdf::Riquadro(printout, pagina, wxRect(80, alto, 220, 605 - alto));
+        colonne.parole.insert(colonne.parole.end(), colonna.parole.begin(), colonna.parole.end());
+        EXPECT_TRUE(pagina.Contiene("TOTALE NETTO 12345678.90")) << pagina.Testo();
+    }
+    EXPECT_TRUE(colonne.Contiene(dati.testoAggiuntivo)) << colonne.Testo();
+}

@@ -1,4 +1,5 @@
 #include "support/crvTestPdf.h"
+#include "common/crvDisegnoStampa.h"
 #include "common/crvPrintoutBase.h"
 #include "common/crvStampante.h"
 #include "support/crvTestDialoghi.h"
@@ -504,13 +505,20 @@ wxString crvTestPdf::Difetti(wxPrintout& printout, const std::vector<crvPaginaPd
                     return false;
             return true;
         };
+        // A line cut at the end of its room carries the mark after the part it holds,
+        // and that part too falls by the context.
+        auto senzaSegno = [](wxString parola) {
+            if (parola.EndsWith(crvDisegnoStampa::SEGUE))
+                parola.RemoveLast();
+            return parola;
+        };
         for (const auto& c : conto)
             if ((c.second > 0 && nei(restiPdf, c.first)) || (c.second < 0 && nei(restiDisegnati, c.first)))
                 continue;
-            else if (c.second > 0 && !tuttoPdf.Contains(c.first))
+            else if (c.second > 0 && !tuttoPdf.Contains(senzaSegno(c.first)))
                 difetto(numero, wxString::Format("\"%s\" drawn %d more times than the PDF has it",
                                                  c.first, c.second));
-            else if (c.second < 0 && !tuttoDisegnato.Contains(c.first))
+            else if (c.second < 0 && !tuttoDisegnato.Contains(senzaSegno(c.first)))
                 difetto(numero, wxString::Format("\"%s\" in the PDF %d more times than drawn",
                                                  c.first, -c.second));
     }
