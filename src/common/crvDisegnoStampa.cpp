@@ -230,11 +230,10 @@ wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
     }
     return riga + segno;
 }
+} // namespace
 
-// The first stanno of righe, the last of them marked when a line left out shows
-// anything: a room that cannot grow holds no more, and the reader sees the text is cut.
-// Returns whether it is.
-bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
+bool crvDisegnoStampa::Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno,
+                              int larghezza) {
     if (righe.size() <= stanno)
         return false;
     bool taglia = false;
@@ -245,7 +244,6 @@ bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) 
         righe.Last() = ConSeguito(dc, righe.Last(), larghezza);
     return taglia;
 }
-} // namespace
 
 int crvDisegnoStampa::ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                             int passo) {
@@ -330,8 +328,8 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     for (wxString& r : righe)
         r.Trim();
     // At the least size the lines the box holds, one even when it holds none whole.
-    const bool taglia =
-        Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
+    const size_t stanno = size_t(std::max(1, altezza / std::max(1, altezzaRiga)));
+    const bool taglia = crvDisegnoStampa::Tronca(dc, righe, stanno, larghezza);
     if (tagliato)
         *tagliato = taglia;
     return righe;

@@ -82,6 +82,10 @@ public:
     // The same for texts one below the other, each wrapped on lines of its own.
     static int RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y, int larghezza,
                        int passo, int massimo);
+    // Keeps the first stanno of wrapped lines, the last ending in SEGUE (characters
+    // taken off its end until it fits larghezza with it) when a line left out shows
+    // anything: a room that cannot grow holds no more. Returns whether it does.
+    static bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza);
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than
