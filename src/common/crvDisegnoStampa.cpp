@@ -160,15 +160,33 @@ bool crvDisegnoStampa::EntraNumero(const wxDC& dc, const wxString& testo, int la
 void crvDisegnoStampa::NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                                 Allineamento allineamento) {
     const wxFont prima = dc.GetFont();
-    // Whole even should this context round it a unit wider than the room at the least size.
     const int w = larghezza > 0 ? Riduci(dc, prima, testo, larghezza, RIDUZIONE_NUMERI).x
                                 : dc.GetTextExtent(testo).x;
-    int x0 = x;
-    if (allineamento == A_DESTRA)
-        x0 = x + larghezza - w;
-    else if (allineamento == CENTRATO)
-        x0 = x + (larghezza - w) / 2;
-    dc.DrawText(testo, x0, y);
+    auto da = [&](int larghezzaDisegnata) {
+        if (allineamento == A_DESTRA)
+            return x + larghezza - larghezzaDisegnata;
+        if (allineamento == CENTRATO)
+            return x + (larghezza - larghezzaDisegnata) / 2;
+        return x;
+    };
+    if (larghezza <= 0 || w <= larghezza || testo.length() < 2) {
+        dc.DrawText(testo, da(w), y);
+        dc.SetFont(prima);
+        return;
+    }
+    // A context that rounds every glyph's advance to its own whole units draws the
+    // number wider than its room even at the least size, over its neighbour, though its
+    // true width fits (EntraNumero): its glyphs go where the true widths put them, the
+    // last one's rounding taken from the spacing, so the number ends within the room.
+    const double ultimo = LarghezzaVera(dc, testo.Left(testo.length() - 1));
+    const int coda = dc.GetTextExtent(wxString(testo.Last())).x;
+    const double stretto = ultimo + coda > larghezza && ultimo > 0
+                               ? std::max(0.0, double(larghezza - coda)) / ultimo
+                               : 1.0;
+    const int x0 = da(int(std::lround(ultimo * stretto)) + coda);
+    for (size_t k = 0; k < testo.length(); ++k)
+        dc.DrawText(wxString(testo[k]),
+                    x0 + int(std::lround(LarghezzaVera(dc, testo.Left(k)) * stretto)), y);
     dc.SetFont(prima);
 }
 

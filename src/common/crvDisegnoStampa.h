@@ -60,7 +60,9 @@ public:
     // (a plan's, a printer's, a picture's) finds the same.
     static double LarghezzaVera(const wxDC& dc, const wxString& testo);
     // Whether a number fits larghezza made smaller down to RIDUZIONE_NUMERI, by its
-    // LarghezzaVera; NumeroIn draws one that does, whole, in the size that measure gives.
+    // LarghezzaVera; NumeroIn draws one that does, whole, within larghezza on every
+    // context: where the context's rounding of each glyph makes it wider even at the
+    // least size, glyph by glyph at the places its true widths give.
     static bool EntraNumero(const wxDC& dc, const wxString& testo, int larghezza);
     static void NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                          Allineamento allineamento);
