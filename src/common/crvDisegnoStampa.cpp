@@ -160,15 +160,33 @@ bool crvDisegnoStampa::EntraNumero(const wxDC& dc, const wxString& testo, int la
 void crvDisegnoStampa::NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                                 Allineamento allineamento) {
     const wxFont prima = dc.GetFont();
-    // Whole even should this context round it a unit wider than the room at the least size.
     const int w = larghezza > 0 ? Riduci(dc, prima, testo, larghezza, RIDUZIONE_NUMERI).x
                                 : dc.GetTextExtent(testo).x;
-    int x0 = x;
-    if (allineamento == A_DESTRA)
-        x0 = x + larghezza - w;
-    else if (allineamento == CENTRATO)
-        x0 = x + (larghezza - w) / 2;
-    dc.DrawText(testo, x0, y);
+    auto da = [&](int larghezzaDisegnata) {
+        if (allineamento == A_DESTRA)
+            return x + larghezza - larghezzaDisegnata;
+        if (allineamento == CENTRATO)
+            return x + (larghezza - larghezzaDisegnata) / 2;
+        return x;
+    };
+    if (larghezza <= 0 || w <= larghezza || testo.length() < 2) {
+        dc.DrawText(testo, da(w), y);
+        dc.SetFont(prima);
+        return;
+    }
+    // A context that rounds every glyph's advance to its own whole units draws the
+    // number wider than its room even at the least size, over its neighbour, though its
+    // true width fits (EntraNumero): its glyphs go where the true widths put them, the
+    // last one's rounding taken from the spacing, so the number ends within the room.
+    const double ultimo = LarghezzaVera(dc, testo.Left(testo.length() - 1));
+    const int coda = dc.GetTextExtent(wxString(testo.Last())).x;
+    const double stretto = ultimo + coda > larghezza && ultimo > 0
+                               ? std::max(0.0, double(larghezza - coda)) / ultimo
+                               : 1.0;
+    const int x0 = da(int(std::lround(ultimo * stretto)) + coda);
+    for (size_t k = 0; k < testo.length(); ++k)
+        dc.DrawText(wxString(testo[k]),
+                    x0 + int(std::lround(LarghezzaVera(dc, testo.Left(k)) * stretto)), y);
     dc.SetFont(prima);
 }
 
@@ -230,11 +248,10 @@ wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
     }
     return riga + segno;
 }
+} // namespace
 
-// The first stanno of righe, the last of them marked when a line left out shows
-// anything: a room that cannot grow holds no more, and the reader sees the text is cut.
-// Returns whether it is.
-bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) {
+bool crvDisegnoStampa::Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno,
+                              int larghezza) {
     if (righe.size() <= stanno)
         return false;
     bool taglia = false;
@@ -245,7 +262,6 @@ bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza) 
         righe.Last() = ConSeguito(dc, righe.Last(), larghezza);
     return taglia;
 }
-} // namespace
 
 int crvDisegnoStampa::ACapo(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                             int passo) {
@@ -330,8 +346,8 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     for (wxString& r : righe)
         r.Trim();
     // At the least size the lines the box holds, one even when it holds none whole.
-    const bool taglia =
-        Tronca(dc, righe, size_t(std::max(1, altezza / std::max(1, altezzaRiga))), larghezza);
+    const size_t stanno = size_t(std::max(1, altezza / std::max(1, altezzaRiga)));
+    const bool taglia = crvDisegnoStampa::Tronca(dc, righe, stanno, larghezza);
     if (tagliato)
         *tagliato = taglia;
     return righe;

@@ -60,7 +60,9 @@ public:
     // (a plan's, a printer's, a picture's) finds the same.
     static double LarghezzaVera(const wxDC& dc, const wxString& testo);
     // Whether a number fits larghezza made smaller down to RIDUZIONE_NUMERI, by its
-    // LarghezzaVera; NumeroIn draws one that does, whole, in the size that measure gives.
+    // LarghezzaVera; NumeroIn draws one that does, whole, within larghezza on every
+    // context: where the context's rounding of each glyph makes it wider even at the
+    // least size, glyph by glyph at the places its true widths give.
     static bool EntraNumero(const wxDC& dc, const wxString& testo, int larghezza);
     static void NumeroIn(wxDC& dc, const wxString& testo, int x, int y, int larghezza,
                          Allineamento allineamento);
@@ -82,6 +84,10 @@ public:
     // The same for texts one below the other, each wrapped on lines of its own.
     static int RigheIn(wxDC& dc, const wxArrayString& testi, int x, int y, int larghezza,
                        int passo, int massimo);
+    // Keeps the first stanno of wrapped lines, the last ending in SEGUE (characters
+    // taken off its end until it fits larghezza with it) when a line left out shows
+    // anything: a room that cannot grow holds no more. Returns whether it does.
+    static bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza);
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than

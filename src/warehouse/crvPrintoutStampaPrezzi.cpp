@@ -51,7 +51,7 @@ void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezz
     const wxString& codice = etichetta.codiceBarre;
     // The barcode's text in the band between the bars and the description: a long one
     // in a smaller type, and one too long even so wrapped over lines, the bars rising
-    // toward the label's top to make room for them. Never cut.
+    // toward the label's top to make room for them, down to BARRE_MINIME.
     crvDisegnoStampa::Font(dc, PUNTI_CODICE, false);
     const int larghezza = LARGHEZZA_ETICHETTA - 4;
     const bool aCapo =
@@ -66,6 +66,10 @@ void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezz
         unito.Replace(" ", wxString(wxUniChar(0xA0)));
         righe = SpezzaTesto(dc, unito, larghezza);
         altezzaRiga = dc.GetCharHeight();
+        // The bars keep the height a scanner needs under the label's top: the code's
+        // lines stop there, the last marked when more of it does not show.
+        const int stanno = (ALTO_ETICHETTA - 10 - BARRE_MINIME) / std::max(1, altezzaRiga);
+        crvDisegnoStampa::Tronca(dc, righe, size_t(std::max(1, stanno)), larghezza);
         yCodice = p.y - 6 - altezzaRiga * static_cast<int>(righe.size());
         yBarre = std::max(p.y - ALTO_ETICHETTA, yCodice - 4 - altezzaBarre);
         altezzaBarre = std::max(BARRE_MINIME, yCodice - 4 - yBarre);

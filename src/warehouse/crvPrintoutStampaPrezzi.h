@@ -11,7 +11,8 @@ class wxGrid;
 // Sheets of adhesive price labels, 3 across and 11 down, on a logical page of
 // 1140 x 1700: each label has the Code 128 symbol of the barcode (narrower when it
 // would not fit the label with its quiet zones), the barcode in large type under it
-// (wrapped at 70 % of the size when longer than the label, the bars higher)
+// (wrapped at 70 % of the size when longer than the label, the bars higher, on as
+// many lines as leave the bars BARRE_MINIME, the last marked when the code goes on)
 // and the first two lines of the description. Page p carries labels
 // 33 (p - 1) to 33 p - 1 of the queue, as the queue stood when the printout was made.
 //

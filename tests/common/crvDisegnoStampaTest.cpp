@@ -5,6 +5,8 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
+#include <wx/dcmemory.h>
+#include <cmath>
 
 namespace {
 
@@ -167,6 +169,52 @@ protected:
             }
             crvDisegnoStampa::Font(dc, 7, false);
             dc.DrawText(SOTTO, r.x, r.GetBottom() + 5);
+        }
+    }
+};
+
+// Numbers right-aligned in rooms about the least width they fit in made smaller, in
+// small sizes where glyph advances round to whole units: two columns of lines 13 apart.
+struct NumeroAlLimite {
+    wxString testo;
+    double punti;
+    bool grassetto;
+    int larghezza, xDestra, y;
+};
+const std::vector<NumeroAlLimite>& NumeriAlLimite() {
+    static const std::vector<NumeroAlLimite> casi = [] {
+        std::vector<NumeroAlLimite> v;
+        const wxString numeri[] = {"12345678.90", "99999", "1111111", "-0,00",
+                                   wxString::FromUTF8("\u20ac 1234.56"), "2469135780.00"};
+        wxBitmap foglio(16, 16);
+        wxMemoryDC dc(foglio);
+        for (const wxString& n : numeri)
+            for (double punti : {3.6, 5.0, 5.6, 6.3, 8.0}) {
+                const bool grassetto = v.size() % 3 == 0;
+                crvDisegnoStampa::Font(dc, punti, grassetto);
+                const int minima = int(std::floor(crvDisegnoStampa::LarghezzaVera(dc, n) *
+                                                  crvDisegnoStampa::RIDUZIONE_NUMERI));
+                for (int larghezza = minima - 1; larghezza <= minima + 2; ++larghezza) {
+                    const int k = int(v.size());
+                    v.push_back({n, punti, grassetto, larghezza, k < 60 ? 250 : 520,
+                                 20 + 13 * (k % 60)});
+                }
+            }
+        return v;
+    }();
+    return casi;
+}
+
+class crvPrintoutNumeriAlLimite : public crvPrintoutBase {
+public:
+    crvPrintoutNumeriAlLimite() : crvPrintoutBase("Printout Numeri Al Limite") {}
+
+protected:
+    int Pianifica(wxDC&) override { return 1; }
+    void DisegnaPagina(wxDC& dc, int) override {
+        for (const NumeroAlLimite& n : NumeriAlLimite()) {
+            crvDisegnoStampa::Font(dc, n.punti, n.grassetto);
+            crvDisegnoStampa::TestoADestra(dc, n.testo, n.xDestra, n.y, n.larghezza);
         }
     }
 };
@@ -358,4 +406,53 @@ TEST_F(crvDisegnoStampaTest, TextTooLongForAFixedRoomIsCutAtItsEdgeAndMarked) {
         if (c.segnato)
             EXPECT_NEAR(dentro.back()->punti, c.punti * crvDisegnoStampa::RIDUZIONE_MINIMA, 0.05);
     }
+}
+
+// A number that fits its room made smaller stays within it on every context, also on
+// one that rounds each glyph's advance to a whole unit, and every context agrees on
+// which numbers fit: the page picture and the printed page show the same.
+TEST_F(crvDisegnoStampaTest, NumberAtTheEdgeOfItsRoomKeepsWithinItOnEveryContext) {
+    crvPrintoutNumeriAlLimite printout;
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    const wxString pdf = Percorso("limite.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("limite.png"), 300));
+    const wxString segno(crvDisegnoStampa::NON_ENTRA);
+    size_t interi = 0, segnati = 0;
+    for (const NumeroAlLimite& n : NumeriAlLimite()) {
+        const wxString caso = wxString::Format("%s %g pt in %d", n.testo, n.punti, n.larghezza);
+        SCOPED_TRACE(caso.utf8_string());
+        // On the page picture: whole or the mark, within the room.
+        wxString disegnato;
+        for (const crvTestoStampato* t : pagina.TestiA(n.y)) {
+            if (t->x < n.xDestra - 100 || t->x > n.xDestra)
+                continue;
+            disegnato += t->testo;
+            EXPECT_GE(t->x, n.xDestra - n.larghezza) << t->testo;
+            EXPECT_LE(t->Destra(), n.xDestra) << t->testo;
+        }
+        const bool intero = disegnato == n.testo;
+        EXPECT_TRUE(intero || (!disegnato.empty() && segno.StartsWith(disegnato))) << disegnato;
+        (intero ? interi : segnati) += 1;
+        // On paper the same, every word of the line within the room.
+        const crvPaginaPdf riga =
+            crvTestPdf::Riquadro(printout, pagine[0], wxRect(n.xDestra - 100, n.y - 1, 101, 12));
+        const crvPaginaPdf stanza = crvTestPdf::Riquadro(
+            printout, pagine[0], wxRect(n.xDestra - n.larghezza, n.y - 1, n.larghezza, 12));
+        EXPECT_EQ(stanza.parole.size(), riga.parole.size()) << riga.Testo();
+        // As many signs of the mark as the room takes on each context.
+        wxString stampato = stanza.Testo(), atteso = disegnato;
+        stampato.Replace(" ", "");
+        atteso.Replace(" ", "");
+        if (intero)
+            EXPECT_EQ(stampato, atteso);
+        else
+            EXPECT_TRUE(!stampato.empty() && segno.StartsWith(stampato)) << stampato;
+    }
+    // The rooms run from too narrow to wide enough.
+    EXPECT_GT(interi, 0u);
+    EXPECT_GT(segnati, 0u);
 }

@@ -1,3 +1,4 @@
+#include "common/crvDisegnoStampa.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
@@ -116,4 +117,67 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, LongCodesWrapWholeInTheirLabel) {
     ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, 300));
     std::vector<wxString> attesi(std::begin(lunghi), std::end(lunghi));
     EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(png)), Ordinati(attesi));
+}
+
+// A code too long for two lines of the label even at 70 % (stored by an import, past
+// the editor's 20 characters) keeps to the lines that leave the bars the height a
+// scanner needs, the last ending in the mark that it goes on; the symbols still scan.
+// Codes of wide letters take three lines in 30 characters and scan on paper at 300
+// dots per inch; the longest, their modules thinner than the PDF's printer resolves,
+// scan as a 600 dpi printer draws them.
+TEST_F(crvPrintoutStampaPrezziPdfTest, CodesTooLongForTheirLinesAreMarkedAndStillScan) {
+    const struct {
+        std::vector<wxString> codici;
+        bool sullaCarta;
+    } casi[] = {
+        {{"WWWWMMMMWWWWMMMMWWWWMMMMWWWWMM", "MWMW 2026 WMWMWMWMWMWMWMWMWMWMWMWM",
+          "WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM"},
+         true},
+        {{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJ",
+          "LOTTO 2026 ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 X",
+          "0123456789012345678901234567890123456789012345678901234"},
+         false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codici[0].utf8_string());
+        std::vector<crvEtichettaPrezzo> etichette;
+        for (const wxString& codice : c.codici)
+            etichette.push_back({codice, "C", "Vite", "1"});
+        crvPrintoutStampaPrezzi printout("Printout Stampa Prezzi", etichette, nullptr);
+        const wxString pdf = Percorso("lunghissimi.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 1u);
+        EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+        for (size_t i = 0; i < etichette.size(); ++i) {
+            wxString letto = NellaBanda(printout, pagine[0], int(i));
+            ASSERT_TRUE(letto.EndsWith(crvDisegnoStampa::SEGUE)) << letto;
+            letto.RemoveLast();
+            EXPECT_TRUE(SenzaSpazi(c.codici[i]).StartsWith(letto)) << letto;
+            EXPECT_GT(letto.length(), 20u) << letto;
+        }
+        crvTestStampa stampa(printout);
+        const crvPaginaStampata pagina = stampa.Pagina(1);
+        // Two lines of code a label, in no type smaller than 70 %, and the bars no
+        // shorter than the least they may be.
+        int righe = 0;
+        for (const crvTestoStampato& t : pagina.testi)
+            if (t.y < 106) {
+                ++righe;
+                EXPECT_GE(t.punti, crvPrintoutStampaPrezzi::PUNTI_CODICE * 0.7 - 0.01) << t.testo;
+            }
+        EXPECT_EQ(righe, 2 * int(etichette.size())) << pagina.Elenco();
+        for (const crvRettangoloStampato& r : pagina.rettangoli)
+            if (r.riempimento == *wxBLACK)
+                EXPECT_GE(r.riquadro.height, crvPrintoutStampaPrezzi::BARRE_MINIME);
+        const std::vector<wxString> attesi = Ordinati(c.codici);
+        if (c.sullaCarta)
+            for (int dpi : {300, 600}) {
+                const wxString png = Percorso(wxString::Format("lunghissimi%d.png", dpi));
+                ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, dpi));
+                EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(png)), attesi) << dpi;
+            }
+        const wxString disegnato = Percorso("disegnato600.png");
+        ASSERT_TRUE(crvTestPdf::Disegna(printout, 1, wxSize(210, 297), 600, disegnato));
+        EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(disegnato)), attesi);
+    }
 }
