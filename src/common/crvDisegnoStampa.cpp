@@ -211,7 +211,10 @@ void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, in
     const wxFont prima = dc.GetFont();
     if (misura.x > larghezza && larghezza > 0) {
         Riduci(dc, prima, testo, larghezza, riduzioneMinima);
-        visibile = Taglia(dc, testo, larghezza);
+        // The no-fit mark of a number shows as many of its marks as the room takes.
+        if (dc.GetTextExtent(testo).x > larghezza)
+            visibile = testo == NON_ENTRA ? Taglia(dc, testo, larghezza)
+                                          : ConSeguito(dc, testo, larghezza);
         misura = dc.GetTextExtent(visibile);
     }
     int x0 = x;
@@ -236,11 +239,10 @@ void DisegnaRighe(wxDC& dc, const wxArrayString& righe, int x, int y, double pas
 }
 } // namespace
 
-namespace {
-// riga with the mark that the text goes on after it, within larghezza: characters come
-// off its end until the line and the mark fit.
-wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
-    const wxString segno(crvDisegnoStampa::SEGUE);
+wxString crvDisegnoStampa::ConSeguito(const wxDC& dc, const wxString& testo, int larghezza) {
+    const wxString segno(SEGUE);
+    // The widest head first, then off its end until the mark fits too.
+    wxString riga = Taglia(dc, wxString(testo).Trim(), larghezza);
     riga.Trim();
     while (!riga.empty() && dc.GetTextExtent(riga + segno).x > larghezza) {
         riga.RemoveLast();
@@ -248,7 +250,6 @@ wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
     }
     return riga + segno;
 }
-} // namespace
 
 bool crvDisegnoStampa::Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno,
                               int larghezza) {

@@ -43,8 +43,8 @@ public:
 
     // A text kept within the band from x of width larghezza, aligned in it: a text
     // wider than the band is drawn in a smaller font (down to RIDUZIONE_MINIMA of the
-    // size, at the same top) and, if still wider, cut between
-    // characters where the band ends. The context's font is given back.
+    // size, at the same top) and, if still wider, cut where the band ends and marked
+    // with SEGUE. The context's font is given back.
     enum Allineamento { A_SINISTRA, CENTRATO, A_DESTRA };
     static constexpr double RIDUZIONE_MINIMA = 0.7;
     static constexpr double RIDUZIONE_NUMERI = RIDUZIONE_MINIMA;
@@ -88,6 +88,9 @@ public:
     // taken off its end until it fits larghezza with it) when a line left out shows
     // anything: a room that cannot grow holds no more. Returns whether it does.
     static bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza);
+    // riga ending in SEGUE within larghezza: characters come off its end until the line
+    // and the mark fit.
+    static wxString ConSeguito(const wxDC& dc, const wxString& riga, int larghezza);
     // Centred in the band from x0 of width larghezza: x0 + (larghezza - w) / 2, truncated.
     static void TestoCentrato(wxDC& dc, const wxString& testo, int x0, int larghezza, int y);
     // Centred in a box both ways, each halving truncated toward zero; a text wider than

@@ -20,18 +20,6 @@ int Colonna(const std::vector<int>& linee, int xDestra) {
     return xDestra - sinistra - 2;
 }
 
-// A line after which its text goes on, ended by the mark of it within larghezza: as
-// many of its characters as leave room for it.
-wxString ConSeguito(const wxDC& dc, wxString riga, int larghezza) {
-    const wxString seguito(crvDisegnoStampa::SEGUE);
-    riga.Trim();
-    while (!riga.empty() && dc.GetTextExtent(riga + seguito).x > larghezza) {
-        riga.RemoveLast();
-        riga.Trim();
-    }
-    return riga + seguito;
-}
-
 // prima in the least size a text is made smaller to, selected.
 void FontMinimo(wxDC& dc, const wxFont& prima) {
     wxFont ridotto = prima;
@@ -309,7 +297,7 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
             wxString riga = righe[k];
             riga.Trim();
             if (seguito && k + 1 == righe.size())
-                riga = ConSeguito(dc, riga, larghezza);
+                riga = crvDisegnoStampa::ConSeguito(dc, riga, larghezza);
             crvDisegnoStampa::TestoIn(
                 dc, riga, x, linea.y + static_cast<int>(std::lround(linea.passo * double(k))),
                 larghezza, crvDisegnoStampa::A_SINISTRA, riduzione);

@@ -105,10 +105,10 @@ protected:
 };
 
 // Texts in rooms that cannot grow, each drawn in an outline with a word just under
-// it: by TestoNelRiquadro, TestoCentratoNelRiquadro or RigheIn (its room massimo lines
-// of passo, the texts one below the other).
+// it: by TestoNelRiquadro, TestoCentratoNelRiquadro, RigheIn (its room massimo lines
+// of passo, the texts one below the other) or TestoIn (one line).
 struct TestoInStanza {
-    enum { NEL_RIQUADRO, CENTRATO, RIGHE } come;
+    enum { NEL_RIQUADRO, CENTRATO, RIGHE, IN_BANDA } come;
     wxRect stanza;
     std::vector<wxString> testi;
     double punti;
@@ -133,6 +133,8 @@ const std::vector<TestoInStanza>& TestiInStanze() {
         {TestoInStanza::RIGHE, wxRect(30, 280, 200, 36), {Testo(150, 7), Testo(900, 8)}, 7, true, 12},
         {TestoInStanza::RIGHE, wxRect(300, 280, 200, 36), {Testo(90, 9), Testo(60, 10)}, 7, false, 12},
         {TestoInStanza::RIGHE, wxRect(30, 360, 500, 45), {Testo(3000, 11)}, 6, true, 9},
+        {TestoInStanza::IN_BANDA, wxRect(300, 220, 150, 12), {Testo(200, 12)}, 7, true},
+        {TestoInStanza::IN_BANDA, wxRect(300, 250, 200, 12), {Testo(30, 13)}, 7, false},
     };
     return casi;
 }
@@ -166,6 +168,9 @@ protected:
                                           r.height / c.passo);
                 break;
             }
+            case TestoInStanza::IN_BANDA:
+                crvDisegnoStampa::TestoIn(dc, c.testi[0], r.x, r.y, r.width);
+                break;
             }
             crvDisegnoStampa::Font(dc, 7, false);
             dc.DrawText(SOTTO, r.x, r.GetBottom() + 5);
