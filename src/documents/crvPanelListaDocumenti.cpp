@@ -8,6 +8,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -192,8 +193,11 @@ void crvPanelListaDocumenti::EliminaDocumento(const wxString& domanda, long long
             ok = false;
             testo = istruzioni.empty() ? wxString() : istruzioni.front().testoErrore;
         }
+        // A file held by another program is said in words, as the saves say it.
         if (!ok)
-            errore = m_db->UltimoErrore();
+            errore = crvSalvataggioDocumento::TestoOccupato(
+                crvSalvataggioDocumento::Azione::ELIMINAZIONE, wxString(), m_db->UltimoCodice(),
+                m_db->UltimoErrore());
     }
     if (!testo.empty())
         crvSegnalatoreErrori::ErroreDb(testo, errore);

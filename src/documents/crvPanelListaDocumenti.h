@@ -64,8 +64,8 @@ protected:
 
     // Asks `domanda` ("Richiesta conferma", Yes/No); on Yes runs every statement with
     // the document's id in one transaction (the header, its rows, its instalments...),
-    // shows the failing statement's words and SQLite's message and leaves everything
-    // in place when one fails; then reloads. No stock is given back.
+    // shows the failing statement's words and SQLite's message (a busy file's reason in
+    // words) and leaves everything in place when one fails; then reloads. No stock is given back.
     void EliminaDocumento(const wxString& domanda, long long id,
                           const std::vector<crvIstruzione>& istruzioni);
 

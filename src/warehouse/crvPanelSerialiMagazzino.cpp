@@ -8,8 +8,8 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "db/crvTransazione.h"
 #include "warehouse/crvDialogSeriali.h"
+#include "warehouse/crvScritturaMagazzino.h"
 #include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -17,7 +17,16 @@
 
 namespace {
 const char* const CHIAVE_GRIGLIA = "seriali_magazzino";
+using Azione = crvSalvataggioDocumento::Azione;
+
+// One write in its own transaction; the box is shown when it fails (a file held by
+// another program in words).
+void Scrivi(crvDatabase& db, Azione azione, const wxString& sql,
+            const crvDatabase::Parametri& parametri, const wxString& errore) {
+    crvScritturaMagazzino scrittura(db, azione);
+    scrittura.Passo(sql, parametri, errore) && scrittura.Conferma();
 }
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(crvPanelSerialiMagazzino, wxPanel)
@@ -91,23 +100,11 @@ void crvPanelSerialiMagazzino::Aggiorna() {
     m_pulsanteElimina->Enable(m_ultimaRiga != -1);
 }
 
-bool crvPanelSerialiMagazzino::Scrivi(const wxString& sql, const std::vector<crvValore>& parametri,
-                                      const wxString& errore) {
-    crvTransazione transazione(*m_db);
-    if (!m_db->Esegui(sql, parametri) || !transazione.Conferma()) {
-        const wxString messaggio = m_db->UltimoErrore();
-        transazione.Annulla();
-        crvSegnalatoreErrori::ErroreDb(errore, messaggio);
-        return false;
-    }
-    return true;
-}
-
 void crvPanelSerialiMagazzino::NuovoSeriale(wxCommandEvent&) {
     crvDialogSeriali* dialogo = new crvDialogSeriali(m_framePrincipale, "", "");
     dialogo->ShowModal();
     if (dialogo->IsConfermato())
-        Scrivi("INSERT INTO dettagli_magazzino VALUES (?,?,?);",
+        Scrivi(*m_db, Azione::SALVATAGGIO, "INSERT INTO dettagli_magazzino VALUES (?,?,?);",
                {crvNumeri::LeggiIntero(m_idProdotto), dialogo->GetPrimoSeriale(),
                 dialogo->GetUltimoSeriale()},
                "Errore durante il salvataggio dei seriali: ");
@@ -124,7 +121,8 @@ void crvPanelSerialiMagazzino::ModificaSeriale(wxCommandEvent&) {
     crvDialogSeriali* dialogo = new crvDialogSeriali(m_framePrincipale, primo, ultimo);
     dialogo->ShowModal();
     if (dialogo->IsConfermato())
-        Scrivi("UPDATE dettagli_magazzino SET seriale_inizio = ?, seriale_fine = ? WHERE "
+        Scrivi(*m_db, Azione::SALVATAGGIO,
+               "UPDATE dettagli_magazzino SET seriale_inizio = ?, seriale_fine = ? WHERE "
                "(dettagli_magazzino.id_prodotto = ?) AND (dettagli_magazzino.seriale_inizio = ?) "
                "AND (dettagli_magazzino.seriale_fine = ?);",
                {dialogo->GetPrimoSeriale(), dialogo->GetUltimoSeriale(),
@@ -140,7 +138,8 @@ void crvPanelSerialiMagazzino::EliminaSeriale(wxCommandEvent&) {
         return;
     if (wxMessageBox("Sicuro di voler elminare i seriali selezionati?", "Conferma eliminazione",
                      wxYES_NO, nullptr) == wxYES)
-        Scrivi("DELETE FROM dettagli_magazzino WHERE (dettagli_magazzino.id_prodotto = ?) AND "
+        Scrivi(*m_db, Azione::ELIMINAZIONE,
+               "DELETE FROM dettagli_magazzino WHERE (dettagli_magazzino.id_prodotto = ?) AND "
                "(dettagli_magazzino.seriale_inizio = ?) AND (dettagli_magazzino.seriale_fine = ?);",
                {crvNumeri::LeggiIntero(m_idProdotto), m_griglia->GetCellValue(riga, 0),
                 m_griglia->GetCellValue(riga, 1)},

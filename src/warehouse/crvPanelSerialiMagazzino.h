@@ -27,10 +27,6 @@ private:
     void EliminaSeriale(wxCommandEvent&);
     void Chiudi(wxCommandEvent&);
 
-    // Runs one write in its own transaction; false (box shown) when it fails.
-    bool Scrivi(const wxString& sql, const std::vector<class crvValore>& parametri,
-                const wxString& errore);
-
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;
     wxString m_idProdotto;

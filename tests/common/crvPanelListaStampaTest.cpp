@@ -65,7 +65,8 @@ TEST_F(crvPanelListaStampaTest, RowsFoundChangedReloadTheTotalsToo) {
     crvTestDialoghi::Get().Rispondi(wxID_OK); // the print dialog
     Premi(Lista(), STAMPA_LISTA);
     crvTest::SvuotaEventi();
-    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().classe, "wxGtkPrintDialog");
     EXPECT_EQ(Lista()->Griglia()->GetNumberRows(), QUANTE + 1);
     EXPECT_EQ(Lista()->Tabella()->Righe(), QUANTE + 1);
     EXPECT_EQ(Lista()->Totale(0)->GetLabel(), "Imponibile    102475.00");
@@ -154,5 +155,5 @@ TEST_F(crvPanelListaStampaTest, RowsThatKeepChangingShowOneBox) {
     Premi(Lista(), STAMPA_LISTA);
     crvTest::SvuotaEventi();
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_NE(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().classe, "wxGtkPrintDialog");
 }

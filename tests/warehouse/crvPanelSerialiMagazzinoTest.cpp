@@ -2,6 +2,7 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvDialogSeriali.h"
@@ -179,6 +180,42 @@ TEST_F(crvPanelSerialiMagazzinoTest, CancellingWritesNothingAndFailuresAreReport
               "Errore durante la lettura della tabella dettagli_magazzino: no such table: "
               "dettagli_magazzino");
     EXPECT_FALSE(Abilitato(p, P::ID_ELIMINA));
+
+    // Another program holding the file: said in words, and nothing changes.
+    ASSERT_TRUE(m_db->EseguiScript("ALTER TABLE vecchi RENAME TO dettagli_magazzino"));
+    Intervallo(prodotto, "5", "6");
+    p->Aggiorna();
+    const struct {
+        int pulsante;
+        const char* testo;
+    } occupato[] = {
+        {P::ID_NUOVO, "Errore durante il salvataggio dei seriali: il file è in uso da un altro "
+                      "programma; riprovare più tardi.\nNon è stato salvato nulla."},
+        {P::ID_ELIMINA, "Errore durante l'eliminazione del seriale: il file è in uso da un altro "
+                        "programma; riprovare più tardi.\nNon è stato eliminato nulla."},
+    };
+    for (const auto& c : occupato) {
+        crvSecondoProgramma altro(m_db->Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE dettagli_magazzino SET id_prodotto = "
+                                 "id_prodotto;"));
+        sqlite3_busy_timeout(m_db->Handle(), 50);
+        crvTest::SelezionaRiga(p->Griglia(), 0);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialogoModale<D> utente(Conferma("7", "8"));
+        if (c.pulsante == P::ID_ELIMINA)
+            crvTestDialoghi::Get().Rispondi(wxID_YES);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(c.pulsante);
+        EXPECT_EQ(utente.Volte(), c.pulsante == P::ID_NUOVO ? 1 : 0);
+        ASSERT_EQ(crvTestDialoghi::Get().Mostrati().size(), c.pulsante == P::ID_ELIMINA ? 2u : 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, wxString::FromUTF8(c.testo));
+        EXPECT_EQ(m_db->ProfonditaTransazione(), 0);
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(m_db->Handle(), 2000);
+        EXPECT_EQ(Memorizzati(prodotto), std::vector<wxString>{"5|6"});
+        EXPECT_EQ(Griglia(p), std::vector<wxString>{"5|6"});
+    }
 }
 
 class crvDialogSerialiTest : public crvTestPanelMagazzino {};

@@ -4,6 +4,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "registries/crvPanelClienti.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
@@ -104,6 +105,32 @@ TEST_F(crvPanelFattureTest, EliminaConIPagamentiSenzaRestituireGiacenza) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
               "Errore durante l'eliminazione dei pagamenti della fattura: no");
     EXPECT_EQ(Conta("fatture"), 1);
+    EXPECT_EQ(Numeri(), "2");
+
+    // Another program holding the file: said in words, and nothing goes.
+    ASSERT_TRUE(Db().Esegui("DROP TRIGGER guasto"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO righe_fatture(id_fattura,codice) VALUES(?,'B')", {altra}));
+    {
+        crvSecondoProgramma altro(Db().Percorso());
+        ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE fatture SET id = id;"));
+        sqlite3_busy_timeout(Db().Handle(), 50);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(Lista(), ELIMINA);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8("Errore durante l'eliminazione della fattura: il file è in "
+                                     "uso da un altro programma; riprovare più tardi.\n"
+                                     "Non è stato eliminato nulla."));
+        EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        sqlite3_busy_timeout(Db().Handle(), 2000);
+    }
+    EXPECT_EQ(Conta("fatture"), 1);
+    EXPECT_EQ(Conta("righe_fatture"), 1);
+    EXPECT_EQ(Valore("SELECT group_concat(importo) FROM pagamenti_fatture"), "6.0");
     EXPECT_EQ(Numeri(), "2");
 }
 
