@@ -1037,6 +1037,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     // is storing now, is found taken. A file held past the busy wait writes nothing.
     crvPrenotazioneNumero prenotazione(*m_db);
     if (!prenotazione.IsAttiva()) {
+        SalvataggioInterrotto();
         crvSegnalatoreErrori::Mostra("Errore DB", crvSalvataggioDocumento::TestoOccupato(
                                                       crvSalvataggioDocumento::Azione::SALVATAGGIO,
                                                       "Errore durante l'avvio del salvataggio: ",
@@ -1053,6 +1054,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         return;
     }
     if (!prenotazione.Conferma()) {
+        SalvataggioInterrotto();
         crvSegnalatoreErrori::Mostra(
             "Errore DB", crvSalvataggioDocumento::TestoOccupato(
                              crvSalvataggioDocumento::Azione::SALVATAGGIO,

@@ -294,6 +294,9 @@ protected:
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
     virtual bool VerificaDocumento() { return true; }
+    // The save stopped after VerificaDocumento passed: called before its box, so that
+    // what that check took for the save is let go while the box waits.
+    virtual void SalvataggioInterrotto() {}
     // After the totals are written (the quote's packages).
     virtual void DopoTotali() {}
     // After a cell of the rows grid was changed and its row taken over.

@@ -743,7 +743,7 @@ void crvPanelOperazioniScontrini::ChiudiScontrino() {
     m_inviaAllaCassa = !Visualizza();
     wxCommandEvent vuoto;
     SalvaDocumento(vuoto);
-    // A save that stopped after the port opened leaves it to close here, unused. The
+    // A save that stopped closed the port before its box; this is the last guard. The
     // editor, if it closed, is only destroyed after this handler.
     m_cassa.reset();
     m_inviaAllaCassa = false;
@@ -774,12 +774,14 @@ bool crvPanelOperazioniScontrini::VerificaNumero(const wxString& numero, const w
         // A number that could not be checked is never taken as free.
         const wxString errore = m_db->UltimoErrore();
         crvPrenotazioneNumero::Rilascia(*m_db);
+        SalvataggioInterrotto();
         crvSegnalatoreErrori::ErroreDb(m_descrizione.erroreVerificaNumero, errore);
         return false;
     }
     if (usato) {
-        // No box while the file's write lock is held.
+        // No box while the file's write lock, or the register's port, is held.
         crvPrenotazioneNumero::Rilascia(*m_db);
+        SalvataggioInterrotto();
         wxMessageBox(m_descrizione.numeroUsato, "Errore numero", wxOK | wxCENTRE);
         return false;
     }
@@ -794,13 +796,25 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     if (m_campoNumero->GetValue().empty() && m_modo == MODO_MODIFICA) {
         // A stored receipt cannot lose its number: nothing is written.
         crvPrenotazioneNumero::Rilascia(*m_db);
+        SalvataggioInterrotto();
         crvSegnalatoreErrori::ErroreDb(
             crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
                                     crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
             "numero mancante");
         return false;
     }
-    return crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe);
+    // The failure's box comes after the port is closed (the save has rolled back).
+    wxString errore;
+    if (crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe, false, &errore))
+        return true;
+    SalvataggioInterrotto();
+    crvSegnalatoreErrori::Mostra("Errore DB", errore);
+    return false;
+}
+
+void crvPanelOperazioniScontrini::SalvataggioInterrotto() {
+    // Nothing was sent on it: the port is closed unused.
+    m_cassa.reset();
 }
 
 bool crvPanelOperazioniScontrini::VerificaDocumento() {

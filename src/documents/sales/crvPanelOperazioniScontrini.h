@@ -97,6 +97,7 @@ protected:
     bool VerificaNumero(const wxString& numero, const wxString& anno) override;
     bool VerificaDocumento() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
+    void SalvataggioInterrotto() override;
     void DopoSalvataggio() override;
     void Chiudi() override;
     void ApriSceltaParte() override {}
@@ -123,7 +124,9 @@ private:
     bool m_ristampa;
     // Set while "Stampa scontrino" runs the save: the write then prints.
     bool m_inviaAllaCassa = false;
-    // The register's port, open from the save's last check until the rows are sent.
+    // The register's port, open from the save's last check until the rows are sent;
+    // a save that stops closes it before its box, so that it is never held while a
+    // box waits.
     std::unique_ptr<crvCassa> m_cassa;
     arrayRigheScontrini m_righe;
     crvTabellaRigheDocumento* m_tabellaRighe = nullptr;

@@ -11,6 +11,7 @@
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 int tabellaPorte[crvPortaSeriale::NUMERO_PORTE] = {-1, -1, -1, -1, -1, -1, -1, -1,
@@ -88,6 +89,17 @@ void Pausa(int millisecondi, const crvPortaSeriale::Attesa& attesa) {
         attesa(-1, millisecondi);
     else
         poll(nullptr, 0, millisecondi);
+}
+
+crvPortaSeriale::CodaUscita& CodaCorrente() {
+    static crvPortaSeriale::CodaUscita coda;
+    return coda;
+}
+
+int LeggiCoda(int fd, int& coda) {
+    if (CodaCorrente())
+        return CodaCorrente()(fd, coda);
+    return ioctl(fd, TIOCOUTQ, &coda);
 }
 
 int Descrittore(int porta) {
@@ -265,7 +277,7 @@ int crvPortaSeriale::ChiudiPortaSeriale(int porta, int limite, const Attesa& att
     Orologio::time_point scadenza = Orologio::now() + std::chrono::milliseconds(limite);
     for (;;) {
         int coda = 0;
-        if (ioctl(fd, TIOCOUTQ, &coda) != 0) {
+        if (LeggiCoda(fd, coda) != 0) {
             // A device without an output queue has nothing left to send; a line that
             // hung up (EIO) cannot tell what became of the bytes it held.
             svuotata = errno == ENOTTY || errno == EINVAL;
@@ -288,6 +300,10 @@ int crvPortaSeriale::ChiudiPortaSeriale(int porta, int limite, const Attesa& att
     ioctl(fd, TIOCNXCL);
     const int chiusa = close(fd);
     return svuotata ? chiusa : -1;
+}
+
+void crvPortaSeriale::ImpostaCodaUscita(CodaUscita coda) {
+    CodaCorrente() = std::move(coda);
 }
 
 bool crvPortaSeriale::IsAperta(int porta) {

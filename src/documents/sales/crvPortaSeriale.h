@@ -42,6 +42,12 @@ public:
                                   const Attesa& attesa = nullptr);
     static bool IsAperta(int porta);
 
+    // What the line still has to send (TIOCOUTQ): 0 with the count in `coda`, or -1
+    // with errno set. A pseudo-terminal always says nothing is queued, so tests put a
+    // queue they decide in its place; an empty function brings the system's back.
+    using CodaUscita = std::function<int(int fd, int& coda)>;
+    static void ImpostaCodaUscita(CodaUscita coda);
+
     // The line-settings text ("baud=2400 data=7 parity=e stop=1 dtr=on rts=on");
     // false with the message that ApriPortaSeriale prints when a value is refused.
     static bool TestoImpostazioni(int porta, int baud, const char* modo, std::string& testo,

@@ -3,6 +3,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvCassa.h"
+#include "documents/sales/crvComandiCassa.h"
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTestScontrini.h"
@@ -13,7 +14,47 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/modalhook.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <functional>
+
+namespace {
+// Notes, for every box shown, whether the register's port was held at that moment:
+// the program's slot still open, or the device not to be had by another program.
+class crvPortaDuranteBox : public wxModalDialogHook {
+public:
+    explicit crvPortaDuranteBox(const std::string& dispositivo) : m_dispositivo(dispositivo) {
+        Register();
+    }
+    ~crvPortaDuranteBox() override { Unregister(); }
+    int box = 0;
+    int tenuta = 0;
+
+protected:
+    int Enter(wxDialog*) override {
+        ++box;
+        if (crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA) || !Libero())
+            ++tenuta;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    // Another program could take the device for exclusive use (the test keeps its
+    // own side of the line open, so this open and close hang nothing up).
+    bool Libero() const {
+        const int fd = open(m_dispositivo.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool preso = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        close(fd);
+        return preso;
+    }
+    std::string m_dispositivo;
+};
+} // namespace
 
 class crvPanelOperazioniScontriniTest : public crvTestScontrini {
 protected:
@@ -161,36 +202,46 @@ TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaOkSalvaSoltanto) {
 }
 
 // "Stampa scontrino" on a receipt whose save is refused: the register gets nothing,
-// nothing is stored, the editor stays open; once the cause is mended the same button
+// nothing is stored, the editor stays open, and the register's port is not held
+// while the box waits (nor after it); once the cause is mended the same button
 // prints the receipt exactly once.
 TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTentativoStampaUnaVolta) {
+    crvSecondoProgramma altro(PercorsoDb());
+    ASSERT_TRUE(altro.Avviato());
     const struct {
         const char* caso;
         bool modifica;
         std::function<void()> guasta;
         std::function<void()> ripara;
         const char* titolo;
+        const char* fine; // how the box's text ends, when it is checked
     } casi[] = {
         {"impossible date", false,
          [this] { Cassa()->m_campoData->SetValue("31/02/2026"); },
          [this] { Cassa()->m_campoData->SetValue(Oggi("%d/%m/%Y")); },
-         "Errore data"},
+         "Errore data", nullptr},
         {"number taken that day", false,
          [this] {
              ScontrinoSalvato(3, Oggi(), {});
              Cassa()->m_campoNumero->SetValue("3");
          },
-         [this] { Cassa()->m_campoNumero->SetValue("4"); }, "Errore numero"},
+         [this] { Cassa()->m_campoNumero->SetValue("4"); }, "Errore numero", nullptr},
         {"stored receipt without its number", true,
          [this] { Cassa()->m_campoNumero->SetValue(""); },
-         [this] { Cassa()->m_campoNumero->SetValue("6"); }, "Errore DB"},
+         [this] { Cassa()->m_campoNumero->SetValue("6"); }, "Errore DB", nullptr},
         {"write fails", false,
          [this] {
              ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_scontrini "
                                        "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
          },
          [this] { ASSERT_TRUE(Db().Esegui("DROP TRIGGER guasto")); },
-         "Errore DB"},
+         "Errore DB", "disco pieno"},
+        // The port is open already when the save finds the file held past its wait.
+        {"file held by another program", false,
+         [&] { ASSERT_TRUE(altro.Esegui("BEGIN IMMEDIATE; UPDATE scontrini SET id = id;")); },
+         [&] { ASSERT_TRUE(altro.Esegui("ROLLBACK;")); }, "Errore DB",
+         "Errore durante l'avvio del salvataggio: il file \xC3\xA8 in uso da un altro "
+         "programma; riprovare pi\xC3\xB9 tardi.\nNon \xC3\xA8 stato salvato nulla."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -214,11 +265,20 @@ TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTen
         const long long scontrini = Conta("scontrini");
         crvTestDialoghi::Get().Azzera();
         crvTestDialoghi::Get().Rispondi(wxID_OK);
-        Premi(Cassa()->m_bottoneStampaScontrino);
+        {
+            crvPortaDuranteBox spia(m_linea.Percorso());
+            Premi(Cassa()->m_bottoneStampaScontrino);
+            EXPECT_EQ(spia.box, 1);
+            EXPECT_EQ(spia.tenuta, 0) << "the register's port was held while the box waited";
+        }
         ASSERT_TRUE(Cassa());
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, c.titolo);
+        if (c.fine)
+            EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(wxString::FromUTF8(c.fine)))
+                << crvTestDialoghi::Get().Ultimo().testo.utf8_str();
         EXPECT_EQ(Inviati(), "");
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
         EXPECT_EQ(Conta("scontrini"), scontrini);
         EXPECT_DOUBLE_EQ(Giacenza(p), 10);
         EXPECT_TRUE(m_frame->m_modificato);
@@ -530,7 +590,12 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
                "INSERT INTO scontrini VALUES(NULL,1,'" + Oggi().ToStdString() + "',4.5);");
     });
     crvTestDialoghi::Get().Rispondi(wxID_OK);
-    Premi(Cassa()->m_bottoneStampaScontrino);
+    {
+        crvPortaDuranteBox spia(m_linea.Percorso());
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        EXPECT_EQ(spia.box, 1);
+        EXPECT_EQ(spia.tenuta, 0) << "the register's port was held while the box waited";
+    }
     ASSERT_EQ(aperture.size(), 1u);
     EXPECT_TRUE(aperture[0].scritto) << "the file was locked while the port opened";
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);

@@ -1,6 +1,8 @@
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTerminaleProva.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -39,6 +41,15 @@ bool EntroIlTempo(const std::function<int()>& passo, int massimo, int& esito) {
         return false;
     esito = stato->esito;
     return true;
+}
+// The port opened on a pseudo-terminal of its own.
+::testing::AssertionResult PortaSulTerminale(int porta, crvTerminaleProva& linea) {
+    if (!linea.IsPronto())
+        return ::testing::AssertionFailure() << "no pseudo-terminal";
+    crvPortaSeriale::ImpostaDispositivo(porta, linea.Percorso());
+    if (crvPortaSeriale::ApriPortaSeriale(porta, 2400, "7E1") != 0)
+        return ::testing::AssertionFailure() << "the port did not open on " << linea.Percorso();
+    return ::testing::AssertionSuccess();
 }
 } // namespace
 
@@ -107,9 +118,12 @@ TEST(crvPortaSerialeTest, ByteSulTerminaleEdUsoEsclusivo) {
     crvPortaSeriale::ImpostaDispositivo(4, "");
 }
 
-// Closing a port whose register stopped reading: the close comes back within its
-// bound, and its result and the write's count say what really reached the line.
-TEST(crvPortaSerialeTest, ChiusuraConLaCassaCheNonLeggeTornaEDiceIlVero) {
+// A register that stopped reading: the write gives up within its bound, and the
+// write's count and the close's result say what really reached the line. A
+// pseudo-terminal always reports its output queue empty (what it holds sits in the
+// line's buffer), so the close here never waits for a queue: its time check only
+// says it does not hang. The bounded wait for the queue is checked below.
+TEST(crvPortaSerialeTest, LaScritturaHaUnLimiteELaChiusuraDiceIlVero) {
     const int PORTA = 5;
     const int LIMITE_MS = 400;
     const std::string testo(256 * 1024, 'K');
@@ -131,9 +145,7 @@ TEST(crvPortaSerialeTest, ChiusuraConLaCassaCheNonLeggeTornaEDiceIlVero) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         crvTerminaleProva linea;
-        ASSERT_TRUE(linea.IsPronto());
-        crvPortaSeriale::ImpostaDispositivo(PORTA, linea.Percorso());
-        ASSERT_EQ(crvPortaSeriale::ApriPortaSeriale(PORTA, 2400, "7E1"), 0);
+        ASSERT_TRUE(PortaSulTerminale(PORTA, linea));
         ASSERT_EQ(crvPortaSeriale::ScriviBufferSeriale(PORTA, byte, 5, LIMITE_MS), 5);
         c.guasta(linea);
 
@@ -151,6 +163,7 @@ TEST(crvPortaSerialeTest, ChiusuraConLaCassaCheNonLeggeTornaEDiceIlVero) {
         }
         EXPECT_LT(durata, LIMITE_MS + 3000);
 
+        // The close: its result, and that it comes back (nothing queued to wait for).
         int chiusa = 1;
         inizio = Orologio::now();
         ASSERT_TRUE(
@@ -173,6 +186,84 @@ TEST(crvPortaSerialeTest, ChiusuraConLaCassaCheNonLeggeTornaEDiceIlVero) {
             EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS), 0);
             EXPECT_EQ(linea.Leggi(), "KKK");
         }
+        crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+    }
+}
+
+// The close waits for the bytes the line still has queued as long as they keep going
+// out, never its bound without progress; what is held past it is dropped and said.
+// The queue is the test's: a pseudo-terminal reports none.
+TEST(crvPortaSerialeTest, LaChiusuraAttendeLaCodaEntroIlSuoLimite) {
+    const int PORTA = 6;
+    const int LIMITE_MS = 300;
+    using Coda = std::function<int(long trascorsi, int& coda)>;
+    const struct {
+        const char* caso;
+        Coda coda;
+        int chiusura;
+        long almeno, entro; // how long the close took, in ms
+        bool pause;         // it paused between looks at the queue
+    } casi[] = {
+        // Ten times the bound: a close that ignored it would wait for it all and then
+        // say the bytes went out.
+        {"the queue does not move",
+         [](long t, int& c) {
+             c = t < 3000 ? 7 : 0;
+             return 0;
+         },
+         -1, LIMITE_MS, LIMITE_MS + 700, true},
+        // One byte every 60 ms: three times the bound in all, never the bound without
+        // progress.
+        {"the queue goes out slowly",
+         [](long t, int& c) {
+             c = t < 900 ? int(15 - t / 60) : 0;
+             return 0;
+         },
+         0, 900, 900 + LIMITE_MS + 700, true},
+        {"the line hung up",
+         [](long, int&) {
+             errno = EIO;
+             return -1;
+         },
+         -1, 0, LIMITE_MS + 700, false},
+        {"a device without an output queue",
+         [](long, int&) {
+             errno = ENOTTY;
+             return -1;
+         },
+         0, 0, LIMITE_MS + 700, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        crvTerminaleProva linea;
+        ASSERT_TRUE(PortaSulTerminale(PORTA, linea));
+        const Orologio::time_point inizio = Orologio::now();
+        const Coda coda = c.coda;
+        crvPortaSeriale::ImpostaCodaUscita(
+            [coda, inizio](int, int& n) { return coda(Millisecondi(inizio), n); });
+        auto pause = std::make_shared<std::atomic<int>>(0);
+        const crvPortaSeriale::Attesa attesa = [pause](int fd, int ms) {
+            if (fd < 0) {
+                ++*pause;
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            }
+            return false;
+        };
+        int chiusa = 1;
+        const bool tornata = EntroIlTempo(
+            [attesa] { return crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS, attesa); },
+            10000, chiusa);
+        const long durata = Millisecondi(inizio);
+        ASSERT_TRUE(tornata) << "the close hung";
+        crvPortaSeriale::ImpostaCodaUscita(nullptr);
+        EXPECT_EQ(chiusa, c.chiusura);
+        EXPECT_GE(durata, c.almeno);
+        EXPECT_LT(durata, c.entro);
+        EXPECT_EQ(*pause > 0, c.pause);
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(PORTA));
+        // The device was released.
+        ASSERT_EQ(crvPortaSeriale::ApriPortaSeriale(PORTA, 2400, "7E1"), 0);
+        EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS), 0);
         crvPortaSeriale::ImpostaDispositivo(PORTA, "");
     }
 }
