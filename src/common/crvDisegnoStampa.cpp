@@ -210,9 +210,12 @@ void crvDisegnoStampa::TestoIn(wxDC& dc, const wxString& testo, int x, int y, in
     wxString visibile = testo;
     const wxFont prima = dc.GetFont();
     if (misura.x > larghezza && larghezza > 0) {
-        Riduci(dc, prima, testo, larghezza, riduzioneMinima);
+        // The blanks closing a text show nothing: it is made smaller, and cut, for what
+        // shows, so one too wide only by them is whole without them.
+        visibile = wxString(testo).Trim();
+        Riduci(dc, prima, visibile, larghezza, riduzioneMinima);
         // The no-fit mark of a number shows as many of its marks as the room takes.
-        if (dc.GetTextExtent(testo).x > larghezza)
+        if (dc.GetTextExtent(visibile).x > larghezza)
             visibile = testo == NON_ENTRA ? Taglia(dc, testo, larghezza)
                                           : ConSeguito(dc, testo, larghezza);
         misura = dc.GetTextExtent(visibile);
@@ -248,6 +251,10 @@ wxString crvDisegnoStampa::ConSeguito(const wxDC& dc, const wxString& testo, int
         riga.RemoveLast();
         riga.Trim();
     }
+    // A room narrower than the mark itself takes what of the text it holds, if any:
+    // nothing is drawn past its edge.
+    if (dc.GetTextExtent(segno).x > larghezza)
+        return Taglia(dc, wxString(testo).Trim(), larghezza);
     return riga + segno;
 }
 

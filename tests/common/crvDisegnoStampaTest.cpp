@@ -135,6 +135,8 @@ const std::vector<TestoInStanza>& TestiInStanze() {
         {TestoInStanza::RIGHE, wxRect(30, 360, 500, 45), {Testo(3000, 11)}, 6, true, 9},
         {TestoInStanza::IN_BANDA, wxRect(300, 220, 150, 12), {Testo(200, 12)}, 7, true},
         {TestoInStanza::IN_BANDA, wxRect(300, 250, 200, 12), {Testo(30, 13)}, 7, false},
+        // Too wide only by the blanks closing it: whole, unmarked.
+        {TestoInStanza::IN_BANDA, wxRect(300, 420, 200, 12), {Testo(30, 14) + wxString(' ', 300)}, 7, false},
     };
     return casi;
 }
@@ -379,7 +381,7 @@ TEST_F(crvDisegnoStampaTest, TextTooLongForAFixedRoomIsCutAtItsEdgeAndMarked) {
         wxString letto = crvTestPdf::Riquadro(printout, pagine[0], c.stanza).Testo();
         nelleStanze += crvTestPdf::Riquadro(printout, pagine[0], c.stanza).parole.size();
         if (!c.segnato) {
-            EXPECT_EQ(letto, tutto);
+            EXPECT_EQ(letto, wxString(tutto).Trim());
             continue;
         }
         ASSERT_TRUE(letto.EndsWith(segno)) << letto;
@@ -411,6 +413,52 @@ TEST_F(crvDisegnoStampaTest, TextTooLongForAFixedRoomIsCutAtItsEdgeAndMarked) {
         if (c.segnato)
             EXPECT_NEAR(dentro.back()->punti, c.punti * crvDisegnoStampa::RIDUZIONE_MINIMA, 0.05);
     }
+}
+
+// Bands narrower than the mark itself, at x 100 from y 100, 20 apart: each 7 and 12 points.
+const int BANDE_STRETTE[] = {1, 2, 3, 4, 5, 6};
+class crvPrintoutBandeStrette : public crvPrintoutBase {
+public:
+    crvPrintoutBandeStrette() : crvPrintoutBase("Printout Bande Strette") {}
+
+protected:
+    int Pianifica(wxDC&) override { return 1; }
+    void DisegnaPagina(wxDC& dc, int) override {
+        int y = 100;
+        for (double punti : {7.0, 12.0})
+            for (int larghezza : BANDE_STRETTE) {
+                crvDisegnoStampa::Font(dc, punti, true);
+                crvDisegnoStampa::TestoIn(dc, crvTestDatiLunghi::Testo(80, larghezza), 100, y,
+                                          larghezza);
+                y += 20;
+            }
+    }
+};
+
+// A band narrower than the mark that a text goes on shows only what of the text it
+// holds, if anything: nothing crosses its edges, neither the mark nor a glyph.
+TEST_F(crvDisegnoStampaTest, BandNarrowerThanTheMarkDrawsNothingPastItsEdges) {
+    crvPrintoutBandeStrette printout;
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata pagina = stampa.Pagina(1);
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, Percorso("strette.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    int y = 100;
+    for (double punti : {7.0, 12.0})
+        for (int larghezza : BANDE_STRETTE) {
+            SCOPED_TRACE(wxString::Format("%g pt in %d", punti, larghezza).utf8_string());
+            for (const crvTestoStampato* t : pagina.TestiA(y)) {
+                EXPECT_GE(t->x, 100) << t->testo;
+                EXPECT_LE(t->Destra(), 100 + larghezza) << t->testo;
+            }
+            // On paper every word of the line within its band.
+            const crvPaginaPdf riga =
+                crvTestPdf::Riquadro(printout, pagine[0], wxRect(0, y - 2, 600, 18));
+            const crvPaginaPdf banda =
+                crvTestPdf::Riquadro(printout, pagine[0], wxRect(100, y - 2, larghezza, 18));
+            EXPECT_EQ(banda.parole.size(), riga.parole.size()) << riga.Testo();
+            y += 20;
+        }
 }
 
 // A number that fits its room made smaller stays within it on every context, also on
@@ -448,14 +496,19 @@ TEST_F(crvDisegnoStampaTest, NumberAtTheEdgeOfItsRoomKeepsWithinItOnEveryContext
         const crvPaginaPdf stanza = crvTestPdf::Riquadro(
             printout, pagine[0], wxRect(n.xDestra - n.larghezza, n.y - 1, n.larghezza, 12));
         EXPECT_EQ(stanza.parole.size(), riga.parole.size()) << riga.Testo();
-        // As many signs of the mark as the room takes on each context.
-        wxString stampato = stanza.Testo(), atteso = disegnato;
-        stampato.Replace(" ", "");
-        atteso.Replace(" ", "");
-        if (intero)
-            EXPECT_EQ(stampato, atteso);
-        else
-            EXPECT_TRUE(!stampato.empty() && segno.StartsWith(stampato)) << stampato;
+        // Read back as the words of its text, each one word (not glyphs apart); as many
+        // signs of the mark as the room takes on each context, in one word.
+        std::vector<wxString> stampate;
+        for (const crvParolaPdf& p : stanza.parole)
+            stampate.push_back(p.testo);
+        if (intero) {
+            const wxArrayString parole = wxSplit(n.testo, ' ', '\0');
+            EXPECT_EQ(stampate, std::vector<wxString>(parole.begin(), parole.end()))
+                << stanza.Testo();
+        } else {
+            ASSERT_EQ(stampate.size(), 1u) << stanza.Testo();
+            EXPECT_TRUE(segno.StartsWith(stampate[0])) << stampate[0];
+        }
     }
     // The rooms run from too narrow to wide enough.
     EXPECT_GT(interi, 0u);
