@@ -27,7 +27,8 @@ public:
     int PrimaRiga(int pagina) const;
     int UltimaRiga(int pagina) const;
     bool UltimaPagina(int pagina) const { return pagina == NumeroPagine(); }
-    // y of row i on its page, and of the last page's text.
+    // y of row i on its page, and of the added text's first line on the page it starts
+    // on (a text going on over pages goes on at YCoda(p)).
     int YRiga(int riga) const;
     int YCoda() const { return m_yCoda; }
     // The lines of that text page p shows: LineeCoda of them from its line

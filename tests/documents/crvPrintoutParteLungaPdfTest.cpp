@@ -6,8 +6,6 @@
 #include "documents/sales/crvPrintoutFattura.h"
 #include "documents/sales/crvPrintoutOrdiniCliente.h"
 #include "documents/sales/crvPrintoutPreventivi.h"
-#include <functional>
-#include <memory>
 
 namespace {
 using crvTestDatiLunghi::Testo;
@@ -33,27 +31,7 @@ struct Parte {
 
 class crvPrintoutParteLungaPdfTest : public crvTestDocumentoPdf {
 protected:
-    // Each document printout with its party box: how it is made from the texts, its
-    // style, and the total's line as it reads ("" where no totals are printed).
-    struct Documento {
-        const char* nome;
-        std::function<std::unique_ptr<crvPrintoutDocumentoCliente>(
-            const crvDatiStampaDocumentoCliente&, crvDatabase*)>
-            crea;
-        crvStileStampaDocumentoCliente stile;
-        wxString totale;
-    };
-    template <class Printout, class Dati>
-    static Documento Tipo(const char* nome, const wxString& totale) {
-        return {nome,
-                [](const crvDatiStampaDocumentoCliente& d, crvDatabase* db) {
-                    Dati dati;
-                    static_cast<crvDatiStampaDocumentoCliente&>(dati) = d;
-                    return std::unique_ptr<crvPrintoutDocumentoCliente>(
-                        new Printout(L"Printout", dati, db));
-                },
-                Printout::Stile(), totale};
-    }
+    // Each document printout with its party box.
     static std::vector<Documento> Documenti() {
         return {Tipo<crvPrintoutPreventivi, crvDatiStampaDocumentoCliente>("preventivo",
                                                                            "TOTALE NETTO"),
@@ -127,8 +105,11 @@ protected:
             EXPECT_LE(alto, 225 + crvPrintoutDocumentoCliente::CRESCITA_MASSIMA_PARTE - 10) << p;
             if (piano.PrimaRiga(p) <= piano.UltimaRiga(p))
                 EXPECT_EQ(piano.YRiga(piano.PrimaRiga(p)), alto + 15) << p;
-            else
-                EXPECT_TRUE(piano.UltimaPagina(p) && piano.YCoda() == alto + 15) << p;
+            else {
+                // A page without rows holds the added text, or the part of it going on.
+                EXPECT_GT(piano.LineeCoda(p), 0) << p;
+                EXPECT_EQ(piano.YCoda(p), alto + 15) << p;
+            }
             const crvPaginaPdf titoli = crvTestPdf::Riquadro(
                 printout, pagina, wxRect(20, alto, doc.stile.larghezzaTabella, 13));
             for (const auto& c : doc.stile.colonne)

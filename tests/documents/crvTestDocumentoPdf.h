@@ -1,10 +1,13 @@
 #pragma once
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvPianoRigheDocumento.h"
+#include "documents/crvPrintoutDocumentoCliente.h"
 #include "documents/crvTestDocumenti.h"
 #include "documents/sales/crvDatiStampaFattura.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
+#include <functional>
+#include <memory>
 
 // Fixture of the document printouts' PDF tests: every field at its longest. The
 // letterhead lines are long, the customer and the supplier (id 1 both) have a
@@ -13,6 +16,28 @@
 class crvTestDocumentoPdf : public crvTestDocumenti {
 protected:
     void SetUp() override;
+
+    // A document printout: how it is made from the texts, its style, and the total's
+    // line as it reads ("" where no totals are printed).
+    struct Documento {
+        const char* nome;
+        std::function<std::unique_ptr<crvPrintoutDocumentoCliente>(
+            const crvDatiStampaDocumentoCliente&, crvDatabase*)>
+            crea;
+        crvStileStampaDocumentoCliente stile;
+        wxString totale;
+    };
+    template <class Printout, class Dati>
+    static Documento Tipo(const char* nome, const wxString& totale) {
+        return {nome,
+                [](const crvDatiStampaDocumentoCliente& d, crvDatabase* db) {
+                    Dati dati;
+                    static_cast<crvDatiStampaDocumentoCliente&>(dati) = d;
+                    return std::unique_ptr<crvPrintoutDocumentoCliente>(
+                        new Printout(L"Printout", dati, db));
+                },
+                Printout::Stile(), totale};
+    }
 
     wxString IdParte() const { return m_id; }
     const wxString& RagioneSociale() const { return m_ragioneSociale; }
