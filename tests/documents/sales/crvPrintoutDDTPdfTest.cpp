@@ -183,8 +183,9 @@ TEST_F(crvPrintoutDDTPdfTest, LongUnitOfMeasureWrapsInItsColumn) {
 
 // A unit of measure too wide for its column on one line is first made smaller, and
 // only what even that does not hold wraps, in that least size: a word the column holds
-// so stays whole. Every unit prints whole, at the editor's limit (six letters) too, and
-// its row takes the lines the plan gave it.
+// so stays whole. A word of six wide letters (the editor's limit) is wider than the
+// column even so and is cut over the lines of its row, in that size; each row takes
+// the lines the plan gave it.
 TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
     const PaginaUnita stampa = StampaConUnita({"CONFEZ", "PZ NETTI", "BANCAL", "KG"}, "ridotta");
     const crvPaginaPdf& colonna = stampa.colonna;
@@ -195,10 +196,32 @@ TEST_F(crvPrintoutDDTPdfTest, UnitOfMeasureIsMadeSmallerBeforeItWraps) {
     ASSERT_TRUE(pz && netti && kg) << colonna.Testo();
     // "NETTI" whole on the line below "PZ", both on the lines of their row.
     EXPECT_GT(netti->y0, pz->y1 - 1);
+    const crvParolaPdf* articolo0 = stampa.pagina.Trova("Articolo0");
     const crvParolaPdf* articolo1 = stampa.pagina.Trova("Articolo1");
     const crvParolaPdf* articolo2 = stampa.pagina.Trova("Articolo2");
     const crvParolaPdf* articolo3 = stampa.pagina.Trova("Articolo3");
-    ASSERT_TRUE(articolo1 && articolo2 && articolo3);
+    ASSERT_TRUE(articolo0 && articolo1 && articolo2 && articolo3);
+    // "CONFEZ" in pieces, one a line, each below the one before on the next line, all
+    // on the lines of its row: joined they give the unit.
+    wxString confez;
+    const crvParolaPdf* prima = nullptr;
+    int pezzi = 0;
+    for (const crvParolaPdf* w = &colonna.parole.front(); w < pz; ++w) {
+        if (w->y0 < articolo0->y0 - 2)
+            continue; // the heading
+        confez += w->testo;
+        ++pezzi;
+        if (prima) {
+            EXPECT_GT(w->y0, prima->y1 - 1) << w->testo;
+            EXPECT_LT(w->y0, prima->y1 + (prima->y1 - prima->y0)) << w->testo;
+        } else {
+            EXPECT_NEAR(w->y0, articolo0->y0, 2) << w->testo;
+        }
+        EXPECT_LT(w->y1, articolo1->y0) << w->testo;
+        prima = w;
+    }
+    EXPECT_EQ(confez, "CONFEZ") << colonna.Testo();
+    EXPECT_GE(pezzi, 2) << colonna.Testo();
     EXPECT_NEAR(pz->y0, articolo1->y0, 2);
     EXPECT_LT(netti->y1, articolo2->y0);
     EXPECT_NEAR(kg->y0, articolo3->y0, 2);
