@@ -10,6 +10,7 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsql
       zbar-tools
       libgtk-3-dev
       wx3.2-i18n locales libxtst-dev
+      openbox x11-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do
