@@ -1,5 +1,6 @@
 #include "warehouse/crvScritturaSito.h"
 #include "common/crvFileIntero.h"
+#include "common/crvMotivoSistema.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -28,7 +29,19 @@ wxString crvScritturaSito::PercorsoPagina(const wxString& cartella, const wxStri
     return file.GetFullPath();
 }
 
+bool crvScritturaSito::IsNomePagina(const wxString& nome) {
+    if (nome == crvPagineSito::NOME_INDICE)
+        return true;
+    wxString id;
+    if (!nome.StartsWith("categoria", &id) || !id.EndsWith(".php", &id) || id.empty())
+        return false;
+    return crvPagineSito::NomeFileCategoria(id) == nome;
+}
+
 int crvScritturaSito::Scrivi(const wxString& cartella, crvPagineSito::Variante variante) {
+    // Pages cut short by a writer that was killed stay hidden in the folder for good
+    // otherwise; those a writer holds now are left to it.
+    crvFileIntero::RimuoviAbbandonati(cartella, IsNomePagina);
     int scritte = 0;
     if (ScriviPagina(cartella, crvPagineSito::NOME_INDICE,
                      [&] { return crvPagineSito::Indice(variante, m_categorie); }))
@@ -55,13 +68,15 @@ bool crvScritturaSito::ScriviPagina(const wxString& cartella, const wxString& no
         file = std::make_unique<crvFileIntero>(percorso);
     if (!file || !file->IsAperto()) {
         wxFileName mostrato(cartella, nome);
-        m_avviso("Errore durante l'apertura del file:" + mostrato.GetFullPath());
+        m_avviso("Errore durante l'apertura del file:" + mostrato.GetFullPath() +
+                 (file ? ": " + crvMotivoSistema(file->CodiceErrore()) : wxString()));
         return false;
     }
     const wxString pagina = testo();
     const wxScopedCharBuffer utf8 = pagina.utf8_str();
     if (!file->Scrivi(utf8.data(), utf8.length()) || !file->Completa()) {
-        m_avviso("Errore durante la scrittura del file:" + percorso);
+        m_avviso("Errore durante la scrittura del file:" + percorso + ": " +
+                 crvMotivoSistema(file->CodiceErrore()));
         return false;
     }
     return true;

@@ -11,9 +11,11 @@ class crvDatabase;
 // listing the category's products that are in the price list, by description.
 // Existing pages are replaced, none is deleted. Pages are UTF-8 without a mark and
 // with bare line feeds. A page replaces the old one only once it is whole on the disk;
-// each page that cannot be written is reported through `avviso` and skipped, its old
-// version left as it was; a failed product query shows its database box and the page is written
-// with the rows read before the failure.
+// each page that cannot be written is reported through `avviso` with the reason in the
+// user's words and skipped, its old version left as it was; a failed product query
+// shows its database box and the page is written with the rows read before the
+// failure. Temporary pages left behind by a writer that was killed are removed at the
+// next writing.
 class crvScritturaSito {
 public:
     using Avviso = std::function<void(const wxString& testo)>;
@@ -25,6 +27,9 @@ public:
 
     // The number of pages written.
     int Scrivi(const wxString& cartella, crvPagineSito::Variante variante);
+
+    // A name this class writes pages under (index.php, categoria<id>.php).
+    static bool IsNomePagina(const wxString& nome);
 
     // The page's full path inside the folder; empty when the name would lead outside it.
     static wxString PercorsoPagina(const wxString& cartella, const wxString& nome);

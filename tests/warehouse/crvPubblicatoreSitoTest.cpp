@@ -1,8 +1,12 @@
 #include "app/crvApp.h"
 #include "app/crvPortachiaviProva.h"
+#include "common/crvFileIntero.h"
+#include "db/crvSegnalatoreErrori.h"
 #include "common/crvAttesa.h"
 #include "support/crvTestAttesa.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestUtenteComune.h"
 #include "warehouse/crvImpostazioniFtp.h"
 #include "warehouse/crvPassoFtp.h"
 #include "warehouse/crvPubblicatoreSito.h"
@@ -19,6 +23,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <functional>
 
 namespace {
 // A folder whose disk can be filled up for real: a small file system of its own,
@@ -207,10 +215,12 @@ TEST_F(crvPubblicatoreSitoTest, PagesThatCannotBeWrittenAreReportedOneByOne) {
     const wxString manca = Percorso("non_esiste");
     EXPECT_EQ(scrittura.Scrivi(manca, crvPagineSito::PUBBLICO), 0);
     ASSERT_EQ(avvisi.size(), 6u);
-    EXPECT_EQ(avvisi[0],
-              "Errore durante l'apertura del file:" + wxFileName(manca, "index.php").GetFullPath());
+    EXPECT_EQ(avvisi[0], "Errore durante l'apertura del file:" +
+                             wxFileName(manca, "index.php").GetFullPath() +
+                             ": la cartella non esiste.");
     EXPECT_EQ(avvisi[1], "Errore durante l'apertura del file:" +
-                             wxFileName(manca, "categoria-1.php").GetFullPath());
+                             wxFileName(manca, "categoria-1.php").GetFullPath() +
+                             ": la cartella non esiste.");
 
     // A failed product query: its box, and the page all the same.
     avvisi.clear();
@@ -260,7 +270,8 @@ TEST_F(crvPubblicatoreSitoTest, APageThatDoesNotFitKeepsItsOldVersion) {
     for (const char* nome : {"index.php", "categoria-1.php", "categoria4.php", "categoria1.php",
                              "categoria2.php", "categoria3.php"})
         attesi.push_back("Errore durante la scrittura del file:" +
-                         wxFileName(cartella, nome).GetFullPath());
+                         wxFileName(cartella, nome).GetFullPath() +
+                         wxString::FromUTF8(": il disco è pieno."));
     EXPECT_EQ(avvisi, attesi);
     for (const wxString& nome : PAGINE)
         EXPECT_EQ(Leggi(cartella, nome), prima[nome]) << nome;
@@ -387,11 +398,20 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     ASSERT_TRUE(server.Avviato());
     ImpostaFtp(server.Porta());
     const wxString pubblico = Cartella("pubblico"), ingrosso = Cartella("ingrosso");
+    // Cut pages of an earlier writing that was killed.
+    for (const wxString& resto : {".index.php.Qw3rT9", ".categoria3.php.zz00ZZ"}) {
+        wxFFile f(wxFileName(pubblico, resto).GetFullPath(), "wb");
+        f.Write(wxString("<html>\n<bo"));
+    }
 
     crvTestDialoghi::Get().RispondiPercorso(pubblico);
     crvTestDialoghi::Get().RispondiPercorso(ingrosso);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     crvPubblicatoreSito::Pubblica(Db(), categorie);
+    // Only whole pages are left, and none reached the server.
+    EXPECT_EQ(TuttiIFile(pubblico).size(), PAGINE.size());
+    EXPECT_EQ(TuttiIFile(ingrosso).size(), PAGINE.size());
+    EXPECT_EQ(TuttiIFile(radice).size(), 1u);
 
     EXPECT_EQ(Mostrati(),
               std::vector<wxString>({"Directory sito pubblico", "Directory sito ingrosso",
@@ -560,4 +580,232 @@ TEST_F(crvPubblicatoreSitoTest, CancellingBothChoosersWritesNothing) {
     EXPECT_EQ(chiave, Percorso("prima"));
     EXPECT_FALSE(wxGetApp().GetConfig()->HasEntry("path_ultimo_sito_ingrosso"));
     EXPECT_FALSE(wxFileName::FileExists(Percorso("index.php")));
+}
+
+namespace {
+// What a writing of the site in a child process reported, one text per line; the
+// child's exit status in `stato`.
+struct crvScritturaFiglio {
+    pid_t pid = -1;
+    int lettura = -1;
+};
+
+// Starts a child that writes the site into `cartella` on its own connection to the
+// database, after `prepara` (its limits, its user); it sends back every warning.
+crvScritturaFiglio AvviaScrittura(const wxString& percorsoDb,
+                                  const std::vector<crvCategoriaSito>& categorie,
+                                  const wxString& cartella, const std::function<void()>& prepara) {
+    int canale[2];
+    if (pipe(canale) != 0)
+        return {};
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        close(canale[0]);
+        // No window in the child: a box goes nowhere.
+        crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
+        prepara();
+        crvDatabase db;
+        if (!db.Apri(percorsoDb, SQLITE_OPEN_READONLY))
+            _exit(3);
+        crvScritturaSito scrittura(db, categorie, [&](const wxString& t) {
+            const std::string riga = (t + "\n").utf8_string();
+            if (write(canale[1], riga.data(), riga.size()) != ssize_t(riga.size()))
+                _exit(4);
+        });
+        scrittura.Scrivi(cartella, crvPagineSito::INGROSSO);
+        _exit(0);
+    }
+    close(canale[1]);
+    return {figlio, canale[0]};
+}
+
+// Waits for the child; its warnings, and its status in `stato`.
+std::vector<wxString> FineScrittura(const crvScritturaFiglio& f, int& stato) {
+    std::string testo;
+    char buf[512];
+    for (ssize_t n; (n = read(f.lettura, buf, sizeof buf)) > 0;)
+        testo.append(buf, size_t(n));
+    close(f.lettura);
+    waitpid(f.pid, &stato, 0);
+    std::vector<wxString> righe;
+    for (const wxString& r : wxSplit(wxString::FromUTF8(testo), '\n', 0))
+        if (!r.empty())
+            righe.push_back(r);
+    return righe;
+}
+
+std::vector<wxString> Nascosti(const wxString& cartella) {
+    wxArrayString nomi;
+    wxDir::GetAllFiles(cartella, &nomi, ".*", wxDIR_FILES | wxDIR_HIDDEN);
+    std::vector<wxString> r;
+    for (const wxString& n : nomi)
+        r.push_back(wxFileName(n).GetFullName());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+} // namespace
+
+// A writer killed in the middle of a page leaves its hidden temporary page; the next
+// writing removes it, and only it: not the page another program is writing now, nor
+// hidden files that are not the program's own temporary pages.
+TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting) {
+    const wxString cartella = Cartella("sito");
+    crvScritturaSito scrittura(Db(), categorie, [](const wxString& t) { ADD_FAILURE() << t; });
+    ASSERT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+    std::map<wxString, wxString> prima;
+    for (const wxString& nome : PAGINE)
+        prima[nome] = Leggi(cartella, nome);
+    const wxString percorsoDb = Db().Percorso();
+
+    // Killed by the kernel part way into its first page (a file-size limit, its signal
+    // left to kill).
+    int stato = 0;
+    FineScrittura(AvviaScrittura(percorsoDb, categorie, cartella,
+                                 [] {
+                                     rlimit r;
+                                     getrlimit(RLIMIT_FSIZE, &r);
+                                     r.rlim_cur = 100;
+                                     setrlimit(RLIMIT_FSIZE, &r);
+                                 }),
+                  stato);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
+    std::vector<wxString> lasciati = Nascosti(cartella);
+    ASSERT_EQ(lasciati.size(), 1u);
+    EXPECT_TRUE(lasciati[0].StartsWith(".index.php.")) << lasciati[0];
+
+    // Killed while it reads a category's products: another program holds the file, and
+    // the kill comes once the page's temporary file is there.
+    {
+        crvSecondoProgramma altro(percorsoDb);
+        ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE magazzino SET codice = codice;"));
+        const crvScritturaFiglio f = AvviaScrittura(percorsoDb, categorie, cartella, [] {});
+        bool visto = false;
+        for (int i = 0; i < 2000 && !visto; ++i) {
+            for (const wxString& n : Nascosti(cartella))
+                visto = visto || n.StartsWith(".categoria-1.php.");
+            if (!visto)
+                usleep(2000);
+        }
+        EXPECT_TRUE(visto);
+        kill(f.pid, SIGKILL);
+        FineScrittura(f, stato);
+        EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
+        ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+    }
+    // That writer removed the first one's page before it began; its own is left.
+    lasciati = Nascosti(cartella);
+    ASSERT_EQ(lasciati.size(), 1u);
+    EXPECT_TRUE(lasciati[0].StartsWith(".categoria-1.php.")) << lasciati[0];
+    for (const wxString& nome : PAGINE)
+        EXPECT_EQ(Leggi(cartella, nome), prima[nome]) << nome;
+
+    // Another program writing a page now, and hidden files that are not ours.
+    int via[2];
+    ASSERT_EQ(pipe(via), 0);
+    const pid_t scrittore = fork();
+    ASSERT_GE(scrittore, 0);
+    if (scrittore == 0) {
+        close(via[1]);
+        crvFileIntero pagina(wxFileName(cartella, "categoria1.php").GetFullPath());
+        char c;
+        if (!pagina.IsAperto() || read(via[0], &c, 1) != 1)
+            _exit(2);
+        _exit(pagina.Scrivi("scritta dall'altro", 18) && pagina.Completa() ? 0 : 1);
+    }
+    close(via[0]);
+    std::vector<wxString> altrui = {".htaccess", ".index.php.orig", ".note.txt.Ab12Cd",
+                                    ".categoria2.php.Ab12C"};
+    for (const wxString& nome : altrui) {
+        wxFFile f(wxFileName(cartella, nome).GetFullPath(), "wb");
+        f.Write(wxString("x"));
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(cartella, ".index.php.Ab12Cd").GetFullPath()));
+    std::vector<wxString> inCorso;
+    for (int i = 0; i < 2000 && inCorso.empty(); ++i) {
+        for (const wxString& n : Nascosti(cartella))
+            if (n.StartsWith(".categoria1.php."))
+                inCorso.push_back(n);
+        if (inCorso.empty())
+            usleep(2000);
+    }
+    ASSERT_EQ(inCorso.size(), 1u);
+
+    EXPECT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+    std::vector<wxString> attesi = altrui;
+    attesi.push_back(inCorso[0]);
+    std::sort(attesi.begin(), attesi.end());
+    EXPECT_EQ(Nascosti(cartella), attesi);
+    EXPECT_TRUE(wxFileName::DirExists(wxFileName(cartella, ".index.php.Ab12Cd").GetFullPath()));
+    for (const wxString& nome : PAGINE)
+        EXPECT_EQ(Leggi(cartella, nome), prima[nome]) << nome;
+
+    // The other program's page is whole and in place once it completes it.
+    ASSERT_EQ(write(via[1], "x", 1), 1);
+    close(via[1]);
+    ASSERT_EQ(waitpid(scrittore, &stato, 0), scrittore);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    EXPECT_EQ(Leggi(cartella, "categoria1.php"), "scritta dall'altro");
+    attesi.erase(std::find(attesi.begin(), attesi.end(), inCorso[0]));
+    EXPECT_EQ(Nascosti(cartella), attesi);
+}
+
+// A page that cannot be written says why, in the user's words, page by page; the old
+// pages stay and nothing temporary is left.
+TEST_F(crvPubblicatoreSitoTest, APageThatCannotBeWrittenSaysWhy) {
+    const struct {
+        const char* nome;
+        bool apertura; // the page could not even be begun
+        const char* motivo;
+        std::function<void(const wxString& cartella)> prepara;
+    } casi[] = {
+        {"the disk is full", false, "il disco è pieno.",
+         [](const wxString&) {
+             // Writes past a few bytes fail, their signal ignored as the program does.
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit r;
+             getrlimit(RLIMIT_FSIZE, &r);
+             r.rlim_cur = 64;
+             setrlimit(RLIMIT_FSIZE, &r);
+         }},
+        {"no permission", true, "permessi insufficienti per scrivere nella cartella.",
+         [](const wxString& cartella) {
+             chmod(cartella.fn_str(), 0555);
+             if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+                 _exit(5);
+         }},
+    };
+    crvTestUtenteComune::ApriCartella(crvTestAmbiente::Cartella());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const wxString cartella = Cartella(wxString::FromUTF8(c.nome).BeforeFirst(' ') +
+                                           wxString::FromUTF8(c.nome).AfterLast(' '));
+        crvTestUtenteComune::ApriCartella(cartella);
+        crvScritturaSito scrittura(Db(), categorie, [](const wxString& t) { ADD_FAILURE() << t; });
+        ASSERT_EQ(scrittura.Scrivi(cartella, crvPagineSito::INGROSSO), 6);
+        for (const wxString& nome : PAGINE)
+            chmod(wxFileName(cartella, nome).GetFullPath().fn_str(), 0644);
+        std::map<wxString, wxString> prima;
+        for (const wxString& nome : PAGINE)
+            prima[nome] = Leggi(cartella, nome);
+        ASSERT_EQ(chmod(Db().Percorso().fn_str(), 0644), 0);
+
+        int stato = 0;
+        const std::vector<wxString> avvisi =
+            FineScrittura(AvviaScrittura(Db().Percorso(), categorie, cartella,
+                                         [&] { c.prepara(cartella); }),
+                          stato);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+        std::vector<wxString> attesi;
+        for (const char* nome : {"index.php", "categoria-1.php", "categoria4.php",
+                                 "categoria1.php", "categoria2.php", "categoria3.php"})
+            attesi.push_back((c.apertura ? "Errore durante l'apertura del file:"
+                                         : "Errore durante la scrittura del file:") +
+                             wxFileName(cartella, nome).GetFullPath() + ": " +
+                             wxString::FromUTF8(c.motivo));
+        EXPECT_EQ(avvisi, attesi);
+        chmod(cartella.fn_str(), 0700);
+        for (const wxString& nome : PAGINE)
+            EXPECT_EQ(Leggi(cartella, nome), prima[nome]) << nome;
+        EXPECT_TRUE(Nascosti(cartella).empty());
+    }
 }
