@@ -1,9 +1,13 @@
 #include "db/crvAggiornamentoDb.h"
+#include "common/crvMotivoSistema.h"
+#include "db/crvBloccoAggiornamento.h"
+#include "db/crvFinestraAggiornamento.h"
+#include "db/crvSchema.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include <wx/filename.h>
-#include <wx/progdlg.h>
 #include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -77,38 +81,11 @@ void RimuoviCopiaParziale(const wxString& file) {
             wxRemoveFile(file + resto);
 }
 
-// A failed system call in the words the database boxes use for the same cause.
-wxString ErroreSistema(int errore) {
-    int codice = SQLITE_IOERR;
-    switch (errore) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        codice = SQLITE_FULL;
-        break;
-    case EACCES:
-    case EPERM:
-        codice = SQLITE_PERM;
-        break;
-    case EROFS:
-        codice = SQLITE_READONLY;
-        break;
-    case ENOENT:
-    case ENOTDIR:
-        codice = SQLITE_CANTOPEN;
-        break;
-    default:
-        return wxString::FromUTF8("errore di lettura o scrittura sul disco (codice di sistema ") +
-               wxString::Format("%d).", errore);
-    }
-    return crvSegnalatoreErrori::Motivo(codice, wxString());
-}
-
 // The file's data, or the folder's entry after a rename, reaches the disk.
 bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
     int fd = open(percorso.utf8_str().data(), O_RDONLY | (cartella ? O_DIRECTORY : 0));
     if (fd < 0) {
-        errore = ErroreSistema(errno);
+        errore = crvMotivoSistema(errno);
         return false;
     }
     int rc = fsync(fd);
@@ -116,7 +93,7 @@ bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
     close(fd);
     // Some file systems cannot sync a folder; the copy's data is on disk all the same.
     if (rc != 0 && !(cartella && (e == EINVAL || e == EROFS))) {
-        errore = ErroreSistema(e);
+        errore = crvMotivoSistema(e);
         return false;
     }
     return true;
@@ -169,7 +146,7 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
         // A write the system refused (a full disk, say) by its cause.
         const int sistema = copia ? sqlite3_system_errno(copia) : 0;
         errore = (rc & 0xff) == SQLITE_IOERR && sistema != 0
-                     ? ErroreSistema(sistema)
+                     ? crvMotivoSistema(sistema)
                      : crvSegnalatoreErrori::Motivo(rc, messaggio);
     }
     const int chiusura = copia ? sqlite3_close(copia) : SQLITE_OK;
@@ -199,7 +176,15 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
     wxString destinazione = NomeCopia(m_db.Percorso(), m_giorno);
     const wxString parziale = NomeParziale(destinazione);
     wxString errore;
-    bool ok = ScriviCopia(m_db, parziale, errore);
+    // Read through a connection of its own: the upgrade's connection holds the write
+    // lock meanwhile, so that no other program changes the file between copy and step.
+    crvDatabase lettura;
+    bool ok = lettura.Apri(m_db.Percorso(), SQLITE_OPEN_READONLY);
+    if (!ok)
+        errore = crvSegnalatoreErrori::Motivo(lettura.UltimoCodice(), lettura.UltimoErrore());
+    else
+        ok = ScriviCopia(lettura, parziale, errore);
+    lettura.Chiudi();
     for (int tentativo = 0; ok; ++tentativo) {
         int e = Rinomina(parziale, destinazione);
         if (e == 0)
@@ -208,7 +193,7 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
             destinazione = NomeCopia(m_db.Percorso(), m_giorno);
             continue;
         }
-        errore = ErroreSistema(e);
+        errore = crvMotivoSistema(e);
         RimuoviCopiaParziale(parziale);
         ok = false;
     }
@@ -226,15 +211,88 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
     return true;
 }
 
-bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxString& versione,
-                                     const Mostra& mostra, int unita, int& barra) {
-    crvTransazione transazione(m_db);
-    if (!transazione.IsAttiva()) {
-        crvSegnalatoreErrori::ErroreDb("Errore durante l'avvio dell'aggiornamento " + passo.da +
-                                           "->" + passo.a + ": ",
-                                       m_db.UltimoErrore());
-        return false;
+long crvAggiornamentoDb::Secondi(std::chrono::milliseconds attesa) {
+    return long((attesa.count() + 999) / 1000);
+}
+
+wxString crvAggiornamentoDb::TestoAttesa() {
+    return wxString::FromUTF8("Il database è in uso da un altro programma, che potrebbe "
+                              "aggiornarlo: attesa che finisca...");
+}
+
+wxString crvAggiornamentoDb::TestoOccupato(bool inAggiornamento, long secondi) {
+    const wxString chi =
+        inAggiornamento
+            ? wxString::FromUTF8("Il database è in corso di aggiornamento da parte di un altro "
+                                 "programma, che non ha finito")
+            : wxString::FromUTF8("Il database è in uso da un altro programma, che non lo ha "
+                                 "lasciato libero");
+    return chi + (secondi == 1 ? wxString(" entro 1 secondo.")
+                               : wxString::Format(" entro %ld secondi.", secondi)) +
+           wxString::FromUTF8("\nRiaprirlo quando l'altro programma ha finito. Il database non "
+                              "è stato aggiornato da questo programma e non è stato aperto.");
+}
+
+bool crvAggiornamentoDb::Attendi(const std::function<bool(bool& riprova)>& prova,
+                                 bool inAggiornamento, Finestra& finestra) {
+    const auto fine = std::chrono::steady_clock::now() + m_attesa;
+    for (;;) {
+        bool riprova = false;
+        if (prova(riprova))
+            return true;
+        if (!riprova)
+            return false;
+        if (std::chrono::steady_clock::now() >= fine) {
+            m_esito = OCCUPATO;
+            finestra.reset();
+            crvSegnalatoreErrori::Mostra(
+                TITOLO_RIFIUTO,
+                TestoOccupato(inAggiornamento, Secondi(m_attesa)));
+            return false;
+        }
+        // The window says what the program waits for and stays drawn meanwhile.
+        if (!finestra)
+            finestra.reset(new crvFinestraAggiornamento());
+        finestra->Attendi(TestoAttesa());
+        if (m_osservatore)
+            m_osservatore(-1, TestoAttesa());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+std::unique_ptr<crvTransazione> crvAggiornamentoDb::IniziaPasso(Finestra& finestra) {
+    // A short busy wait per try, so that the window is drawn between tries.
+    long long solito = 2000;
+    if (m_db.Handle()) {
+        m_db.LeggiIntero("PRAGMA busy_timeout", {}, solito);
+        sqlite3_busy_timeout(m_db.Handle(), 100);
+    }
+    std::unique_ptr<crvTransazione> transazione;
+    wxString errore;
+    const bool ok = Attendi(
+        [&](bool& riprova) {
+            transazione.reset(new crvTransazione(m_db));
+            if (transazione->IsAttiva())
+                return true;
+            riprova = m_db.UltimoCodice() == SQLITE_BUSY || m_db.UltimoCodice() == SQLITE_LOCKED;
+            errore = m_db.UltimoErrore();
+            transazione.reset();
+            return false;
+        },
+        false, finestra);
+    if (m_db.Handle())
+        sqlite3_busy_timeout(m_db.Handle(), int(solito));
+    if (ok)
+        return transazione;
+    if (m_esito != OCCUPATO)
+        crvSegnalatoreErrori::ErroreDb("Errore durante l'avvio dell'aggiornamento: ",
+                                       crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), errore));
+    return nullptr;
+}
+
+bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo,
+                                     crvTransazione& transazione, wxString& versione,
+                                     const Mostra& mostra, int unita, int& barra) {
     for (const crvRigaAggiornamento& riga : passo.righe) {
         if (!riga.etichetta.empty())
             mostra(barra, riga.etichetta);
@@ -252,6 +310,7 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxStrin
     if (!passo.etichettaVersione.empty())
         mostra(barra, passo.etichettaVersione);
     const wxString errorePassi = "Errore durante l'aggiornamento dei parametri generali: ";
+    // Only from the step's own source version, which was read inside this transaction.
     if (!m_db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a})) {
         wxString errore = m_db.UltimoErrore();
         transazione.Annulla();
@@ -259,7 +318,7 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxStrin
         return false;
     }
     if (!transazione.Conferma()) {
-        wxString errore = m_db.UltimoErrore();
+        wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
         transazione.Annulla();
         crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
         return false;
@@ -270,6 +329,27 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo, wxStrin
     return true;
 }
 
+bool crvAggiornamentoDb::RifiutaVersione(const wxString& versione) {
+    if (PiuRecente(versione, m_versioneProgramma)) {
+        m_esito = VERSIONE_PIU_RECENTE;
+        crvSegnalatoreErrori::Mostra(
+            TITOLO_RIFIUTO,
+            wxString::FromUTF8("Il database è stato creato o aggiornato da una versione "
+                               "più recente del programma (versione del database ") +
+                versione + ", versione del programma " + m_versioneProgramma + ")." +
+                NonAperto());
+    } else {
+        m_esito = VERSIONE_SCONOSCIUTA;
+        wxString testo =
+            versione.empty()
+                ? wxString("Il database non indica la propria versione.")
+                : wxString::FromUTF8("La versione del database (\"") + versione +
+                      wxString::FromUTF8("\") non è riconosciuta da questo programma.");
+        crvSegnalatoreErrori::Mostra(TITOLO_RIFIUTO, testo + NonAperto());
+    }
+    return false;
+}
+
 bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
     m_percorsoCopia.clear();
     if (versione == m_versioneProgramma) {
@@ -277,74 +357,93 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
         return true;
     }
     int inizio = Posizione(versione);
-    if (inizio < 0) {
-        if (PiuRecente(versione, m_versioneProgramma)) {
-            m_esito = VERSIONE_PIU_RECENTE;
+    if (inizio < 0)
+        return RifiutaVersione(versione);
+
+    // One program at a time: a second one waits here until the first has finished
+    // (it then finds the file current), or gives up after m_attesa.
+    Finestra finestra;
+    crvBloccoAggiornamento blocco(m_db.Percorso());
+    if (!Attendi(
+            [&](bool& riprova) {
+                riprova = blocco.Prova() == crvBloccoAggiornamento::OCCUPATO;
+                return !riprova;
+            },
+            true, finestra))
+        return false;
+
+    int unita = -1;
+    int barra = 0;
+    for (;;) {
+        std::unique_ptr<crvTransazione> transazione = IniziaPasso(finestra);
+        if (!transazione) {
+            if (m_esito != OCCUPATO)
+                m_esito = PASSO_FALLITO;
+            return false;
+        }
+        // The version as it is now: another program may have run steps meanwhile.
+        wxString salvata;
+        bool trovata = false;
+        if (!m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
+                salvata = r.Testo(0);
+                trovata = true;
+                return true;
+            })) {
+            wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+            transazione->Annulla();
+            crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
+                                           errore);
+            m_esito = PASSO_FALLITO;
+            return false;
+        }
+        if (!trovata)
+            salvata.clear();
+        versione = salvata;
+        if (salvata == m_versioneProgramma) {
+            transazione->Annulla();
+            m_esito = m_percorsoCopia.empty() ? GIA_CORRENTE : AGGIORNATO;
+            return true;
+        }
+        const int posizione = Posizione(salvata);
+        if (posizione < 0) {
+            transazione->Annulla();
+            finestra.reset();
+            if (m_percorsoCopia.empty())
+                return RifiutaVersione(salvata);
+            // The chain ended at a version it cannot carry further.
+            m_esito = VERSIONE_SCONOSCIUTA;
             crvSegnalatoreErrori::Mostra(
                 TITOLO_RIFIUTO,
-                wxString::FromUTF8("Il database è stato creato o aggiornato da una versione "
-                                   "più recente del programma (versione del database ") +
-                    versione + ", versione del programma " + m_versioneProgramma + ")." +
-                    NonAperto());
-        } else {
-            m_esito = VERSIONE_SCONOSCIUTA;
-            wxString testo =
-                versione.empty()
-                    ? wxString("Il database non indica la propria versione.")
-                    : wxString::FromUTF8("La versione del database (\"") + versione +
-                          wxString::FromUTF8("\") non è riconosciuta da questo programma.");
-            crvSegnalatoreErrori::Mostra(TITOLO_RIFIUTO, testo + NonAperto());
+                wxString::FromUTF8("La versione del database (\"") + salvata +
+                    wxString::FromUTF8("\") non è riconosciuta da questo programma.") +
+                    wxString::FromUTF8("\nIl file non è stato aperto."));
+            return false;
         }
-        return false;
-    }
-    if (!CopiaDiSicurezza()) {
-        m_esito = COPIA_FALLITA;
-        return false;
-    }
-
-    std::unique_ptr<wxProgressDialog> dialogo(new wxProgressDialog(
-        "Aggiornamento DB", "Inizio aggiornamento", 100, nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE));
-    // Drawing the dialog takes a few milliseconds, as long as most of the chain's
-    // statements take, and the chain has a few hundred texts: a text is drawn when the
-    // last drawing is a tenth of a second old; the ones in between reach the listener only.
-    using Orologio = std::chrono::steady_clock;
-    Orologio::time_point disegnato = Orologio::now();
-    Mostra mostra = [&](int valore, const wxString& testo) {
-        if (m_osservatore)
-            m_osservatore(valore, testo);
-        const Orologio::time_point ora = Orologio::now();
-        if (ora - disegnato < std::chrono::milliseconds(100))
-            return;
-        disegnato = ora;
-        dialogo->Update(valore, testo);
-    };
-    if (m_osservatore)
-        m_osservatore(0, "Inizio aggiornamento");
-
-    int totale = PesoTotale(inizio);
-    int unita = totale > 0 ? 100 / totale : 0;
-    int barra = 0;
-    bool ok = true;
-    for (size_t i = inizio; i < m_catena.size() && m_catena[i].da == versione; ++i)
-        if (!EseguiPasso(m_catena[i], versione, mostra, unita, barra)) {
-            ok = false;
-            break;
+        if (unita < 0) {
+            // The backup under the same write lock as the first step: what it holds is
+            // the file just before that step, and no other program is mid-way.
+            if (!CopiaDiSicurezza()) {
+                transazione->Annulla();
+                m_esito = COPIA_FALLITA;
+                return false;
+            }
+            // The waiting window goes first: one such window at a time.
+            finestra.reset();
+            finestra.reset(new crvFinestraAggiornamento());
+            if (m_osservatore)
+                m_osservatore(0, "Inizio aggiornamento");
+            int totale = PesoTotale(posizione);
+            unita = totale > 0 ? 100 / totale : 0;
         }
-    dialogo.reset();
-
-    if (!ok) {
-        m_esito = PASSO_FALLITO;
-        return false;
+        Mostra mostra = [&](int valore, const wxString& testo) {
+            if (m_osservatore)
+                m_osservatore(valore, testo);
+            finestra->Mostra(valore, testo);
+        };
+        if (!EseguiPasso(m_catena[posizione], *transazione, versione, mostra, unita, barra)) {
+            finestra.reset();
+            m_esito = PASSO_FALLITO;
+            return false;
+        }
     }
-    if (versione != m_versioneProgramma) {
-        // The chain ended at a version it cannot carry further.
-        m_esito = VERSIONE_SCONOSCIUTA;
-        crvSegnalatoreErrori::Mostra(
-            TITOLO_RIFIUTO, wxString::FromUTF8("La versione del database (\"") + versione +
-                                wxString::FromUTF8("\") non è riconosciuta da questo programma.") +
-                                wxString::FromUTF8("\nIl file non è stato aperto."));
-        return false;
-    }
-    m_esito = AGGIORNATO;
-    return true;
 }

@@ -2,8 +2,13 @@
 #include "db/crvPassoAggiornamento.h"
 #include <wx/datetime.h>
 #include <wx/string.h>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class crvFinestraAggiornamento;
+class crvTransazione;
 
 // Brings an open database from an older schema version to the current one by running
 // a chain of steps: crvCatenaAggiornamenti() in the program, a short fake chain in tests.
@@ -26,6 +31,13 @@
 //    version. The first failed statement shows its box (caption "Errore DB", the
 //    statement's testoErrore followed by SQLite's message), rolls its step back and
 //    stops the chain: the file stays at the last version that completed (false).
+//  - another program on the same file: the upgrade holds the folder's upgrade lock
+//    (crvBloccoAggiornamento), and each step reads the stored version again inside
+//    its own write transaction (BEGIN IMMEDIATE) and runs only from there, so a step
+//    another program has done is skipped and the version only moves forward. A
+//    second program waits (ImpostaAttesa) and then goes on with the file as the first
+//    one left it, without a backup of its own when nothing was left to do; past the
+//    wait it says the file is held by another program (OCCUPATO, false).
 //
 // Writing steps: each crvIstruzioneAggiornamento runs `sql` through sqlite3_exec
 // (several statements allowed, no parameters) or, when `azione` is set, calls it; an
@@ -43,6 +55,7 @@ public:
         VERSIONE_PIU_RECENTE, // refused, untouched
         COPIA_FALLITA,        // backup failed, untouched
         PASSO_FALLITO,        // stopped at a step; earlier steps stay
+        OCCUPATO,             // another program held the file past the wait; untouched here
     };
 
     crvAggiornamentoDb(crvDatabase& db, const std::vector<crvPassoAggiornamento>& catena,
@@ -67,6 +80,13 @@ public:
     // True when `versione` reads as major.minor and comes after `riferimento`.
     static bool PiuRecente(const wxString& versione, const wxString& riferimento);
 
+    // How long a second program waits for one that holds the file (upgrading it, most
+    // likely) before it gives up with TestoOccupato().
+    void ImpostaAttesa(std::chrono::milliseconds attesa) { m_attesa = attesa; }
+    static wxString TestoAttesa();
+    static wxString TestoOccupato(bool inAggiornamento, long secondi);
+    static long Secondi(std::chrono::milliseconds attesa); // as the box gives it
+
     // Tests: the day used for the backup name, and a listener that sees every text
     // the progress dialog shows with its bar value.
     void ImpostaGiorno(const wxDateTime& giorno) { m_giorno = giorno; }
@@ -80,14 +100,23 @@ public:
 
 private:
     using Mostra = std::function<void(int, const wxString&)>;
-    bool EseguiPasso(const crvPassoAggiornamento& passo, wxString& versione, const Mostra& mostra,
-                     int unita, int& barra);
+    using Finestra = std::unique_ptr<crvFinestraAggiornamento>;
+    bool EseguiPasso(const crvPassoAggiornamento& passo, crvTransazione& transazione,
+                     wxString& versione, const Mostra& mostra, int unita, int& barra);
+    bool RifiutaVersione(const wxString& versione);
+    // Calls `prova` until it succeeds; while it asks to be tried again (`riprova`), for
+    // m_attesa at most, with the window saying what the program waits for.
+    bool Attendi(const std::function<bool(bool& riprova)>& prova, bool inAggiornamento,
+                 Finestra& finestra);
+    // The step's write transaction (BEGIN IMMEDIATE), waited for; null after its box.
+    std::unique_ptr<crvTransazione> IniziaPasso(Finestra& finestra);
 
     crvDatabase& m_db;
     const std::vector<crvPassoAggiornamento>& m_catena;
     wxString m_versioneProgramma;
     wxDateTime m_giorno;
     std::function<void(int, const wxString&)> m_osservatore;
+    std::chrono::milliseconds m_attesa{120000};
     Esito m_esito = NESSUNO;
     wxString m_percorsoCopia;
 };

@@ -118,13 +118,16 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
                 versione = r.Testo(0);
                 return true;
             })) {
+            // A file held by another program (one upgrading it) in the user's words.
             crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
-                                           m_db.UltimoErrore());
+                                           Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
             Fallito(false, percorso);
             return false;
         }
         crvAggiornamentoDb aggiornamento(m_db, m_catena, crvSchema::VERSIONE);
         aggiornamento.ImpostaGiorno(m_giorno);
+        if (m_attesa.count() > 0)
+            aggiornamento.ImpostaAttesa(m_attesa);
         aggiornamento.ImpostaOsservatore(m_osservatore);
         if (!aggiornamento.Aggiorna(versione)) {
             Fallito(false, percorso);
@@ -138,7 +141,13 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
         m_esito =
             aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO ? AGGIORNATO : APERTO;
     }
+    m_creatoAltrove = false;
     if (!PassaggioTabelle(nuovo, versione)) {
+        if (m_creatoAltrove) {
+            // Another program made the file at the same moment: open it as it made it.
+            m_db.Chiudi();
+            return Apri(percorso, false, versione);
+        }
         m_esito = NON_APERTO;
         Fallito(creato, percorso);
         return false;
@@ -154,6 +163,14 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione) {
     crvTransazione transazione(m_db);
     if (!transazione.IsAttiva())
         return RifiutaDb(m_db.Percorso());
+    // What the file holds now, under the write lock: another program may have made the
+    // tables since they were first read.
+    if (!LeggiCatalogo())
+        return RifiutaDb(m_db.Percorso());
+    if (nuovo && !m_tabelle.empty()) {
+        m_creatoAltrove = true;
+        return false;
+    }
     if (nuovo) {
         if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI)) {
             crvSegnalatoreErrori::ErroreDb("Errore durante la creazione della tabella principale: ",

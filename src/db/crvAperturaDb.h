@@ -4,6 +4,7 @@
 #include "db/crvPassoAggiornamento.h"
 #include <wx/datetime.h>
 #include <wx/string.h>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <vector>
@@ -12,7 +13,9 @@
 // program's version, an older one is backed up and upgraded, every file then gets any
 // missing table and the indexes. Needs no window: problems go through
 // crvSegnalatoreErrori. When the opening fails the connection is left closed and no
-// file is left behind that the opening created.
+// file is left behind that the opening created. Another program opening the same file
+// at the same moment is safe: the tables are looked for again under the write lock, and
+// the upgrade runs once (crvAggiornamentoDb).
 class crvAperturaDb {
 public:
     enum Esito { NON_APERTO, CREATO, APERTO, AGGIORNATO };
@@ -29,6 +32,7 @@ public:
 
     // Passed on to the upgrade (tests).
     void ImpostaGiorno(const wxDateTime& giorno) { m_giorno = giorno; }
+    void ImpostaAttesa(std::chrono::milliseconds attesa) { m_attesa = attesa; }
     void ImpostaOsservatore(std::function<void(int, const wxString&)> osservatore) {
         m_osservatore = std::move(osservatore);
     }
@@ -49,7 +53,9 @@ private:
     const std::vector<crvPassoAggiornamento>& m_catena;
     Esito m_esito = NON_APERTO;
     wxDateTime m_giorno;
+    std::chrono::milliseconds m_attesa{0}; // 0: the upgrade's own
     std::function<void(int, const wxString&)> m_osservatore;
     std::set<wxString> m_tabelle; // lower-case names found in sqlite_master
     std::set<wxString> m_indici;
+    bool m_creatoAltrove = false; // a new file turned out to be made by another program
 };

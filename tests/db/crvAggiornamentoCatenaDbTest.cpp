@@ -6,6 +6,7 @@
 #include "db/crvSchemaVersione40.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestVersioni.h"
 #include <wx/filename.h>
 #include <map>
 #include <set>
@@ -55,24 +56,11 @@ protected:
             ASSERT_TRUE(crvSchemaVersione40::Crea(db)) << db.UltimoErrore();
             ASSERT_TRUE(db.EseguiScript(righe)) << db.UltimoErrore();
         }
-        // The steps before `versione`, each in its transaction as the program runs them
-        // (without the dialog, which the tests of the upgrade itself look at).
+        // The steps before `versione`.
         crvDatabase db;
         ASSERT_TRUE(Apri(db));
-        for (const auto& passo : crvCatenaAggiornamenti()) {
-            if (passo.da == versione)
-                return;
-            crvTransazione transazione(db);
-            for (const auto& riga : passo.righe)
-                for (const auto& istruzione : riga.istruzioni) {
-                    wxString errore;
-                    ASSERT_TRUE(crvEseguiIstruzione(db, istruzione, errore))
-                        << errore << db.UltimoErrore();
-                }
-            ASSERT_TRUE(db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a}));
-            ASSERT_TRUE(transazione.Conferma());
-        }
-        FAIL() << "no step from " << versione;
+        wxString errore;
+        ASSERT_TRUE(crvTest::PortaAllaVersione(db, versione, errore)) << errore;
     }
 
     // The tests need no durability: without a sync per commit the chain runs in a blink.

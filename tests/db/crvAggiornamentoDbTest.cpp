@@ -1,5 +1,6 @@
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
+#include "db/crvFinestraAggiornamento.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
@@ -8,7 +9,11 @@
 #include "support/crvTestUtenteComune.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/gauge.h>
 #include <wx/progdlg.h>
+#include <wx/stattext.h>
+#include <chrono>
+#include <memory>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -309,14 +314,26 @@ TEST_F(crvAggiornamentoDbTest, ABackupNeverReplacesAnEarlierOne) {
 TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
     crvTestUtenteComune::ApriCartella(Cartella());
     enum Causa { CARTELLA_CHIUSA, DISCO_PIENO, FILE_IN_USO };
+    const auto copiaImpossibile = [&](const char* motivo) {
+        return ("Impossibile creare la copia di sicurezza del database in " +
+                Percorso("backup20250131.crv") + ": ")
+                   .utf8_string() +
+               motivo + "\nIl database non è stato aggiornato e non è stato aperto.";
+    };
+    // A file another program writes to is waited for; past the wait the box says so.
     const struct {
         const char* nome;
         Causa causa;
-        const char* motivo;
-    } casi[] = {{"folder", CARTELLA_CHIUSA, "impossibile accedere al file o alla sua cartella."},
-                {"full disk", DISCO_PIENO, "il disco è pieno."},
+        std::string testo;
+        crvAggiornamentoDb::Esito esito;
+    } casi[] = {{"folder", CARTELLA_CHIUSA,
+                 copiaImpossibile("impossibile accedere al file o alla sua cartella."),
+                 crvAggiornamentoDb::COPIA_FALLITA},
+                {"full disk", DISCO_PIENO, copiaImpossibile("il disco è pieno."),
+                 crvAggiornamentoDb::COPIA_FALLITA},
                 {"file in use", FILE_IN_USO,
-                 "il file è in uso da un altro programma; riprovare più tardi."}};
+                 crvAggiornamentoDb::TestoOccupato(false, 1).utf8_string(),
+                 crvAggiornamentoDb::OCCUPATO}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         if (wxFileExists(percorso))
@@ -354,6 +371,7 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
             crvSecondoProgramma altro(percorso);
             ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE clienti SET nome = nome;"));
             sqlite3_busy_timeout(db.Handle(), 50);
+            agg.ImpostaAttesa(std::chrono::milliseconds(400));
             EXPECT_FALSE(agg.Aggiorna(versione));
             ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
         } else {
@@ -364,14 +382,11 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
             }
             chmod(Cartella().fn_str(), 0700);
         }
-        EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::COPIA_FALLITA);
+        EXPECT_EQ(agg.UltimoEsito(), c.esito);
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
-        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo.utf8_string(),
-                  ("Impossibile creare la copia di sicurezza del database in " +
-                   Percorso("backup20250131.crv") + ": ")
-                          .utf8_string() +
-                      c.motivo + "\nIl database non è stato aggiornato e non è stato aperto.");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo,
+                  c.causa == FILE_IN_USO ? "Errore file" : "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo.utf8_string(), c.testo);
         EXPECT_EQ(versione, "1.0");
         db.Chiudi();
         EXPECT_EQ(crvTest::Contenuto(percorso), prima);
@@ -492,4 +507,172 @@ TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
     for (const wxString& nome : FileNellaCartella())
         EXPECT_TRUE(nome == "ditta.crv" || (nome.StartsWith("backup") && nome.EndsWith(".crv")))
             << nome;
+}
+
+// However short a step, each of its labels and its completion label are drawn in the
+// window when they are given: the window's own text and bar show them at that moment.
+TEST_F(crvAggiornamentoDbTest, EveryLabelIsDrawnHoweverShortTheStep) {
+    CreaFile("1.0");
+    auto catena = CatenaBuona();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    std::vector<std::pair<int, wxString>> dati;
+    agg.ImpostaOsservatore([&](int v, const wxString& t) { dati.emplace_back(v, t); });
+    struct Disegno {
+        int valore;
+        wxString testo;
+        bool testoPosto; // the window's text is this one
+        bool visibile;   // and on the screen
+        int barra;
+        bool operator==(const Disegno& d) const {
+            return valore == d.valore && testo == d.testo && testoPosto == d.testoPosto &&
+                   visibile == d.visibile && barra == d.barra;
+        }
+    };
+    std::vector<Disegno> disegnati;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+            Disegno d{valore, testo, false, false, -1};
+            for (wxWindow* figlio : finestra.GetChildren()) {
+                if (auto* etichetta = dynamic_cast<wxStaticText*>(figlio))
+                    if (etichetta->GetLabel() == testo) {
+                        d.testoPosto = true;
+                        d.visibile = etichetta->IsShownOnScreen();
+                    }
+                if (auto* barra = dynamic_cast<wxGauge*>(figlio))
+                    d.barra = barra->GetValue();
+            }
+            disegnati.push_back(d);
+        });
+    wxString versione = "1.0";
+    const bool ok = agg.Aggiorna(versione);
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    ASSERT_TRUE(ok);
+
+    // Everything the listener was given after the first text was drawn, in order; the
+    // window hides itself once its bar is full (weights 3 + 2, unit 20).
+    ASSERT_FALSE(dati.empty());
+    std::vector<Disegno> attesi;
+    for (size_t i = 1; i < dati.size(); ++i)
+        attesi.push_back(
+            {dati[i].first, dati[i].second, true, dati[i].first < 100, dati[i].first});
+    ASSERT_EQ(attesi.size(), 5u);
+    EXPECT_EQ(attesi.back().valore, 100);
+    ASSERT_EQ(disegnati.size(), attesi.size());
+    for (size_t i = 0; i < attesi.size(); ++i) {
+        const Disegno& d = disegnati[i];
+        EXPECT_TRUE(d == attesi[i]) << d.testo << " value " << d.valore << " bar " << d.barra
+                                    << " set " << d.testoPosto << " shown " << d.visibile;
+    }
+}
+
+namespace {
+// How another program holds the file while this one upgrades it.
+enum class crvAltroProgramma { AGGIORNA_BREVE, AGGIORNA_A_LUNGO, PASSO_GIA_FATTO, SCRIVE_A_LUNGO };
+} // namespace
+
+// A second program waits for the one upgrading the file, then goes on from the
+// version it finds: it never runs a step again, and past its wait it says why.
+TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
+    using std::chrono::milliseconds;
+    const struct {
+        const char* nome;
+        crvAltroProgramma altro;
+        milliseconds attesa;
+        bool riuscito;
+        std::vector<wxString> passi; // completion labels shown here
+        const char* versioneCopia;   // empty: no backup
+        wxString box;
+    } casi[] = {
+        {"upgrade lock held briefly", crvAltroProgramma::AGGIORNA_BREVE, milliseconds(20000), true,
+         {"1.0->1.1 Aggiornamento completato", "1.1->1.2 Aggiornamento completato"}, "1.0", ""},
+        {"upgrade lock held past the wait", crvAltroProgramma::AGGIORNA_A_LUNGO,
+         milliseconds(600), false, {}, "", crvAggiornamentoDb::TestoOccupato(true, 1)},
+        {"a step done meanwhile", crvAltroProgramma::PASSO_GIA_FATTO, milliseconds(20000), true,
+         {"1.1->1.2 Aggiornamento completato"}, "1.1", ""},
+        {"write lock held past the wait", crvAltroProgramma::SCRIVE_A_LUNGO, milliseconds(600),
+         false, {}, "", crvAggiornamentoDb::TestoOccupato(false, 1)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const wxString& nome : FileNellaCartella())
+            wxRemoveFile(Percorso(nome));
+        CreaFile("1.0");
+        std::unique_ptr<crvProcessoProva> blocco;
+        std::unique_ptr<crvSecondoProgramma> altro;
+        if (c.altro == crvAltroProgramma::AGGIORNA_BREVE ||
+            c.altro == crvAltroProgramma::AGGIORNA_A_LUNGO) {
+            // The folder's upgrade lock, held by another process until its input ends
+            // (or, briefly, for a moment).
+            const std::string comando = c.altro == crvAltroProgramma::AGGIORNA_BREVE
+                                            ? "echo preso; sleep 0.7"
+                                            : "echo preso; read x || true";
+            blocco.reset(new crvProcessoProva(
+                {"flock", "-x", Cartella().utf8_string(), "-c", comando}));
+            std::string riga;
+            ASSERT_TRUE(blocco->LeggiRiga(riga));
+            ASSERT_EQ(riga, "preso");
+        } else {
+            altro.reset(new crvSecondoProgramma(percorso));
+            std::string sql = "BEGIN EXCLUSIVE; UPDATE clienti SET nome = nome;";
+            if (c.altro == crvAltroProgramma::PASSO_GIA_FATTO)
+                sql += "CREATE TABLE note(id INTEGER,testo TEXT); INSERT INTO note VALUES(1,'a');"
+                       "UPDATE parametri_generali SET versione='1.1';";
+            ASSERT_TRUE(altro->Esegui(sql));
+        }
+        auto catena = CatenaBuona();
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        crvAggiornamentoDb agg(db, catena, "1.2");
+        agg.ImpostaGiorno(giorno);
+        agg.ImpostaAttesa(c.attesa);
+        std::vector<wxString> testi;
+        bool attesaMostrata = false;
+        agg.ImpostaOsservatore([&](int, const wxString& t) {
+            if (t == crvAggiornamentoDb::TestoAttesa()) {
+                // The other program lets go of the file once this one is seen waiting.
+                if (!attesaMostrata && c.altro == crvAltroProgramma::PASSO_GIA_FATTO)
+                    EXPECT_TRUE(altro->Esegui("COMMIT;"));
+                attesaMostrata = true;
+            } else if (t.EndsWith(" Aggiornamento completato")) {
+                testi.push_back(t);
+            }
+        });
+        crvTestDialoghi::Get().Azzera();
+        if (!c.box.empty())
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxString versione = "1.0";
+        EXPECT_EQ(agg.Aggiorna(versione), c.riuscito);
+        EXPECT_TRUE(attesaMostrata);
+        EXPECT_EQ(testi, c.passi);
+        if (c.box.empty()) {
+            EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+        } else {
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.box);
+            EXPECT_EQ(agg.UltimoEsito(), crvAggiornamentoDb::OCCUPATO);
+        }
+        if (blocco) {
+            blocco->Ingresso(std::string());
+            EXPECT_EQ(blocco->Attendi(), 0);
+        }
+        if (altro && c.altro == crvAltroProgramma::SCRIVE_A_LUNGO)
+            ASSERT_TRUE(altro->Esegui("ROLLBACK;"));
+        altro.reset();
+        db.Chiudi();
+        EXPECT_EQ(VersioneSalvata(percorso),
+                  c.riuscito ? "1.2" : c.altro == crvAltroProgramma::PASSO_GIA_FATTO ? "1.1" : "1.0");
+        std::vector<wxString> copie;
+        for (const wxString& nome : FileNellaCartella())
+            if (nome != "ditta.crv")
+                copie.push_back(nome);
+        if (*c.versioneCopia) {
+            ASSERT_EQ(copie, std::vector<wxString>{"backup20250131.crv"});
+            EXPECT_EQ(VersioneSalvata(Percorso(copie[0])), c.versioneCopia);
+        } else {
+            EXPECT_TRUE(copie.empty());
+        }
+    }
 }

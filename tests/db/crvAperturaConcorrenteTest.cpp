@@ -1,0 +1,217 @@
+#include "db/crvAggiornamentoDb.h"
+#include "db/crvAperturaDb.h"
+#include "db/crvDatabase.h"
+#include "db/crvSchema.h"
+#include "db/crvSchemaVersione40.h"
+#include "support/crvTestAmbiente.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestFile.h"
+#include "support/crvTestVersioni.h"
+#include "warehouse/crvProcessoProva.h"
+#include <wx/filename.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+// One run of the program's opening in a process of its own: the file named by
+// CORVANE_APERTURA_FILE, opened as the program opens it at start-up once a line comes on
+// the input (so that two such processes begin at one moment), after the pause of
+// CORVANE_APERTURA_RITARDO microseconds. It prints its outcome and every box it showed.
+class crvAperturaConcorrenteFiglio : public crvTestAmbiente {};
+
+std::string Riga(const wxString& testo) {
+    wxString t = testo;
+    t.Replace("\n", "\\n");
+    t.Replace("\t", " ");
+    return t.utf8_string();
+}
+} // namespace
+
+TEST_F(crvAperturaConcorrenteFiglio, DISABLED_ApreIlFile) {
+    const char* file = std::getenv("CORVANE_APERTURA_FILE");
+    ASSERT_TRUE(file && *file);
+    const char* ritardo = std::getenv("CORVANE_APERTURA_RITARDO");
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+    std::string via;
+    std::getline(std::cin, via);
+    if (ritardo)
+        usleep(useconds_t(std::atol(ritardo)));
+    for (int i = 0; i < 10; ++i)
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    wxString versione;
+    const bool ok = apertura.Apri(wxString::FromUTF8(file), false, versione);
+    std::printf("ESITO\t%d\t%d\t%s\n", ok ? 1 : 0, int(apertura.UltimoEsito()),
+                versione.utf8_str().data());
+    for (const crvBoxMostrato& b : crvTestDialoghi::Get().Mostrati())
+        std::printf("BOX\t%s\t%s\n", Riga(b.titolo).c_str(), Riga(b.testo).c_str());
+    std::fflush(stdout);
+    crvTestDialoghi::Get().Azzera();
+}
+
+namespace {
+struct crvEsitoFiglio {
+    bool letto = false;
+    bool ok = false;
+    int esito = -1;
+    std::string versione;
+    std::vector<std::string> box; // "title: text"
+};
+
+crvEsitoFiglio LeggiEsito(const std::string& uscita) {
+    crvEsitoFiglio e;
+    std::istringstream righe(uscita);
+    std::string riga;
+    while (std::getline(righe, riga)) {
+        std::vector<std::string> campi;
+        std::istringstream parti(riga);
+        std::string campo;
+        while (std::getline(parti, campo, '\t'))
+            campi.push_back(campo);
+        if (campi.size() >= 3 && campi[0] == "ESITO") {
+            e.letto = true;
+            e.ok = campi[1] == "1";
+            e.esito = std::atoi(campi[2].c_str());
+            e.versione = campi.size() > 3 ? campi[3] : std::string();
+        } else if (campi.size() == 3 && campi[0] == "BOX") {
+            e.box.push_back(campi[1] + ": " + campi[2]);
+        }
+    }
+    return e;
+}
+
+class crvAperturaConcorrenteTest : public crvTestAmbiente {
+protected:
+    // A file of the oldest format with a few rows, brought to `versione` by the steps
+    // before it, each in its transaction as the program runs them.
+    void CreaModello(const wxString& percorso, const wxString& versione) {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_TRUE(db.EseguiScript("PRAGMA synchronous=OFF"));
+        ASSERT_TRUE(crvSchemaVersione40::Crea(db)) << db.UltimoErrore();
+        ASSERT_TRUE(db.EseguiScript(
+            "INSERT INTO clienti VALUES(1,'Rossi srl','Via Roma 1','Torino','10100','TO','RSS',"
+            "'0123','011-9','011-8','333','r@x.it');"
+            "INSERT INTO fatture VALUES(12,3,2009,1,'5/3/2009','Grazie',10,100,122,'Bonifico',2,"
+            "'');"))
+            << db.UltimoErrore();
+        wxString errore;
+        ASSERT_TRUE(crvTest::PortaAllaVersione(db, versione, errore)) << errore;
+    }
+
+    static wxString Versione(const wxString& file) {
+        crvDatabase db;
+        wxString v;
+        EXPECT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
+        EXPECT_TRUE(db.LeggiTesto(crvSchema::LETTURA_VERSIONE, {}, v));
+        return v;
+    }
+};
+} // namespace
+
+// Two programs started at one moment on a file that needs an upgrade: one upgrades it
+// (and writes the one backup), the other waits and opens it as the first left it. No
+// step runs twice, no English text of SQLite reaches a box, the version ends current.
+TEST_F(crvAperturaConcorrenteTest, TwoProgramsOpeningAnOldFileUpgradeItOnce) {
+    using Orologio = std::chrono::steady_clock;
+    const auto fine = Orologio::now() + std::chrono::seconds(150);
+    const wxString versioni[] = {"4.0", "8.30"};
+    std::vector<wxString> modelli;
+    for (const wxString& v : versioni) {
+        modelli.push_back(Percorso("modello-" + v + ".crv"));
+        CreaModello(modelli.back(), v);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string eseguibile = "/proc/self/exe";
+    int giri = 0;
+    for (int giro = 0; giro < 12 && Orologio::now() < fine; ++giro, ++giri) {
+        const size_t quale = size_t(giro) % modelli.size();
+        SCOPED_TRACE("round " + std::to_string(giro) + " from " + versioni[quale].utf8_string());
+        const wxString cartella = Percorso(wxString::Format("giro%d", giro));
+        ASSERT_TRUE(wxFileName::Mkdir(cartella, 0700));
+        const wxString file = wxFileName(cartella, "ditta.crv").GetFullPath();
+        ASSERT_TRUE(wxCopyFile(modelli[quale], file));
+
+        // The second one starts a little later in some rounds, so that it comes in at
+        // different points of the first one's steps.
+        std::vector<std::unique_ptr<crvProcessoProva>> figli;
+        for (int i = 0; i < 2; ++i) {
+            const int ritardo = i == 1 ? (giro / 2) * 15000 : 0;
+            figli.emplace_back(new crvProcessoProva(
+                {eseguibile, "--gtest_also_run_disabled_tests",
+                 "--gtest_filter=crvAperturaConcorrenteFiglio.DISABLED_ApreIlFile"},
+                {{"CORVANE_APERTURA_FILE", file.utf8_string()},
+                 {"CORVANE_APERTURA_RITARDO", std::to_string(ritardo)},
+                 {"CORVANE_TEST_DISPLAY", "condiviso"}}));
+            ASSERT_TRUE(figli.back()->Avviato());
+        }
+        for (auto& figlio : figli) {
+            std::string riga;
+            bool pronto = false;
+            while (!pronto && figlio->LeggiRiga(riga, 60000))
+                pronto = riga == "PRONTO";
+            ASSERT_TRUE(pronto) << figlio->Uscita();
+        }
+        for (auto& figlio : figli)
+            figlio->Ingresso("via\n");
+        std::vector<crvEsitoFiglio> esiti;
+        for (auto& figlio : figli) {
+            EXPECT_EQ(figlio->Attendi(240000), 0) << figlio->Uscita();
+            esiti.push_back(LeggiEsito(figlio->Uscita()));
+            ASSERT_TRUE(esiti.back().letto) << figlio->Uscita();
+        }
+
+        // One upgraded the file; the other found it current, or said it was busy.
+        int aggiornati = 0, aperti = 0;
+        for (size_t i = 0; i < esiti.size(); ++i) {
+            const crvEsitoFiglio& e = esiti[i];
+            SCOPED_TRACE("program " + std::to_string(i) + "\n" + figli[i]->Uscita());
+            if (e.ok) {
+                EXPECT_TRUE(e.box.empty()) << e.box.front();
+                EXPECT_EQ(e.versione, crvSchema::VERSIONE);
+                aggiornati += e.esito == crvAperturaDb::AGGIORNATO;
+                aperti += e.esito == crvAperturaDb::APERTO;
+            } else {
+                ASSERT_EQ(e.box.size(), 1u);
+                EXPECT_EQ(e.box[0], ("Errore file: " + Riga(crvAggiornamentoDb::TestoOccupato(
+                                                          true, 120))));
+            }
+            for (const std::string& b : e.box)
+                for (const char* inglese : {"database is locked", "already exists",
+                                            "duplicate column", "no such", "SQL logic"})
+                    EXPECT_EQ(b.find(inglese), std::string::npos) << b;
+        }
+        EXPECT_EQ(aggiornati, 1);
+        EXPECT_EQ(aggiornati + aperti, 2);
+
+        EXPECT_EQ(Versione(file), crvSchema::VERSIONE);
+        std::vector<wxString> copie;
+        for (const wxString& nome : crvTest::FileNellaCartella(cartella))
+            if (nome != "ditta.crv")
+                copie.push_back(nome);
+        wxString nomi;
+        for (const wxString& c : copie)
+            nomi += c + " ";
+        ASSERT_EQ(copie.size(), 1u) << nomi;
+        EXPECT_TRUE(copie[0].StartsWith("backup") && copie[0].EndsWith(".crv")) << copie[0];
+        EXPECT_EQ(Versione(wxFileName(cartella, copie[0]).GetFullPath()), versioni[quale]);
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
+        wxString integrita;
+        EXPECT_TRUE(db.LeggiTesto("PRAGMA integrity_check", {}, integrita));
+        EXPECT_EQ(integrita, "ok");
+        if (HasFailure())
+            break;
+    }
+    // Both old versions were tried at least once.
+    EXPECT_GE(giri, 2);
+}
