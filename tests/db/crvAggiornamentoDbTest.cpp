@@ -607,7 +607,7 @@ TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
             // The folder's upgrade lock, held by another process until its input ends
             // (or, briefly, for a moment).
             const std::string comando = c.altro == crvAltroProgramma::AGGIORNA_BREVE
-                                            ? "echo preso; sleep 0.7"
+                                            ? "echo preso; sleep 1.5"
                                             : "echo preso; read x || true";
             blocco.reset(new crvProcessoProva(
                 {"flock", "-x", Cartella().utf8_string(), "-c", comando}));

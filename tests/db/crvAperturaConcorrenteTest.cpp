@@ -123,7 +123,7 @@ protected:
 // step runs twice, no English text of SQLite reaches a box, the version ends current.
 TEST_F(crvAperturaConcorrenteTest, TwoProgramsOpeningAnOldFileUpgradeItOnce) {
     using Orologio = std::chrono::steady_clock;
-    const auto fine = Orologio::now() + std::chrono::seconds(150);
+    const auto fine = Orologio::now() + std::chrono::seconds(100);
     const wxString versioni[] = {"4.0", "8.30"};
     std::vector<wxString> modelli;
     for (const wxString& v : versioni) {
