@@ -1,6 +1,7 @@
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/progdlg.h>
 #include <chrono>
@@ -302,8 +303,10 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
         return false;
     }
 
+    // A child of the main window, so that a window manager keeps it in front of it.
+    wxWindow* principale = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     std::unique_ptr<wxProgressDialog> dialogo(new wxProgressDialog(
-        "Aggiornamento DB", "Inizio aggiornamento", 100, nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE));
+        "Aggiornamento DB", "Inizio aggiornamento", 100, principale, wxPD_APP_MODAL | wxPD_AUTO_HIDE));
     // Drawing the dialog takes a few milliseconds, as long as most of the chain's
     // statements take, and the chain has a few hundred texts: a text is drawn when the
     // last drawing is a tenth of a second old; the ones in between reach the listener only.
