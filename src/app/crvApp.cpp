@@ -8,6 +8,14 @@
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+#include <csignal>
+
+void crvApp::IgnoraLimiteDimensioneFile() {
+    // Past the file-size limit a write fails with EFBIG and the save reports a full
+    // disk; by default the signal would kill the program in the middle of the save,
+    // with what the user typed.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 namespace {
 // Shows the main window and waits, briefly, until its home panel has been drawn. Under a
