@@ -1,22 +1,63 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
 #include "app/crvLinguaItaliana.h"
+#include "app/crvPanelPrincipale.h"
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+#include <csignal>
+
+void crvApp::IgnoraLimiteDimensioneFile() {
+    // Past the file-size limit a write fails with EFBIG and the save reports a full
+    // disk; by default the signal would kill the program in the middle of the save,
+    // with what the user typed.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+namespace {
+// Shows the main window and waits, briefly, until its home panel has been drawn. Under a
+// window manager the toolkit maps a new frame only once the manager has said how wide
+// its borders are: a dialog opened before that would come up on an empty screen and
+// then have the frame mapped over it.
+void MostraEAttendi(crvFramePrincipale* frame) {
+    bool disegnato = false;
+    wxWindow* panel = frame->m_panelPrincipale ? static_cast<wxWindow*>(frame->m_panelPrincipale)
+                                               : static_cast<wxWindow*>(frame);
+    auto segna = [&disegnato](wxPaintEvent& evento) {
+        disegnato = true;
+        evento.Skip();
+    };
+    panel->Bind(wxEVT_PAINT, segna);
+    frame->Show();
+    // Not the user's input: no click on the home panel runs before the file is settled.
+    const long eventi = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT;
+    wxEventLoopGuarantor ciclo; // the main loop has not started yet
+    wxStopWatch attesa;
+    while (!disegnato && attesa.Time() < 3000) {
+        wxEventLoopBase::GetActive()->YieldFor(eventi);
+        if (!disegnato)
+            wxMilliSleep(5);
+    }
+    panel->Unbind(wxEVT_PAINT, segna);
+}
+} // namespace
 
 bool crvApp::OnInit() {
     crvLinguaItaliana::Imposta();
     crvFramePrincipale* frame = new crvFramePrincipale();
     SetTopWindow(frame);
     frame->AdattaAlloSchermo();
+    // On screen before the file is settled: "Scelta DB", the boxes about a refused file
+    // and the upgrade's progress come up as its children, in front of the home panel,
+    // and a window manager keeps them there.
+    MostraEAttendi(frame);
     if (!m_config) // the tests install their own before starting
         ImpostaConfig(new wxFileConfig("wxCorvane", wxEmptyString, wxEmptyString, wxEmptyString,
                                        wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE));
-    // The database is settled before the main window appears, so "Scelta DB" and the
-    // boxes about the file are never hidden behind it.
-    if (ScegliDatabase(frame))
-        frame->Show();
+    ScegliDatabase(frame);
     return true;
 }
 

@@ -6,6 +6,10 @@ class crvFramePrincipale;
 
 class crvApp : public wxApp {
 public:
+    // Once per process, before anything writes a file (the program's entry and the
+    // tests' own): a write past the file-size limit fails instead of killing it.
+    static void IgnoraLimiteDimensioneFile();
+
     bool OnInit() override;
     int OnExit() override;
 

@@ -1,4 +1,5 @@
 #include "db/crvFinestraAggiornamento.h"
+#include <wx/app.h>
 #include <wx/progdlg.h>
 
 namespace {
@@ -8,8 +9,10 @@ crvFinestraAggiornamento::Osservatore& OsservatoreAttuale() {
 }
 } // namespace
 
+// A child of the main window, so that a window manager keeps it in front of it.
 crvFinestraAggiornamento::crvFinestraAggiornamento()
-    : m_dialogo(new wxProgressDialog("Aggiornamento DB", "Inizio aggiornamento", 100, nullptr,
+    : m_dialogo(new wxProgressDialog("Aggiornamento DB", "Inizio aggiornamento", 100,
+                                     wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                                      wxPD_APP_MODAL | wxPD_AUTO_HIDE)) {}
 
 crvFinestraAggiornamento::~crvFinestraAggiornamento() = default;

@@ -28,10 +28,12 @@ public:
     bool visibile = false;
     int dialoghi = 0;
     int visibiliPrima = 0; // dialogs that came while the main window was on screen
+    wxWindow* genitore = nullptr; // of the last dialog
 
 protected:
-    int Enter(wxDialog*) override {
+    int Enter(wxDialog* dialogo) override {
         ++dialoghi;
+        genitore = dialogo->GetParent();
         wxWindow* top = wxTheApp->GetTopWindow();
         visibile = top && top->IsShown();
         if (visibile)
@@ -83,7 +85,7 @@ protected:
 };
 } // namespace
 
-TEST_F(crvAvvioTest, FirstRunAsksBeforeTheMainWindowAppearsAndRemembersTheNewFile) {
+TEST_F(crvAvvioTest, FirstRunAsksInFrontOfTheMainWindowAndRemembersTheNewFile) {
     wxString percorso = Percorso("ditta.crv");
     crvFinestraDietroDialogo spia;
     spia.Register();
@@ -93,10 +95,10 @@ TEST_F(crvAvvioTest, FirstRunAsksBeforeTheMainWindowAppearsAndRemembersTheNewFil
     m_frame = dynamic_cast<crvFramePrincipale*>(wxGetApp().GetTopWindow());
     ASSERT_TRUE(Finestra());
 
-    // Nothing stands in front of the modal dialog: the main window is not on screen
-    // yet, and appears once the file is open.
+    // The home panel is on screen behind the dialog, which belongs to the main window.
     EXPECT_EQ(spia.dialoghi, 1);
-    EXPECT_FALSE(spia.visibile);
+    EXPECT_TRUE(spia.visibile);
+    EXPECT_EQ(spia.genitore, Finestra());
     EXPECT_TRUE(Finestra()->IsShown());
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     const crvBoxMostrato& dialogo = crvTestDialoghi::Get().Ultimo();
@@ -113,7 +115,7 @@ TEST_F(crvAvvioTest, FirstRunAsksBeforeTheMainWindowAppearsAndRemembersTheNewFil
     EXPECT_TRUE(Finestra()->m_db->EsisteTabella("magazzino"));
 }
 
-TEST_F(crvAvvioTest, ARememberedFileThatFailsIsReportedBeforeTheMainWindowAppears) {
+TEST_F(crvAvvioTest, ARememberedFileThatFailsIsReportedInFrontOfTheMainWindow) {
     wxString percorso = Percorso("ditta.crv");
     wxFFile(percorso, "w").Write("non un database");
     Ricorda(percorso);
@@ -125,8 +127,9 @@ TEST_F(crvAvvioTest, ARememberedFileThatFailsIsReportedBeforeTheMainWindowAppear
     spia.Unregister();
     m_frame = dynamic_cast<crvFramePrincipale*>(wxGetApp().GetTopWindow());
     ASSERT_TRUE(Finestra());
+    // The box about the file, then "Scelta DB", both with the main window on screen.
     EXPECT_EQ(spia.dialoghi, 2);
-    EXPECT_EQ(spia.visibiliPrima, 0);
+    EXPECT_EQ(spia.visibiliPrima, 2);
     // Cancelled after a remembered file failed: the window stays, without a database.
     EXPECT_TRUE(Finestra()->IsShown());
     EXPECT_FALSE(Aperto());

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(sonda);
     wxTheApp->CallOnInit();
+    crvApp::IgnoraLimiteDimensioneFile();
     wxSetAssertHandler(FallisciSuAsserzione);
     std::setlocale(LC_NUMERIC, "C");
     crvTestDialoghi::Get().Register();
