@@ -179,11 +179,16 @@ void crvPrintoutDocumentoCliente::PianificaParte(wxDC& dc) {
             accorcia(l.destra, l.seguitoDestra);
         }
     }
+    const bool etichetteProprie = m_stile.yEtichette.size() == 5;
     int prima = 0;
     for (int i = 0; i < 5; ++i) {
         const Valori& v = valori[i];
         LineaParte& l = m_parte[i];
         l.y = y[0] + static_cast<int>(std::lround(fattore * (y[i] - y[0] + prima)));
+        l.yEtichetta =
+            etichetteProprie
+                ? y[0] + static_cast<int>(std::lround(fattore * (m_stile.yEtichette[i] - y[0] + prima)))
+                : l.y;
         l.passo = v.passo * fattore;
         const int linee = static_cast<int>(std::max(l.sinistra.size(), l.destra.size()));
         prima += std::max(0, linee - v.posti) * v.passo;
@@ -279,14 +284,14 @@ void crvPrintoutDocumentoCliente::StampaCliente(wxDC& dc) {
     // The caption keeps its size; the labels and values take the plan's.
     crvDisegnoStampa::Font(dc, m_stile.puntiCliente * m_fattoreParte, m_stile.etichetteGrassetto);
     const LineaParte* l = m_parte.data();
-    dc.DrawText("Rag. soc.", 40, l[0].y);
-    dc.DrawText("Indirizzo", 40, l[1].y);
-    dc.DrawText("Citta'", 40, l[2].y);
-    dc.DrawText("C.A.P.", 40, l[3].y);
-    dc.DrawText("Prov.", 180, l[3].y);
-    dc.DrawText("P.IVA", 40, l[4].y);
+    dc.DrawText("Rag. soc.", 40, l[0].yEtichetta);
+    dc.DrawText("Indirizzo", 40, l[1].yEtichetta);
+    dc.DrawText("Citta'", 40, l[2].yEtichetta);
+    dc.DrawText("C.A.P.", 40, l[3].yEtichetta);
+    dc.DrawText("Prov.", 180, l[3].yEtichetta);
+    dc.DrawText("P.IVA", 40, l[4].yEtichetta);
     if (m_stile.etichettaCodiceFiscale)
-        dc.DrawText("C.F.", 180, l[4].y);
+        dc.DrawText("C.F.", 180, l[4].yEtichetta);
     // The values in the lines the plan wrapped them into, each within its room (made
     // smaller where the plan found it fits so).
     crvDisegnoStampa::FontGrassetto(dc, true);

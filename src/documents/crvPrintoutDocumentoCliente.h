@@ -31,6 +31,10 @@ struct crvStileStampaDocumentoCliente {
     int xValori = 80, xValoriDestra = 205;
     bool ragioneSocialeACapo = true;
     bool titoloParteGrassetto = true, etichetteGrassetto = false;
+    // The labels' own lines, for a box whose labels do not stand on their values' lines
+    // (empty: each label on its value's line, yCliente). A label moves down with its
+    // value's line when a value above it grows.
+    std::vector<int> yEtichette;
     // The date box and where its text starts.
     wxRect riquadroData = wxRect(350, 140, 160, 40);
     wxPoint testoData = wxPoint(375, 152);
@@ -172,7 +176,7 @@ private:
     // (down to 70 %), each line passo below the one before; a value cut short there
     // ends its last line with the mark that it goes on.
     struct LineaParte {
-        int y = 0, larghezza = 0, larghezzaDestra = 0;
+        int y = 0, yEtichetta = 0, larghezza = 0, larghezzaDestra = 0;
         double passo = 0;
         wxArrayString sinistra, destra;
         bool seguitoSinistra = false, seguitoDestra = false;

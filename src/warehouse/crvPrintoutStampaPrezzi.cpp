@@ -1,5 +1,6 @@
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include "common/crvDisegnoStampa.h"
+#include "warehouse/crvDescrizioneEtichetta.h"
 #include "warehouse/crvDisegnoCodiceBarre.h"
 #include "warehouse/crvEtichetteStampate.h"
 #include <wx/dc.h>
@@ -99,11 +100,14 @@ void crvPrintoutStampaPrezzi::DisegnaEtichetta(wxDC& dc, const crvEtichettaPrezz
                                             yCodice + altezzaRiga * static_cast<int>(i));
         }
     }
+    // The description on its two lines, 18 apart: a longer one in a smaller type,
+    // and marked where it is cut only when even the least size does not hold it.
     crvDisegnoStampa::Font(dc, PUNTI_DESCRIZIONE, false);
-    const wxArrayString descrizione = SpezzaTesto(dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE);
-    for (size_t i = 0; i < descrizione.size() && i < RIGHE_DESCRIZIONE; ++i)
+    const wxArrayString descrizione = crvDescrizioneEtichetta::Righe(
+        dc, etichetta.descrizione, LARGHEZZA_DESCRIZIONE, RIGHE_DESCRIZIONE);
+    for (size_t i = 0; i < descrizione.size(); ++i)
         crvDisegnoStampa::TestoCentrato(dc, descrizione[i], p.x, LARGHEZZA_ETICHETTA,
-                                        p.y + 18 * static_cast<int>(i));
+                                        p.y + PASSO_DESCRIZIONE * static_cast<int>(i));
 }
 
 bool crvPrintoutStampaPrezzi::RegistraEtichetteStampate() {

@@ -13,8 +13,9 @@ class wxGrid;
 // would not fit the label with its quiet zones), the barcode in large type under it
 // (wrapped at 70 % of the size when longer than the label, the bars higher, on as
 // many lines as leave the bars BARRE_MINIME, the last marked when the code goes on)
-// and the first two lines of the description. Page p carries labels
-// 33 (p - 1) to 33 p - 1 of the queue, as the queue stood when the printout was made.
+// and the description on two lines, made smaller down to 70 % to fit them and only
+// then cut, the cut marked. Page p carries labels 33 (p - 1) to 33 p - 1 of the queue,
+// as the queue stood when the printout was made.
 //
 // The labels printed are counted in magazzino.etichette_stampate once the print has
 // gone through (RegistraEtichetteStampate), each page once however often it was drawn.
@@ -33,7 +34,9 @@ public:
     static constexpr int ALTO_ETICHETTA = 104;
     static constexpr int BARRE_MINIME = 20;
     // The description's lines, 18 apart: their line boxes (1.16 of the size) do not meet.
+    // A longer description is made smaller, down to 70 %, to keep to the two lines.
     static constexpr double PUNTI_DESCRIZIONE = 15;
+    static constexpr int PASSO_DESCRIZIONE = 18;
 
     // The queue grid's columns: 0 barcode, 1 code, 2 description, 3 unit price.
     crvPrintoutStampaPrezzi(const wxString& titolo, crvPanelStampaEtichette* panel, wxGrid* griglia,

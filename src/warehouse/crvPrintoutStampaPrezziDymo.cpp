@@ -1,5 +1,6 @@
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
 #include "common/crvAreaStampabile.h"
+#include "warehouse/crvDescrizioneEtichetta.h"
 #include "warehouse/crvDisegnoCodiceBarre.h"
 #include <wx/dc.h>
 
@@ -24,8 +25,10 @@ void crvPrintoutStampaPrezziDymo::DisegnaPagina(wxDC& dc, int) {
         dc, 40, crvDisegnoCodiceBarre::ZONA_QUIETA, m_codiceBarre,
         crvDisegnoCodiceBarre::VERSO_IL_BASSO, 20,
         lunghezza > 0 ? crvDisegnoCodiceBarre::Modulo(m_codiceBarre, lunghezza) : 1);
-    // Wrapped in the font the page is drawn with, at this scale.
-    const wxArrayString righe = SpezzaTesto(dc, m_descrizione, LARGHEZZA_DESCRIZIONE);
-    m_rigaStampata = righe[0];
+    // Its one line, in the font the page is drawn with at this scale: a longer
+    // description made smaller, down to 70 %, and cut, marked, only past that.
+    const wxFont prima = dc.GetFont();
+    m_rigaStampata = crvDescrizioneEtichetta::Righe(dc, m_descrizione, LARGHEZZA_DESCRIZIONE, 1)[0];
     dc.DrawRotatedText(m_rigaStampata, 35, 0, 270);
+    dc.SetFont(prima);
 }

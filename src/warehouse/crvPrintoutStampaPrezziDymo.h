@@ -5,7 +5,8 @@
 // units a logical unit whatever the paper: the Code 128 symbol of the barcode with its
 // bars across the label (x 40 to 60) and its modules advancing down from its quiet
 // zone under the top edge (narrower when the paper is too short for it), and beside it
-// the first line of the description, turned to read downwards.
+// the description on one line of LARGHEZZA_DESCRIZIONE, turned to read downwards: a
+// longer one made smaller, down to 70 %, and only then cut, the cut marked.
 // The price is kept with the label but not printed; nothing is written anywhere.
 class crvPrintoutStampaPrezziDymo : public crvPrintoutBase {
 public:

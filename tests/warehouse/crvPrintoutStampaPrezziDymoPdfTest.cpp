@@ -1,7 +1,9 @@
+#include "common/crvDisegnoStampa.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestPdf.h"
 #include "warehouse/crvPrintoutStampaPrezziDymo.h"
+#include <algorithm>
 
 namespace {
 class crvPrintoutStampaPrezziDymoPdfTest : public crvTestAmbiente {};
@@ -43,4 +45,53 @@ TEST_F(crvPrintoutStampaPrezziDymoPdfTest, LabelPrintsClean) {
     EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(pagine[0], printout.RigaStampata()))
         << pagine[0].Testo();
     EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("dymo.png"), 100));
+}
+
+// The description takes the label's one line: a longer one in a smaller type, down to
+// 70 % of the size, whole while that holds it; only past that cut, the cut marked with
+// the ellipsis. On paper the line reads as printed, no thinner than 70 % of a short
+// one, and the symbol beside it still scans.
+TEST_F(crvPrintoutStampaPrezziDymoPdfTest, LongDescriptionIsMadeSmallerThenMarked) {
+    const wxString segue = crvDisegnoStampa::SEGUE;
+    const struct {
+        const char* caso;
+        wxString descrizione;
+        bool ridotta, intera;
+    } casi[] = {
+        {"short", "Dado M8", false, true},
+        {"smaller", "Cacciavite a croce con impugnatura magnetizzata", true, true},
+        {"cut", crvTestDatiLunghi::Testo(150), true, false},
+    };
+    double spessoreIntero = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        crvPrintoutStampaPrezziDymo printout("Printout Dymo", "8001234567890", c.descrizione, "1");
+        const wxString pdf = Percorso("descrizione.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+        ASSERT_EQ(pagine.size(), 1u);
+        const wxString riga = printout.RigaStampata();
+        const crvPaginaPdf& pagina = pagine[0];
+        ASSERT_FALSE(pagina.parole.empty());
+        if (c.intera) {
+            EXPECT_EQ(wxString(riga).Trim(), c.descrizione);
+        } else {
+            ASSERT_TRUE(riga.EndsWith(segue)) << riga;
+            EXPECT_TRUE(c.descrizione.StartsWith(riga.Left(riga.length() - 1).Trim())) << riga;
+        }
+        EXPECT_EQ(pagina.Testo(), wxString(riga).Trim()) << c.descrizione;
+        // Across the line, the height of its type.
+        double spessore = 0;
+        for (const crvParolaPdf& w : pagina.parole)
+            spessore = std::max(spessore, w.x1 - w.x0);
+        if (!c.ridotta)
+            spessoreIntero = spessore;
+        ASSERT_GT(spessoreIntero, 0);
+        if (c.ridotta) {
+            EXPECT_LT(spessore, 0.97 * spessoreIntero);
+            EXPECT_GE(spessore, 0.69 * spessoreIntero);
+        }
+        const wxString png = Percorso("descrizione.png");
+        ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, 300));
+        EXPECT_EQ(crvTestPdf::CodiciBarre(png), std::vector<wxString>{"8001234567890"});
+    }
 }

@@ -5,6 +5,7 @@
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include "warehouse/crvTestStrumentiMagazzino.h"
 #include <algorithm>
+#include <iterator>
 
 namespace {
 class crvPrintoutStampaPrezziPdfTest : public crvTestStrumentiMagazzino {
@@ -180,4 +181,74 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, CodesTooLongForTheirLinesAreMarkedAndStil
         ASSERT_TRUE(crvTestPdf::Disegna(printout, 1, wxSize(210, 297), 600, disegnato));
         EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(disegnato)), attesi);
     }
+}
+
+// The description keeps to the label's two lines: one that takes three at full size
+// is drawn smaller, down to 70 %, and whole; only one that two lines cannot hold even
+// so is cut, its second line ending in the ellipsis. On paper the words under each
+// symbol are those, inside the label, and the symbols still scan.
+TEST_F(crvPrintoutStampaPrezziPdfTest, LongDescriptionsAreMadeSmallerThenMarked) {
+    const wxString segue = crvDisegnoStampa::SEGUE;
+    const struct {
+        const char* caso;
+        wxString descrizione;
+        bool ridotta, intera;
+    } casi[] = {
+        {"short", "Vite a testa svasata", false, true},
+        {"smaller",
+         "Cacciavite a croce con impugnatura bimateriale, punta magnetizzata in acciaio cromo "
+         "vanadio temprato",
+         true, true},
+        {"cut", crvTestDatiLunghi::Testo(150, 9), true, false},
+    };
+    std::vector<crvEtichettaPrezzo> etichette;
+    for (size_t i = 0; i < std::size(casi); ++i)
+        etichette.push_back({wxString::Format("800123456789%zu", i), "C", casi[i].descrizione, "1"});
+    crvPrintoutStampaPrezzi printout("Printout Stampa Prezzi", etichette, nullptr);
+    const wxString pdf = Percorso("descrizioni.pdf");
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "");
+    crvTestStampa stampa(printout);
+    const crvPaginaStampata disegnata = stampa.Pagina(1);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        SCOPED_TRACE(c.caso);
+        const wxPoint p = crvPrintoutStampaPrezzi::Posizione(int(i));
+        // The description's band: from the place's y to the label's bottom edge.
+        const wxString letto =
+            crvTestPdf::Riquadro(printout, pagine[0],
+                                 wxRect(p.x, p.y, crvPrintoutStampaPrezzi::LARGHEZZA_ETICHETTA, 44))
+                .Testo();
+        if (c.intera) {
+            EXPECT_EQ(letto, c.descrizione);
+        } else {
+            ASSERT_TRUE(letto.EndsWith(segue)) << letto;
+            EXPECT_TRUE(c.descrizione.StartsWith(letto.Left(letto.length() - 1))) << letto;
+            EXPECT_GT(letto.length(), 60u) << letto;
+        }
+        // Its lines, 18 apart from the place's y, in one size.
+        std::vector<int> righe;
+        for (const crvTestoStampato& t : disegnata.testi)
+            if (t.x >= p.x && t.x < p.x + crvPrintoutStampaPrezzi::LARGHEZZA_ETICHETTA &&
+                t.y >= p.y) {
+                righe.push_back(t.y);
+                EXPECT_LE(t.larghezza, crvPrintoutStampaPrezzi::LARGHEZZA_DESCRIZIONE) << t.testo;
+                if (c.ridotta) {
+                    EXPECT_LT(t.punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE) << t.testo;
+                    EXPECT_GE(t.punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE * 0.7 - 0.01)
+                        << t.testo;
+                } else {
+                    EXPECT_DOUBLE_EQ(t.punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE) << t.testo;
+                }
+            }
+        EXPECT_EQ(righe, c.ridotta ? std::vector<int>({p.y, p.y + 18}) : std::vector<int>({p.y}))
+            << disegnata.Elenco();
+    }
+    const wxString png = Percorso("descrizioni.png");
+    ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, 300));
+    std::vector<wxString> attesi;
+    for (const crvEtichettaPrezzo& e : etichette)
+        attesi.push_back(e.codiceBarre);
+    EXPECT_EQ(Ordinati(crvTestPdf::CodiciBarre(png)), attesi);
 }

@@ -88,7 +88,8 @@ TEST_F(crvPrintoutStampaPrezziTest, DrawsBarsBarcodeAndTwoDescriptionLines) {
     EXPECT_EQ(senza->y, 106);
     EXPECT_GE(senza->x, 364);
 
-    // Third label at (728, 106): only two of its three lines, 18 apart.
+    // Third label at (728, 106): a description of three lines at full size takes its
+    // two lines, 18 apart, whole, in a smaller type, no smaller than 70 %.
     EXPECT_EQ(BarreDa(pagina, 728 + 20, 106), ModuliScuri("X1"));
     const crvTestoStampato* prima = pagina.TrovaInizio("Descrizione molto");
     ASSERT_TRUE(prima) << pagina.Elenco();
@@ -96,9 +97,13 @@ TEST_F(crvPrintoutStampaPrezziTest, DrawsBarsBarcodeAndTwoDescriptionLines) {
     std::vector<const crvTestoStampato*> seconda = pagina.TestiA(124);
     ASSERT_EQ(seconda.size(), 1u) << pagina.Elenco();
     EXPECT_GE(seconda[0]->x, 728);
+    EXPECT_TRUE(wxString(seconda[0]->testo).Trim().EndsWith("per la sua altezza")) << pagina.Elenco();
     EXPECT_TRUE(pagina.TestiA(142).empty()) << pagina.Elenco();
-    EXPECT_FALSE(pagina.TrovaInizio("altezza")) << pagina.Elenco();
-    EXPECT_LE(prima->larghezza, 344);
+    for (const crvTestoStampato* riga : {prima, seconda[0]}) {
+        EXPECT_LE(riga->larghezza, 344);
+        EXPECT_LT(riga->punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE);
+        EXPECT_GE(riga->punti, crvPrintoutStampaPrezzi::PUNTI_DESCRIZIONE * 0.7 - 0.01);
+    }
 
     EXPECT_TRUE(stampa.SalvaPng(1, Percorso("etichette.png")));
 }

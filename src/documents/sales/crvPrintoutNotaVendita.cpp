@@ -23,7 +23,7 @@ crvStileStampaDocumentoCliente crvPrintoutNotaVendita::Stile() {
                  {365, 95, "Prezzo unit. euro"},
                  {460, 96, "Importo euro"}};
     s.puntiTitoliColonne = PUNTI;
-    s.passoLinea = 11;
+    s.passoLinea = 12;
     s.distanzaRighe = 20;
     // An 8-point line is about ten units high: it must end above the frame at 605.
     s.limiteRighe = 594;

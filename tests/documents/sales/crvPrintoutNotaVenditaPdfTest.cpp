@@ -63,5 +63,5 @@ TEST_F(crvPrintoutNotaVenditaPdfTest, RowsTakeTheLinesOfThePlan) {
     crvPrintoutNotaVendita printout(L"Printout Nota Vendita", dati, &Db());
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, Percorso("righe.pdf"));
     ASSERT_FALSE(pagine.empty());
-    VerificaLineeDelPiano(pagine[0], printout.Piano(), 11, 20, dati);
+    VerificaLineeDelPiano(pagine[0], printout.Piano(), 12, 20, dati);
 }

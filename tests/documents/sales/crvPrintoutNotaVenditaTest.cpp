@@ -179,3 +179,41 @@ TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
             EXPECT_EQ(q->Destra(), 350) << c.quantita;
     }
 }
+
+// The lines inside a row are 12 apart, in every column that wraps, and the next row
+// starts 20 below the row's lowest line: after a two-line row at 240, at 272.
+TEST_F(crvPrintoutNotaVenditaTest, LineeDellaRigaDodiciUnitaTraLoro) {
+    const struct {
+        const char* caso;
+        const char* descrizione;
+        const char* inizio;
+        const char* fine;
+        int xDa, xA; // the column that takes two lines
+    } casi[] = {
+        {"description", "Quaderno a quadretti con copertina rigida plastificata e segnalibro",
+         "A1", "A9", 125, 330},
+        {"serials", "Penna", "SN-00000000000000001", "SN-00000000000009999", 20, 120},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        dati.righe.clear();
+        Riga(c.descrizione, c.inizio, c.fine);
+        Riga("Matita");
+        crvPrintoutNotaVendita printout(L"Printout Nota di Vendita", dati, &Db());
+        crvTestStampa stampa(printout);
+        const crvPaginaStampata p = stampa.Pagina(1);
+        std::vector<int> righe;
+        for (const crvTestoStampato& t : p.testi)
+            if (t.x >= c.xDa && t.x < c.xA && t.y >= 240 && t.y < 605 &&
+                !t.testo.StartsWith("Merce"))
+                righe.push_back(t.y);
+        EXPECT_EQ(righe, (std::vector<int>{240, 252, 272})) << p.Elenco();
+        const crvTestoStampato* matita = p.TrovaInizio("Matita");
+        ASSERT_TRUE(matita);
+        EXPECT_EQ(matita->y, 272);
+        // The additional text where a next row would start.
+        const crvTestoStampato* testo = p.TrovaInizio("Merce resa");
+        ASSERT_TRUE(testo);
+        EXPECT_EQ(testo->y, 292);
+    }
+}
