@@ -662,6 +662,9 @@ TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting)
     int stato = 0;
     FineScrittura(AvviaScrittura(percorsoDb, categorie, cartella,
                                  [] {
+                                     // The test process ignores the signal; this
+                                     // writer is to die of it.
+                                     std::signal(SIGXFSZ, SIG_DFL);
                                      rlimit r;
                                      getrlimit(RLIMIT_FSIZE, &r);
                                      r.rlim_cur = 100;
