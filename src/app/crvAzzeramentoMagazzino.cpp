@@ -10,7 +10,8 @@ bool crvAzzeramentoMagazzino::Esegui(crvDatabase* db) {
         return false;
     const wxString prefisso = "Errore durante l'azzeramento delle quantita': ";
     if (!db) {
-        crvSegnalatoreErrori::ErroreDb(prefisso, "nessun archivio aperto");
+        crvSegnalatoreErrori::ErroreDb(prefisso, "nessun archivio aperto", "Errore DB",
+                                       wxICON_ERROR);
         return false;
     }
     crvTransazione transazione(*db);
@@ -18,7 +19,7 @@ bool crvAzzeramentoMagazzino::Esegui(crvDatabase* db) {
         !transazione.Conferma()) {
         const wxString motivo = db->UltimoErrore();
         transazione.Annulla();
-        crvSegnalatoreErrori::ErroreDb(prefisso, motivo);
+        crvSegnalatoreErrori::ErroreDb(prefisso, motivo, "Errore DB", wxICON_ERROR);
         return false;
     }
     wxMessageBox("Azzeramento terminato correttamente", wxMessageBoxCaptionStr, wxOK | wxCENTRE,

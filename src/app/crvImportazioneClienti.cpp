@@ -10,7 +10,6 @@
 namespace {
 const char* INSERISCI_CLIENTE =
     "INSERT INTO clienti VALUES(NULL,?,?,?,?,?,?,?,'','','','','','','','','','');";
-const char* TITOLO = "Importazione clienti";
 
 bool LeggiFile(const wxString& percorso, std::string& byte) {
     if (percorso.empty() || !wxFileExists(percorso))
@@ -35,13 +34,24 @@ void crvImportazioneClienti::Esegui(crvDatabase* db) {
     if (dialogo.ShowModal() == wxID_OK)
         percorso = dialogo.GetPath();
     if (percorso.empty()) {
-        wxMessageBox("Fine caricamento dati", wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
+        Fine();
         return;
     }
     Importa(db, percorso);
 }
 
+void crvImportazioneClienti::Fine() {
+    wxMessageBox("Fine caricamento dati", wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
+}
+
 bool crvImportazioneClienti::Importa(crvDatabase* db, const wxString& percorso) {
+    // The closing message ends the command whatever happened before it.
+    const bool ok = Carica(db, percorso);
+    Fine();
+    return ok;
+}
+
+bool crvImportazioneClienti::Carica(crvDatabase* db, const wxString& percorso) {
     std::string byte;
     if (!LeggiFile(percorso, byte)) {
         wxMessageBox(L"Impossibile leggere il file:\n" + percorso +
@@ -55,20 +65,14 @@ bool crvImportazioneClienti::Importa(crvDatabase* db, const wxString& percorso) 
         wxMessageBox(errore, "Errore file", wxOK | wxICON_ERROR, nullptr);
         return false;
     }
-    if (clienti.empty()) {
-        wxMessageBox(L"Nel file scelto non c'è nessun cliente da importare.", TITOLO,
-                     wxOK | wxICON_INFORMATION, nullptr);
-        return false;
-    }
+    if (clienti.empty())
+        return true;
     if (!db) {
         crvSegnalatoreErrori::ErroreDb(L"Errore durante la scrittura dei clienti: ",
-                                       "nessun archivio aperto");
+                                       "nessun archivio aperto", "Errore DB", wxICON_ERROR);
         return false;
     }
-    if (!Scrivi(*db, clienti))
-        return false;
-    wxMessageBox("Fine caricamento dati", wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
-    return true;
+    return Scrivi(*db, clienti);
 }
 
 bool crvImportazioneClienti::Scrivi(crvDatabase& db,
@@ -77,7 +81,7 @@ bool crvImportazioneClienti::Scrivi(crvDatabase& db,
     crvTransazione transazione(db);
     if (!transazione.IsAttiva()) {
         crvSegnalatoreErrori::ErroreDb("Errore durante la scrittura dei clienti: " + nessuno,
-                                       db.UltimoErrore());
+                                       db.UltimoErrore(), "Errore DB", wxICON_ERROR);
         return false;
     }
     for (const crvClienteImportato& c : clienti) {
@@ -87,7 +91,7 @@ bool crvImportazioneClienti::Scrivi(crvDatabase& db,
             transazione.Annulla();
             crvSegnalatoreErrori::ErroreDb("Errore durante la scrittura del cliente: " +
                                                c.ragioneSociale.Strip(wxString::both) + nessuno,
-                                           motivo);
+                                           motivo, "Errore DB", wxICON_ERROR);
             return false;
         }
     }
@@ -95,7 +99,7 @@ bool crvImportazioneClienti::Scrivi(crvDatabase& db,
         const wxString motivo = db.UltimoErrore();
         transazione.Annulla();
         crvSegnalatoreErrori::ErroreDb("Errore durante la scrittura dei clienti: " + nessuno,
-                                       motivo);
+                                       motivo, "Errore DB", wxICON_ERROR);
         return false;
     }
     return true;

@@ -140,6 +140,11 @@ void crvPanelLista::AggiungiFiltro(const wxString& etichetta, wxWindow* campo,
     m_filtri.push_back({campo->GetId(), campo, colonna});
 }
 
+void crvPanelLista::AggiungiFiltriAffiancati(wxWindow* sinistra, wxWindow* destra) {
+    m_grigliaRicerca->Add(sinistra, 1, wxEXPAND);
+    m_grigliaRicerca->Add(destra, 2, wxEXPAND);
+}
+
 wxTextCtrl* crvPanelLista::AggiungiFiltroTesto(int id, const wxString& etichetta,
                                                const wxString& colonna) {
     wxTextCtrl* campo = new wxTextCtrl(m_laterale, id, wxEmptyString);

@@ -88,6 +88,9 @@ protected:
     // A field made by the caller on Laterale(); a text control reloads on each change.
     // An empty column keeps it out of the default clauses.
     void AggiungiFiltro(const wxString& etichetta, wxWindow* campo, const wxString& colonna);
+    // Two controls made on Laterale() on one row of the search block, the first in
+    // the captions' column and the second in the fields' (a pair of check boxes).
+    void AggiungiFiltriAffiancati(wxWindow* sinistra, wxWindow* destra);
     wxWindow* AggiungiPulsanteAggiorna(int id);
     wxWindow* AggiungiPulsante(int id, int tipo, bool richiedeRiga);
     wxWindow* AggiungiPulsanteScegli(int id);

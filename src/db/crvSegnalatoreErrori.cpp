@@ -21,7 +21,7 @@ bool& NessunDatabaseMostrato() {
 const char* const crvSegnalatoreErrori::NESSUN_DATABASE =
     "Nessun database aperto: riavviare il programma e scegliere il file in \"Scelta DB\".";
 
-void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo) {
+void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo, long icona) {
     wxString mostrato = testo;
     bool senzaDatabase = testo.Contains(crvDatabase::NessunDatabase());
     if (senzaDatabase) {
@@ -35,7 +35,7 @@ void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo)
     if (DestinazioneAttuale())
         DestinazioneAttuale()(titolo, mostrato);
     else
-        wxMessageBox(mostrato, titolo, wxOK | wxICON_WARNING, nullptr);
+        wxMessageBox(mostrato, titolo, wxOK | icona, nullptr);
     if (!senzaDatabase)
         return;
     // The next action says it again, once the event loop has finished this one.
@@ -71,8 +71,8 @@ wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio) {
 }
 
 void crvSegnalatoreErrori::ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
-                                    const wxString& titolo) {
-    Mostra(titolo, prefisso + erroreSqlite);
+                                    const wxString& titolo, long icona) {
+    Mostra(titolo, prefisso + erroreSqlite, icona);
 }
 
 crvSegnalatoreErrori::Destinazione

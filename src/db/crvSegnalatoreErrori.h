@@ -6,16 +6,17 @@
 // wording and the icon stay the same everywhere.
 class crvSegnalatoreErrori {
 public:
-    // Caption "Errore DB" (or "Errore db"), text = prefix followed by SQLite's message.
+    // Caption "Errore DB" (or "Errore db"), text = prefix followed by SQLite's message,
+    // the warning icon unless the command's box asks for another (wxICON_ERROR).
     // A failure because no file is open (crvDatabase::NessunDatabase) shows
     // NESSUN_DATABASE instead, once for the action under way.
-    static void Mostra(const wxString& titolo, const wxString& testo);
+    static void Mostra(const wxString& titolo, const wxString& testo, long icona = wxICON_WARNING);
     static const char* const NESSUN_DATABASE;
     // The reason of an SQLite failure in words the user can act on (the file is in
     // use, read-only, not a database...); SQLite's message for the rest.
     static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite);
     static void ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
-                         const wxString& titolo = "Errore DB");
+                         const wxString& titolo = "Errore DB", long icona = wxICON_WARNING);
 
     // Programs without windows (the benchmark tools) send the boxes elsewhere; an
     // empty function brings the message boxes back. Returns the one it replaces.

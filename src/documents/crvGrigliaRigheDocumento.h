@@ -76,9 +76,6 @@ public:
     // then, with `maiuscoleLibere`, ASCII letters match in either case.
     bool codiceEsatto = false;
     bool maiuscoleLibere = false;
-    // An emptied code or barcode cell finds the products whose code (barcode) is
-    // empty; false: it looks nothing up and the row keeps what it holds.
-    bool cercaVuoti = true;
     // Whether the values the grid computes are rounded to four decimals; the
     // document says.
     crvAritmeticaRighe::Arrotondamento arrotondamento = crvAritmeticaRighe::NON_ARROTONDATO;

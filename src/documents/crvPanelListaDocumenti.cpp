@@ -99,15 +99,9 @@ wxStaticText* crvPanelListaDocumenti::AggiungiPiede(const wxString& testo) {
 std::pair<wxCheckBox*, wxCheckBox*>
 crvPanelListaDocumenti::AggiungiCaselle(int id1, const wxString& etichetta1, int id2,
                                         const wxString& etichetta2) {
-    wxPanel* riga = new wxPanel(Laterale(), wxID_ANY);
-    wxCheckBox* a = new wxCheckBox(riga, id1, etichetta1);
-    wxCheckBox* b = new wxCheckBox(riga, id2, etichetta2);
-    wxBoxSizer* s = new wxBoxSizer(wxHORIZONTAL);
-    s->Add(a, 1, wxEXPAND);
-    s->Add(b, 1, wxEXPAND);
-    riga->SetSizer(s);
-    AggiungiFiltro("", riga, "");
-    riga->SetBackgroundColour(crvColoreSfondo());
+    wxCheckBox* a = new wxCheckBox(Laterale(), id1, etichetta1);
+    wxCheckBox* b = new wxCheckBox(Laterale(), id2, etichetta2);
+    AggiungiFiltriAffiancati(a, b);
     for (wxCheckBox* c : {a, b}) {
         c->SetValue(true);
         c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Aggiorna(); });

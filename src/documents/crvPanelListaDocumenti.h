@@ -51,7 +51,8 @@ protected:
                                  const wxString& idCliente);
     // A bold, centred label under the grid (the sum of the listed totals).
     wxStaticText* AggiungiPiede(const wxString& testo);
-    // Two check boxes side by side in the search block, both ticked; each click reloads.
+    // Two check boxes on one row of the search block, the first in the captions'
+    // column and the second in the fields', both ticked; each click reloads.
     std::pair<wxCheckBox*, wxCheckBox*> AggiungiCaselle(int id1, const wxString& etichetta1,
                                                         int id2, const wxString& etichetta2);
     // The totals row: its two buttons (ids) and one bold label per text. Call before

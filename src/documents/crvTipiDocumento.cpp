@@ -35,8 +35,6 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {IVA_22,           IVA_22,           IVA_DEL_PRODOTTO, IVA_22,           PROPRIO,          PROPRIO,          IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO};
     static const Linea<Confronto> CONFRONTO =
                                            {CODICE_MODELLO,   CODICE_MODELLO,   CODICE_ESATTO,    CODICE_MODELLO,   PROPRIO,          PROPRIO,          CODICE_MODELLO,   CODICE_MODELLO,   PROPRIO,          ESATTO_NOCASE,    ESATTO_NOCASE};
-    static const Linea<CellaVuota> CELLA_VUOTA =
-                                           {CERCA_VUOTI,      CERCA_VUOTI,      CERCA_VUOTI,      CERCA_VUOTI,      PROPRIO,          PROPRIO,          CERCA_VUOTI,      CERCA_VUOTI,      PROPRIO,          CERCA_VUOTI,      NON_CERCA};
     static const Linea<Prezzo> PREZZO_CODICE =
                                            {PREZZO_LISTINO,   PREZZO_LISTINO,   PREZZO_LISTINO,   PREZZO_LISTINO,   PROPRIO,          PROPRIO,          PREZZO_LISTINO,   PREZZO_LISTINO,   PROPRIO,          COSTO_MEDIO,      COSTO_ACQUISTO};
     static const Linea<Giacenza> GIACENZA =
@@ -70,7 +68,7 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
             // clang-format off
             t.push_back({static_cast<Documento>(i), NOMI[i], SCHERMO.v[i], PAGAMENTI.v[i],
                          IVA_CELLA_VUOTA.v[i], IVA_NUOVA_RIGA.v[i], IVA_RIGA_TAB.v[i],
-                         IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i], CELLA_VUOTA.v[i],
+                         IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i],
                          PREZZO_CODICE.v[i],
                          GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
@@ -87,7 +85,6 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
             const bool righe[] = {k.ivaCellaVuota.proprio,  k.ivaNuovaRiga.proprio,
                                   k.ivaRigaTab.proprio,     k.ivaCodice.proprio,
                                   k.ivaMagazzino.proprio,   k.confronto.proprio,
-                                  k.cellaVuota.proprio,
                                   k.prezzoCodice.proprio,   k.giacenza.proprio,
                                   k.arrotondamento.proprio, k.ivaTotali.proprio};
             const bool suo = !k.schermo.proprio && k.schermo.valore == SCHERMO_PROPRIO;
@@ -126,8 +123,6 @@ void crvTipiDocumento::Tipo::Applica(crvGrigliaRigheDocumento& g) const {
         g.codiceEsatto = confronto.valore != CODICE_MODELLO;
         g.maiuscoleLibere = confronto.valore == ESATTO_NOCASE;
     }
-    if (!cellaVuota.proprio)
-        g.cercaVuoti = cellaVuota.valore == CERCA_VUOTI;
     if (!prezzoCodice.proprio)
         g.prezzoProdotto = prezzoCodice.valore == COSTO_MEDIO      ? "costo_medio"
                            : prezzoCodice.valore == COSTO_ACQUISTO ? "costo_acquisto"

@@ -64,9 +64,6 @@ public:
     // pattern ('%' and '_' are wildcards, ASCII letters in either case); the whole
     // text, exactly; the whole text, ASCII letters in either case.
     enum Confronto { CODICE_MODELLO, CODICE_ESATTO, ESATTO_NOCASE };
-    // An emptied code or barcode cell: it finds the products whose code (barcode) is
-    // empty, as any other text; or it looks nothing up and the row keeps what it holds.
-    enum CellaVuota { CERCA_VUOTI, NON_CERCA };
     // The product's price a row found by its code takes.
     enum Prezzo { PREZZO_LISTINO, COSTO_ACQUISTO, COSTO_MEDIO };
     // Whether a typed quantity is compared with the stock; and, when it is, whether
@@ -116,7 +113,6 @@ public:
         crvVoce<IvaProdotto> ivaCodice;
         crvVoce<IvaProdotto> ivaMagazzino;
         crvVoce<Confronto> confronto;
-        crvVoce<CellaVuota> cellaVuota;
         crvVoce<Prezzo> prezzoCodice;
         crvVoce<Giacenza> giacenza;
         crvVoce<Arrotondamento> arrotondamento;

@@ -156,8 +156,9 @@ void crvPanelClienti::Elimina(wxCommandEvent&) {
 }
 
 void crvPanelClienti::ApriEstrattoConto(wxCommandEvent&) {
-    if (RigaCorrente() >= 0)
-        m_framePrincipale->ApriPanelEstrattoContoDaClienti(TestoCorrente(0), TestoCorrente(1));
+    // The button stays enabled on an empty list: the statement then opens for the
+    // empty id and name, and shows nobody's movements.
+    m_framePrincipale->ApriPanelEstrattoContoDaClienti(TestoCorrente(0), TestoCorrente(1));
 }
 
 void crvPanelClienti::ApriFatture(wxCommandEvent&) {

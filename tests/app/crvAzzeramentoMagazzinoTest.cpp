@@ -50,6 +50,8 @@ TEST_F(crvAzzeramentoMagazzinoTest, YesSetsEveryQuantityToZeroAndNothingElse) {
     Azzera(wxID_YES);
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Azzeramento terminato correttamente");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().stile & (wxOK | wxCENTRE | wxYES_NO),
+              wxOK | wxCENTRE);
     EXPECT_EQ(
         Stato().utf8_str(),
         std::string("A:0.0:3.0:2020-01-02 10:00:00;B:0.0:-:-;C:0.0:1.0:2021-05-06 11:00:00;"));
@@ -75,6 +77,9 @@ TEST_F(crvAzzeramentoMagazzinoTest, AFailureChangesNoQuantity) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
               "Errore durante l'azzeramento delle quantita': bloccato");
+    // An OK box with the error icon, not the warning of the other database boxes.
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().stile & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK),
+              wxOK | wxICON_ERROR);
     EXPECT_EQ(Stato(), prima);
     EXPECT_EQ(frame->m_db->ProfonditaTransazione(), 0);
 }

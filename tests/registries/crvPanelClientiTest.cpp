@@ -1,7 +1,9 @@
 #include "registries/crvPanelClienti.h"
+#include "accounts/crvPanelEstrattoConto.h"
 #include "common/crvModi.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "controls/vardoTestoData.h"
 #include "registries/crvPanelOperazioniClienti.h"
 #include "registries/crvTestAnagrafiche.h"
 #include "registries/crvTestEditoreInAttesa.h"
@@ -197,4 +199,45 @@ TEST_F(crvPanelClientiTest, TwoCustomerListsInOneChain) {
     crvTest::SvuotaEventi();
     EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)prima);
     EXPECT_EQ(Campo(prima, RAGIONE)->GetValue(), "Al");
+}
+
+// "Estratto conto" on a list that found nothing opens the statement of the empty id
+// and name: no customer's movements, zeros, nothing written, whatever dates are typed;
+// Esci comes back to the list as it was.
+TEST_F(crvPanelClientiTest, StatementFromAnEmptyListOpensWithTheEmptyCustomer) {
+    InserisciCliente(1, "Alfa");
+    ASSERT_TRUE(Db().Esegui("INSERT INTO vendite (id, numero, anno, id_cliente, data, totale_ic) "
+                            "VALUES (1, 1, 2015, 1, '2015-01-10', 100)"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_vendite (id, id_vendita, data, modalita, "
+                            "importo, importo_saldato, data_saldo) VALUES (NULL, 1, "
+                            "'2015-01-01', 'Contanti', 100, 40, '2015-01-20')"));
+    m_frame->ApriPanelClientiDaPrincipale();
+    crvPanelClienti* lista = Lista();
+    Scrivi(lista, RAGIONE, "nessuno");
+    ASSERT_EQ(lista->Griglia()->GetNumberRows(), 0);
+    const int modifiche = sqlite3_total_changes(Db().Handle());
+
+    Premi(lista, ESTRATTO);
+    crvPanelEstrattoConto* estratto = m_frame->m_panelEstrattoConto;
+    ASSERT_TRUE(estratto);
+    EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)estratto);
+    EXPECT_EQ(estratto->Titolo(), "Estratto conto ");
+    const std::vector<wxString> zeri = {"Saldo precedente    0.00", "Dare    0.00", "Avere    0.00",
+                                        "Saldo    0.00"};
+    for (const char* inizio : {"", "01/01/2015", "01/02/2015"}) {
+        estratto->DataInizio()->SetValue(inizio);
+        EXPECT_EQ(estratto->Griglia()->GetNumberRows(), 0) << inizio;
+        EXPECT_EQ((std::vector<wxString>{estratto->GetSaldoPrecedente(), estratto->GetDare(),
+                                         estratto->GetAvere(), estratto->GetSaldo()}),
+                  zeri)
+            << inizio;
+    }
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(sqlite3_total_changes(Db().Handle()), modifiche);
+
+    Premi(estratto, crvPanelEstrattoConto::ID_ESCI);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)lista);
+    EXPECT_EQ(Campo(lista, RAGIONE)->GetValue(), "nessuno");
+    EXPECT_EQ(sqlite3_total_changes(Db().Handle()), modifiche);
 }

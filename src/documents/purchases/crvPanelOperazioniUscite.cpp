@@ -52,13 +52,17 @@ crvPanelOperazioniUscite::crvPanelOperazioniUscite(crvFramePrincipale* frame, in
     Costruisci(fornitoreModificabile, codiceFornitore, ragioneSociale);
 }
 
-void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
+void crvPanelOperazioniUscite::CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* s) {
+    // The mark stands right under the number, above the supplier.
     m_checkScaricato = new wxCheckBox(pagina, ID_SCARICATO, "Scaricato");
     s->Add(m_checkScaricato, 0, wxALL, 2);
+    m_checkScaricato->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SegnaModificaFlag(); });
+}
+
+void crvPanelOperazioniUscite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
     CampoColli(pagina, ID_COLLI);
     AggiungiSpeseEModalita(pagina, s, new wxFlexGridSizer(2, 5, 5), {{"Colli", m_testoColli}});
     AggiungiRiferimento(pagina, s, ID_RIFERIMENTO);
-    m_checkScaricato->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SegnaModificaFlag(); });
 }
 
 void crvPanelOperazioniUscite::SolaLetturaDocumento() {

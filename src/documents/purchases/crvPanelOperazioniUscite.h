@@ -23,6 +23,7 @@ public:
     wxCheckBox* m_checkScaricato = nullptr;
 
 protected:
+    void CostruisciDopoNumero(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;

@@ -119,19 +119,19 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     EXPECT_EQ(m_frame->PanelMostrato(), static_cast<wxWindow*>(ListaOrdini()));
 }
 
-TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEVuotiNonCercanoAltro) {
+// The cell's text is the whole code: a pattern or a part finds nothing, the whole code
+// in other letters finds its product, and an emptied cell is a code like any other:
+// it finds the product whose code is empty, and with none the row keeps what it holds.
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoTrovaIlProdottoSenzaCodice) {
     Prodotto("VT10", "Vite 10", "", 3, 5);
     Prodotto("VT1", "Vite 1", "", 3, 4);
-    Prodotto("", "Senza codice", "", 3, 4);
     crvPanelOperazioniOrdiniFornitori* e = Nuovo();
     Premi(e->m_pulsanteNuovaRiga);
     Cella(0, DESCR, "Descritta a mano");
-    // A pattern or a part of a code finds nothing; an emptied code finds nothing.
     for (const char* codice : {"VT%", "VT_0", "VT", "vt1%", ""}) {
         Cella(0, CODICE, codice);
         EXPECT_EQ(C(0, DESCR), "Descritta a mano") << codice;
     }
-    // The whole code in other letters finds its product.
     Cella(0, CODICE, "vt10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
     EXPECT_EQ(C(0, PREZZO), "2.5");
@@ -139,7 +139,18 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEVuotiNonCercanoAltro)
     EXPECT_EQ(C(0, DESCR), "Vite 1");
     EXPECT_EQ(C(0, PREZZO), "2.0");
     Cella(0, CODICE, "");
-    EXPECT_EQ(C(0, DESCR), "Vite 1");
+    EXPECT_EQ(C(0, DESCR), "Vite 1") << "no product without a code: nothing changes";
+
+    Prodotto("", "Senza codice", "", 3, 8);
+    Cella(0, QTA, "5");
+    Cella(0, CODICE, "");
+    EXPECT_EQ(C(0, DESCR), "Senza codice");
+    EXPECT_EQ(C(0, CODICE), "");
+    EXPECT_EQ(C(0, QTA), "1");
+    EXPECT_EQ(C(0, PREZZO), "4.0");
+    EXPECT_EQ(e->GetRighe()[0].descrizione, "Senza codice");
+    EXPECT_EQ(C(0, IVATO), "4.88");
+    EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
 }
 
 // The shipping cost is typed like any amount: every keystroke marks the order changed

@@ -10,6 +10,7 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestStampa.h"
+#include <algorithm>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -360,4 +361,57 @@ TEST_F(crvPanelOperazioniUsciteTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCo
     EXPECT_EQ(C(0, BARRE), "");
     EXPECT_EQ(e->GetRighe()[0].codice, "SF");
     EXPECT_EQ(e->GetRighe()[0].descrizione, "Sfuso");
+}
+
+// The Generale page, top to bottom as laid out: each row below the one before it,
+// "Scaricato" between the number and the supplier, and every caption level with the
+// field it names.
+TEST_F(crvPanelOperazioniUsciteTest, LaPaginaGeneraleHaLeSueRigheInOrdine) {
+    crvPanelOperazioniUscite* e = Nuova();
+    ASSERT_TRUE(e);
+    m_frame->Layout();
+    wxWindow* pagina = e->m_checkScaricato->GetParent();
+    pagina->Layout();
+    auto didascalia = [&](const char* testo) {
+        wxWindow* w = wxWindow::FindWindowByLabel(testo, pagina);
+        EXPECT_TRUE(w && dynamic_cast<wxStaticText*>(w)) << testo;
+        return w;
+    };
+    struct Riga {
+        const char* nome;
+        wxWindow* sinistra; // the caption (or the control alone on its row)
+        wxWindow* campo;    // what it names, on the same row; null when alone
+    };
+    const Riga righe[] = {
+        {"title", e->m_titolo, nullptr},
+        {"number", didascalia("Uscita numero"), e->m_testoNumero},
+        {"Scaricato", e->m_checkScaricato, nullptr},
+        {"supplier code", didascalia("Cod. fornitore"), e->m_etichettaCodiceParte},
+        {"supplier name", didascalia("Rag. sociale / Nome"), e->m_etichettaNomeParte},
+        {"date", didascalia("Data"), e->m_testoData},
+        {"additional text", didascalia("Testo aggiuntivo"), e->m_testoAggiuntivo},
+        {"shipping", didascalia("Spese di spedizione"), e->m_testoSpeseSpedizione},
+        {"packages", didascalia("Colli"), e->m_testoColli},
+        {"payment terms", didascalia("Modalita' pagamento"), e->m_testoModalitaPagamento},
+        {"reference", didascalia("Riferimento"), e->m_testoRiferimento},
+    };
+    int fondoPrecedente = -1;
+    for (const Riga& r : righe) {
+        ASSERT_TRUE(r.sinistra) << r.nome;
+        const wxRect a = r.sinistra->GetRect();
+        EXPECT_GE(a.GetTop(), fondoPrecedente) << r.nome << " is not below the row before it";
+        int fondo = a.GetBottom();
+        if (r.campo) {
+            const wxRect b = r.campo->GetRect();
+            EXPECT_LT(a.GetRight(), b.GetLeft()) << r.nome;
+            EXPECT_TRUE(b.GetTop() <= a.GetBottom() && a.GetTop() <= b.GetBottom())
+                << r.nome << ": the caption is not beside its field";
+            fondo = std::max(fondo, b.GetBottom());
+        }
+        fondoPrecedente = fondo;
+    }
+    // The shipping cost and the packages share one two-column grid.
+    EXPECT_EQ(didascalia("Spese di spedizione")->GetPosition().x,
+              didascalia("Colli")->GetPosition().x);
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetPosition().x, e->m_testoColli->GetPosition().x);
 }
