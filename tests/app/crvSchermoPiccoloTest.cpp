@@ -415,22 +415,23 @@ namespace {
 struct crvSceltaDaAprire {
     const char* editor;
     std::function<void(crvFramePrincipale*)> apri;
+    int seleziona; // the id of the chooser's Seleziona
 };
 
 const std::vector<crvSceltaDaAprire>& Scelte() {
     static const std::vector<crvSceltaDaAprire> v = {
-        {"invoice", [](F* f) { f->ApriPanelClientiDaOperazioniFatture(); }},
-        {"invoice", [](F* f) { f->ApriPanelAgentiDaOperazioniFatture(); }},
-        {"sales note", [](F* f) { f->ApriPanelClientiDaOperazioniNoteVendita(); }},
-        {"delivery note", [](F* f) { f->ApriPanelClientiDaOperazioniDDT(); }},
-        {"customer order", [](F* f) { f->ApriPanelClientiDaOperazioniOrdiniCliente(); }},
-        {"quote", [](F* f) { f->ApriPanelClientiDaOperazioniPreventivi(); }},
-        {"FVS", [](F* f) { f->ApriPanelClientiDaOperazioniFVS(); }},
-        {"pro-forma sale", [](F* f) { f->ApriPanelClientiDaOperazioniVendite(); }},
-        {"product", [](F* f) { f->ApriPanelFornitoriDaOperazioniMagazzino(); }},
-        {"supply", [](F* f) { f->ApriPanelFornitoriDaOperazioniForniture(); }},
-        {"supplier order", [](F* f) { f->ApriPanelFornitoriDaOperazioniOrdiniFornitori(); }},
-        {"outgoing document", [](F* f) { f->ApriPanelFornitoriDaOperazioniUscite(); }},
+        {"invoice", [](F* f) { f->ApriPanelClientiDaOperazioniFatture(); }, 17},
+        {"invoice", [](F* f) { f->ApriPanelAgentiDaOperazioniFatture(); }, 13},
+        {"sales note", [](F* f) { f->ApriPanelClientiDaOperazioniNoteVendita(); }, 17},
+        {"delivery note", [](F* f) { f->ApriPanelClientiDaOperazioniDDT(); }, 17},
+        {"customer order", [](F* f) { f->ApriPanelClientiDaOperazioniOrdiniCliente(); }, 17},
+        {"quote", [](F* f) { f->ApriPanelClientiDaOperazioniPreventivi(); }, 17},
+        {"FVS", [](F* f) { f->ApriPanelClientiDaOperazioniFVS(); }, 17},
+        {"pro-forma sale", [](F* f) { f->ApriPanelClientiDaOperazioniVendite(); }, 17},
+        {"product", [](F* f) { f->ApriPanelFornitoriDaOperazioniMagazzino(); }, 8},
+        {"supply", [](F* f) { f->ApriPanelFornitoriDaOperazioniForniture(); }, 8},
+        {"supplier order", [](F* f) { f->ApriPanelFornitoriDaOperazioniOrdiniFornitori(); }, 8},
+        {"outgoing document", [](F* f) { f->ApriPanelFornitoriDaOperazioniUscite(); }, 8},
     };
     return v;
 }
@@ -453,10 +454,22 @@ wxStaticText* EtichettaCon(wxWindow* panel, const wxString& testo) {
             return t;
     return nullptr;
 }
+
+// The control is seen whole as the screen opens, nothing scrolled: inside the window and
+// inside what every scrolled column around it shows.
+void VisibileSenzaScorrere(wxFrame* finestra, wxWindow* w, const wxString& chi) {
+    const wxRect r = w->GetScreenRect();
+    EXPECT_TRUE(wxRect(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize()).Contains(r))
+        << chi << " at " << r.y << "+" << r.height << " lies outside the window";
+    for (wxScrolledWindow* c = ColonnaDi(w, finestra); c; c = ColonnaDi(c, finestra))
+        EXPECT_TRUE(wxRect(c->ClientToScreen(wxPoint(0, 0)), c->GetClientSize()).Contains(r))
+            << chi << " at " << r.y << "+" << r.height << " is cut by its column, which shows "
+            << c->GetScreenPosition().y << "+" << c->GetClientSize().y;
+}
 } // namespace
 
-// Each chooser in a main window of its own, from its editor: its buttons, the one that
-// chooses too, inside the window.
+// Each chooser in a main window of its own, from its editor: its buttons inside the
+// window, and Seleziona, what the user came for, in view as the chooser opens.
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
     ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Cliente')"));
     ASSERT_TRUE(m_db->Esegui("INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Fornitore')"));
@@ -470,8 +483,12 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
         Attendi();
         ASSERT_NE(f->PanelMostrato(), editor) << s.editor << ": no chooser opened";
         wxWindow* p = f->PanelMostrato();
-        OgniPulsanteRaggiungibile(f, p, wxString("chooser of the ") + s.editor + " " +
-                                            typeid(*p).name());
+        const wxString nome = wxString("chooser of the ") + s.editor + " " + typeid(*p).name();
+        wxWindow* seleziona = p->FindWindow(s.seleziona);
+        EXPECT_TRUE(seleziona && seleziona->IsShownOnScreen()) << nome << ": no Seleziona";
+        if (seleziona)
+            VisibileSenzaScorrere(f, seleziona, nome + " Seleziona");
+        OgniPulsanteRaggiungibile(f, p, nome);
         Chiudi(f);
     }
 }
