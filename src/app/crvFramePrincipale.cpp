@@ -41,6 +41,13 @@ crvFramePrincipale::crvFramePrincipale()
     m_testoDataConversione = new vardoTestoData(this, wxID_ANY, wxEmptyString);
     m_testoDataConversione->Hide();
     m_testoDataConversione->Disable();
+#ifdef __WXGTK__
+    // Shown at once, not once the window manager has told the frame's borders: the
+    // toolkit's wait shows the window laid out 2 pixels wide, narrower than the menu bar,
+    // and GTK complains at every start under a window manager. The window is maximised
+    // anyway, so the borders known late change nothing.
+    m_deferShow = false;
+#endif
 }
 
 crvFramePrincipale::~crvFramePrincipale() {

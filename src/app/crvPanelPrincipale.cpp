@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
+#include "common/crvTitolo.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/crvRisorse.h"
 #include <wx/scrolwin.h>
@@ -48,12 +49,7 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
     wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
 
-    m_titolo =
-        new wxStaticText(this, wxID_ANY, "VDR", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
-    wxFont font = m_titolo->GetFont();
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    font.SetPointSize(40);
-    m_titolo->SetFont(font);
+    m_titolo = new crvTitolo(this, "VDR", 40, wxALIGN_CENTRE);
     sinistra->Add(m_titolo, 1, wxEXPAND, 0);
 
     crvRisorse::RegistraPng();

@@ -1,8 +1,8 @@
 #include "common/crvElementiPanel.h"
 #include "common/crvColori.h"
+#include "common/crvTitolo.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
-#include "controls/crvTestoEtichetta.h"
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/choice.h>
@@ -30,15 +30,8 @@ vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
 }
 
 wxStaticText* crvNuovoTitolo(wxWindow* genitore, const wxString& testo, int punti) {
-    // A title may carry a stored name ("Estratto conto Bianchi & C.").
-    wxStaticText* titolo = new wxStaticText(genitore, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                            wxDefaultSize, wxALIGN_CENTRE);
-    crvTestoEtichetta::Imposta(titolo, testo);
-    wxFont font = titolo->GetFont();
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    font.SetPointSize(punti);
-    titolo->SetFont(font);
-    return titolo;
+    // A title may carry a stored name ("Estratto conto Bianchi & C."): set as plain text.
+    return new crvTitolo(genitore, testo, punti, wxALIGN_CENTRE);
 }
 
 wxScrolledWindow* crvNuovaColonnaLaterale(wxWindow* genitore) {

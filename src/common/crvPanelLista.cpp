@@ -5,6 +5,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvRiferimentiDocumenti.h"
 #include "common/crvTabellaQuery.h"
+#include "common/crvTitolo.h"
 #include "common/crvElementiPanel.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -22,12 +23,6 @@
 namespace {
 const int BORDO = 10;
 
-wxFont FontTitolo(const wxWindow* w, int punti) {
-    wxFont f = w->GetFont();
-    f.SetWeight(wxFONTWEIGHT_BOLD);
-    f.SetPointSize(punti);
-    return f;
-}
 } // namespace
 
 crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
@@ -45,9 +40,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     // totals and buttons too.
     m_tabella->AlCambio = [this] { Aggiorna(); };
 
-    m_titolo = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                wxALIGN_CENTRE_HORIZONTAL);
-    m_titolo->SetFont(FontTitolo(this, 30));
+    m_titolo = new crvTitolo(this, wxEmptyString, 30);
 
     m_laterale = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxVSCROLL | wxTAB_TRAVERSAL);
@@ -56,9 +49,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     m_sizerLaterale = new wxBoxSizer(wxVERTICAL);
 
     m_sizerRicerca = new wxBoxSizer(wxVERTICAL);
-    wxStaticText* ricerca = new wxStaticText(m_laterale, wxID_ANY, "Ricerca", wxDefaultPosition,
-                                             wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    ricerca->SetFont(FontTitolo(this, 16));
+    wxStaticText* ricerca = new crvTitolo(m_laterale, "Ricerca", 16);
     m_sizerRicerca->Add(ricerca, 0, wxEXPAND | wxALL, BORDO);
     m_grigliaRicerca = new wxFlexGridSizer(2, 5, 5);
     m_grigliaRicerca->AddGrowableCol(1);
@@ -175,14 +166,23 @@ wxWindow* crvPanelLista::AggiungiPulsante(int id, int tipo, bool richiedeRiga) {
 }
 
 wxWindow* crvPanelLista::AggiungiPulsanteScegli(int id) {
-    m_sizerLaterale->AddStretchSpacer(1);
-    wxWindow* p = AggiungiPulsante(id, 14, false);
+    // The chooser's own action: on a short screen it would end below the column's
+    // visible part, to be scrolled to.
+    m_sizerFondo = new wxBoxSizer(wxVERTICAL);
+    wxWindow* p = CreaPulsanteImmagine(this, id, 14);
+    m_sizerFondo->Add(p, 0, wxEXPAND | wxALL, BORDO);
     p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Scegli(); });
     return p;
 }
 
 wxWindow* crvPanelLista::AggiungiPulsanteEsci(int id) {
-    wxWindow* p = AggiungiPulsante(id, 6, false);
+    wxWindow* p = nullptr;
+    if (m_sizerFondo) {
+        p = CreaPulsanteImmagine(this, id, 6);
+        m_sizerFondo->Add(p, 0, wxEXPAND | wxALL, BORDO);
+    } else {
+        p = AggiungiPulsante(id, 6, false);
+    }
     p->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Esci(); });
     return p;
 }
@@ -197,9 +197,13 @@ void crvPanelLista::Completa() {
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
     sinistra->Add(m_titolo, 0, wxEXPAND | wxALL, BORDO);
     sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, BORDO);
+    wxBoxSizer* destra = new wxBoxSizer(wxVERTICAL);
+    destra->Add(m_laterale, 1, wxEXPAND);
+    if (m_sizerFondo)
+        destra->Add(m_sizerFondo, 0, wxEXPAND);
     wxBoxSizer* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(sinistra, 3, wxEXPAND | wxALL, BORDO);
-    sizer->Add(m_laterale, 0, wxEXPAND | wxALL, BORDO);
+    sizer->Add(destra, 0, wxEXPAND | wxALL, BORDO);
     Aggiorna();
     SetSizer(sizer);
 }

@@ -93,6 +93,8 @@ protected:
     void AggiungiFiltriAffiancati(wxWindow* sinistra, wxWindow* destra);
     wxWindow* AggiungiPulsanteAggiorna(int id);
     wxWindow* AggiungiPulsante(int id, int tipo, bool richiedeRiga);
+    // A chooser's Seleziona, and the Esci that follows it, stand under the side column,
+    // in view however long the column is.
     wxWindow* AggiungiPulsanteScegli(int id);
     wxWindow* AggiungiPulsanteEsci(int id);
     void Completa();
@@ -151,6 +153,8 @@ private:
     std::vector<int> m_colonneNumeriche;
     wxScrolledWindow* m_laterale = nullptr;
     wxBoxSizer* m_sizerLaterale = nullptr;
+    // A chooser's Seleziona and the Esci after it, under the column: never scrolled away.
+    wxBoxSizer* m_sizerFondo = nullptr;
     wxBoxSizer* m_sizerRicerca = nullptr;
     wxFlexGridSizer* m_grigliaRicerca = nullptr;
     std::vector<Filtro> m_filtri;

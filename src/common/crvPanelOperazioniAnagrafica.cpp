@@ -1,4 +1,5 @@
 #include "common/crvPanelOperazioniAnagrafica.h"
+#include "common/crvTitolo.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
@@ -36,12 +37,7 @@ wxStaticText* crvPanelOperazioniAnagrafica::CreaTitolo(const wxString& generico,
                                                        const wxString& modifica,
                                                        const wxString& visualizza,
                                                        const wxString& classe) {
-    m_titolo = new wxStaticText(this, wxID_ANY, generico, wxDefaultPosition, wxDefaultSize,
-                                wxALIGN_CENTRE_HORIZONTAL);
-    wxFont f = m_titolo->GetFont();
-    f.SetWeight(wxFONTWEIGHT_BOLD);
-    f.SetPointSize(30);
-    m_titolo->SetFont(f);
+    m_titolo = new crvTitolo(this, generico, 30);
     switch (m_modo) {
     case MODO_NUOVO:
         m_titolo->SetLabel(nuovo);

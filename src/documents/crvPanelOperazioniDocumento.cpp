@@ -32,6 +32,7 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -208,8 +209,12 @@ void ColoraGriglia(wxGrid* g) {
     g->SetLabelTextColour(*wxBLACK);
 }
 
+// A page scrolls on a screen too short for it (a laptop's), rather than squeezing its
+// grids below their least size or leaving fields under the window's edge.
 wxPanel* Pagina(wxNotebook* schede) {
-    wxPanel* p = new wxPanel(schede, wxID_ANY);
+    wxScrolledWindow* p = new wxScrolledWindow(schede, wxID_ANY, wxDefaultPosition,
+                                               wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    p->SetScrollRate(0, 10);
     p->SetBackgroundColour(crvColoreSfondo());
     return p;
 }
@@ -259,8 +264,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         wxNotebook* schede =
             new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
         wxPanel* generale = Pagina(schede);
-        m_titolo = Grassetto(generale, d.titolo, 30);
-        m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+        m_titolo = new crvTitolo(generale, d.titolo, 30, wxALIGN_CENTRE);
         CostruisciTestata(generale, parteModificabile);
         schede->AddPage(generale, "Generale", true);
         wxPanel* dettaglio = Pagina(schede);
@@ -448,8 +452,7 @@ void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
                            &m_etichettaAcquisto, &m_etichettaCostoMedio}),
                0, wxEXPAND | wxALL, 2);
 
-    wxStaticText* titolo = Grassetto(pagina, "Magazzino", 15);
-    titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+    wxStaticText* titolo = new crvTitolo(pagina, "Magazzino", 15);
     s->Add(titolo, 0, wxEXPAND | wxALL, 7);
     m_magazzino =
         new crvRicercaMagazzino(pagina, m_db, d.id.filtri, d.id.grigliaMagazzino, d.tipo.Forma());

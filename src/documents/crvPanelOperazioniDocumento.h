@@ -49,6 +49,7 @@
 //         wxStaticText*& m_etichettaIdFornitore = m_etichettaCodiceParte;
 //  6. In the main window: its Apri/Chiudi operations (crvFramePrincipale.h); its
 //     list prints through StampaConEditoreNascosto, which builds it hidden.
+#include "common/crvTitolo.h"
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvInfoPrezzi.h"

@@ -1,4 +1,5 @@
 #include "warehouse/crvPanelOperazioniMagazzino.h"
+#include "common/crvTitolo.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
@@ -125,9 +126,7 @@ wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
     SetBackgroundColour(crvColoreSfondo());
     wxBoxSizer* verticale = new wxBoxSizer(wxVERTICAL);
 
-    m_titolo = new wxStaticText(this, wxID_ANY, "Operazioni prodotti", wxDefaultPosition,
-                                wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    m_titolo->SetFont(Grassetto(GetFont(), 30));
+    m_titolo = new crvTitolo(this, "Operazioni prodotti", 30);
     wxWindow* pulsanteOk = CreaPulsanteImmagine(this, ID_OK, 7);
     wxWindow* pulsanteAnnulla = CreaPulsanteImmagine(this, ID_ANNULLA, 8);
     wxWindow* pulsanteDymo = CreaPulsanteImmagine(this, ID_ETICHETTA_DYMO, 36);

@@ -5,18 +5,33 @@
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestGestoreFinestre.h"
+#include "accounts/crvPanelEstrattoConto.h"
+#include "controls/crvTestoEtichetta.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/sales/crvPanelOperazioniScontrini.h"
 #include "warehouse/crvProcessoProva.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/display.h>
+#include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <typeinfo>
 #include <string>
 #include <vector>
+#include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h> // last: Xlib's macros (Bool, Status, None) clash with the headers above
 
 namespace {
 
@@ -44,11 +59,36 @@ void Pulsanti(wxWindow* w, std::vector<wxAnyButton*>& trovati) {
     }
 }
 
-// Every shown button of the panel lies inside the window's client area, or inside a
-// scrolled column that does and that scrolls far enough to show it whole.
+// The control lies inside the window's client area, or inside a scrolled column (or
+// page) that does and that scrolls far enough to show it whole.
+void Raggiungibile(wxFrame* finestra, wxWindow* w, const wxString& chi) {
+    const wxRect area(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize());
+    if (wxScrolledWindow* colonna = ColonnaDi(w, finestra)) {
+        const wxRect vista(colonna->ClientToScreen(wxPoint(0, 0)), colonna->GetClientSize());
+        EXPECT_TRUE(area.Contains(vista)) << chi << ": its column leaves the window";
+        // Scrolled to the control, as the user does with the bar or the wheel.
+        int passoX = 0, passoY = 0;
+        colonna->GetScrollPixelsPerUnit(&passoX, &passoY);
+        const wxPoint inColonna = colonna->ScreenToClient(w->GetScreenPosition());
+        const wxPoint virtuale = colonna->CalcUnscrolledPosition(inColonna);
+        if (passoY > 0)
+            colonna->Scroll(-1, virtuale.y / passoY);
+        Attendi();
+        EXPECT_TRUE(vista.Contains(w->GetScreenRect()))
+            << chi << " at " << w->GetScreenRect().y << "+" << w->GetSize().y
+            << " cannot be scrolled into " << vista.y << "+" << vista.height;
+        colonna->Scroll(-1, 0);
+        Attendi();
+    } else {
+        EXPECT_TRUE(area.Contains(w->GetScreenRect()))
+            << chi << " at " << w->GetScreenRect().y << "+" << w->GetSize().y
+            << " lies outside the window's " << area.y << "+" << area.height;
+    }
+}
+
+// Every shown button of the panel can be reached whole.
 void PulsantiMostratiRaggiungibili(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
     Attendi();
-    const wxRect area(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize());
     std::vector<wxAnyButton*> pulsanti;
     Pulsanti(panel, pulsanti);
     ASSERT_FALSE(pulsanti.empty()) << nome;
@@ -59,27 +99,126 @@ void PulsantiMostratiRaggiungibili(wxFrame* finestra, wxWindow* panel, const wxS
         EXPECT_TRUE(b->GetSize().x >= intera.x && b->GetSize().y >= intera.y)
             << chi << " is squeezed to " << b->GetSize().x << "x" << b->GetSize().y << " of "
             << intera.x << "x" << intera.y;
-        if (wxScrolledWindow* colonna = ColonnaDi(b, finestra)) {
-            const wxRect vista(colonna->ClientToScreen(wxPoint(0, 0)), colonna->GetClientSize());
-            EXPECT_TRUE(area.Contains(vista)) << chi << ": its column leaves the window";
-            // Scrolled to the button, as the user does with the bar or the wheel.
-            int passoX = 0, passoY = 0;
-            colonna->GetScrollPixelsPerUnit(&passoX, &passoY);
-            const wxPoint inColonna = colonna->ScreenToClient(b->GetScreenPosition());
-            const wxPoint virtuale = colonna->CalcUnscrolledPosition(inColonna);
-            if (passoY > 0)
-                colonna->Scroll(-1, virtuale.y / passoY);
-            Attendi();
-            EXPECT_TRUE(vista.Contains(b->GetScreenRect()))
-                << chi << " at " << b->GetScreenRect().y << "+" << b->GetSize().y
-                << " cannot be scrolled into " << vista.y << "+" << vista.height;
-            colonna->Scroll(-1, 0);
-        } else {
-            EXPECT_TRUE(area.Contains(b->GetScreenRect()))
-                << chi << " at " << b->GetScreenRect().y << "+" << b->GetSize().y
-                << " lies outside the window's " << area.y << "+" << area.height;
+        Raggiungibile(finestra, b, chi);
+    }
+}
+
+template <class T> void Mostrati(wxWindow* w, std::vector<T*>& trovati) {
+    for (wxWindow* figlio : w->GetChildren()) {
+        if (!figlio->IsShownOnScreen())
+            continue;
+        if (T* t = dynamic_cast<T*>(figlio))
+            trovati.push_back(t);
+        Mostrati(figlio, trovati);
+    }
+}
+
+// Where GTK draws a label's text inside the label, in the label's own pixels. Only
+// across: down, inside a column scrolled even once, GTK's place for the text and the
+// label's allocation are counted from different origins; a text taller than its label
+// is cut whatever its place.
+struct TestoDisegnato {
+    wxRect testo;     // the text's logical box (y not known)
+    wxSize etichetta; // the label as GTK laid it out
+    int righe = 0;
+    std::string mostrato; // the text GTK draws, line breaks included
+};
+
+TestoDisegnato Disegnato(wxStaticText* t) {
+    GtkLabel* label = GTK_LABEL(t->GetHandle());
+    PangoLayout* layout = gtk_label_get_layout(label);
+    PangoRectangle logico;
+    pango_layout_get_pixel_extents(layout, nullptr, &logico);
+    int x = 0, y = 0;
+    gtk_label_get_layout_offsets(label, &x, &y);
+    GtkAllocation a;
+    gtk_widget_get_allocation(GTK_WIDGET(label), &a);
+    TestoDisegnato d;
+    d.testo = wxRect(x - a.x + logico.x, 0, logico.width, logico.height);
+    d.etichetta = wxSize(a.width, a.height);
+    d.righe = pango_layout_get_line_count(layout);
+    d.mostrato = pango_layout_get_text(layout);
+    return d;
+}
+
+// Every shown label draws its text whole (no line of it cut by the label's edges, as
+// GTK cuts a text taller than its label), and a label made centred draws it centred.
+void TestiMostratiInteri(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
+    std::vector<wxStaticText*> etichette;
+    Mostrati(panel, etichette);
+    for (wxStaticText* t : etichette) {
+        if (t->GetLabel().empty())
+            continue;
+        const TestoDisegnato d = Disegnato(t);
+        const wxString chi = nome + " label \"" + t->GetLabelText() + "\"";
+        EXPECT_TRUE(d.testo.x >= 0 && d.testo.GetRight() < d.etichetta.x &&
+                    d.testo.height <= d.etichetta.y)
+            << chi << ": its text (" << d.righe << " lines) takes " << d.testo.width << "x"
+            << d.testo.height << " from " << d.testo.x << " of a label of " << d.etichetta.x
+            << "x" << d.etichetta.y;
+        if (t->HasFlag(wxALIGN_CENTRE_HORIZONTAL))
+            EXPECT_NEAR(d.testo.x + d.testo.width / 2.0, d.etichetta.x / 2.0, 1.5)
+                << chi << " is made centred and drawn from " << d.testo.x << ", "
+                << d.testo.width << " wide in " << d.etichetta.x;
+        if (!ColonnaDi(t, finestra)) {
+            const wxRect area(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize());
+            EXPECT_TRUE(area.Contains(t->GetScreenRect()))
+                << chi << " at " << t->GetScreenRect().x << "," << t->GetScreenRect().y
+                << " lies outside the window";
         }
     }
+}
+
+// Every shown grid can be reached whole, is not squeezed below the least size its
+// screen gives it, and has room for a few rows under its column labels.
+void GriglieMostrateIntere(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
+    std::vector<wxGrid*> griglie;
+    Mostrati(panel, griglie);
+    for (wxGrid* g : griglie) {
+        const wxString chi = nome + " grid " + wxString::Format("%d", g->GetId());
+        Raggiungibile(finestra, g, chi);
+        const wxSize minima = g->GetMinSize();
+        EXPECT_TRUE(g->GetSize().x >= minima.x && g->GetSize().y >= minima.y)
+            << chi << " is squeezed to " << g->GetSize().x << "x" << g->GetSize().y << " of "
+            << minima.x << "x" << minima.y;
+        EXPECT_GE(g->GetGridWindow()->GetClientSize().y, 3 * g->GetDefaultRowSize())
+            << chi << " has no room for its rows: " << g->GetSize().x << "x" << g->GetSize().y;
+    }
+}
+
+// What the screen shows, as a PNG in CORVANE_TEST_FOTO's folder when that is set, to
+// look at by eye.
+void Fotografa(const wxString& nome) {
+    const char* cartella = std::getenv("CORVANE_TEST_FOTO");
+    if (!cartella || !*cartella)
+        return;
+    Attendi();
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const int larghezza = DisplayWidth(d, DefaultScreen(d));
+    const int altezza = DisplayHeight(d, DefaultScreen(d));
+    XImage* x = XGetImage(d, DefaultRootWindow(d), 0, 0, unsigned(larghezza), unsigned(altezza),
+                          AllPlanes, ZPixmap);
+    ASSERT_TRUE(x);
+    wxImage immagine(larghezza, altezza);
+    for (int r = 0; r < altezza; ++r)
+        for (int c = 0; c < larghezza; ++c) {
+            const unsigned long p = XGetPixel(x, c, r);
+            immagine.SetRGB(c, r, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
+        }
+    XDestroyImage(x);
+    wxString file = nome;
+    for (auto ch : file)
+        if (!wxIsalnum(ch))
+            ch = '-';
+    immagine.SaveFile(wxString(cartella) + "/" + file + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// All the shown screen holds: buttons, grids and labels.
+void MostratiInteri(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
+    PulsantiMostratiRaggiungibili(finestra, panel, nome);
+    GriglieMostrateIntere(finestra, panel, nome);
+    TestiMostratiInteri(finestra, panel, nome);
+    Fotografa(nome);
 }
 
 void Schede(wxWindow* w, std::vector<wxBookCtrlBase*>& trovate) {
@@ -93,7 +232,7 @@ void Schede(wxWindow* w, std::vector<wxBookCtrlBase*>& trovate) {
 // As above, on every page of every notebook of the panel, each brought to the front as
 // the user does by its tab.
 void OgniPulsanteRaggiungibile(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
-    PulsantiMostratiRaggiungibili(finestra, panel, nome);
+    MostratiInteri(finestra, panel, nome);
     std::vector<wxBookCtrlBase*> schede;
     Schede(panel, schede);
     for (wxBookCtrlBase* libro : schede) {
@@ -102,8 +241,7 @@ void OgniPulsanteRaggiungibile(wxFrame* finestra, wxWindow* panel, const wxStrin
             if (int(i) == prima)
                 continue;
             libro->ChangeSelection(i);
-            PulsantiMostratiRaggiungibili(
-                finestra, panel, nome + " page \"" + libro->GetPageText(i) + "\"");
+            MostratiInteri(finestra, panel, nome + " page \"" + libro->GetPageText(i) + "\"");
         }
         if (prima != wxNOT_FOUND)
             libro->ChangeSelection(prima);
@@ -119,16 +257,30 @@ class crvSchermoPiccoloFiglio : public crvTestAmbiente {
 protected:
     void SetUp() override {
         crvTestAmbiente::SetUp();
+        ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(1366, 768))
+            << "not started on the laptop screen";
+        ASSERT_TRUE(crvTestGestoreFinestre::Attivo()) << "no window manager on this screen";
         m_db = crvTest::CreaDatabase(Percorso("archivio.crv"));
         ASSERT_TRUE(m_db);
     }
-    // The main window as the program opens it.
+    // The main window as the program opens it, once the window manager has framed and
+    // maximised it: its size stays the same a few turns of the event loop in a row.
     crvFramePrincipale* Apri() {
         crvFramePrincipale* f = new crvFramePrincipale();
         f->m_db = m_db.get();
         f->AdattaAlloSchermo();
         f->Show();
-        Attendi();
+        const wxLongLong limite = wxGetLocalTimeMillis() + 10000;
+        wxRect prima;
+        int ferma = 0;
+        while (ferma < 5 && wxGetLocalTimeMillis() < limite) {
+            Attendi();
+            wxMilliSleep(20);
+            const wxRect ora(f->GetScreenPosition(), f->GetClientSize());
+            ferma = f->IsMaximized() && ora == prima ? ferma + 1 : 0;
+            prima = ora;
+        }
+        EXPECT_EQ(ferma, 5) << "the window manager did not settle the window";
         return f;
     }
     void Chiudi(crvFramePrincipale* f) {
@@ -152,12 +304,15 @@ protected:
 };
 } // namespace
 
-// Run with a 1366 x 768 screen by the test below.
+// Run with a 1366 x 768 screen under a window manager by the test below.
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteSiRaggiunge) {
     const wxRect schermo = wxDisplay(0u).GetGeometry();
-    ASSERT_EQ(schermo.GetSize(), wxSize(1366, 768)) << "not started on the laptop screen";
     crvFramePrincipale* f = Apri();
-    EXPECT_TRUE(schermo.Contains(f->GetScreenRect()));
+    // What the window shows lies on the screen (the toolkit gives a framed window's
+    // position without its title bar, and its size with it).
+    const wxRect cliente(f->ClientToScreen(wxPoint(0, 0)), f->GetClientSize());
+    EXPECT_TRUE(schermo.Contains(cliente))
+        << cliente.x << "," << cliente.y << " " << cliente.width << "x" << cliente.height;
     EXPECT_GE(f->GetSize().x, 1366 - 10) << "the window takes the screen's width";
     EXPECT_GE(f->GetSize().y, 768 - 40) << "the window takes the screen's height";
     OgniPulsanteRaggiungibile(f, f->m_panelPrincipale, "home panel");
@@ -233,20 +388,20 @@ const std::vector<crvPanelDaAprire>& Prospetti() {
         {"FVS list", [](F* f) { f->ApriPanelFVSDaPrincipale(); }},
         {"sales notes list", [](F* f) { f->ApriPanelNoteVenditaDaPrincipale(); }},
         {"operators", [](F* f) { f->ApriPanelOperatoriDaPrincipale(); }},
+        {"customer's invoices", [](F* f) { f->ApriPanelFattureDaClienti("1", "Cliente"); }},
+        {"customer's sales notes", [](F* f) { f->ApriPanelNoteVenditaDaClienti("1", "Cliente"); }},
     };
     return v;
 }
 } // namespace
 
-// Run with a 1366 x 768 screen by the tests below.
+// Run with a 1366 x 768 screen under a window manager by the tests below.
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteDegliEditorSiRaggiunge) {
-    ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(1366, 768));
     crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
     OgniPanelRaggiungibile(Editor());
 }
 
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteDeiProspettiSiRaggiunge) {
-    ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(1366, 768));
     ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Cliente')"));
     ASSERT_TRUE(m_db->Esegui("INSERT INTO agenti (id, ragione_sociale) VALUES (1, 'Agente')"));
     ASSERT_TRUE(m_db->Esegui(
@@ -255,11 +410,187 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteDeiProspettiSiRaggiunge) {
 }
 
 namespace {
+// The editors that choose a customer, a supplier or an agent, with the operation that
+// opens their chooser.
+struct crvSceltaDaAprire {
+    const char* editor;
+    std::function<void(crvFramePrincipale*)> apri;
+    int seleziona; // the id of the chooser's Seleziona
+};
+
+const std::vector<crvSceltaDaAprire>& Scelte() {
+    static const std::vector<crvSceltaDaAprire> v = {
+        {"invoice", [](F* f) { f->ApriPanelClientiDaOperazioniFatture(); }, 17},
+        {"invoice", [](F* f) { f->ApriPanelAgentiDaOperazioniFatture(); }, 13},
+        {"sales note", [](F* f) { f->ApriPanelClientiDaOperazioniNoteVendita(); }, 17},
+        {"delivery note", [](F* f) { f->ApriPanelClientiDaOperazioniDDT(); }, 17},
+        {"customer order", [](F* f) { f->ApriPanelClientiDaOperazioniOrdiniCliente(); }, 17},
+        {"quote", [](F* f) { f->ApriPanelClientiDaOperazioniPreventivi(); }, 17},
+        {"FVS", [](F* f) { f->ApriPanelClientiDaOperazioniFVS(); }, 17},
+        {"pro-forma sale", [](F* f) { f->ApriPanelClientiDaOperazioniVendite(); }, 17},
+        {"product", [](F* f) { f->ApriPanelFornitoriDaOperazioniMagazzino(); }, 8},
+        {"supply", [](F* f) { f->ApriPanelFornitoriDaOperazioniForniture(); }, 8},
+        {"supplier order", [](F* f) { f->ApriPanelFornitoriDaOperazioniOrdiniFornitori(); }, 8},
+        {"outgoing document", [](F* f) { f->ApriPanelFornitoriDaOperazioniUscite(); }, 8},
+    };
+    return v;
+}
+
+const crvPanelDaAprire& EditorDetto(const std::string& nome) {
+    for (const crvPanelDaAprire& e : Editor())
+        if (nome == e.nome)
+            return e;
+    static const crvPanelDaAprire nessuno{"", [](F*) {}};
+    ADD_FAILURE() << "no editor " << nome;
+    return nessuno;
+}
+
+// The shown label whose text, as stored, is this one.
+wxStaticText* EtichettaCon(wxWindow* panel, const wxString& testo) {
+    std::vector<wxStaticText*> etichette;
+    Mostrati(panel, etichette);
+    for (wxStaticText* t : etichette)
+        if (crvTestoEtichetta::Leggi(t) == testo)
+            return t;
+    return nullptr;
+}
+
+// The control is seen whole as the screen opens, nothing scrolled: inside the window and
+// inside what every scrolled column around it shows.
+void VisibileSenzaScorrere(wxFrame* finestra, wxWindow* w, const wxString& chi) {
+    const wxRect r = w->GetScreenRect();
+    EXPECT_TRUE(wxRect(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize()).Contains(r))
+        << chi << " at " << r.y << "+" << r.height << " lies outside the window";
+    for (wxScrolledWindow* c = ColonnaDi(w, finestra); c; c = ColonnaDi(c, finestra))
+        EXPECT_TRUE(wxRect(c->ClientToScreen(wxPoint(0, 0)), c->GetClientSize()).Contains(r))
+            << chi << " at " << r.y << "+" << r.height << " is cut by its column, which shows "
+            << c->GetScreenPosition().y << "+" << c->GetClientSize().y;
+}
+} // namespace
+
+// Each chooser in a main window of its own, from its editor: its buttons inside the
+// window, and Seleziona, what the user came for, in view as the chooser opens.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Cliente')"));
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Fornitore')"));
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO agenti (id, ragione_sociale) VALUES (1, 'Agente')"));
+    for (const crvSceltaDaAprire& s : Scelte()) {
+        crvFramePrincipale* f = Apri();
+        EditorDetto(s.editor).apri(f);
+        Attendi();
+        wxWindow* editor = f->PanelMostrato();
+        s.apri(f);
+        Attendi();
+        ASSERT_NE(f->PanelMostrato(), editor) << s.editor << ": no chooser opened";
+        wxWindow* p = f->PanelMostrato();
+        const wxString nome = wxString("chooser of the ") + s.editor + " " + typeid(*p).name();
+        wxWindow* seleziona = p->FindWindow(s.seleziona);
+        EXPECT_TRUE(seleziona && seleziona->IsShownOnScreen()) << nome << ": no Seleziona";
+        if (seleziona)
+            VisibileSenzaScorrere(f, seleziona, nome + " Seleziona");
+        OgniPulsanteRaggiungibile(f, p, nome);
+        Chiudi(f);
+    }
+}
+
+// Every editor's title is centred and whole; so is the heading over the warehouse
+// search, on whichever page it stands. Checked by the walk over every page above; here
+// the titles themselves are looked for, so that none escapes the walk unseen.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_ITitoliDegliEditorSonoCentratiEInteri) {
+    crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
+    const struct {
+        const char* editor;
+        const char* titolo;
+    } casi[] = {{"quote", "Nuovo preventivo"},          {"supply", "Nuova fornitura"},
+                {"outgoing document", "Nuova uscita"},  {"sales note", "Nuova nota di vendita"},
+                {"customer order", "Nuovo ordine"},    {"invoice", "Nuova fattura"},
+                {"delivery note", "Nuovo DDT"},          {"supplier order", "Nuovo ordine"},
+                {"FVS", "Nuova fvs"},                     {"pro-forma sale", "Nuova prefattura"}};
+    for (const auto& c : casi) {
+        crvFramePrincipale* f = Apri();
+        EditorDetto(c.editor).apri(f);
+        Attendi();
+        wxWindow* p = f->PanelMostrato();
+        wxStaticText* titolo = EtichettaCon(p, c.titolo);
+        EXPECT_TRUE(titolo) << c.editor << " shows no title \"" << c.titolo << "\"";
+        if (titolo) {
+            EXPECT_TRUE(titolo->HasFlag(wxALIGN_CENTRE_HORIZONTAL)) << c.editor;
+            const TestoDisegnato d = Disegnato(titolo);
+            EXPECT_NEAR(d.testo.x + d.testo.width / 2.0, d.etichetta.x / 2.0, 1.5)
+                << c.editor << " title drawn from " << d.testo.x << " in " << d.etichetta.x;
+            EXPECT_GE(d.etichetta.y, d.testo.height) << c.editor << " title cut";
+            EXPECT_GE(titolo->GetSize().y, titolo->GetTextExtent(c.titolo).y) << c.editor;
+        }
+        Chiudi(f);
+    }
+}
+
+// A name longer than the title's room wraps onto a second line and shows whole, "&"
+// as stored.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_IlTitoloDelloEstrattoContoSiVedeIntero) {
+    const wxString nome = "Bar Centrale di Rossi Giovanni & Figli S.n.c. - Tabacchi";
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, ?)", {nome}));
+    crvFramePrincipale* f = Apri();
+    f->ApriPanelEstrattoContoDaClienti("1", nome);
+    Attendi();
+    ASSERT_TRUE(f->m_panelEstrattoConto);
+    wxWindow* p = f->PanelMostrato();
+    EXPECT_EQ(f->m_panelEstrattoConto->Titolo(), "Estratto conto " + nome);
+    wxStaticText* titolo = EtichettaCon(p, "Estratto conto " + nome);
+    ASSERT_TRUE(titolo);
+    ASSERT_GT(titolo->GetTextExtent("Estratto conto " + nome).x, titolo->GetSize().x)
+        << "the name fits on one line: too short to show the fault";
+    const TestoDisegnato d = Disegnato(titolo);
+    EXPECT_GE(d.righe, 2);
+    EXPECT_LE(d.testo.height, d.etichetta.y) << "the title's " << d.righe << " lines are cut";
+    wxString mostrato = wxString::FromUTF8(d.mostrato.c_str());
+    mostrato.Replace("\n", " ");
+    EXPECT_EQ(mostrato, "Estratto conto " + nome);
+    MostratiInteri(f, p, "statement");
+    Chiudi(f);
+}
+
+// The receipt's warehouse search has room for its results, and typing part of a code
+// lists the products that have it.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_LaRicercaDelloScontrinoMostraIProdotti) {
+    crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Fornitore')"));
+    for (const char* p : {"(1, 'TOV01', 'Tovaglia gialla')", "(2, 'TOV02', 'Tovagliolo')",
+                          "(3, 'BIC01', 'Bicchiere')"})
+        ASSERT_TRUE(m_db->Esegui(
+            wxString("INSERT INTO magazzino (id, codice, descrizione) VALUES ") + p));
+    ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET id_fornitore = 1, a_magazzino = '1'"));
+    crvFramePrincipale* f = Apri();
+    crvTestDialoghi::Get().Rispondi(wxID_OK); // the register's port cannot be opened
+    f->ApriPanelOperazioniScontriniDaScontrini(MODO_NUOVO, "-1");
+    Attendi();
+    crvPanelOperazioniScontrini* e = f->m_panelOperazioniScontrini;
+    ASSERT_TRUE(e);
+    vardoGrigliaSelezione* g = e->m_grigliaMagazzino;
+    EXPECT_GE(g->GetSize().x, 200);
+    EXPECT_GE(g->GetSize().y, 200);
+    crvTest::Digita(e->m_filtroCodice, "TOV");
+    Attendi();
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    EXPECT_EQ(g->GetCellValue(0, 1), "TOV01");
+    EXPECT_EQ(g->GetCellValue(1, 1), "TOV02");
+    // Both rows drawn in the grid's window.
+    const wxRect ultima = g->CellToRect(1, 1);
+    EXPECT_LE(ultima.GetBottom(), g->GetGridWindow()->GetClientSize().y)
+        << "the second product lies below the grid's " << g->GetGridWindow()->GetClientSize().y;
+    MostratiInteri(f, e, "receipt after the search");
+    Chiudi(f);
+}
+
+namespace {
 // The most common laptop screen: a test process of its own with an X server of that size.
 void InUnoSchermo1366x768(const std::string& figlio) {
+    // Under a window manager, as a desktop shows it.
     crvProcessoProva processo({"/proc/self/exe", "--gtest_also_run_disabled_tests",
                                "--gtest_filter=crvSchermoPiccoloFiglio.DISABLED_" + figlio},
-                              {{"CORVANE_TEST_SCHERMO", "1366x768"}, {"CORVANE_TEST_DISPLAY", ""}});
+                              {{"CORVANE_TEST_SCHERMO", "1366x768"},
+                               {"CORVANE_TEST_DISPLAY", ""},
+                               {"CORVANE_TEST_GESTORE_FINESTRE", "openbox"}});
     ASSERT_TRUE(processo.Avviato());
     processo.Ingresso(std::string());
     const int codice = processo.Attendi(240000);
@@ -279,4 +610,20 @@ TEST(crvSchermoPiccolo, A1366x768OgniPulsanteDegliEditorSiRaggiunge) {
 
 TEST(crvSchermoPiccolo, A1366x768OgniPulsanteDeiProspettiSiRaggiunge) {
     InUnoSchermo1366x768("OgniPulsanteDeiProspettiSiRaggiunge");
+}
+
+TEST(crvSchermoPiccolo, A1366x768OgniSceltaSiRaggiunge) {
+    InUnoSchermo1366x768("OgniSceltaSiRaggiunge");
+}
+
+TEST(crvSchermoPiccolo, A1366x768ITitoliDegliEditorSonoCentratiEInteri) {
+    InUnoSchermo1366x768("ITitoliDegliEditorSonoCentratiEInteri");
+}
+
+TEST(crvSchermoPiccolo, A1366x768IlTitoloDelloEstrattoContoSiVedeIntero) {
+    InUnoSchermo1366x768("IlTitoloDelloEstrattoContoSiVedeIntero");
+}
+
+TEST(crvSchermoPiccolo, A1366x768LaRicercaDelloScontrinoMostraIProdotti) {
+    InUnoSchermo1366x768("LaRicercaDelloScontrinoMostraIProdotti");
 }

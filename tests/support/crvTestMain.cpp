@@ -1,6 +1,7 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestGestoreFinestre.h"
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     if ((!scelta || std::strcmp(scelta, "condiviso") != 0) && !server.Avvia())
         std::fprintf(stderr, "cannot start an X server of its own (Xvfb); using DISPLAY\n");
     Display* sonda = AttendiDisplay();
-    if (!sonda)
+    if (!sonda || !crvTestGestoreFinestre::AvviaSeChiesto())
         return 2;
     wxApp::SetInstance(new crvTestApp());
     if (!wxEntryStart(argc, argv)) {

@@ -73,8 +73,7 @@ bool crvPanelOperazioniNoteVendita::CostruisciSchermo(wxBoxSizer* s, bool client
         ColoraCampo(c, lunghezza);
         return c;
     };
-    m_titolo = Grassetto(this, d.titolo, 30);
-    m_titolo->SetWindowStyle(wxALIGN_CENTRE_HORIZONTAL);
+    m_titolo = new crvTitolo(this, d.titolo, 30, wxALIGN_CENTRE);
     s->Add(m_titolo, 0, wxEXPAND | wxALL, 7);
 
     m_testoNumero = Campo(new vardoTestoNumericoIntero(this, wxID_ANY, ""), 10);

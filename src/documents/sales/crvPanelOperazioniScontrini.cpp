@@ -27,6 +27,7 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -147,21 +148,21 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     };
 
     wxNotebook* schede = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP);
-    wxPanel* pagina = new wxPanel(schede, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxTAB_TRAVERSAL | wxNO_BORDER);
+    // A screen too short for the page at its least size (a laptop's) scrolls it down to
+    // the warehouse search, rather than squeezing the search's grid to nothing.
+    wxScrolledWindow* pagina = new wxScrolledWindow(schede, wxID_ANY, wxDefaultPosition,
+                                                    wxDefaultSize,
+                                                    wxVSCROLL | wxTAB_TRAVERSAL | wxNO_BORDER);
+    pagina->SetScrollRate(0, 10);
     pagina->SetBackgroundColour(crvColoreSfondo());
     wxBoxSizer* dettaglio = new wxBoxSizer(wxVERTICAL);
     // Totals row: the total, the amount paid and the change in large characters.
-    m_etichettaTotale = new wxStaticText(pagina, wxID_ANY, "Totale", wxDefaultPosition,
-                                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    m_etichettaTotale->SetFont(grande);
+    m_etichettaTotale = new crvTitolo(pagina, "Totale", grande.GetPointSize());
     wxStaticText* pagato = new wxStaticText(pagina, wxID_ANY, "Importo pagato");
     pagato->SetFont(grande);
     m_campoImportoPagato = Campo(new vardoTestoNumericoVirgola(pagina, ID_IMPORTO_PAGATO, ""), 15);
     m_campoImportoPagato->SetFont(grande);
-    m_etichettaResto = new wxStaticText(pagina, wxID_ANY, "Resto", wxDefaultPosition, wxDefaultSize,
-                                        wxALIGN_CENTRE_HORIZONTAL);
-    m_etichettaResto->SetFont(grande);
+    m_etichettaResto = new crvTitolo(pagina, "Resto", grande.GetPointSize());
     wxBoxSizer* totali = new wxBoxSizer(wxHORIZONTAL);
     totali->Add(m_etichettaTotale, 1, wxEXPAND | wxALL, 7);
     wxBoxSizer* colonnaPagato = new wxBoxSizer(wxVERTICAL);
@@ -208,13 +209,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     righe->Add(pulsantiRighe, 0, wxALL, 2);
     dettaglio->Add(righe, 1, wxEXPAND | wxALL, 2);
 
-    wxStaticText* magazzino = new wxStaticText(pagina, wxID_ANY, "Magazzino", wxDefaultPosition,
-                                               wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    wxFont titolo = magazzino->GetFont();
-    titolo.SetWeight(wxFONTWEIGHT_BOLD);
-    titolo.SetPointSize(15);
-    magazzino->SetFont(titolo);
-    dettaglio->Add(magazzino, 0, wxEXPAND | wxALL, 7);
+    dettaglio->Add(new crvTitolo(pagina, "Magazzino", 15), 0, wxEXPAND | wxALL, 7);
 
     wxFlexGridSizer* filtri = new wxFlexGridSizer(5, 2, 5, 5);
     filtri->AddGrowableCol(1);
@@ -240,11 +235,14 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
         m_tabellaMagazzino->AggiungiColonna(e);
     m_grigliaMagazzino->SetTable(m_tabellaMagazzino, true, wxGrid::wxGridSelectCells);
     LeggiLarghezze(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
+    // The results beside the filters, as in every editor's search: under them, the grid
+    // would get what the filters leave of the page's lower half, on a laptop screen
+    // nothing.
     wxBoxSizer* areaMagazzino = new wxBoxSizer(wxVERTICAL);
     wxBoxSizer* rigaFiltri = new wxBoxSizer(wxHORIZONTAL);
     rigaFiltri->Add(filtri, 0, wxEXPAND);
+    rigaFiltri->Add(m_grigliaMagazzino, 1, wxEXPAND | wxALL, 5);
     areaMagazzino->Add(rigaFiltri, 1, wxEXPAND);
-    areaMagazzino->Add(m_grigliaMagazzino, 1, wxEXPAND | wxALL, 5);
     dettaglio->Add(areaMagazzino, 1, wxEXPAND | wxALL, 2);
     pagina->SetSizer(dettaglio);
     schede->AddPage(pagina, "Dettaglio", true);
