@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -109,6 +110,8 @@ bool Esegui(const wxString& comando, std::string* uscita) {
 }
 
 wxString Entita(wxString s) {
+    if (s.find('&') == wxString::npos)
+        return s;
     s.Replace("&lt;", "<");
     s.Replace("&gt;", ">");
     s.Replace("&quot;", "\"");
@@ -220,18 +223,20 @@ std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
         ADD_FAILURE() << "pdftotext could not read " << percorsoPdf.utf8_str();
         return pagine;
     }
-    // One pass over the text: a document of many pages has megabytes of it.
-    auto attributo = [](const std::string& tag, const char* nome) {
-        const std::string chiave = std::string(" ") + nome + "=\"";
-        const size_t i = tag.find(chiave);
-        return i == std::string::npos ? 0.0 : std::strtod(tag.c_str() + i + chiave.size(), nullptr);
+    // One pass over the text: a document of many pages has megabytes of it, so a tag
+    // is looked at in place, never copied.
+    auto attributo = [](std::string_view tag, std::string_view nome) {
+        for (size_t i = tag.find(nome); i != std::string_view::npos; i = tag.find(nome, i + 1))
+            if (i > 0 && tag[i - 1] == ' ' && tag.compare(i + nome.size(), 2, "=\"") == 0)
+                return std::strtod(tag.data() + i + nome.size() + 2, nullptr);
+        return 0.0;
     };
     size_t da = 0;
     while ((da = xml.find('<', da)) != std::string::npos) {
         const size_t fineTag = xml.find('>', da);
         if (fineTag == std::string::npos)
             break;
-        const std::string tag = xml.substr(da, fineTag - da);
+        const std::string_view tag(xml.data() + da, fineTag - da);
         da = fineTag + 1;
         if (tag.compare(0, 6, "<page ") == 0) {
             crvPaginaPdf p;
@@ -245,8 +250,8 @@ std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
             w.x1 = attributo(tag, "xMax");
             w.y1 = attributo(tag, "yMax");
             const size_t fine = xml.find("</word>", da);
-            const std::string testo = xml.substr(da, fine == std::string::npos ? 0 : fine - da);
-            w.testo = Entita(wxString::FromUTF8(testo.data(), testo.size()));
+            w.testo = Entita(
+                wxString::FromUTF8(xml.data() + da, fine == std::string::npos ? 0 : fine - da));
             pagine.back().parole.push_back(w);
         }
     }

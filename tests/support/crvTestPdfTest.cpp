@@ -2,6 +2,7 @@
 #include "common/crvPrintoutBase.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestPdf.h"
+#include "support/crvTestStampa.h"
 #include <wx/dc.h>
 
 namespace {
@@ -102,4 +103,44 @@ TEST_F(crvTestPdfTest, FaultsOfAPrintedPageAreFound) {
     EXPECT_TRUE(difetti.Contains("off the page: \"Fuor")) << difetti;
     EXPECT_TRUE(difetti.Contains("runs through \"Attraversato\"")) << difetti;
     EXPECT_FALSE(difetti.Contains("\"Dentro\"")) << difetti;
+}
+
+// The reference drawing of a page that no one looks at skips its picture: what the
+// context measures, places and notes is what it notes over the page's whole picture
+// (texts measured, right-aligned, centred and wrapped, boxes and lines).
+TEST_F(crvTestPdfTest, APageNotedWithoutItsPictureIsNotedAsOverIt) {
+    class crvPrintoutACapo : public crvPrintoutMisure {
+    protected:
+        void DisegnaPagina(wxDC& dc, int pagina) override {
+            crvPrintoutMisure::DisegnaPagina(dc, pagina);
+            crvDisegnoStampa::Font(dc, 9, false);
+            const wxArrayString righe = SpezzaTesto(
+                dc, "Bulloneria industriale viteria inox zincata in confezioni da cento pezzi", 90);
+            for (size_t i = 0; i < righe.size(); ++i)
+                dc.DrawText(righe[i], 20, 400 + 12 * int(i));
+            dc.DrawLine(20, 380, 550, 380);
+        }
+    } printout;
+    crvTestStampa stampa(printout);
+    ASSERT_EQ(stampa.NumeroPagine(), 2);
+    for (int pagina : {1, 2}) {
+        const crvPaginaStampata senza = stampa.Pagina(pagina);
+        const std::vector<crvPrintoutMisure::Misurata> misurateSenza = printout.misurate;
+        crvPaginaStampata sopra;
+        ASSERT_TRUE(stampa.SalvaPng(pagina, Percorso("pagina.png"), 1, &sopra));
+        EXPECT_TRUE(senza.riuscita);
+        EXPECT_GT(senza.testi.size(), 10u);
+        EXPECT_EQ(senza.Elenco(), sopra.Elenco()) << pagina;
+        for (size_t i = 0; i < senza.testi.size() && i < sopra.testi.size(); ++i)
+            EXPECT_EQ(senza.testi[i].larghezza, sopra.testi[i].larghezza) << senza.testi[i].testo;
+        ASSERT_EQ(senza.rettangoli.size(), sopra.rettangoli.size());
+        for (size_t i = 0; i < senza.rettangoli.size(); ++i)
+            EXPECT_EQ(senza.rettangoli[i].riquadro, sopra.rettangoli[i].riquadro);
+        ASSERT_EQ(senza.linee.size(), sopra.linee.size());
+        for (size_t i = 0; i < senza.linee.size(); ++i)
+            EXPECT_TRUE(senza.linee[i].da == sopra.linee[i].da && senza.linee[i].a == sopra.linee[i].a);
+        ASSERT_EQ(misurateSenza.size(), printout.misurate.size());
+        for (size_t i = 0; i < misurateSenza.size(); ++i)
+            EXPECT_EQ(misurateSenza[i].misura, printout.misurate[i].misura) << misurateSenza[i].testo;
+    }
 }

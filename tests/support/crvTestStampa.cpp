@@ -13,9 +13,23 @@ namespace {
 // of the page (device pixels divided by the picture's enlargement).
 class crvImplProva : public wxGCDCImpl {
 public:
+    // dimensione: the size the context reports, in device pixels, where it is not the
+    // picture's own (wxDefaultSize: the picture's).
     crvImplProva(wxDC* proprietario, wxGraphicsContext* contesto, int fattore,
-                 crvPaginaStampata* pagina)
-        : wxGCDCImpl(proprietario, contesto), m_fattore(fattore), m_pagina(pagina) {}
+                 crvPaginaStampata* pagina, const wxSize& dimensione)
+        : wxGCDCImpl(proprietario, contesto), m_fattore(fattore), m_pagina(pagina),
+          m_dimensione(dimensione) {}
+
+    void DoGetSize(int* larghezza, int* altezza) const override {
+        if (m_dimensione == wxDefaultSize) {
+            wxGCDCImpl::DoGetSize(larghezza, altezza);
+            return;
+        }
+        if (larghezza)
+            *larghezza = m_dimensione.x;
+        if (altezza)
+            *altezza = m_dimensione.y;
+    }
 
     void SetFont(const wxFont& font) override {
         wxGCDCImpl::SetFont(font);
@@ -127,14 +141,17 @@ private:
 
     int m_fattore;
     crvPaginaStampata* m_pagina;
+    wxSize m_dimensione;
 };
 
 } // namespace
 
 class crvDCProva : public wxDC {
 public:
-    crvDCProva(wxImage& immagine, int fattore, crvPaginaStampata* pagina)
-        : wxDC(new crvImplProva(this, wxGraphicsContext::Create(immagine), fattore, pagina)) {}
+    crvDCProva(wxImage& immagine, int fattore, crvPaginaStampata* pagina,
+               const wxSize& dimensione = wxDefaultSize)
+        : wxDC(new crvImplProva(this, wxGraphicsContext::Create(immagine), fattore, pagina,
+                                dimensione)) {}
 };
 
 const crvTestoStampato* crvPaginaStampata::Trova(const wxString& testo) const {
@@ -216,10 +233,15 @@ bool crvTestStampa::HaPagina(int numero) const {
 
 crvPaginaStampata crvTestStampa::Disegna(int numero, int fattore, wxImage* immagine) {
     crvPaginaStampata pagina;
-    wxImage foglio(m_pagina.x * fattore, m_pagina.y * fattore);
+    // A page whose picture no one looks at is drawn over a picture of one pixel, the
+    // context telling the page's size: what it measures and notes is the same, and a
+    // long printout is not a fresh picture of the page (megabytes to clear, fill and
+    // copy) for every page it is checked on.
+    const wxSize dimensione(m_pagina.x * fattore, m_pagina.y * fattore);
+    wxImage foglio = immagine ? wxImage(dimensione) : wxImage(1, 1);
     foglio.SetRGB(wxRect(0, 0, foglio.GetWidth(), foglio.GetHeight()), 255, 255, 255);
     {
-        crvDCProva dc(foglio, fattore, &pagina);
+        crvDCProva dc(foglio, fattore, &pagina, dimensione);
         m_printout.SetDC(&dc);
         dc.StartPage();
         pagina.riuscita = m_printout.OnPrintPage(numero);
@@ -245,9 +267,13 @@ std::vector<crvPaginaStampata> crvTestStampa::Tutte() {
     return pagine;
 }
 
-bool crvTestStampa::SalvaPng(int numero, const wxString& percorso, int fattore) {
+bool crvTestStampa::SalvaPng(int numero, const wxString& percorso, int fattore,
+                             crvPaginaStampata* disegnata) {
     wxImage immagine;
-    if (!Disegna(numero, std::max(1, fattore), &immagine).riuscita)
+    const crvPaginaStampata pagina = Disegna(numero, std::max(1, fattore), &immagine);
+    if (disegnata)
+        *disegnata = pagina;
+    if (!pagina.riuscita)
         return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);

@@ -86,8 +86,9 @@ public:
     std::vector<crvPaginaStampata> Tutte();
 
     // Saves the page as a PNG picture for a person to look at (fattore times the
-    // logical size).
-    bool SalvaPng(int numero, const wxString& percorso, int fattore = 2);
+    // logical size); disegnata, when given, gets what the page drew on it.
+    bool SalvaPng(int numero, const wxString& percorso, int fattore = 2,
+                  crvPaginaStampata* disegnata = nullptr);
 
 private:
     wxPrintout& m_printout;
