@@ -1,5 +1,6 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
+#include "app/crvLinguaItaliana.h"
 #include "support/crvTestDialoghi.h"
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,12 @@ void FallisciSuAsserzione(const wxString& file, int line, const wxString& func,
 
 class crvTestApp : public crvApp {
 public:
-    bool OnInit() override { return true; } // no start-up dialog in tests
+    // The language the program sets at start-up, so that the tests see the toolkit's
+    // texts and formats as the user does; no start-up dialog in tests.
+    bool OnInit() override {
+        crvLinguaItaliana::Imposta();
+        return true;
+    }
 };
 
 class ControlloLocale : public ::testing::EmptyTestEventListener {
