@@ -52,9 +52,13 @@ void FallisciSuAsserzione(const wxString& file, int line, const wxString& func,
 class crvTestApp : public crvApp {
 public:
     // The language the program sets at start-up, so that the tests see the toolkit's
-    // texts and formats as the user does; no start-up dialog in tests.
+    // texts and formats as the user does; no start-up dialog in tests. A child process
+    // that checks what the program does from a C locale asks to be left in it
+    // (CORVANE_TEST_LOCALE_C=1) and sets the language itself.
     bool OnInit() override {
-        crvLinguaItaliana::Imposta();
+        const char* localeC = std::getenv("CORVANE_TEST_LOCALE_C");
+        if (!localeC || std::strcmp(localeC, "1") != 0)
+            crvLinguaItaliana::Imposta();
         return true;
     }
 };
