@@ -4,6 +4,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -27,10 +28,10 @@ wxEND_EVENT_TABLE()
     : crvPanelResoconto(frame, db, modo, "estratto_conto",
                         {"Data", "Descrizione", "Numero doc.", "Anno doc.", "Dare", "Avere"}),
       m_idCliente(idCliente), m_nomeCliente(nomeCliente) {
-    Griglia()->SetColFormatNumber(COL_NUMERO);
-    Griglia()->SetColFormatNumber(COL_ANNO);
-    Griglia()->SetColFormatFloat(COL_DARE, -1, 2);
-    Griglia()->SetColFormatFloat(COL_AVERE, -1, 2);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(Griglia(), COL_NUMERO);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(Griglia(), COL_ANNO);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), COL_DARE, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), COL_AVERE, 2);
     ImpostaTitolo("Estratto conto " + nomeCliente);
     m_testoSaldoPrecedente = AggiungiTotale("Saldo precedente      0.00");
     m_testoDare = AggiungiTotale("Dare      0.00");

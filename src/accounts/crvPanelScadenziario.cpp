@@ -4,6 +4,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include <wx/msgdlg.h>
@@ -26,10 +27,10 @@ wxEND_EVENT_TABLE()
                         {"Data", crvQueryScadenziario::EtichettaControparte(tipo), "Numero", "Anno",
                          "Modalita'", "Importo", "Imp. saldato"},
                         -1, LETTURA_A_BLOCCHI) {
-    Griglia()->SetColFormatNumber(COL_NUMERO);
-    Griglia()->SetColFormatNumber(COL_ANNO);
-    Griglia()->SetColFormatFloat(COL_IMPORTO, -1, 2);
-    Griglia()->SetColFormatFloat(COL_SALDATO, -1, 2);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(Griglia(), COL_NUMERO);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(Griglia(), COL_ANNO);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), COL_IMPORTO, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), COL_SALDATO, 2);
     if (crvQueryScadenziario::IsTipoNoto(tipo))
         ImpostaTitolo(crvQueryScadenziario::Titolo(tipo));
     else

@@ -7,6 +7,7 @@
 #include "common/crvTabellaQuery.h"
 #include "common/crvTitolo.h"
 #include "common/crvElementiPanel.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -190,7 +191,7 @@ wxWindow* crvPanelLista::AggiungiPulsanteEsci(int id) {
 void crvPanelLista::Completa() {
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (int c : m_colonneNumeriche)
-        m_griglia->SetColFormatNumber(c);
+        crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, c);
     crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia, m_colonneLarghezzaMemorizzata);
 
     crvCompletaColonnaLaterale(m_laterale, m_sizerLaterale);

@@ -1,4 +1,5 @@
 #include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoTestoNumerico.h"
 
 void vardoEditoreCellaNumerica::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) {
@@ -24,8 +25,10 @@ bool vardoEditoreCellaNumerica::IsAcceptedKey(wxKeyEvent& event) {
 }
 
 void vardoEditoreCellaNumerica::Installa(wxGrid* griglia) {
-    griglia->RegisterDataType(wxGRID_VALUE_FLOAT, new wxGridCellFloatRenderer,
+    // The grid's own types draw the stored numbers too.
+    griglia->RegisterDataType(wxGRID_VALUE_FLOAT, new crvDisegnoCellaNumerica(2),
                               new vardoEditoreCellaNumerica(true));
-    griglia->RegisterDataType(wxGRID_VALUE_NUMBER, new wxGridCellNumberRenderer,
+    griglia->RegisterDataType(wxGRID_VALUE_NUMBER,
+                              new crvDisegnoCellaNumerica(crvDisegnoCellaNumerica::INTERO),
                               new vardoEditoreCellaNumerica(false));
 }

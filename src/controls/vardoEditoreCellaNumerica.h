@@ -16,8 +16,9 @@ public:
     wxGridCellEditor* Clone() const override { return new vardoEditoreCellaNumerica(m_decimali); }
 
     // Makes these the editors of the grid's decimal ("double") and whole-number
-    // ("long") columns. Called right after the grid is made, before any column is
-    // given a number format.
+    // ("long") types, drawn as stored numbers. Called right after the grid is made.
+    // A column given its format by crvDisegnoCellaNumerica::ImpostaColonna gets its
+    // editor there.
     static void Installa(wxGrid* griglia);
 
 private:

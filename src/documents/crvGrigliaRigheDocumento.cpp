@@ -1,4 +1,5 @@
 #include "documents/crvGrigliaRigheDocumento.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -44,17 +45,17 @@ void crvGrigliaRigheDocumento::CreaColonne() {
         m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
         switch (m_colonne[c].campo) {
         case CAMPO_QUANTITA:
-            m_griglia->SetColFormatFloat(col, -1, 2);
+            crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, col, 2);
             break;
         case CAMPO_PREZZO:
         case CAMPO_TOTALE:
         case CAMPO_TOTALE_IVATO:
-            m_griglia->SetColFormatFloat(col, -1, 4);
+            crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, col, 4);
             break;
         case CAMPO_IVA:
         case CAMPO_SCONTO:
         case CAMPO_SCONTO2:
-            m_griglia->SetColFormatNumber(col);
+            crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, col);
             break;
         default:
             break;

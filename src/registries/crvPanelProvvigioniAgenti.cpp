@@ -5,6 +5,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoData.h"
@@ -71,7 +72,7 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     for (int c = 0; c < NUMERO_COLONNE; ++c)
         m_griglia->SetColLabelValue(c, Intestazione(c));
     for (int c = crvCalcoloProvvigioni::SPESE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
-        m_griglia->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 2);
     for (int c = 0; c < COLONNE_CON_LARGHEZZA; ++c)
         m_griglia->SetColSize(c, crvLarghezzeColonne::Leggi(CHIAVE, c));
 

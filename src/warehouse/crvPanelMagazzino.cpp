@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
 #include "common/crvElementiPanel.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -92,8 +93,8 @@ wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
             Aggiorna();
     };
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
-    m_griglia->SetColFormatFloat(3, 8, 2);
-    m_griglia->SetColFormatFloat(4, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, 3, 2, 8);
+    crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, 4, 2, 8);
     crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = new wxStaticText(this, wxID_ANY, "Magazzino", wxDefaultPosition,

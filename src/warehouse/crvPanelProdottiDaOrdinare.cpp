@@ -1,6 +1,7 @@
 #include "warehouse/crvPanelProdottiDaOrdinare.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvStampante.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -20,7 +21,7 @@ wxEND_EVENT_TABLE()
                         {"Fornitore", "Codice", "Descrizione", "Codice barre", "Q.ta posseduta",
                          "Q.ta minima", "Costo acquisto"}) {
     for (int c : {COL_QUANTITA, COL_MINIMA, COL_COSTO})
-        Griglia()->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2);
     ImpostaTitolo("Prodotti da ordinare");
     AggiungiPulsante(ID_AGGIORNA, 9);
     AggiungiPulsante(ID_STAMPA, 22);

@@ -5,6 +5,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -117,7 +118,7 @@ crvPanelStampaEtichette::crvPanelStampaEtichette(crvFramePrincipale* frame, crvD
     m_grigliaEtichette->SetColLabelValue(COL_CODICE, "Codice");
     m_grigliaEtichette->SetColLabelValue(COL_DESCRIZIONE, "Descrizione");
     m_grigliaEtichette->SetColLabelValue(COL_PREZZO, "Prezzo unitario");
-    m_grigliaEtichette->SetColFormatFloat(COL_PREZZO, -1, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(m_grigliaEtichette, COL_PREZZO, 2);
     rigaCoda->Add(m_grigliaEtichette, 1, wxEXPAND | wxALL, 2);
     wxBoxSizer* pulsantiRighe = new wxBoxSizer(wxVERTICAL);
     pulsantiRighe->Add(CreaPulsanteImmagine(pagina, ID_NUOVA_RIGA, 24), 0, wxEXPAND | wxALL, 7);

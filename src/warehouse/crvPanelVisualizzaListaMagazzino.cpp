@@ -1,5 +1,6 @@
 #include "warehouse/crvPanelVisualizzaListaMagazzino.h"
 #include "app/crvFramePrincipale.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
@@ -28,7 +29,7 @@ wxEND_EVENT_TABLE()
                          "Q.ta minima", "Costo acquisto", "Costo totale"},
                         COL_COSTO_TOTALE) {
     for (int c = COL_QUANTITA; c <= COL_COSTO_TOTALE; ++c)
-        Griglia()->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2);
     ImpostaTitolo("Visualizza lista magazzino");
     AggiungiPulsante(ID_AGGIORNA, 9);
     AggiungiPulsante(ID_STAMPA, 22);

@@ -1,5 +1,6 @@
 #include "warehouse/crvTabellaMagazzino.h"
 #include "common/crvRicaricaGriglia.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 
 namespace {
 const wxColour ROSSO(255, 100, 100);
@@ -9,7 +10,7 @@ crvTabellaMagazzino::crvTabellaMagazzino()
     : m_attrRosso(new wxGridCellAttr), m_attrRossoNumero(new wxGridCellAttr) {
     m_attrRosso->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetBackgroundColour(ROSSO);
-    m_attrRossoNumero->SetRenderer(new wxGridCellFloatRenderer(8, 2));
+    m_attrRossoNumero->SetRenderer(new crvDisegnoCellaNumerica(2, 8));
     m_elenco.Lettura().AlCambio = [this] {
         if (AlCambio) {
             AlCambio();

@@ -213,7 +213,8 @@ void SottoUnLocaleC(const std::string& filtro) {
     crvProcessoProva figlio({"/proc/self/exe", "--gtest_also_run_disabled_tests",
                              "--gtest_filter=" + filtro},
                             {{"LANG", "C"}, {"LC_ALL", "C"}, {"LANGUAGE", ""},
-                             {"LC_MESSAGES", ""}, {"LC_TIME", ""}});
+                             {"LC_MESSAGES", ""}, {"LC_TIME", ""},
+                             {"CORVANE_TEST_LOCALE_C", "1"}});
     ASSERT_TRUE(figlio.Avviato());
     figlio.Ingresso(std::string());
     const int codice = figlio.Attendi(120000);

@@ -1,6 +1,8 @@
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoEditoreCellaNumerica.h"
 #include "documents/sales/crvTestFatture.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestFinestra.h"
 #include "warehouse/crvPanelOperazioniMagazzino.h"
@@ -19,8 +21,8 @@ protected:
                                wxWANTS_CHARS);
         vardoEditoreCellaNumerica::Installa(m_griglia);
         m_griglia->CreateGrid(2, 3);
-        m_griglia->SetColFormatFloat(C_DECIMALE, -1, 2);
-        m_griglia->SetColFormatNumber(C_INTERO);
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, C_DECIMALE, 2);
+        crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, C_INTERO);
         m_finestra->Show();
     }
     template <class F> unsigned long Campanelli(F azione) {
@@ -64,6 +66,45 @@ TEST_F(vardoEditoreCellaNumericaTest, LeCelleNumericheLeggonoINumeriItaliani) {
             if (!incolla)
                 EXPECT_EQ(campanelli, c.campanelliDigitato) << c.testo;
         }
+    }
+}
+
+// The editor opened on a stored number and confirmed leaves it as stored, and the
+// cell draws it as stored, under the program's language.
+TEST_F(vardoEditoreCellaNumericaTest, LEditorConfermatoLasciaIlNumeroMemorizzato) {
+    struct {
+        int colonna;
+        const char* memorizzato;
+        const char* disegnato;
+    } casi[] = {
+        {C_DECIMALE, "1348.56", "1348.56"}, {C_DECIMALE, "59.5", "59.50"},
+        {C_DECIMALE, "120", "120.00"},      {C_DECIMALE, "0.5", "0.50"},
+        {C_DECIMALE, "-7.25", "-7.25"},     {C_DECIMALE, "1234.5678", "1234.57"},
+        {C_INTERO, "2026", "2026"},         {C_INTERO, "-3", "-3"},
+        {C_INTERO, "0", "0"},
+    };
+    for (const auto& c : casi) {
+        m_griglia->SetCellValue(0, c.colonna, c.memorizzato);
+        int cambi = 0;
+        auto conta = [&](wxGridEvent& e) {
+            ++cambi;
+            e.Skip();
+        };
+        m_griglia->Bind(wxEVT_GRID_CELL_CHANGED, conta);
+        m_griglia->SetGridCursor(0, c.colonna);
+        m_griglia->EnableCellEditControl();
+        ASSERT_TRUE(m_griglia->IsCellEditControlShown()) << c.memorizzato;
+        wxGridCellEditor* editor = m_griglia->GetCellEditor(0, c.colonna);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo);
+        EXPECT_EQ(campo->GetValue(), c.memorizzato) << "the editor shows the stored text";
+        crvTest::PremiTasto(campo, WXK_RETURN);
+        m_griglia->DisableCellEditControl();
+        m_griglia->Unbind(wxEVT_GRID_CELL_CHANGED, conta);
+        EXPECT_EQ(m_griglia->GetCellValue(0, c.colonna), c.memorizzato);
+        EXPECT_EQ(cambi, 0) << c.memorizzato << ": confirmed unchanged, nothing changed";
+        EXPECT_EQ(crvTest::TestoDisegnato(m_griglia, 0, c.colonna, Cartella()), c.disegnato);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvTabellaRigheDocumento.h"
@@ -120,22 +121,18 @@ TEST_F(crvGrigliaRigheDocumentoTest, EtichetteEFormatiDelleColonne) {
                          {C_CODICE, -2}};
     for (const Caso& c : casi) {
         wxGridCellRenderer* r = m_griglia->GetCellRenderer(1, c.colonna);
-        auto* decimale = dynamic_cast<wxGridCellFloatRenderer*>(r);
-        auto* intero = dynamic_cast<wxGridCellNumberRenderer*>(r);
-        if (c.decimali >= 0) {
-            ASSERT_NE(decimale, nullptr) << c.colonna;
-            EXPECT_EQ(decimale->GetPrecision(), c.decimali) << c.colonna;
-        } else if (c.decimali == -1) {
-            EXPECT_NE(intero, nullptr) << c.colonna;
+        auto* numero = dynamic_cast<crvDisegnoCellaNumerica*>(r);
+        if (c.decimali >= -1) {
+            ASSERT_NE(numero, nullptr) << c.colonna;
+            EXPECT_EQ(numero->GetPrecision(), c.decimali) << c.colonna;
         } else {
-            EXPECT_EQ(decimale, nullptr) << c.colonna;
-            EXPECT_EQ(intero, nullptr) << c.colonna;
+            EXPECT_EQ(numero, nullptr) << c.colonna;
         }
         r->DecRef();
     }
     // A format set after the columns (the sale's costs show two decimals) holds.
-    m_griglia->SetColFormatFloat(C_PREZZO, -1, 2);
-    auto* r = dynamic_cast<wxGridCellFloatRenderer*>(m_griglia->GetCellRenderer(0, C_PREZZO));
+    crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, C_PREZZO, 2);
+    auto* r = dynamic_cast<crvDisegnoCellaNumerica*>(m_griglia->GetCellRenderer(0, C_PREZZO));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->GetPrecision(), 2);
     r->DecRef();

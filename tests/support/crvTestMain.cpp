@@ -1,5 +1,6 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
+#include "app/crvLinguaItaliana.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestGestoreFinestre.h"
 #include <glib.h>
@@ -51,7 +52,16 @@ void FallisciSuAsserzione(const wxString& file, int line, const wxString& func,
 
 class crvTestApp : public crvApp {
 public:
-    bool OnInit() override { return true; } // no start-up dialog in tests
+    // The language the program sets at start-up, so that the tests see the toolkit's
+    // texts and formats as the user does; no start-up dialog in tests. A child process
+    // that checks what the program does from a C locale asks to be left in it
+    // (CORVANE_TEST_LOCALE_C=1) and sets the language itself.
+    bool OnInit() override {
+        const char* localeC = std::getenv("CORVANE_TEST_LOCALE_C");
+        if (!localeC || std::strcmp(localeC, "1") != 0)
+            crvLinguaItaliana::Imposta();
+        return true;
+    }
 };
 
 class ControlloLocale : public ::testing::EmptyTestEventListener {

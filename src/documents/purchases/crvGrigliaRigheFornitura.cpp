@@ -1,4 +1,5 @@
 #include "documents/purchases/crvGrigliaRigheFornitura.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
@@ -52,11 +53,6 @@ std::vector<crvColonnaRiga> crvGrigliaRigheFornitura::Colonne() {
 
 void crvGrigliaRigheFornitura::CreaColonne() {
     crvGrigliaRigheDocumento::CreaColonne();
-    for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
-                  COL_COSTO_MEDIO, COL_LISTINO, COL_LISTINO2, COL_LISTINO3})
-        m_griglia->SetColFormatFloat(c, -1, 4);
-    for (int c : {COL_IVA, COL_MARGINE, COL_RICARICO})
-        m_griglia->SetColFormatNumber(c);
     // The cell editors of the number columns, once for each column rather than for
     // each cell of every refill: decimals everywhere (margin and markup too), whole
     // numbers for the VAT.
@@ -69,6 +65,12 @@ void crvGrigliaRigheFornitura::CreaColonne() {
     wxGridCellAttr* iva = new wxGridCellAttr;
     iva->SetEditor(new vardoEditoreCellaNumerica(false));
     m_griglia->SetColAttr(COL_IVA, iva);
+    // After the editors, which replace the columns' attributes: the drawing joins them.
+    for (int c : {COL_QUANTITA, COL_PREZZO_BASE, COL_SCONTO, COL_PREZZO_UNITARIO, COL_TOTALE,
+                  COL_COSTO_MEDIO, COL_LISTINO, COL_LISTINO2, COL_LISTINO3})
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 4);
+    for (int c : {COL_IVA, COL_MARGINE, COL_RICARICO})
+        crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, c);
 }
 
 wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {

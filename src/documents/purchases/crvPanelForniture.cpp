@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -66,7 +67,7 @@ crvPanelForniture::crvPanelForniture(crvFramePrincipale* frame, crvDatabase* db)
         {"Imponibile      0.00", "Totale      0.00", "Saldato      0.00", "Da Saldare      0.00"});
     Completa();
     for (int c = crvQueryListaForniture::IMPONIBILE; c <= crvQueryListaForniture::SALDATO; ++c)
-        Griglia()->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2);
     CompletaTotali();
     PrimoCaricamento();
 }

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -95,7 +96,7 @@ wxEND_EVENT_TABLE()
                    {"Imponibile    0.00", "Totale    0.00", "Saldato    0.00", "Da saldare    0.00"});
     Completa();
     for (int c = C_IMPONIBILE; c <= C_SALDATO; ++c)
-        Griglia()->SetColFormatFloat(c, 8, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2, 8);
     CompletaTotali();
     PrimoCaricamento();
 }

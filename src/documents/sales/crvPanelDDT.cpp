@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvFatturaDaDDT.h"
@@ -40,9 +41,9 @@ const char* SELECT = "SELECT ddt.numero,ddt.anno,clienti.ragione_sociale,ddt.dat
                      "clienti.citta FROM ddt,clienti";
 
 void ColonneDDT(wxGrid* g) {
-    g->SetColFormatNumber(C_NUMERO);
-    g->SetColFormatNumber(C_ANNO);
-    g->SetColFormatFloat(C_TOTALE, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(g, C_NUMERO);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(g, C_ANNO);
+    crvDisegnoCellaNumerica::ImpostaColonna(g, C_TOTALE, 2, 8);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -74,7 +75,7 @@ wxEND_EVENT_TABLE()
     AggiungiPulsanteEsci(ID_ESCI);
 
     Completa();
-    Griglia()->SetColFormatFloat(C_TOTALE, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), C_TOTALE, 2, 8);
     m_piede = AggiungiPiede("Totale      0.00");
     Layout();
     // The list first seen starts at 1 January of this year; the reload of the layout

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -91,7 +92,7 @@ wxEND_EVENT_TABLE()
         {"Imponibile      0.00", "Totale      0.00", "Saldato      0.00", "Da Saldare      0.00"});
     Completa();
     for (int c = crvQueryListaFatture::IMPONIBILE; c <= crvQueryListaFatture::SALDATO; ++c)
-        Griglia()->SetColFormatFloat(c, 8, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2, 8);
     CompletaTotali();
     PrimoCaricamento();
 }

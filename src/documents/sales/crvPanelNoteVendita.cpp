@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include <wx/textctrl.h>
@@ -49,7 +50,7 @@ wxEND_EVENT_TABLE()
     AggiungiPulsante(ID_VISUALIZZA, 13, true);
     AggiungiPulsanteEsci(ID_ESCI);
     Completa();
-    Griglia()->SetColFormatFloat(4, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), 4, 2, 8);
     if (modo == MODO_LISTA_CLIENTE) {
         cliente->SetEditable(false);
         cliente->SetBackgroundColour(crvColoreSfondo());

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -62,7 +63,7 @@ crvPanelOperazioniDDT::crvPanelOperazioniDDT(crvFramePrincipale* frame, int modo
                                              bool visibile)
     : crvPanelOperazioniDocumentoRighe(frame, modo, db, idDDT, Descrizione(), visibile) {
     Costruisci(clienteModificabile, idCliente, nomeCliente);
-    m_grigliaRighe->SetColFormatNumber(COLONNA_SCONTO);
+    crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_grigliaRighe, COLONNA_SCONTO);
     if (m_modo == MODO_NUOVO)
         m_sceltaFatturato->SetValue("No");
 }

@@ -4,6 +4,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -106,7 +107,7 @@ bool crvPanelOperazioniNoteVendita::CostruisciSchermo(wxBoxSizer* s, bool client
     for (int c = 0; c < COLONNE; ++c)
         griglia->SetColLabelValue(c, etichette[c]);
     for (int c = 2; c <= 4; ++c)
-        griglia->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(griglia, c, 2);
     crvLarghezzeColonne::Applica(*griglia, d.chiaveRighe);
 
     m_pulsanteNuovaRiga = CreaPulsanteImmagine(this, ID_NUOVA_RIGA, 24);

@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -197,7 +198,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     for (int c = 0; c < COLONNE; ++c)
         m_grigliaRighe->SetColLabelValue(c, etichette[c]);
     for (int c = C_QUANTITA; c <= C_TOTALE; ++c)
-        m_grigliaRighe->SetColFormatFloat(c, -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(m_grigliaRighe, c, 2);
     LeggiLarghezze(*m_grigliaRighe, CHIAVE_RIGHE);
     m_bottoneNuovaRiga = CreaPulsanteImmagine(pagina, ID_NUOVA_RIGA, 24);
     m_bottoneEliminaRiga = CreaPulsanteImmagine(pagina, ID_ELIMINA_RIGA, 26);

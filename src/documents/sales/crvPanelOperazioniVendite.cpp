@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -163,7 +164,7 @@ void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
     g.CreaColonne();
     // Prices and totals of the costs show two decimals.
     for (crvCampoRiga c : {CAMPO_PREZZO, CAMPO_TOTALE, CAMPO_TOTALE_IVATO})
-        m_grigliaSpese->SetColFormatFloat(g.Colonna(c), -1, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(m_grigliaSpese, g.Colonna(c), 2);
     // A product typed in a cost row comes at its average cost with its own VAT; a
     // cost moves no stock.
     g.prezzoProdotto = "costo_medio";

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -69,7 +70,7 @@ wxEND_EVENT_TABLE()
     AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
     AggiungiPulsanteEsci(ID_ESCI);
     Completa();
-    Griglia()->SetColFormatFloat(C_TOTALE, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), C_TOTALE, 2, 8);
 
     m_testoTotale = AggiungiPiede("");
     m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));

@@ -1,6 +1,7 @@
 #include "documents/sales/crvPanelScontrini.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -56,7 +57,7 @@ wxEND_EVENT_TABLE()
     f.SetWeight(wxFONTWEIGHT_BOLD);
     m_etichettaTotale->SetFont(f);
     Completa();
-    Griglia()->SetColFormatFloat(C_TOTALE, 8, 2);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), C_TOTALE, 2, 8);
     if (wxSizer* colonna = Griglia()->GetContainingSizer()) {
         wxBoxSizer* piede = new wxBoxSizer(wxHORIZONTAL);
         piede->Add(m_etichettaTotale, 1, wxEXPAND | wxALL, 10);

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -69,7 +70,7 @@ wxEND_EVENT_TABLE()
                     "Da Saldare      0.00", "Ricavi      0.00"});
     Completa();
     for (int c = IMPONIBILE; c <= RICAVI; ++c)
-        Griglia()->SetColFormatFloat(c, 8, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2, 8);
     CompletaTotali();
     PrimoCaricamento();
 }
