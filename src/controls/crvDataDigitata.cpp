@@ -115,3 +115,11 @@ bool crvDataDigitata::FormaAccettabile(const wxString& testo) {
     wxString anno = resto.Mid(seconda + 1);
     return anno.empty() || Numerico(anno);
 }
+
+bool crvDataDigitata::VuotaOValida(const wxString& testo) {
+    return testo.empty() || crvDataDigitata(testo).Valida();
+}
+
+bool crvDataDigitata::Completa(const wxString& testo) {
+    return testo.Freq('/') == 2 && !testo.AfterLast('/').empty();
+}

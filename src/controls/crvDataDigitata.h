@@ -32,6 +32,13 @@ public:
     // numeric pieces. The date field undoes any keystroke that breaks this.
     static bool FormaAccettabile(const wxString& testo);
 
+    // A date stored year-month-day may be left empty; any other text must be a day on
+    // the calendar, since it would be stored empty.
+    static bool VuotaOValida(const wxString& testo);
+    // Whether day, month and year are all there (D/M/Y, the year not empty): a date
+    // kept as typed may be incomplete, but a complete one must be on the calendar.
+    static bool Completa(const wxString& testo);
+
     static bool Numerico(const wxString& pezzo);
     static bool Valore(const wxString& pezzo, long& valore);
     // "0" followed by the value when a piece other than "0" has a value of 9 or less.

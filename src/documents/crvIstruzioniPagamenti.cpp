@@ -1,5 +1,6 @@
 #include "documents/crvIstruzioniPagamenti.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDataDigitata.h"
 #include "controls/crvNumeri.h"
 
 crvIstruzioniPagamenti::crvIstruzioniPagamenti(const wxString& tabella,
@@ -43,4 +44,16 @@ crvIstruzione crvIstruzioniPagamenti::Aggiorna(const crvRigaPagamento& p,
 
 crvIstruzione crvIstruzioniPagamenti::Elimina(const crvRigaPagamento& p) const {
     return crvIstruzione::EliminaPerId(m_tabella, p.id, m_erroreEliminazione);
+}
+
+bool crvIstruzioniPagamenti::DateScrivibili(const crvInsiemeRighe<crvRigaPagamento>& pagamenti,
+                                            bool documentoNuovo) {
+    for (const crvRigaPagamento& p : pagamenti.Righe()) {
+        // An instalment left as it was loaded is not written again.
+        if (!documentoNuovo && p.stato == RIGA_INVARIATA)
+            continue;
+        if (!crvDataDigitata::VuotaOValida(p.data) || !crvDataDigitata::VuotaOValida(p.data_saldo))
+            return false;
+    }
+    return true;
 }

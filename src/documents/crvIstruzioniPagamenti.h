@@ -18,6 +18,13 @@ public:
     crvIstruzione Aggiorna(const crvRigaPagamento& p, long long idDocumento) const;
     crvIstruzione Elimina(const crvRigaPagamento& p) const;
 
+    // Whether the dates of every instalment the save writes (each one of a new
+    // document, else the new and changed ones) may be stored: empty, or a day on the
+    // calendar. Any other text would be stored empty, and a paid instalment would
+    // then look open. The editor refuses the save with its date box when not.
+    static bool DateScrivibili(const crvInsiemeRighe<crvRigaPagamento>& pagamenti,
+                               bool documentoNuovo);
+
 private:
     crvDatabase::Parametri Valori(const crvRigaPagamento& p, long long idDocumento) const;
 

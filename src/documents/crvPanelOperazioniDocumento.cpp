@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDataDigitata.h"
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -18,6 +19,7 @@
 #include "db/crvRigaDb.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvGrigliaPagamentiDocumento.h"
+#include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvNumerazione.h"
 #include "documents/crvPrenotazioneNumero.h"
@@ -708,6 +710,7 @@ vardoTestoData* crvPanelOperazioniDocumento::CampoData(wxWindow* pagina, int id)
         SegnaModificaFlag();
         data->ControllaDigitazione();
     });
+    m_dateFacoltative.push_back(data);
     return data;
 }
 
@@ -993,7 +996,13 @@ bool crvPanelOperazioniDocumento::VerificaNumero(const wxString& numero, const w
 }
 
 bool crvPanelOperazioniDocumento::VerificaData() {
-    if (m_testoData->VerificaData())
+    // The document's own dates may be left empty; a typed one that is not a day would
+    // be stored empty.
+    bool facoltative = true;
+    for (const vardoTestoData* d : m_dateFacoltative)
+        facoltative = facoltative && crvDataDigitata::VuotaOValida(d->GetValue());
+    if (m_testoData->VerificaData() && facoltative &&
+        crvIstruzioniPagamenti::DateScrivibili(m_pagamenti, m_modo == MODO_NUOVO))
         return true;
     wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
                  wxOK | wxCENTRE);

@@ -287,7 +287,8 @@ protected:
     // First thing the OK button does, in every mode (an emptied field takes its 0).
     virtual void PrimaDiSalvare() {}
     // The date check of the save: false refuses the date (its box has been shown).
-    // By default a date that is not on the calendar is refused.
+    // By default a date that is not on the calendar is refused, and so is a text that
+    // is not one in a date field of the document's own or in an instalment written.
     virtual bool VerificaData();
     // The document's own checks that come before the party's (number and year typed);
     // false refuses the save, after the base's checks have shown their boxes too.
@@ -382,7 +383,8 @@ protected:
     wxTextCtrl* CampoColli(wxWindow* pagina, int id);
     // The sum of the rows' packages.
     wxString SommaColli() const;
-    // A date field of the document's own, checked as it is typed.
+    // A date field of the document's own, checked as it is typed; the save refuses a
+    // text in it that is not a day (it may be left empty).
     vardoTestoData* CampoData(wxWindow* pagina, int id);
     // The agent's rows of page 1: its code with the chooser and the no-agent button,
     // and its name. The chooser marks the change and calls `scegli` (if any).
@@ -475,4 +477,6 @@ private:
     std::map<std::string, crvInfoPrezzi::Prezzi> m_prezziLetti;
     wxString m_clientePrezzi;
     bool m_costruito = false;
+    // The date fields of the document's own (CampoData), which the date check reads.
+    std::vector<vardoTestoData*> m_dateFacoltative;
 };

@@ -31,6 +31,13 @@ bool NumeroPulito(wxString t) {
     double v;
     return !t.empty() && t.ToCDouble(&v) && std::isfinite(v);
 }
+
+// A computed value as its cell and the row keep it: margin and markup are
+// percentages, written as "%g" writes them; prices and costs keep every digit.
+wxString TestoValore(int campo, double v) {
+    return campo == VF_MARGINE || campo == VF_RICARICO ? crvNumeri::FormattaPercentuale(v)
+                                                       : crvNumeri::FormattaG(v);
+}
 } // namespace
 
 crvGrigliaRigheFornitura::crvGrigliaRigheFornitura(wxGrid* griglia, crvDatabase* db,
@@ -255,7 +262,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
     for (int f = 0; f < VF_NUMERO; ++f)
         if (v.scritto[f])
-            g->SetCellValue(r, COLONNA_DI_VALORE[f], crvNumeri::FormattaG(v[f]));
+            g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
 
     record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
     record.codice = g->GetCellValue(r, COL_CODICE);
@@ -304,8 +311,10 @@ void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
     m_righe[nuova].costo_medio = n ? crvNumeri::FormattaG(*n) : wxString("0");
     auto margini =
         crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino), Reale(p.costo_medio));
-    m_righe[nuova].ricarico = margini.ricarico ? crvNumeri::FormattaG(*margini.ricarico) : wxString();
-    m_righe[nuova].margine = margini.margine ? crvNumeri::FormattaG(*margini.margine) : wxString();
+    m_righe[nuova].ricarico =
+        margini.ricarico ? TestoValore(VF_RICARICO, *margini.ricarico) : wxString();
+    m_righe[nuova].margine =
+        margini.margine ? TestoValore(VF_MARGINE, *margini.margine) : wxString();
     Aggiorna();
     if (TotaliCambiati)
         TotaliCambiati();

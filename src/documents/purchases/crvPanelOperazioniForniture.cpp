@@ -9,6 +9,7 @@
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "documents/crvIstruzioniPagamenti.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvGrigliaRigheFornitura.h"
 #include "documents/purchases/crvPrintoutFornitura.h"
@@ -243,8 +244,10 @@ bool crvPanelOperazioniForniture::VerificaTestata() {
 }
 
 bool crvPanelOperazioniForniture::VerificaData() {
-    // A date that is not on the calendar is refused as a missing one, never stored empty.
-    if (m_testoData->VerificaData())
+    // A date that is not on the calendar is refused as a missing one, never stored empty;
+    // so is an instalment's.
+    if (m_testoData->VerificaData() &&
+        crvIstruzioniPagamenti::DateScrivibili(m_pagamenti, m_modo == MODO_NUOVO))
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
     return false;

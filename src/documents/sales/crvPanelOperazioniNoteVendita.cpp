@@ -4,6 +4,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvDataDigitata.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -293,12 +294,10 @@ void crvPanelOperazioniNoteVendita::ApriSceltaParte() {
 }
 
 bool crvPanelOperazioniNoteVendita::VerificaData() {
-    // The note's date is kept as typed and may be left incomplete; a whole one must
-    // be a day on the calendar, and a missing one is refused.
+    // The note's date is kept as typed and may be left incomplete; a missing one, or
+    // a whole one that is not a day on the calendar, is refused with the same box.
     const wxString data = m_testoData->GetValue();
-    if (data.Freq('/') == 2 && !data.AfterLast('/').empty())
-        return crvPanelOperazioniDocumento::VerificaData();
-    if (!data.empty())
+    if (!data.empty() && (!crvDataDigitata::Completa(data) || m_testoData->VerificaData()))
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
     return false;

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDataDigitata.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
@@ -14,6 +15,7 @@
 #include "documents/sales/crvStatoOrdine.h"
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -83,6 +85,16 @@ void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
 void crvPanelOperazioniOrdiniCliente::PreparaProdotto(crvRigaDocumento& p) {
     // A product taken from the warehouse grid is priced at its purchase cost.
     p.prezzo_unitario = p.totale = p.costo_acquisto;
+}
+
+bool crvPanelOperazioniOrdiniCliente::VerificaData() {
+    // Left empty it is not written (a stored order keeps its own); any other text that
+    // is not a day would be dropped without a word.
+    if (crvDataDigitata::VuotaOValida(m_testoDataEvasione->GetValue()))
+        return crvPanelOperazioniDocumento::VerificaData();
+    wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",
+                 wxOK | wxCENTRE);
+    return false;
 }
 
 bool crvPanelOperazioniOrdiniCliente::ScriviDocumento(const wxString& numero,

@@ -29,5 +29,8 @@ protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
+    // The fulfilment date too: it may be left empty, but one typed must be a day on
+    // the calendar.
+    bool VerificaData() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 };

@@ -94,8 +94,8 @@ TEST_F(crvPanelOperazioniFornitureTest, ArticoloSconosciutoPrendeIlPrezzoDellaRi
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "100");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_LISTINO, "130");
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "100");
-    EXPECT_NEAR(NumeroCella(e, 0, E::COL_RICARICO), 30, 1e-9);
-    EXPECT_NEAR(NumeroCella(e, 0, E::COL_MARGINE), 23.0769230769, 1e-6);
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "30");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "23.0769");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_MARGINE, "20");
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "25");
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "125");
@@ -128,7 +128,8 @@ TEST_F(crvPanelOperazioniFornitureTest, IlCodiceCercatoPortaPrezziEMarginiDelPro
     double n = (10 * 5 + 8) / 11.0;
     EXPECT_NEAR(NumeroCella(e, 0, E::COL_COSTO_MEDIO), n, 1e-9);
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
-    EXPECT_NEAR(NumeroCella(e, 0, E::COL_RICARICO), (20 - n) * 100 / n, 1e-9);
+    // (20 - n) * 100 / n, a percentage: six significant digits.
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "279.31");
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -202,6 +203,53 @@ TEST_F(crvPanelOperazioniFornitureTest, ProdottoDalMagazzino) {
     EXPECT_EQ(b.iva_perc, "21");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "29.00");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
+}
+
+// Margin and markup are percentages: written with six significant digits, as typed
+// cells and the warehouse search compute them, into the cells, the supply's rows and
+// the products; prices and costs keep every digit.
+TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
+    Articolo("P3", "Pialla", 3, 12.5, 14, 18);
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "P3");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].margine, "30.5556");
+    EXPECT_EQ(e->GetRighe()[0].ricarico, "44");
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, "12.875");
+
+    // Products the warehouse does not know, a new row typed cell by cell.
+    auto RigaDigitata = [&](std::initializer_list<std::pair<int, const char*>> celle) {
+        Premi(e, E::ID_NUOVA_RIGA);
+        const int r = e->m_grigliaRighe->GetNumberRows() - 1;
+        for (const auto& c : celle)
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, c.first, c.second);
+    };
+    RigaDigitata({{E::COL_CODICE, "NUOVO"},
+                  {E::COL_DESCRIZIONE, "Squadra"},
+                  {E::COL_PREZZO_UNITARIO, "100"},
+                  {E::COL_LISTINO, "130"}});
+    EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "23.0769");
+    EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "30");
+    // Markup from a typed margin, and a list price that keeps its digits.
+    RigaDigitata({{E::COL_CODICE, "ALTRO"},
+                  {E::COL_DESCRIZIONE, "Metro"},
+                  {E::COL_PREZZO_UNITARIO, "7"},
+                  {E::COL_MARGINE, "10"}});
+    EXPECT_EQ(Cella(e, 2, E::COL_RICARICO), "11.1111");
+    EXPECT_EQ(Cella(e, 2, E::COL_LISTINO), "7.77777777777778");
+
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT group_concat(codice||' '||margine||' '||ricarico||' '||"
+                     "prezzo_listino,', ') FROM (SELECT * FROM righe_forniture ORDER BY id)"),
+              "P3 30.5556 44.0 18.0, NUOVO 23.0769 30.0 130.0, ALTRO 10.0 11.1111 "
+              "7.77777777777778");
+    EXPECT_EQ(Valore("SELECT group_concat(codice||' '||margine||' '||ricarico,', ') FROM "
+                     "(SELECT * FROM magazzino ORDER BY id)"),
+              "P3 30.5556 44.0, NUOVO 23.0769 30.0, ALTRO 10.0 11.1111");
 }
 
 TEST_F(crvPanelOperazioniFornitureTest, TotaliColliEPagamenti) {
@@ -420,8 +468,9 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         int colonna;
         const char *codice, *cercato;
     } casi[] = {{E::COL_CODICE, "V10", "V10"}, {E::COL_CODICE_BARRE, "V20", "BV20"}};
-    const double n = (10 * 5 + 8) / 11.0, ricarico = (20 - n) * 100 / n;
-    const double margine = ricarico * 100 / (ricarico + 100);
+    // Markup (20 - n) * 100 / n and margin (20 - n) * 100 / 20 as percentages, with
+    // six significant digits.
+    const double n = (10 * 5 + 8) / 11.0;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cercato);
         long long id = Articolo(c.codice, wxString("Vite ") + c.codice, 10, 5, 8, 20, 150, 60);
@@ -435,16 +484,16 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO3), "16.0");
-        EXPECT_NEAR(NumeroCella(e, 0, E::COL_RICARICO), ricarico, 1e-4);
-        EXPECT_NEAR(NumeroCella(e, 0, E::COL_MARGINE), margine, 1e-4);
+        EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "279.31");
+        EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "73.6364");
         Premi(e, E::ID_SALVA);
         ASSERT_EQ(Editore(), nullptr);
         // The product keeps its selling prices; the cost goes only where costs go.
         EXPECT_EQ(Prodotto1("prezzo_listino", id), 20);
         EXPECT_EQ(Prodotto1("prezzo_listino2", id), 18);
         EXPECT_EQ(Prodotto1("prezzo_listino3", id), 16);
-        EXPECT_NEAR(Prodotto1("ricarico", id), ricarico, 1e-4);
-        EXPECT_NEAR(Prodotto1("margine", id), margine, 1e-4);
+        EXPECT_EQ(Prodotto1("ricarico", id), 279.31);
+        EXPECT_EQ(Prodotto1("margine", id), 73.6364);
         EXPECT_EQ(Prodotto1("costo_acquisto", id), 8);
         EXPECT_NEAR(Prodotto1("costo_medio", id), n, 1e-9);
         EXPECT_EQ(Colonna("SELECT prezzo_base FROM righe_forniture WHERE codice='" +

@@ -504,18 +504,16 @@ TEST_F(crvPanelNoteVenditaTest, RigheFermeInVisualizzaEDopoLUltimaEliminata) {
 }
 
 // The date is stored as typed and may be incomplete, but a whole date that is not on
-// the calendar is refused with the program's date box.
+// the calendar is refused with the note's own date box, the one of a missing date.
 TEST_F(crvPanelNoteVenditaTest, DataComeDigitataMaDelCalendario) {
     long long c = Cliente("Rossi");
+    const char* const box = "Bisogna inserire la data per poter proseguire";
     struct Caso {
         const char* data;
         const char* box; // empty: saved
     } casi[] = {
-        {"31/02/2026", "Bisogna inserire una data corretta per poter proseguire"},
-        {"00/13/2026", "Bisogna inserire una data corretta per poter proseguire"},
-        {"29/02/2024", ""},
-        {"5/3", ""},
-        {"05/03/", ""},
+        {"31/02/2026", box}, {"00/13/2026", box}, {"", box},
+        {"29/02/2024", ""},  {"5/3", ""},         {"05/03/", ""},
     };
     m_frame->ApriPanelNoteVenditaDaPrincipale();
     for (const Caso& k : casi) {

@@ -149,6 +149,50 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, SalvataggioNuovoEModificato) {
     EXPECT_EQ(Valore("SELECT stato_evasione FROM ordini_cliente"), "Parzialmente evaso");
 }
 
+// A fulfilment date typed that is not a day would be dropped without a word (a new
+// order stored without it, a stored one keeping its old one): the save is refused
+// with the editor's date box and nothing is written.
+TEST_F(crvPanelOperazioniOrdiniClienteTest, DataEvasioneFuoriCalendarioRifiutata) {
+    long long c = Cliente("Rossi");
+    const char* const cattive[] = {"31/04/2024", "29/02/2023", "00/05/2024", "12/05"};
+    auto Rifiutata = [&](crvPanelOperazioniOrdiniCliente* e, const char* data) {
+        SCOPED_TRACE(data);
+        e->m_testoDataEvasione->Clear();
+        crvTest::Digita(e->m_testoDataEvasione, data);
+        const wxString prima = Valore("SELECT group_concat(numero||' '||data_evasione) FROM "
+                                      "ordini_cliente");
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e->m_pulsanteSalva);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  "Bisogna inserire una data corretta per poter proseguire");
+        ASSERT_EQ(Ordine(), e);
+        EXPECT_EQ(e->m_testoDataEvasione->GetValue(), data);
+        EXPECT_EQ(Valore("SELECT group_concat(numero||' '||data_evasione) FROM ordini_cliente"),
+                  prima);
+    };
+    crvPanelOperazioniOrdiniCliente* e = NuovoOrdine();
+    e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    for (const char* d : cattive)
+        Rifiutata(e, d);
+    EXPECT_EQ(Conta("ordini_cliente"), 0);
+    e->m_testoDataEvasione->Clear();
+    crvTest::Digita(e->m_testoDataEvasione, "30/04/2024");
+    Premi(e->m_pulsanteSalva);
+    ASSERT_EQ(Ordine(), nullptr);
+    EXPECT_EQ(Valore("SELECT data_evasione FROM ordini_cliente"), "2024-04-30");
+
+    long long id = 0;
+    ASSERT_TRUE(Db().LeggiIntero("SELECT id FROM ordini_cliente", {}, id));
+    e = ApriOrdine(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    for (const char* d : cattive)
+        Rifiutata(e, d);
+    EXPECT_EQ(Valore("SELECT data_evasione FROM ordini_cliente"), "2024-04-30");
+}
+
 TEST_F(crvPanelOperazioniOrdiniClienteTest, NumeroGiaUsatoERigaEliminata) {
     long long c = Cliente("Rossi");
     OrdineSalvato(8, AnnoCorrente(), c, "Da evadere", {});
