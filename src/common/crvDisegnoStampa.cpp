@@ -339,18 +339,11 @@ namespace {
 wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& testo,
                                int larghezza, int altezza, int& altezzaRiga,
                                bool* tagliato = nullptr) {
-    wxArrayString righe;
-    for (double fattore = 1;;
-         fattore = std::max(crvDisegnoStampa::RIDUZIONE_MINIMA, fattore - 0.05)) {
-        wxFont ridotto = prima;
-        ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
-        dc.SetFont(ridotto);
-        righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
-        altezzaRiga = dc.GetCharHeight();
-        if (int(righe.size()) * altezzaRiga <= altezza ||
-            fattore <= crvDisegnoStampa::RIDUZIONE_MINIMA)
-            break;
-    }
+    wxArrayString righe =
+        crvDisegnoStampa::RigheRidotte(dc, prima, testo, larghezza, [&](const wxArrayString& r) {
+            return int(r.size()) * dc.GetCharHeight() <= altezza;
+        });
+    altezzaRiga = dc.GetCharHeight();
     for (wxString& r : righe)
         r.Trim();
     // At the least size the lines the box holds, one even when it holds none whole.
@@ -361,6 +354,21 @@ wxArrayString RigheNelRiquadro(wxDC& dc, const wxFont& prima, const wxString& te
     return righe;
 }
 } // namespace
+
+wxArrayString crvDisegnoStampa::RigheRidotte(
+    wxDC& dc, const wxFont& prima, const wxString& testo, int larghezza,
+    const std::function<bool(const wxArrayString&)>& bastano) {
+    // Smaller by steps: a word's place on the lines changes by whole words, so the
+    // largest size that holds the text is found without measuring every fraction.
+    for (double fattore = 1;; fattore = std::max(RIDUZIONE_MINIMA, fattore - 0.05)) {
+        wxFont ridotto = prima;
+        ridotto.SetFractionalPointSize(prima.GetFractionalPointSize() * fattore);
+        dc.SetFont(ridotto);
+        wxArrayString righe = crvTestoACapo::Dividi(testo, larghezza, crvMisuratoreDC(dc));
+        if (bastano(righe) || fattore <= RIDUZIONE_MINIMA)
+            return righe;
+    }
+}
 
 void crvDisegnoStampa::TestoCentratoNelRiquadro(wxDC& dc, const wxString& testo,
                                                 const wxRect& riquadro) {

@@ -2,6 +2,7 @@
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <functional>
 
 class wxDC;
 class wxFont;
@@ -88,6 +89,12 @@ public:
     // taken off its end until it fits larghezza with it) when a line left out shows
     // anything: a room that cannot grow holds no more. Returns whether it does.
     static bool Tronca(const wxDC& dc, wxArrayString& righe, size_t stanno, int larghezza);
+    // testo wrapped at larghezza in the largest copy of prima, by steps of 5 % down to
+    // RIDUZIONE_MINIMA of its size, whose lines bastano accepts (the least size when
+    // none does); that copy is left selected. The lines keep the wrap's closing blank.
+    static wxArrayString RigheRidotte(wxDC& dc, const wxFont& prima, const wxString& testo,
+                                      int larghezza,
+                                      const std::function<bool(const wxArrayString&)>& bastano);
     // riga ending in SEGUE within larghezza: characters come off its end until the line
     // and the mark fit.
     static wxString ConSeguito(const wxDC& dc, const wxString& riga, int larghezza);
