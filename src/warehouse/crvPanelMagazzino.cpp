@@ -37,44 +37,40 @@ wxFont Grassetto(wxFont f, int punti = 0) {
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
-                                                         crvPanelMagazzino::OnFiltro)
-    EVT_TEXT(P::ID_CODICE, crvPanelMagazzino::OnFiltro) EVT_TEXT(P::ID_DESCRIZIONE,
-                                                                 crvPanelMagazzino::OnFiltro)
-        EVT_TEXT(P::ID_FORNITORE,
-                 crvPanelMagazzino::OnFiltro) EVT_TEXT(P::ID_DATA_INIZIO,
-                                                       crvPanelMagazzino::OnFiltroData)
-            EVT_TEXT(P::ID_DATA_FINE,
-                     crvPanelMagazzino::OnFiltroData) EVT_CHECKBOX(P::ID_GIACENZE_POSITIVE,
-                                                                   crvPanelMagazzino::OnFiltro)
-                EVT_CHECKBOX(P::ID_GIACENZE_NEGATIVE, crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(
-                    P::ID_CATEGORIA_NON_IMPOSTATA,
-                    crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(P::ID_ORDINA_CATEGORIA,
-                                                              crvPanelMagazzino::OnFiltro)
-                    EVT_CHECKBOX(P::ID_ORDINA_CODICE, crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(
-                        P::ID_A_LISTINO,
-                        crvPanelMagazzino::OnFiltro) EVT_CHECKBOX(P::ID_NON_A_LISTINO,
-                                                                  crvPanelMagazzino::OnFiltro)
-                        EVT_BUTTON(P::ID_MOSTRA_TOTALI, crvPanelMagazzino::MostraTotali) EVT_BUTTON(
-                            P::ID_NASCONDI_TOTALI, crvPanelMagazzino::NascondiTotali)
-                            EVT_BUTTON(P::ID_NUOVO, crvPanelMagazzino::ApriNuovo) EVT_BUTTON(
-                                P::ID_MODIFICA, crvPanelMagazzino::ApriModifica)
-                                EVT_BUTTON(P::ID_ELIMINA, crvPanelMagazzino::Elimina)
-                                    EVT_BUTTON(P::ID_VISUALIZZA, crvPanelMagazzino::ApriVisualizza)
-                                        EVT_BUTTON(P::ID_AGGIORNA, crvPanelMagazzino::OnAggiorna)
-                                            EVT_BUTTON(P::ID_CARICO_SCARICO,
-                                                       crvPanelMagazzino::ApriCaricoScarico)
-                                                EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
-    EVT_BUTTON(P::ID_CREA_SITO, crvPanelMagazzino::CreaSitoWeb)
-    EVT_BUTTON(P::ID_PRODOTTI_DA_ORDINARE, crvPanelMagazzino::ApriProdottiDaOrdinare)
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelMagazzino, wxPanel)
+    EVT_TEXT(P::ID_CODICE_BARRE, crvPanelMagazzino::OnFiltro)
+    EVT_TEXT(P::ID_CODICE, crvPanelMagazzino::OnFiltro)
+    EVT_TEXT(P::ID_DESCRIZIONE, crvPanelMagazzino::OnFiltro)
+    EVT_TEXT(P::ID_FORNITORE, crvPanelMagazzino::OnFiltro)
+    // A date field keeps what is typed: a date not complete yet adds no condition.
+    EVT_TEXT(P::ID_DATA_INIZIO, crvPanelMagazzino::OnFiltro)
+    EVT_TEXT(P::ID_DATA_FINE, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_GIACENZE_POSITIVE, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_GIACENZE_NEGATIVE, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_CATEGORIA_NON_IMPOSTATA, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_ORDINA_CATEGORIA, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_ORDINA_CODICE, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_A_LISTINO, crvPanelMagazzino::OnFiltro)
+    EVT_CHECKBOX(P::ID_NON_A_LISTINO, crvPanelMagazzino::OnFiltro)
+    EVT_BUTTON(P::ID_MOSTRA_TOTALI, crvPanelMagazzino::MostraTotali)
+    EVT_BUTTON(P::ID_NASCONDI_TOTALI, crvPanelMagazzino::NascondiTotali)
+    EVT_BUTTON(P::ID_NUOVO, crvPanelMagazzino::ApriNuovo)
+    EVT_BUTTON(P::ID_MODIFICA, crvPanelMagazzino::ApriModifica)
+    EVT_BUTTON(P::ID_ELIMINA, crvPanelMagazzino::Elimina)
+    EVT_BUTTON(P::ID_VISUALIZZA, crvPanelMagazzino::ApriVisualizza)
     EVT_BUTTON(P::ID_VISUALIZZA_LISTA, crvPanelMagazzino::ApriVisualizzaLista)
+    EVT_BUTTON(P::ID_AGGIORNA, crvPanelMagazzino::OnAggiorna)
+    EVT_BUTTON(P::ID_CARICO_SCARICO, crvPanelMagazzino::ApriCaricoScarico)
+    EVT_BUTTON(P::ID_PRODOTTI_DA_ORDINARE, crvPanelMagazzino::ApriProdottiDaOrdinare)
     EVT_BUTTON(P::ID_STAMPA_LISTA, crvPanelMagazzino::StampaInventario)
     EVT_BUTTON(P::ID_STAMPA_LISTINO, crvPanelMagazzino::StampaListino)
-                                                    wxEND_EVENT_TABLE()
+    EVT_BUTTON(P::ID_CREA_SITO, crvPanelMagazzino::CreaSitoWeb)
+    EVT_BUTTON(P::ID_ESCI, crvPanelMagazzino::Chiudi)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                        crvPanelMagazzino::crvPanelMagazzino(
-                                                            crvFramePrincipale* frame,
-                                                            crvDatabase* db, int modo)
+crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db, int modo)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_modo(modo) {
     SetBackgroundColour(crvColoreSfondo());
@@ -279,13 +275,6 @@ void crvPanelMagazzino::OnAggiorna(wxCommandEvent&) {
 }
 
 void crvPanelMagazzino::OnFiltro(wxCommandEvent&) {
-    Aggiorna();
-}
-
-void crvPanelMagazzino::OnFiltroData(wxCommandEvent& event) {
-    // The date field puts back a keystroke that cannot lead to a date.
-    vardoTestoData* campo = event.GetId() == ID_DATA_INIZIO ? m_dataInizio : m_dataFine;
-    campo->ControllaDigitazione();
     Aggiorna();
 }
 

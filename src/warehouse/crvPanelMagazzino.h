@@ -77,7 +77,6 @@ public:
 private:
     void OnAggiorna(wxCommandEvent& event);
     void OnFiltro(wxCommandEvent& event);
-    void OnFiltroData(wxCommandEvent& event);
     void MostraTotali(wxCommandEvent& event);
     void NascondiTotali(wxCommandEvent& event);
     void ApriNuovo(wxCommandEvent& event);

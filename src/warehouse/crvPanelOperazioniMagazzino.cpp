@@ -388,21 +388,13 @@ void crvPanelOperazioniMagazzino::RicalcolaDaRicarico(wxCommandEvent&) {
 void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     const bool senzaFornitore = m_idFornitore == -1;
     if (senzaFornitore)
-        wxMessageBox("Bisogna selezionare il fornitore prima di poter proseguire",
-                     "Errore fornitore", wxOK | wxCENTRE, nullptr);
+        MostraFornitoreMancante();
 
-    // Empty number fields become 0 as they are, without running the price rules: a
-    // zero filled into an empty cost must not rewrite a typed list price.
-    bool riempiti = false;
-    m_aggiornamentoInCorso = true;
+    // Each empty number field becomes 0 through its change event, so its price rule
+    // runs and may fill a later field before that field's turn comes.
     for (int id : CAMPI_NUMERICI)
-        if (m_campi[id]->GetValue().empty()) {
+        if (m_campi[id]->GetValue().empty())
             m_campi[id]->SetValue("0");
-            riempiti = true;
-        }
-    m_aggiornamentoInCorso = false;
-    if (riempiti)
-        m_framePrincipale->m_modificato = true;
 
     if (senzaFornitore)
         return;
@@ -437,12 +429,20 @@ void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     if (!esito.ok) {
         // Nothing was written: the editor stays open with what was typed.
         m_framePrincipale->m_modificato = true;
-        crvSegnalatoreErrori::ErroreDb(esito.prefisso, esito.errore);
+        if (esito.fornitoreMancante)
+            MostraFornitoreMancante();
+        else
+            crvSegnalatoreErrori::ErroreDb(esito.prefisso, esito.errore);
         return;
     }
     if (m_modo == MODO_NUOVO && !esito.unito)
         m_idProdotto = static_cast<long>(esito.idProdotto);
     Esci();
+}
+
+void crvPanelOperazioniMagazzino::MostraFornitoreMancante() {
+    wxMessageBox("Bisogna selezionare il fornitore prima di poter proseguire", "Errore fornitore",
+                 wxOK | wxCENTRE, nullptr);
 }
 
 void crvPanelOperazioniMagazzino::Esci() {

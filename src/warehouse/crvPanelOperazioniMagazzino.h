@@ -103,6 +103,8 @@ private:
     template <class F> void Ricalcola(F regola);
     // The category id of the selected node; empty for the top node or no selection.
     wxString IdCategoriaSelezionata() const;
+    // The box of a save without a supplier, or whose supplier no longer exists.
+    void MostraFornitoreMancante();
     void Esci();
 
     crvFramePrincipale* m_framePrincipale;

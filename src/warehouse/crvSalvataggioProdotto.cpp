@@ -14,19 +14,38 @@ crvEsitoSalvataggioProdotto Fallito(crvDatabase& db, const wxString& prefisso) {
     return esito;
 }
 
+// The chosen supplier, looked up where the save writes: one deleted since it was
+// chosen (by the supplier list or by another program) stops the save.
+const char* const SQL_FORNITORE = "SELECT COUNT(*) FROM fornitori WHERE (fornitori.id = ?)";
+
+// False when the save must stop: the supplier is gone (`fornitoreMancante`) or the
+// look-up failed (the box names `prefisso`).
+bool FornitoreEsiste(crvDatabase& db, long idFornitore, const wxString& prefisso,
+                     crvEsitoSalvataggioProdotto& esito) {
+    long long trovati = 0;
+    if (!db.LeggiIntero(SQL_FORNITORE, {idFornitore}, trovati)) {
+        esito = Fallito(db, prefisso);
+        return false;
+    }
+    esito.fornitoreMancante = trovati == 0;
+    return !esito.fornitoreMancante;
+}
+
 const char* const SQL_CERCA_ESISTENTE =
     "SELECT magazzino.codice_barre,magazzino.descrizione,magazzino.quantita_posseduta,"
     "magazzino.lotto,magazzino.prezzo_listino,magazzino.prezzo_listino2,"
     "magazzino.id_fornitore,magazzino.id FROM magazzino WHERE (magazzino.codice_barre = ?) "
     "AND (magazzino.descrizione = ?) AND (magazzino.id_fornitore = ?) ORDER BY magazzino.id";
 
-// The stock grows by the typed quantity on top of what is stored now, so a movement
-// made meanwhile is kept; a NULL stock counts as 0.
+// Every stored row under the key takes the quantity of the last one read plus the
+// typed one; the read and this write share one write transaction, so no movement
+// comes between them.
 const char* const SQL_UNISCI =
-    "UPDATE magazzino SET quantita_posseduta = COALESCE(quantita_posseduta,0) + ?,"
+    "UPDATE magazzino SET quantita_posseduta = ?,"
     "prezzo_listino = ?,costo_acquisto = ?,costo_medio = ?,margine = ?,ricarico = ?,"
     "a_magazzino = '1',codice_barre = ?,iva_perc = ?,ultima_modifica = datetime('now') "
-    "WHERE (magazzino.id = ?)";
+    "WHERE (magazzino.codice_barre = ?) AND (magazzino.descrizione = ?) AND "
+    "(magazzino.id_fornitore = ?)";
 
 const char* const SQL_INSERISCI =
     "INSERT INTO magazzino VALUES(NULL,?,?,?,?,?,?,?,'','0','0','0','0',?,'',?,?,?,0,0,0,0,0,0,"
@@ -48,23 +67,32 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Nuovo(crvDatabase& db,
     crvTransazione tr(db);
     if (!tr.IsAttiva())
         return Fallito(db, "Errore durante la scrittura del prodotto: ");
+    crvEsitoSalvataggioProdotto esito;
 
-    // With several stored rows under the same key the last one read takes the
-    // quantity; the others are left alone.
+    if (!FornitoreEsiste(db, d.idFornitore, "Errore durante la scrittura del prodotto: ", esito))
+        return esito;
+
+    // With several stored rows under the same key the last one read gives the
+    // quantity and its key; a NULL stock counts as 0.
     long long esistente = -1;
+    wxString codiceBarreEsistente, descrizioneEsistente;
+    double quantitaEsistente = 0;
     bool letto = db.Esegui(SQL_CERCA_ESISTENTE, {d.codiceBarre, d.descrizione, d.idFornitore},
                            [&](const crvRigaDb& r) {
+                               codiceBarreEsistente = r.Testo(0);
+                               descrizioneEsistente = r.Testo(1);
+                               quantitaEsistente = r.Reale(2);
                                esistente = r.Intero(7);
                                return true;
                            });
     if (!letto)
         return Fallito(db, "Errore durante la lettura del magazzino: ");
 
-    crvEsitoSalvataggioProdotto esito;
     if (esistente != -1) {
         if (!db.Esegui(SQL_UNISCI,
-                       {d.quantitaPosseduta, d.prezzoListino, d.costoAcquisto, d.costoMedio,
-                        d.margine, d.ricarico, d.codiceBarre, d.ivaPerc, esistente}))
+                       {quantitaEsistente + d.quantitaPosseduta, d.prezzoListino, d.costoAcquisto,
+                        d.costoMedio, d.margine, d.ricarico, d.codiceBarre, d.ivaPerc,
+                        codiceBarreEsistente, descrizioneEsistente, d.idFornitore}))
             return Fallito(db, wxString("Errore durante l'aggiornamento del magazzino: ") +
                                    SQL_UNISCI + " ");
         esito.unito = true;
@@ -88,7 +116,11 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Nuovo(crvDatabase& db,
 
 crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Modifica(crvDatabase& db, long long id,
                                                              const crvDatiProdotto& d) {
+    const wxString prefisso = "Errore durante la modifica del prodotto: ";
     crvTransazione tr(db);
+    crvEsitoSalvataggioProdotto esito;
+    if (tr.IsAttiva() && !FornitoreEsiste(db, d.idFornitore, prefisso, esito))
+        return esito;
     bool ok = tr.IsAttiva() &&
               db.Esegui(SQL_MODIFICA,
                         {d.idFornitore, d.codiceBarre, d.codice, d.descrizione, d.costoAcquisto,
@@ -98,14 +130,12 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Modifica(crvDatabase& db, lo
               tr.Conferma();
     if (!ok) {
         const int codice = db.UltimoCodice() & 0xff;
-        crvEsitoSalvataggioProdotto esito =
-            Fallito(db, "Errore durante la modifica del prodotto: ");
+        esito = Fallito(db, prefisso);
         // The statement helps with a fault, not with a busy file.
         if (codice != SQLITE_BUSY && codice != SQLITE_LOCKED)
             esito.errore += wxString(" - ") + SQL_MODIFICA;
         return esito;
     }
-    crvEsitoSalvataggioProdotto esito;
     esito.ok = true;
     esito.idProdotto = id;
     return esito;

@@ -24,19 +24,22 @@ struct crvDatiProdotto {
     long long idCategoria = -1;
 };
 
-// How a save ended. On failure nothing was written: `prefisso` names the step for the
-// error box and `errore` holds SQLite's message.
+// How a save ended. On failure nothing was written: either the chosen supplier no
+// longer exists (`fornitoreMancante`), or `prefisso` names the step for the error box
+// and `errore` holds SQLite's message.
 struct crvEsitoSalvataggioProdotto {
     bool ok = false;
+    bool fornitoreMancante = false;
     bool unito = false;        // a new product merged into an existing row
     long long idProdotto = -1; // the row written
     wxString prefisso;
     wxString errore;
 };
 
-// Writing a product, all or nothing. A new product with the barcode, description and
-// supplier of a stored one is merged into it (its stock grows by the typed quantity);
-// otherwise it is inserted and takes the component rows chosen while it had no id.
+// Writing a product, all or nothing, and only while its supplier exists. A new product
+// with the barcode, description and supplier of stored ones is merged into all of them
+// (they take the stock of the last one read grown by the typed quantity); otherwise it
+// is inserted and takes the component rows chosen while it had no id.
 // A changed product rewrites the columns the editor shows and leaves the others
 // (batch, weights, discounts, brand ...) as other parts of the program stored them.
 class crvSalvataggioProdotto {

@@ -1,6 +1,7 @@
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
 #include "common/crvModi.h"
+#include "controls/vardoCampanello.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
@@ -181,6 +182,24 @@ TEST_F(crvPanelMagazzinoTest, EveryFilterReloadsAtOnce) {
     EXPECT_EQ(Colonna(0), "");
     Campo(M::ID_DATA_FINE)->Clear();
     EXPECT_EQ(Colonna(0), "AC1|OL1");
+    // A date field takes every key as typed, without the bell: what cannot be a date,
+    // or is no day of the calendar, adds no condition and lists everything.
+    const struct {
+        int campo;
+        const char* testo;
+    } nonDate[] = {{M::ID_DATA_INIZIO, "1x/05/2024"},
+                   {M::ID_DATA_FINE, "10/05/2024/"},
+                   {M::ID_DATA_INIZIO, "31/02/2024"},
+                   {M::ID_DATA_FINE, "00/13/2024"},
+                   {M::ID_DATA_FINE, "aa"}};
+    for (const auto& c : nonDate) {
+        const unsigned long campanelli = vardoCampanello::Suonati();
+        crvTest::Digita(Campo(c.campo), c.testo);
+        EXPECT_EQ(Campo(c.campo)->GetValue(), c.testo);
+        EXPECT_EQ(vardoCampanello::Suonati(), campanelli) << c.testo;
+        EXPECT_EQ(Colonna(0), "AC1|OL1") << c.testo;
+        Campo(c.campo)->Clear();
+    }
 
     Clicca(M::ID_GIACENZE_POSITIVE);
     EXPECT_EQ(Colonna(0), "OL1");
@@ -385,7 +404,7 @@ TEST_F(crvPanelMagazzinoTest, TheChooserModesHaveTheSelectButton) {
     const struct {
         int modo;
         bool seleziona;
-    } casi[] = {{MODO_LISTA, false},          {MODO_SCELTA_FATTURE, true},
+    } casi[] = {{MODO_LISTA, false},           {MODO_SCELTA_FATTURE, true},
                 {MODO_SCELTA_FORNITURE, true}, {MODO_SCELTA_NOTE_VENDITA, true},
                 {MODO_SCELTA_DDT, false},      {99, false}};
     for (const auto& c : casi) {

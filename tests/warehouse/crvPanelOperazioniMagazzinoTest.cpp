@@ -196,10 +196,14 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     EXPECT_EQ(T(E::ID_LISTINO1), "13580246.79");
 }
 
-TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsWithoutRules) {
+// The empty number fields are filled one by one through their change events: the 0
+// written into the empty average cost runs its rule, which writes the list price
+// (0 with an empty markup) over the typed one before that field's turn.
+TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThroughTheRules) {
     Apri(MODO_NUOVO, -1);
     Scrivi(E::ID_DESCRIZIONE, "Barolo");
     Scrivi(E::ID_LISTINO1, "30");
+    m_frame->m_modificato = false;
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(E::ID_OK);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore fornitore");
@@ -207,10 +211,12 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsWit
               "Bisogna selezionare il fornitore prima di poter proseguire");
     EXPECT_EQ(m_frame->PanelMostrato(), editor);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1);
-    for (int id : {E::ID_COSTO_MEDIO, E::ID_RICARICO, E::ID_MARGINE, E::ID_ETICHETTE, E::ID_IVA})
+    for (int id : {E::ID_COSTO_ACQUISTO, E::ID_COSTO_MEDIO, E::ID_LISTINO2, E::ID_LISTINO3,
+                   E::ID_QUANTITA_MINIMA, E::ID_QUANTITA, E::ID_RICARICO, E::ID_MARGINE,
+                   E::ID_ETICHETTE, E::ID_IVA})
         EXPECT_EQ(T(id), "0") << id;
-    // The 0 filled into the empty cost did not rewrite the typed price.
-    EXPECT_EQ(T(E::ID_LISTINO1), "30");
+    EXPECT_EQ(T(E::ID_LISTINO1), "0") << "the cost's rule ran for the filled 0";
+    EXPECT_TRUE(m_frame->m_modificato);
 
     editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
     EXPECT_EQ(editor->TestoFornitore(), "Rossi srl");
@@ -221,10 +227,42 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsWit
     EXPECT_FALSE(m_frame->m_modificato);
     long long id = 0;
     ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Barolo'", {}, id));
-    EXPECT_EQ(Numero(id, "prezzo_listino"), 30);
+    EXPECT_EQ(Numero(id, "prezzo_listino"), 0);
     EXPECT_EQ(Numero(id, "id_categoria"), vini);
     EXPECT_EQ(Campo(id, "a_magazzino"), "0");
     EXPECT_EQ(Campo(id, "typeof(etichette_stampate)"), "integer");
+}
+
+// A stored product loads as it is, without the rules; an empty field filled at save
+// runs its rule then, and the save stores what the rules wrote.
+TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField) {
+    const struct {
+        const char* vuoto; // the one field the stored product leaves empty
+        double prezzo, ricarico, margine;
+    } casi[] = {
+        // VAT: price and margin from the cost 10 and the markup 7.
+        {"iva_perc", 10.7, 7, 6.54206},
+        // Margin 0: markup 0 and the price is the cost.
+        {"margine", 10, 0, 0},
+        // Markup 0: the margin 0 and the price is the cost.
+        {"ricarico", 10, 0, 0},
+        // Price 0 against the cost 10: markup -100, and its margin has no value.
+        {"prezzo_listino", 0, -100, 99},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET costo_medio = 10, ricarico = 7, "
+                                 "margine = 99, prezzo_listino = 1, iva_perc = 22, "
+                                 "costo_acquisto = 1, quantita_minima = 1, prezzo_listino2 = 1, "
+                                 "prezzo_listino3 = 1, etichette_stampate = 1"));
+        ASSERT_TRUE(m_db->Esegui(wxString("UPDATE magazzino SET ") + c.vuoto + " = NULL"));
+        Apri(MODO_MODIFICA, prodotto);
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.vuoto;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "prezzo_listino"), c.prezzo) << c.vuoto;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "ricarico"), c.ricarico) << c.vuoto;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "margine"), c.margine) << c.vuoto;
+        EXPECT_EQ(Numero(prodotto, "costo_medio"), 10) << c.vuoto;
+    }
 }
 
 TEST_F(crvPanelOperazioniMagazzinoTest, SavedChangesReachTheListAndKeepTheBatch) {
@@ -499,4 +537,79 @@ TEST_F(crvPanelOperazioniMagazzinoTest, TheSupplierIsChosenInTheSupplierList) {
     Premi(E::ID_OK);
     EXPECT_EQ(Numero(prodotto, "id_fornitore"), bianchi);
     EXPECT_EQ(Campo(prodotto, "codice"), "CH2");
+}
+
+// A supplier deleted after it was chosen, from the editor's own supplier list or by
+// another program: OK shows the missing-supplier box, writes nothing and keeps the
+// editor with what was typed; another supplier then saves.
+TEST_F(crvPanelOperazioniMagazzinoTest, ASupplierDeletedAfterItWasChosenStopsTheSave) {
+    auto sceltaRiga = [this](const wxString& nome) {
+        crvPanelFornitori* scelta = m_frame->m_panelFornitori;
+        for (int r = 0; r < scelta->Griglia()->GetNumberRows(); ++r)
+            if (scelta->Griglia()->GetCellValue(r, 1) == nome)
+                crvTest::SelezionaRiga(scelta->Griglia(), r);
+    };
+    const struct {
+        int modo;
+        bool dallaLista; // deleted in the chooser, else by another program
+    } casi[] = {{MODO_NUOVO, true}, {MODO_NUOVO, false}, {MODO_MODIFICA, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo == MODO_NUOVO ? (c.dallaLista ? "new, chooser" : "new, other program")
+                                          : "changed, other program");
+        const long long verdi = Fornitore("Verdi snc");
+        const long long prima = Conta("SELECT COUNT(*) FROM magazzino");
+        if (c.modo == MODO_MODIFICA) {
+            ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET id_fornitore = ?", {verdi}));
+            Apri(MODO_MODIFICA, prodotto);
+            EXPECT_EQ(editor->TestoFornitore(), "Verdi snc");
+        } else {
+            Apri(MODO_NUOVO, -1);
+            Premi(E::ID_SCELTA_FORNITORE);
+            sceltaRiga("Verdi snc");
+            Premi(8); // Seleziona
+            ASSERT_EQ(m_frame->PanelMostrato(), editor);
+            EXPECT_EQ(editor->IdFornitore(), verdi);
+        }
+        Scrivi(E::ID_CODICE, "GONE");
+        Scrivi(E::ID_DESCRIZIONE, "Senza fornitore");
+
+        if (c.dallaLista) {
+            Premi(E::ID_SCELTA_FORNITORE);
+            sceltaRiga("Verdi snc");
+            crvTestDialoghi::Get().Rispondi(wxID_YES);
+            Premi(4); // Elimina
+            Premi(7); // Esci
+            ASSERT_EQ(m_frame->PanelMostrato(), editor);
+        } else {
+            crvSecondoProgramma altro(m_db->Percorso());
+            ASSERT_TRUE(altro.Esegui(std::string(
+                wxString::Format("DELETE FROM fornitori WHERE id = %lld;", verdi).utf8_str())));
+        }
+        ASSERT_EQ(Conta("SELECT COUNT(*) FROM fornitori WHERE id = ?", {verdi}), 0);
+
+        m_frame->m_modificato = false;
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(E::ID_OK);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore fornitore");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  "Bisogna selezionare il fornitore prima di poter proseguire");
+        EXPECT_EQ(m_frame->PanelMostrato(), editor);
+        EXPECT_TRUE(m_frame->m_modificato);
+        EXPECT_EQ(T(E::ID_CODICE), "GONE");
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), prima);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE codice = 'GONE'"), 0);
+        EXPECT_EQ(m_db->ProfonditaTransazione(), 0);
+
+        editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Premi(E::ID_OK);
+        EXPECT_EQ(m_frame->PanelMostrato(), lista);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE codice = 'GONE' AND "
+                        "id_fornitore = ?",
+                        {rossi}),
+                  1);
+        ASSERT_TRUE(
+            m_db->Esegui("DELETE FROM magazzino WHERE codice = 'GONE' AND id <> ?", {prodotto}));
+    }
 }

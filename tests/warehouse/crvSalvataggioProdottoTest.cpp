@@ -132,17 +132,68 @@ TEST_F(crvSalvataggioProdottoTest, MergeKeyCases) {
     EXPECT_EQ(Numero(senzaCodice, "quantita_posseduta"), 4);
 }
 
-TEST_F(crvSalvataggioProdottoTest, MergeWithSeveralMatchesMovesOneRowOnly) {
+// Every row under the key is merged, and each takes the quantity of the last one read
+// (by id) plus the typed one; a row of another supplier is not touched.
+TEST_F(crvSalvataggioProdottoTest, MergeWithSeveralMatchesUpdatesThemAllFromTheLastOneRead) {
     long long primo = Stored();
     long long secondo = Stored();
+    long long estraneo = Stored();
     ASSERT_TRUE(m_db->Esegui(
         "UPDATE magazzino SET quantita_posseduta = 1, lotto = 'B' WHERE id = ?", {secondo}));
+    ASSERT_TRUE(
+        m_db->Esegui("UPDATE magazzino SET id_fornitore = ? WHERE id = ?", {altro, estraneo}));
     crvEsitoSalvataggioProdotto esito = crvSalvataggioProdotto::Nuovo(*m_db, Dati());
     ASSERT_TRUE(esito.ok);
+    EXPECT_TRUE(esito.unito);
     EXPECT_EQ(esito.idProdotto, secondo);
-    EXPECT_EQ(Numero(secondo, "quantita_posseduta"), 4);
-    EXPECT_EQ(Numero(primo, "quantita_posseduta"), 10);
+    EXPECT_EQ(Prodotti(), 3);
+    for (long long id : {primo, secondo}) {
+        EXPECT_EQ(Numero(id, "quantita_posseduta"), 4) << id;
+        EXPECT_EQ(Numero(id, "prezzo_listino"), 7.5) << id;
+        EXPECT_EQ(Numero(id, "ricarico"), 50) << id;
+        EXPECT_EQ(Campo(id, "a_magazzino"), "1") << id;
+        EXPECT_EQ(Campo(id, "codice"), "VECCHIO") << id;
+    }
+    EXPECT_EQ(Campo(primo, "lotto"), "L2024");
     EXPECT_EQ(Campo(secondo, "lotto"), "B");
+    EXPECT_EQ(Numero(estraneo, "quantita_posseduta"), 10);
+    EXPECT_EQ(Numero(estraneo, "prezzo_listino"), 0);
+    EXPECT_EQ(Campo(estraneo, "a_magazzino"), "0");
+}
+
+// The supplier is looked up inside the save's transaction: one that is gone stops a
+// new, merged or changed product before anything is written.
+TEST_F(crvSalvataggioProdottoTest, AMissingSupplierWritesNothing) {
+    long long id = Stored();
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO dipendenze_magazzino VALUES (NULL,-1,?,1)", {id}));
+    ASSERT_TRUE(m_db->Esegui("DELETE FROM fornitori WHERE id = ?", {fornitore}));
+    crvDatiProdotto nuovo = Dati();
+    nuovo.descrizione = "Aceto";
+    const struct {
+        const char* caso;
+        bool modifica;
+        crvDatiProdotto dati;
+    } casi[] = {{"insert", false, nuovo}, {"merge", false, Dati()}, {"change", true, Dati()}};
+    for (const auto& c : casi) {
+        crvEsitoSalvataggioProdotto esito =
+            c.modifica ? crvSalvataggioProdotto::Modifica(*m_db, id, c.dati)
+                       : crvSalvataggioProdotto::Nuovo(*m_db, c.dati);
+        EXPECT_FALSE(esito.ok) << c.caso;
+        EXPECT_TRUE(esito.fornitoreMancante) << c.caso;
+        EXPECT_EQ(m_db->ProfonditaTransazione(), 0) << c.caso;
+    }
+    EXPECT_EQ(Prodotti(), 1);
+    EXPECT_EQ(Numero(id, "quantita_posseduta"), 10);
+    EXPECT_EQ(Campo(id, "codice"), "VECCHIO");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM dipendenze_magazzino WHERE id_prodotto = -1"), 1);
+
+    // Another supplier that exists saves.
+    crvDatiProdotto d = Dati();
+    d.idFornitore = altro;
+    crvEsitoSalvataggioProdotto esito = crvSalvataggioProdotto::Modifica(*m_db, id, d);
+    EXPECT_TRUE(esito.ok);
+    EXPECT_FALSE(esito.fornitoreMancante);
+    EXPECT_EQ(Numero(id, "id_fornitore"), altro);
 }
 
 TEST_F(crvSalvataggioProdottoTest, MergedStockKeepsEveryDigitAndANullStockCountsZero) {
