@@ -12,6 +12,7 @@
 #include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "warehouse/crvCodaEtichette.h"
 #include "warehouse/crvEtichettaPrezzo.h"
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include <wx/msgdlg.h>
@@ -56,9 +57,10 @@ wxEND_EVENT_TABLE()
         "magazzino.tara,magazzino.peso_netto,magazzino.colli,magazzino.lotto FROM "
         "magazzino,fornitori";
     const int COL_MAGAZZINO_PREZZO = 7;
-    // Labels one press of "Non stampate" may queue: a stock typed by mistake (a
-    // billion pieces) would otherwise make a row per label until memory runs out.
-    const int MASSIMO_ETICHETTE = 10000;
+    // Labels one press of "Non stampate" may queue: enough for fresh stock of tens of
+    // thousands of pieces, while a stock typed by mistake (a billion pieces) would
+    // make a row per label until memory runs out.
+    const int MASSIMO_ETICHETTE = 100000;
 
     const char* const SQL_NON_STAMPATE =
         "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
@@ -112,7 +114,8 @@ crvPanelStampaEtichette::crvPanelStampaEtichette(crvFramePrincipale* frame, crvD
     m_grigliaEtichette =
         new wxGrid(pagina, ID_GRIGLIA_ETICHETTE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     vardoEditoreCellaNumerica::Installa(m_grigliaEtichette);
-    m_grigliaEtichette->CreateGrid(0, COLONNE_ETICHETTE, wxGrid::wxGridSelectCells);
+    m_coda = new crvCodaEtichette;
+    m_grigliaEtichette->SetTable(m_coda, true, wxGrid::wxGridSelectCells);
     ColoraGriglia(m_grigliaEtichette);
     m_grigliaEtichette->SetColLabelValue(COL_CODICE_BARRE, "Codice barre");
     m_grigliaEtichette->SetColLabelValue(COL_CODICE, "Codice");
@@ -222,9 +225,10 @@ void crvPanelStampaEtichette::AggiungiProdottoDaMagazzino(wxGridEvent&) {
     const int riga = m_grigliaMagazzino->GetGridCursorRow();
     if (riga < 0 || riga >= m_tabellaMagazzino->Righe())
         return;
-    AggiungiEtichette({{m_tabellaMagazzino->Testo(riga, 0), m_tabellaMagazzino->Testo(riga, 1),
-                        m_tabellaMagazzino->Testo(riga, 2),
-                        m_tabellaMagazzino->Testo(riga, COL_MAGAZZINO_PREZZO)}});
+    AggiungiEtichette({{{m_tabellaMagazzino->Testo(riga, 0), m_tabellaMagazzino->Testo(riga, 1),
+                         m_tabellaMagazzino->Testo(riga, 2),
+                         m_tabellaMagazzino->Testo(riga, COL_MAGAZZINO_PREZZO)},
+                        1}});
 }
 
 void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
@@ -253,11 +257,7 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
 }
 
 void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
-    struct Mancanti {
-        crvEtichettaPrezzo etichetta;
-        long numero;
-    };
-    std::vector<Mancanti> prodotti;
+    std::vector<crvCodaEtichette::Voce> prodotti;
     double totale = 0;
     const bool ok = m_db->Esegui(SQL_NON_STAMPATE, {}, [&](const crvRigaDb& r) {
         // Pieces in stock less labels printed; 2.5 pieces still want 3 labels.
@@ -268,7 +268,7 @@ void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
         // Counted before any row is made, so a huge stock never fills the queue.
         if (totale > MASSIMO_ETICHETTE)
             return true;
-        prodotti.push_back({EtichettaDaRiga(r), long(mancanti)});
+        prodotti.push_back({EtichettaDaRiga(r), size_t(mancanti)});
         return true;
     });
     if (ok && totale > MASSIMO_ETICHETTE) {
@@ -279,11 +279,8 @@ void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
                      "Troppe etichette", wxOK | wxICON_EXCLAMATION, this);
         return;
     }
-    std::vector<crvEtichettaPrezzo> etichette;
-    for (const Mancanti& m : prodotti)
-        etichette.insert(etichette.end(), size_t(m.numero), m.etichetta);
     // The labels read before a failure are kept.
-    AggiungiEtichette(etichette);
+    AggiungiEtichette(prodotti);
     if (!ok)
         crvSegnalatoreErrori::ErroreDb(wxString("Errore durante la lettura della tabella "
                                                 "magazzino (") +
@@ -291,22 +288,15 @@ void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
                                        m_db->UltimoErrore(), "Errore db");
 }
 
-void crvPanelStampaEtichette::AggiungiEtichette(const std::vector<crvEtichettaPrezzo>& etichette) {
-    if (etichette.empty())
-        return;
-    const int prima = m_grigliaEtichette->GetNumberRows();
+void crvPanelStampaEtichette::AggiungiEtichette(const std::vector<crvCodaEtichette::Voce>& voci) {
     m_grigliaEtichette->BeginBatch();
-    m_grigliaEtichette->AppendRows(static_cast<int>(etichette.size()));
-    for (size_t i = 0; i < etichette.size(); ++i)
-        ScriviRiga(prima + static_cast<int>(i), etichette[i]);
+    m_coda->Aggiungi(voci);
     m_grigliaEtichette->EndBatch();
 }
 
 void crvPanelStampaEtichette::ScriviRiga(int riga, const crvEtichettaPrezzo& etichetta) {
-    m_grigliaEtichette->SetCellValue(riga, COL_CODICE_BARRE, etichetta.codiceBarre);
-    m_grigliaEtichette->SetCellValue(riga, COL_CODICE, etichetta.codice);
-    m_grigliaEtichette->SetCellValue(riga, COL_DESCRIZIONE, etichetta.descrizione);
-    m_grigliaEtichette->SetCellValue(riga, COL_PREZZO, etichetta.prezzo);
+    m_coda->Imposta(riga, etichetta);
+    m_grigliaEtichette->RefreshBlock(riga, 0, riga, COLONNE_ETICHETTE - 1);
 }
 
 void crvPanelStampaEtichette::ChiudiModifica() {

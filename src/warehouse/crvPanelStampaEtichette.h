@@ -1,4 +1,5 @@
 #pragma once
+#include "warehouse/crvCodaEtichette.h"
 #include <wx/panel.h>
 #include <vector>
 
@@ -11,7 +12,6 @@ class wxGrid;
 class wxGridEvent;
 class wxStaticText;
 class wxTextCtrl;
-struct crvEtichettaPrezzo;
 
 // "Stampa prezzi": the queue of price labels (one grid row a label, barcode, code,
 // description, unit price) over a product search. Rows come from a double click on a
@@ -62,8 +62,9 @@ private:
     void EliminaRiga(wxCommandEvent& event);
     void GestisciTastoRighe(wxKeyEvent& event);
 
-    // Appends the labels at the end of the queue in one step.
-    void AggiungiEtichette(const std::vector<crvEtichettaPrezzo>& etichette);
+    // Appends the labels at the end of the queue in one step, each as many times as
+    // its count says.
+    void AggiungiEtichette(const std::vector<crvCodaEtichette::Voce>& voci);
     void ScriviRiga(int riga, const crvEtichettaPrezzo& etichetta);
     // The cell being edited, if any, is stored in the grid first.
     void ChiudiModifica();
@@ -71,6 +72,8 @@ private:
     crvFramePrincipale* m_framePrincipale;
     crvDatabase* m_db;
     wxGrid* m_grigliaEtichette = nullptr;
+    // The queue's rows, owned by its grid.
+    crvCodaEtichette* m_coda = nullptr;
     vardoGrigliaSelezione* m_grigliaMagazzino = nullptr;
     crvTabellaQuery* m_tabellaMagazzino = nullptr;
     wxStaticText* m_titolo = nullptr;

@@ -2,6 +2,8 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvTabellaQuery.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "controls/crvNumeri.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelStampaEtichette.h"
@@ -323,8 +325,9 @@ TEST_F(crvPanelStampaEtichetteTest, DatabaseErrorsAreShownAndTheQueueKept) {
     EXPECT_EQ(Coda(p), std::vector<wxString>({"|ABC|scritta a mano|"}));
 }
 
-// A stock typed by mistake must not fill the queue: above 10000 labels in one press
-// nothing is added and a box says why; up to 10000 they all come.
+// A stock typed by mistake must not fill the queue: above 100000 labels in one press
+// nothing is added and a box says why; up to 100000 they all come, and the queue then
+// scrolls to its last row and draws it at once.
 TEST_F(crvPanelStampaEtichetteTest, TroppeEtichetteNonStampateSiRifiutano) {
     ProdottiDiProva();
     ASSERT_TRUE(m_frame->m_db->Esegui(
@@ -336,14 +339,59 @@ TEST_F(crvPanelStampaEtichetteTest, TroppeEtichetteNonStampateSiRifiutano) {
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Troppe etichette");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
-              "Le etichette non stampate sono 1000000003, piu' delle 10000 che si possono "
+              "Le etichette non stampate sono 1000000003, piu' delle 100000 che si possono "
               "aggiungere in una volta.\nNessuna etichetta e' stata aggiunta.");
     EXPECT_EQ(p->GrigliaEtichette()->GetNumberRows(), 0);
 
-    // 9996 for this product and the 3 + 1 of the others: exactly the limit.
+    // One more than the bound: 99997 for this product and the 3 + 1 of the others.
     ASSERT_TRUE(m_frame->m_db->Esegui(
-        "UPDATE magazzino SET quantita_posseduta=9997 WHERE codice='VIT-1'"));
+        "UPDATE magazzino SET quantita_posseduta=99998 WHERE codice='VIT-1'"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(p, P::ID_NON_STAMPATE);
-    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_EQ(p->GrigliaEtichette()->GetNumberRows(), 10000);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "Le etichette non stampate sono 100001, piu' delle 100000"));
+    EXPECT_EQ(p->GrigliaEtichette()->GetNumberRows(), 0);
+
+    // Exactly the bound: every label comes.
+    ASSERT_TRUE(m_frame->m_db->Esegui(
+        "UPDATE magazzino SET quantita_posseduta=99997 WHERE codice='VIT-1'"));
+    const wxLongLong inizio = wxGetLocalTimeMillis();
+    Premi(p, P::ID_NON_STAMPATE);
+    const wxLongLong aggiunte = wxGetLocalTimeMillis();
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    wxGrid* coda = p->GrigliaEtichette();
+    ASSERT_EQ(coda->GetNumberRows(), 100000);
+    std::vector<wxString> righe = Coda(p);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800111|VIT-1|Vite a legno|0.15"), 99996);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800222|vit-2|Vite da ferro|0.2"), 3);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800555|ORF-1|Vite orfana|1.0"), 1);
+
+    // Scrolled to the end, the last row is drawn with its price.
+    const wxLongLong scorri = wxGetLocalTimeMillis();
+    coda->SetGridCursor(99999, P::COL_PREZZO);
+    coda->MakeCellVisible(99999, P::COL_PREZZO);
+    coda->Refresh();
+    coda->Update();
+    const wxLongLong fine = wxGetLocalTimeMillis();
+    EXPECT_TRUE(coda->IsVisible(99999, P::COL_PREZZO, false));
+    EXPECT_FALSE(coda->IsVisible(0, P::COL_PREZZO, false));
+    const wxString ultima = righe.back();
+    EXPECT_EQ(crvTest::TestoDisegnato(coda, 99999, P::COL_DESCRIZIONE, Cartella()),
+              ultima.AfterFirst('|').AfterFirst('|').BeforeFirst('|'));
+    EXPECT_EQ(crvTest::TestoDisegnato(coda, 99999, P::COL_PREZZO, Cartella()),
+              crvNumeri::Formatta2f(crvNumeri::LeggiReale(ultima.AfterLast('|'))));
+    // The rows of one label are each their own: a cell typed changes its row only.
+    ASSERT_EQ(righe[98], righe[99]);
+    crvTest::CambiaCella(coda, 99, P::COL_DESCRIZIONE, "Vite corta");
+    wxString attesa = righe[99];
+    attesa.Replace("|" + coda->GetCellValue(98, P::COL_DESCRIZIONE) + "|", "|Vite corta|");
+    EXPECT_EQ(Coda(p)[99], attesa);
+    EXPECT_EQ(Coda(p)[98], righe[98]);
+    EXPECT_EQ(Coda(p)[100], righe[100]);
+    RecordProperty("aggiunte_ms", (aggiunte - inizio).ToString().ToStdString());
+    RecordProperty("scorrimento_ms", (fine - scorri).ToString().ToStdString());
+    std::printf("100000 labels queued in %s ms, scrolled to the last and drawn in %s ms\n",
+                (aggiunte - inizio).ToString().utf8_str().data(),
+                (fine - scorri).ToString().utf8_str().data());
 }
