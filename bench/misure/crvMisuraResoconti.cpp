@@ -50,7 +50,7 @@ crvRegistraMisura etichette(MisuraRegistrata(
         f->m_db->LeggiIntero("SELECT total(quantita_posseduta - etichette_stampate) FROM "
                              "magazzino WHERE etichette_stampate != quantita_posseduta",
                              {}, mancanti);
-        if (mancanti > 10000)
+        if (mancanti > 100000)
             crvFallisciMisura("etichette: too many labels to print (generate with --etichette)");
         f->ApriPanelStampaEtichetteDaPrincipale();
         wxCommandEvent premuto(wxEVT_BUTTON, crvPanelStampaEtichette::ID_NON_STAMPATE);
