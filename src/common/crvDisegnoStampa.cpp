@@ -472,7 +472,8 @@ void crvDisegnoStampa::PiedeLista(wxDC& dc, int pagina, int pagine, const wxPoin
     dc.DrawText(crvPianoLista::TestoPagina(pagina, pagine), dove);
 }
 
-void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, const wxPoint& riquadro) {
+void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, bool grassetto,
+                                      const wxPoint& riquadro) {
     const wxPen penna = dc.GetPen();
     const wxBrush pennello = dc.GetBrush();
     dc.SetPen(wxPen(*wxBLACK, 1));
@@ -480,7 +481,7 @@ void crvDisegnoStampa::RiquadroPagina(wxDC& dc, int pagina, int pagine, const wx
     dc.DrawRoundedRectangle(riquadro.x, riquadro.y, 60, 25, 5);
     dc.SetPen(penna);
     dc.SetBrush(pennello);
-    FontGrassetto(dc, true);
+    FontGrassetto(dc, grassetto);
     TestoIn(dc, crvPianoLista::TestoPagina(pagina, pagine, "pag. "), riquadro.x + 12,
             riquadro.y + 6, 44);
 }

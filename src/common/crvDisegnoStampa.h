@@ -134,8 +134,9 @@ public:
                               int xTotale, int xSaldato, int y, int passo);
 
     // Document page box: rounded box 60 x 25 (radius 5) at riquadro's corner and
-    // "pag. 2/3" 12 units right and 6 down from it, in bold, within the box.
-    static void RiquadroPagina(wxDC& dc, int pagina, int pagine,
+    // "pag. 2/3" 12 units right and 6 down from it, within the box, in the context's
+    // font made bold or regular.
+    static void RiquadroPagina(wxDC& dc, int pagina, int pagine, bool grassetto = true,
                                const wxPoint& riquadro = wxPoint(490, 770));
 
     // A document's number line, caption and number ("Fattura N." "12/2026"), from x to

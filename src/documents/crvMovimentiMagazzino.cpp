@@ -2,6 +2,7 @@
 #include "db/crvDatabase.h"
 #include "documents/crvListaJson.h"
 #include <cmath>
+#include <set>
 
 crvMovimentiMagazzino::crvMovimentiMagazzino(const crvPoliticaMagazzino& politica)
     : m_politica(politica) {}
@@ -114,6 +115,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
     // Net change of every product touched, in the order first touched.
     std::vector<long long> ordine;
     std::map<long long, double> variazioni;
+    std::set<long long> diretti; // moved as a row's own product, not as a component
     auto Muovi = [&](long long id, double v) {
         auto it = variazioni.find(id);
         if (it == variazioni.end()) {
@@ -132,6 +134,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
                 Muovi(c.id, m_movimenti[i].quantita * c.quantita);
         } else {
             Muovi(prodotti[i].id, m_movimenti[i].quantita);
+            diretti.insert(prodotti[i].id);
         }
     }
 
@@ -146,6 +149,8 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
                 : "UPDATE magazzino SET quantita_posseduta = ? WHERE (magazzino.id = ?);";
         if (!db.Esegui(sql, {nuova, id})) {
             m_testoErrore = "Errore durante l'aggiornamento del magazzino: ";
+            if (m_politica.istruzioneNelTestoNuovo && m_documentoNuovo && diretti.count(id))
+                m_testoErrore += wxString(sql) + " - ";
             return false;
         }
     }

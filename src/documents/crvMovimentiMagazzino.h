@@ -26,6 +26,10 @@ public:
                         const wxString& lottoPrima, double quantitaPrima, const wxString& codice,
                         const wxString& descrizione, const wxString& lotto, double quantita);
 
+    // Whether the rows belong to a document being stored for the first time; it words
+    // the box of a failed product update (crvPoliticaMagazzino::istruzioneNelTestoNuovo).
+    void DocumentoNuovo(bool nuovo) { m_documentoNuovo = nuovo; }
+
     // Reads and writes the stock. False on the first failing statement; the words
     // of the failed step are in TestoErrore() and SQLite's message in db.UltimoErrore().
     bool Applica(crvDatabase& db);
@@ -44,4 +48,5 @@ private:
     std::vector<Movimento> m_movimenti;
     std::map<std::string, size_t> m_indice;
     wxString m_testoErrore;
+    bool m_documentoNuovo = false;
 };

@@ -21,13 +21,23 @@ crvPanelListaDocumenti::crvPanelListaDocumenti(crvFramePrincipale* frame, crvDat
     : crvPanelLista(frame, db, modo, chiaveGriglia) {}
 
 wxString crvPanelListaDocumenti::DataMostrata(const wxString& c) {
-    // d = y-m-g: a = first '-', r = what follows it, b = the '-' in r.
-    wxString a = "instr(" + c + ",'-')";
-    wxString r = "substr(" + c + "," + a + "+1)";
-    wxString b = "instr(" + r + ",'-')";
-    return "CASE WHEN " + a + ">1 AND " + b + ">1 AND length(" + r + ")>" + b + " THEN substr(" +
-           r + "," + b + "+1)||'/'||substr(" + r + ",1," + b + "-1)||'/'||substr(" + c + ",1," + a +
-           "-1) ELSE '' END";
+    // What ConvertiDataDaIso gives, for every row the list reads: y-m-g with a = the
+    // first '-' and b = the '-' after it, counted from a. A piece is a number when it
+    // starts with a digit or a sign and has only digits after that (a lone sign too).
+    const wxString a = "instr(" + c + ",'-')";
+    const wxString b = "instr(substr(" + c + "," + a + "+1),'-')";
+    const wxString anno = "substr(" + c + ",1," + a + "-1)";
+    const wxString mese = "substr(" + c + "," + a + "+1," + b + "-1)";
+    const wxString giorno = "substr(" + c + "," + a + "+" + b + "+1)";
+    auto Numero = [](const wxString& p) {
+        return "substr(" + p + ",1,1) GLOB '[0-9+-]' AND NOT substr(" + p +
+               ",2) GLOB '*[^0-9]*'";
+    };
+    // A zero day shows nothing; a zero month or year ends the text after its '/'.
+    return "CASE WHEN " + a + ">0 AND " + b + ">0 AND " + Numero(anno) + " AND " +
+           Numero(mese) + " AND " + Numero(giorno) + " AND " + giorno + "<>'0' THEN " + giorno +
+           "||'/'||CASE WHEN " + mese + "<>'0' THEN " + mese + "||'/'||CASE WHEN " + anno +
+           "<>'0' THEN " + anno + " ELSE '' END ELSE '' END ELSE '' END";
 }
 
 vardoTestoData* crvPanelListaDocumenti::AggiungiFiltroData(int id, const wxString& etichetta) {

@@ -19,8 +19,9 @@ public:
     crvPanelListaDocumenti(crvFramePrincipale* frame, crvDatabase* db, int modo,
                            const wxString& chiaveGriglia);
 
-    // The stored date (year-month-day) of a column as the lists show it (day/month/
-    // year, each piece as stored; empty when it is not such a date), in SQL.
+    // The stored date (year-month-day) of a column as the lists show it, in SQL: what
+    // ConvertiDataDaIso gives for it (day/month/year, each piece as stored; empty when
+    // it is not three numeric pieces).
     static wxString DataMostrata(const wxString& colonna);
 
     wxBitmapButton* PulsanteMostraTotali() const { return m_mostra; }

@@ -12,4 +12,7 @@ struct crvPoliticaMagazzino {
     bool lotto = true;
     // The movement also sets the product's date of last change (ultima_modifica).
     bool ultimaModifica = true;
+    // A failed stock update of a product of a new document shows its statement in its
+    // box ("...magazzino: " statement " - " SQLite's message).
+    bool istruzioneNelTestoNuovo = false;
 };

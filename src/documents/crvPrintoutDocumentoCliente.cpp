@@ -499,5 +499,6 @@ void crvPrintoutDocumentoCliente::StampaPiede(wxDC& dc, int pagina) {
         dc.DrawLine(28, 790, 202, 790);
         dc.DrawLine(223, 790, 397, 790);
     }
-    crvDisegnoStampa::RiquadroPagina(dc, pagina, m_piano.NumeroPagine());
+    crvDisegnoStampa::RiquadroPagina(dc, pagina, m_piano.NumeroPagine(),
+                                     m_stile.numeroPaginaGrassetto);
 }

@@ -72,6 +72,8 @@ struct crvStileStampaDocumentoCliente {
     // the rows' font on the others (caption regular); else in puntiPiede, caption bold,
     // on every page. The caption's opening and place.
     bool piedeComeTotali = false;
+    // The page number in bold, or in the footer's regular weight.
+    bool numeroPaginaGrassetto = true;
     double puntiPiede = 7;
     wxRect varcoPagamento = wxRect(38, 665, 125, 10);
     wxPoint titoloPagamento = wxPoint(45, 663);

@@ -3,6 +3,8 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 namespace {
 enum {
@@ -62,13 +64,17 @@ crvPanelAgenti::crvPanelAgenti(crvFramePrincipale* frame, crvDatabase* db, int m
         ImpostaTitolo("Agenti");
     }
 
-    AggiungiFiltroIntero(ID_CODICE, "Codice", "agenti.id");
-    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "agenti.ragione_sociale");
-    AggiungiFiltroTesto(ID_CITTA, "Citta'", "agenti.citta");
-    AggiungiFiltroTesto(ID_PI, "P.IVA", "agenti.pi");
-    AggiungiFiltroTesto(ID_CF, "C.F.", "agenti.cf");
-    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "agenti.categoria");
-    AggiungiFiltroTesto(ID_ZONA, "Zona ass.", "agenti.zona_assegnata");
+    // The clauses are ComponiFiltri's, in an order of their own.
+    wxTextCtrl* primo = AggiungiFiltroIntero(ID_CODICE, "Codice", "");
+    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "");
+    AggiungiFiltroTesto(ID_CITTA, "Citta'", "");
+    AggiungiFiltroTesto(ID_PI, "P.IVA", "");
+    AggiungiFiltroTesto(ID_CF, "C.F.", "");
+    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "");
+    AggiungiFiltroTesto(ID_ZONA, "Zona ass.", "");
+    // This search block sets its rows a pixel further apart than the other lists'.
+    if (wxFlexGridSizer* righe = wxDynamicCast(primo->GetContainingSizer(), wxFlexGridSizer))
+        righe->SetVGap(6);
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 10, false);
@@ -85,7 +91,19 @@ crvPanelAgenti::crvPanelAgenti(crvFramePrincipale* frame, crvDatabase* db, int m
 void crvPanelAgenti::ComponiFiltri(crvComposizioneQuery& query) {
     // Row 0 is the placeholder meaning "no agent".
     query.AggiungiClausola(" (agenti.id > 0)");
-    crvPanelLista::ComponiFiltri(query);
+    // "Categoria" before "C.F.", unlike on screen.
+    const struct {
+        int id;
+        const char* colonna;
+    } clausole[] = {{ID_CODICE, "agenti.id"},
+                    {ID_RAGIONE_SOCIALE, "agenti.ragione_sociale"},
+                    {ID_CITTA, "agenti.citta"},
+                    {ID_PI, "agenti.pi"},
+                    {ID_CATEGORIA, "agenti.categoria"},
+                    {ID_CF, "agenti.cf"},
+                    {ID_ZONA, "agenti.zona_assegnata"}};
+    for (const auto& c : clausole)
+        query.AggiungiContiene(c.colonna, TestoFiltro(c.id));
 }
 
 void crvPanelAgenti::ConsegnaScelta(const wxString& id, const wxString& nome) {

@@ -1,5 +1,6 @@
 #include "registries/crvPanelCollaboratori.h"
 #include "app/crvFramePrincipale.h"
+#include "common/crvComposizioneQuery.h"
 #include "common/crvModi.h"
 
 namespace {
@@ -38,12 +39,13 @@ crvPanelCollaboratori::crvPanelCollaboratori(crvFramePrincipale* frame, crvDatab
         MostraErroreInterno("crvPanelCollaboratori");
     ImpostaTitolo("Collaboratori");
 
-    AggiungiFiltroIntero(ID_CODICE, "Codice", "collaboratori.id");
-    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "collaboratori.ragione_sociale");
-    AggiungiFiltroTesto(ID_CITTA, "Citta'", "collaboratori.citta");
-    AggiungiFiltroTesto(ID_PI, "P.IVA", "collaboratori.pi");
-    AggiungiFiltroTesto(ID_CF, "C.F.", "collaboratori.cf");
-    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "collaboratori.categoria");
+    // The clauses are ComponiFiltri's, in an order of their own.
+    AggiungiFiltroIntero(ID_CODICE, "Codice", "");
+    AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "");
+    AggiungiFiltroTesto(ID_CITTA, "Citta'", "");
+    AggiungiFiltroTesto(ID_PI, "P.IVA", "");
+    AggiungiFiltroTesto(ID_CF, "C.F.", "");
+    AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "");
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 10, false);
@@ -55,6 +57,21 @@ crvPanelCollaboratori::crvPanelCollaboratori(crvFramePrincipale* frame, crvDatab
     AggiungiPulsante(ID_ETICHETTE, 36, true);
     AggiungiPulsanteEsci(ID_ESCI);
     Completa();
+}
+
+void crvPanelCollaboratori::ComponiFiltri(crvComposizioneQuery& query) {
+    // "Categoria" before "C.F.", unlike on screen.
+    const struct {
+        int id;
+        const char* colonna;
+    } clausole[] = {{ID_CODICE, "collaboratori.id"},
+                    {ID_RAGIONE_SOCIALE, "collaboratori.ragione_sociale"},
+                    {ID_CITTA, "collaboratori.citta"},
+                    {ID_PI, "collaboratori.pi"},
+                    {ID_CATEGORIA, "collaboratori.categoria"},
+                    {ID_CF, "collaboratori.cf"}};
+    for (const auto& c : clausole)
+        query.AggiungiContiene(c.colonna, TestoFiltro(c.id));
 }
 
 void crvPanelCollaboratori::Ritorna() {

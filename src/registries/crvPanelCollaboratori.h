@@ -7,6 +7,7 @@ public:
     crvPanelCollaboratori(crvFramePrincipale* frame, crvDatabase* db, int modo);
 
 protected:
+    void ComponiFiltri(crvComposizioneQuery& query) override;
     void Ritorna() override;
 
 private:

@@ -1,6 +1,8 @@
 #include "db/crvTransazione.h"
 #include "documents/crvMovimentiMagazzino.h"
+#include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTestDocumenti.h"
+#include "support/crvTestDialoghi.h"
 
 class crvMovimentiMagazzinoTest : public crvTestDocumenti {
 protected:
@@ -120,4 +122,46 @@ TEST_F(crvMovimentiMagazzinoTest, LaDataDiUltimaModificaSoloSeLaPoliticaLaVuole)
     n.RigaNuova("A", "Prodotto A", "", 1);
     ASSERT_TRUE(Applica(n)) << Db().UltimoErrore();
     EXPECT_NE(Valore("SELECT ultima_modifica FROM magazzino"), "2020-01-02");
+}
+
+// A failed product update of a new document shows its statement where the kind says
+// so; a stored document's, a component's, and the other kinds' show only the prefix.
+// The box is the save's, and nothing moves.
+TEST_F(crvMovimentiMagazzinoTest, IlBoxDiUnAggiornamentoFallitoMostraLIstruzioneSeNuovo) {
+    long long a = Prodotto("A", "Prodotto A", "", 100);
+    long long kit = Prodotto("KIT", "Kit", "", 5);
+    long long c = Prodotto("C", "Componente", "", 50);
+    Componente(kit, c, 1.0);
+    ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE UPDATE ON magazzino BEGIN "
+                            "SELECT RAISE(ABORT,'guasto di prova'); END"));
+    const wxString prefisso = "Errore durante l'aggiornamento del magazzino: ";
+    const wxString istruzione = "UPDATE magazzino SET quantita_posseduta = ?,ultima_modifica="
+                                "datetime('now') WHERE (magazzino.id = ?);";
+    const struct {
+        bool tipoConIstruzione, nuovo;
+        const char* codice;
+        const char* descrizione;
+        wxString atteso;
+    } casi[] = {
+        {true, true, "A", "Prodotto A", prefisso + istruzione + " - guasto di prova"},
+        {true, false, "A", "Prodotto A", prefisso + "guasto di prova"},
+        {true, true, "KIT", "Kit", prefisso + "guasto di prova"},
+        {false, true, "A", "Prodotto A", prefisso + "guasto di prova"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(wxString::Format("%d %d %s", caso.tipoConIstruzione, caso.nuovo, caso.codice));
+        crvPoliticaMagazzino p = vendita;
+        p.istruzioneNelTestoNuovo = caso.tipoConIstruzione;
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvSalvataggioDocumento s(Db(), p);
+        s.Magazzino().DocumentoNuovo(caso.nuovo);
+        s.Magazzino().RigaNuova(caso.codice, caso.descrizione, "", 3);
+        EXPECT_FALSE(s.Concludi());
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, caso.atteso);
+    }
+    EXPECT_EQ(Giacenza(a), 100);
+    EXPECT_EQ(Giacenza(c), 50);
 }

@@ -1,4 +1,5 @@
 #include "registries/crvPanelAgenti.h"
+#include "registries/crvPanelCollaboratori.h"
 #include "common/crvModi.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
@@ -170,4 +171,62 @@ TEST_F(crvPanelAgentiTest, AnUnknownModeShowsTheInternalError) {
               "ERRORE INTERNO\ncrvPanelAgenti e' stato chiamato con parametri inesistenti\n"
               "Contattare il fornitore per risolvere il problema");
     EXPECT_EQ(p->Titolo(), "Agenti");
+}
+
+// The statements of the agents' and the collaborators' searches take "Categoria" before
+// "C.F." whatever order they were typed in, as the box of a failed read shows them; the
+// agents' search rows stand 6 pixels apart, the collaborators' 5.
+TEST_F(crvPanelAgentiTest, TheSearchStatementAndItsRows) {
+    const struct {
+        const char* tabella;
+        crvPanelLista* (*apri)(crvFramePrincipale* f);
+        int terzo; // the field typed last
+        int distanza, esci;
+        wxString statement;
+    } liste[] = {
+        {"agenti",
+         [](crvFramePrincipale* f) -> crvPanelLista* {
+             f->ApriPanelAgentiDaPrincipale();
+             return f->m_panelAgenti;
+         },
+         CITTA, 6, ESCI,
+         "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,zona_assegnata FROM agenti WHERE "
+         "(agenti.id > 0) AND  (agenti.citta LIKE '%' || ? || '%') AND  (agenti.categoria LIKE "
+         "'%' || ? || '%') AND  (agenti.cf LIKE '%' || ? || '%') ORDER BY ragione_sociale,id"},
+        {"collaboratori",
+         [](crvFramePrincipale* f) -> crvPanelLista* {
+             f->ApriPanelCollaboratoriDaPrincipale();
+             return f->m_panelCollaboratori;
+         },
+         RAGIONE, 5, 16,
+         "SELECT id,ragione_sociale,indirizzo,citta,cap,prov,campo_aggiuntivo_testo4,"
+         "campo_aggiuntivo_testo2,campo_aggiuntivo_testo3,campo_aggiuntivo_testo1,"
+         "campo_aggiuntivo_data1,email FROM collaboratori WHERE (collaboratori.ragione_sociale "
+         "LIKE '%' || ? || '%') AND  (collaboratori.categoria LIKE '%' || ? || '%') AND  "
+         "(collaboratori.cf LIKE '%' || ? || '%') ORDER BY ragione_sociale,id"},
+    };
+    for (const auto& l : liste) {
+        SCOPED_TRACE(l.tabella);
+        crvPanelLista* lista = l.apri(m_frame);
+        ASSERT_TRUE(lista);
+        wxWindow* codice = lista->CampoFiltro(CODICE);
+        wxWindow* ragione = lista->CampoFiltro(RAGIONE);
+        EXPECT_EQ(ragione->GetPosition().y - codice->GetRect().GetBottom() - 1, l.distanza);
+
+        ASSERT_TRUE(Db().Esegui(wxString("ALTER TABLE ") + l.tabella + " RENAME TO altrove"));
+        crvTestDialoghi::Get().Azzera();
+        for (int campo : {int(CF), int(CATEGORIA), l.terzo}) {
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Scrivi(lista, campo, "x");
+        }
+        ASSERT_GE(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore db");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString("Errore durante la lettura della tabella ") + l.tabella + " (" +
+                      l.statement + "): no such table: " + l.tabella);
+        ASSERT_TRUE(Db().Esegui(wxString("ALTER TABLE altrove RENAME TO ") + l.tabella));
+        Premi(lista, l.esci);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)m_frame->m_panelPrincipale);
+    }
 }

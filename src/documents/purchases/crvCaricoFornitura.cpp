@@ -81,19 +81,31 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
     return true;
 }
 
-bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, double giacenza) {
+wxString crvCaricoFornitura::TestoAggiornamento(const wxString& sql, bool rigaNuova) const {
+    // Each step words its box its own way: the statement after the prefix, joined to
+    // SQLite's message or through " -- "; a changed row's statement before it.
+    const wxString prefisso = "Errore durante l'aggiornamento del magazzino: ";
+    if (!rigaNuova)
+        return sql + "\n" + prefisso;
+    return m_nuova ? prefisso + sql : prefisso + sql + " -- ";
+}
+
+bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, double giacenza, bool rigaNuova) {
     crvIstruzione i;
-    i.sql = "UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = ?,prezzo_listino2 = "
-            "?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio = ?,margine = ?,ricarico = "
-            "?,a_magazzino = '1',codice_barre = ?,iva_perc = ?,ultima_modifica = "
-            "datetime('now') WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
+    i.sql = wxString("UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = "
+                     "?,prezzo_listino2 = ?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio = "
+                     "?,margine = ?,ricarico = ?,a_magazzino = ") +
+            (m_nuova ? "'1'" : "1") + ",codice_barre = ?,iva_perc = ?" +
+            (rigaNuova ? ",ultima_modifica=datetime('now')"
+                       : ",ultima_modifica = datetime('now')") +
+            " WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
             "(magazzino.lotto = ?);";
     i.parametri = {giacenza,          N(r.prezzo_listino), N(r.prezzo_listino2),
                    N(r.prezzo_listino3), N(r.prezzo_unitario), N(r.costo_medio),
                    N(r.margine),      N(r.ricarico),       r.codice_barre,
                    N(r.iva_perc),     r.codice,            r.descrizione,
                    r.lotto};
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento del magazzino: ", i.sql);
+    i.testoErrore = TestoAggiornamento(i.sql, rigaNuova);
     return m_salvataggio.Esegui(i);
 }
 
@@ -124,36 +136,37 @@ bool crvCaricoFornitura::Inserisci(const RigaFornitura& r, double quantita) {
     return m_salvataggio.Esegui(i);
 }
 
-bool crvCaricoFornitura::Carica(const RigaFornitura& r, double quantita) {
+bool crvCaricoFornitura::Carica(const RigaFornitura& r, double quantita, bool rigaNuova) {
     double giacenza, costo;
     bool trovato;
     if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
         return false;
-    return trovato ? Aggiorna(r, giacenza + quantita) : Inserisci(r, quantita);
+    return trovato ? Aggiorna(r, giacenza + quantita, rigaNuova) : Inserisci(r, quantita);
 }
 
 bool crvCaricoFornitura::RigaNuova(const RigaFornitura& r) {
-    return Carica(r, N(r.quantita));
+    return Carica(r, N(r.quantita), true);
 }
 
 bool crvCaricoFornitura::RigaModificata(const RigaFornitura& r) {
     auto s = m_salvate.find(crvNumeri::LeggiIntero(r.id));
+    // A row no longer stored loads in full, still as the changed row it is.
     if (s == m_salvate.end())
-        return RigaNuova(r);
+        return Carica(r, N(r.quantita), false);
     if (s->second.chiave == ChiaveDi(r)) {
         double giacenza, costo;
         bool trovato;
         if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
             return false;
         // A product deleted since the supply was stored is not made again.
-        return !trovato || Aggiorna(r, giacenza - s->second.quantita + N(r.quantita));
+        return !trovato || Aggiorna(r, giacenza - s->second.quantita + N(r.quantita), false);
     }
     // The row names another product now: the one it named gets its quantity back.
-    crvIstruzione i{"UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE "
-                    "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto "
-                    "= ?);",
-                    {s->second.quantita, std::get<0>(s->second.chiave),
-                     std::get<1>(s->second.chiave), std::get<2>(s->second.chiave)},
-                    "Errore durante l'aggiornamento del magazzino: "};
-    return m_salvataggio.Esegui(i) && RigaNuova(r);
+    crvIstruzione i;
+    i.sql = "UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE "
+            "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto = ?);";
+    i.parametri = {s->second.quantita, std::get<0>(s->second.chiave),
+                   std::get<1>(s->second.chiave), std::get<2>(s->second.chiave)};
+    i.testoErrore = TestoAggiornamento(i.sql, false);
+    return m_salvataggio.Esegui(i) && Carica(r, N(r.quantita), false);
 }

@@ -42,9 +42,12 @@ private:
     };
     // Stock of the product now (within this save); false when there is none.
     bool Trova(const Chiave& chiave, double& giacenza, double& costo, bool& trovato);
-    bool Aggiorna(const RigaFornitura& riga, double giacenza);
+    // The product update of a new row (rigaNuova) or of a changed one: the statement
+    // and the words of its box differ by the row and by whether the supply is new.
+    bool Aggiorna(const RigaFornitura& riga, double giacenza, bool rigaNuova);
+    wxString TestoAggiornamento(const wxString& sql, bool rigaNuova) const;
     bool Inserisci(const RigaFornitura& riga, double quantita);
-    bool Carica(const RigaFornitura& riga, double quantita);
+    bool Carica(const RigaFornitura& riga, double quantita, bool rigaNuova);
 
     crvSalvataggioDocumento& m_salvataggio;
     long long m_idFornitura;

@@ -8,6 +8,8 @@ crvStileStampaDocumentoCliente crvPrintoutFVS::Stile() {
     crvStileStampaDocumentoCliente s;
     s.intestazione = false;
     s.puntiCliente = 8;
+    // The caption in the labels' regular weight.
+    s.titoloParteGrassetto = false;
     const int y[5] = {135, 148, 161, 174, 187};
     std::copy(y, y + 5, s.yCliente);
     s.xValori = 90;
@@ -25,6 +27,7 @@ crvStileStampaDocumentoCliente crvPrintoutFVS::Stile() {
     s.puntiValori = 8;
     s.totaliOgniPagina = false;
     s.piedeComeTotali = true;
+    s.numeroPaginaGrassetto = false;
     return s;
 }
 

@@ -172,3 +172,61 @@ TEST_F(crvCaricoFornituraTest, RigaCheOraNominaUnAltroProdotto) {
     EXPECT_EQ(Giacenza(viti), 8);
     EXPECT_EQ(Conta("magazzino"), 2);
 }
+
+// A product update that fails names its step in its own words: the statement after the
+// prefix for a new row of a new supply, with " -- " for a new row of a stored one, and
+// before the prefix for a changed row. Nothing is stored, and the editor stays open.
+TEST_F(crvCaricoFornituraTest, UnAggiornamentoDelMagazzinoCheFallisceLoDiceASuoModo) {
+    long long vite = Prodotto("V10", "Vite", "", 10);
+    const wxString prefisso = "Errore durante l'aggiornamento del magazzino: ";
+    auto Aggiornamento = [](const char* aMagazzino, const char* ultimaModifica) {
+        return wxString("UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = ?,"
+                        "prezzo_listino2 = ?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio "
+                        "= ?,margine = ?,ricarico = ?,a_magazzino = ") +
+               aMagazzino + ",codice_barre = ?,iva_perc = ?,ultima_modifica" + ultimaModifica +
+               "datetime('now') WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) "
+               "AND (magazzino.lotto = ?);";
+    };
+    auto Guasto = [this](bool attivo) {
+        ASSERT_TRUE(Db().Esegui(attivo ? "CREATE TRIGGER guasto BEFORE UPDATE ON magazzino "
+                                         "BEGIN SELECT RAISE(ABORT,'guasto di prova'); END"
+                                       : "DROP TRIGGER guasto"));
+    };
+    // Saves with the update failing: the box's words, then the save again without it.
+    auto SalvaConGuasto = [&](E* e, const wxString& atteso) {
+        Guasto(true);
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e, E::ID_SALVA);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, atteso);
+        EXPECT_EQ(Editore(), e);
+        EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+        Guasto(false);
+        Premi(e, E::ID_SALVA);
+        EXPECT_EQ(Editore(), nullptr);
+    };
+
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaPerCodice(e, "V10", {{E::COL_DESCRIZIONE, "Vite"}, {E::COL_QUANTITA, "4"}});
+    SalvaConGuasto(e, prefisso + Aggiornamento("'1'", "=") + "guasto di prova");
+    EXPECT_EQ(Conta("forniture"), 1);
+    EXPECT_EQ(Giacenza(vite), 14);
+    long long id = 0;
+    ASSERT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
+
+    e = ApriFornitura(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    RigaPerCodice(e, "V10", {{E::COL_DESCRIZIONE, "Vite"}, {E::COL_QUANTITA, "1"}});
+    SalvaConGuasto(e, prefisso + Aggiornamento("1", "=") + " -- guasto di prova");
+    EXPECT_EQ(Giacenza(vite), 15);
+
+    e = ApriFornitura(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "6");
+    SalvaConGuasto(e, Aggiornamento("1", " = ") + "\n" + prefisso + "guasto di prova");
+    EXPECT_EQ(Giacenza(vite), 17);
+    EXPECT_EQ(Conta("righe_forniture"), 2);
+}

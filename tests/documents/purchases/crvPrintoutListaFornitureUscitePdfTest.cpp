@@ -4,6 +4,8 @@
 #include "support/crvTestDatiLunghi.h"
 #include "support/crvTestGrigliaLunga.h"
 #include "support/crvTestPdf.h"
+#include "support/crvTestStampa.h"
+#include <utility>
 
 namespace {
 class crvPrintoutListaFornitureUscitePdfTest : public crvTestAmbiente {};
@@ -41,4 +43,54 @@ TEST_F(crvPrintoutListaFornitureUscitePdfTest, OutgoingDocumentsPrintCleanOnEver
     crvTestDatiLunghi::VerificaLista(printout, pagine, 1000, 65, G::InizioDocumento);
     for (const char* t : {"Numero", "Anno", "Fornitore", "Data", "Importo", "Saldato"})
         EXPECT_TRUE(pagine[0].Trova(t)) << t;
+}
+
+// The settled column ends at 515 on the outgoing documents' list, under its total, and
+// at 520 on the supplies'; both totals lines end at 515.
+TEST_F(crvPrintoutListaFornitureUscitePdfTest, TheSettledColumnEndsWhereEachListPutsIt) {
+    G::Colonne celle = {{0, [](int r) { return wxString::Format("%d", r + 1); }},
+                        {1, [](int) { return wxString("2026"); }},
+                        {2, [](int r) { return wxString::Format("Fornitore %d", r); }},
+                        {3, [](int) { return wxString("31/12/2026"); }},
+                        {5, [](int r) { return wxString::Format("%d", 100 + r); }},
+                        {6, [](int r) { return wxString::Format("%d.5", 10 + r); }}};
+    G uscite(3, 7, celle);
+    // The supply list's grid has the number in column 1 and the supplier in column 0.
+    G::Colonne celleForniture = celle;
+    std::swap(celleForniture[0], celleForniture[1]);
+    G forniture(3, 7, celleForniture);
+    crvPrintoutListaUscite listaUscite("Printout Lista Uscite", uscite.Griglia());
+    crvPrintoutListaForniture listaForniture("Printout Lista Forniture", nullptr,
+                                             forniture.Griglia());
+    const struct {
+        const char* nome;
+        wxPrintout* printout;
+        int destraSaldato;
+    } casi[] = {{"uscite", &listaUscite, 515}, {"forniture", &listaForniture, 520}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        crvTestStampa stampa(*c.printout);
+        crvPaginaStampata p = stampa.Pagina(1);
+        for (const char* t : {"10.50", "11.50", "12.50"}) {
+            ASSERT_TRUE(p.Trova(t)) << t << "\n" << p.Elenco();
+            EXPECT_EQ(p.Trova(t)->Destra(), c.destraSaldato) << t;
+        }
+        EXPECT_EQ(p.Trova("100.00")->Destra(), 455);
+        ASSERT_TRUE(p.Trova("Saldato   34.50")) << p.Elenco();
+        EXPECT_EQ(p.Trova("Saldato   34.50")->Destra(), 515);
+        EXPECT_EQ(p.Trova("Da saldare   268.50")->Destra(), 515);
+
+        // On paper: the first row's settled amount lies wholly left of 518 only where it
+        // ends at 515.
+        const std::vector<crvPaginaPdf> pdf =
+            crvTestPdf::Stampa(*c.printout, Percorso(wxString(c.nome) + "-saldato.pdf"));
+        ASSERT_EQ(pdf.size(), 1u);
+        EXPECT_EQ(crvTestPdf::Difetti(*c.printout, pdf), "");
+        const crvPaginaPdf dentro =
+            crvTestPdf::Riquadro(*c.printout, pdf[0], wxRect(456, 46, 62, 14));
+        EXPECT_EQ(dentro.Contiene("10.50"), c.destraSaldato == 515) << dentro.Testo();
+        const crvPaginaPdf largo =
+            crvTestPdf::Riquadro(*c.printout, pdf[0], wxRect(456, 46, 70, 14));
+        EXPECT_TRUE(largo.Contiene("10.50")) << largo.Testo();
+    }
 }

@@ -129,3 +129,57 @@ TEST_F(crvPrintoutFVSTest, UnaParolaTroppoLungaSiSpezzaELaSeguenteViaggiaDopoUno
     EXPECT_TRUE(linee.back()->testo.Contains(" seguito") || p.TrovaInizio("seguito"))
         << p.Elenco();
 }
+
+// The fonts of the captions and the footer: the "Cliente" caption and the page number
+// in the regular weight, the footer in the values' size on the last page only. The
+// quote's page, built on the same drawing, keeps its bold caption and page number.
+TEST_F(crvPrintoutFVSTest, IlTitoloClienteEIlNumeroDiPaginaSonoInTondo) {
+    Righe(19);
+    crvPrintoutFVS printout("Printout FVS", dati, &Db());
+    crvTestStampa stampa(printout);
+    ASSERT_EQ(stampa.NumeroPagine(), 2);
+    const struct {
+        int pagina;
+        const char* testo;
+        double punti;
+        bool grassetto;
+    } casi[] = {
+        {1, "Cliente", 8, false},
+        {2, "Cliente", 8, false},
+        {1, "Rag. soc.", 8, false},
+        {1, "Data     07/03/2014", 11, true},
+        {1, "pag. 1/2", 7, false},
+        {2, "pag. 2/2", 8, false},
+        {1, "Modalita' di pagamento", 7, false},
+        {2, "Modalita' di pagamento", 8, true},
+        {1, "Riferimento", 7, true},
+        {2, "Riferimento", 8, true},
+        {1, "Bonifico 30 gg", 7, false},
+        {2, "Vs. richiesta", 8, false},
+        {2, "TOTALE", 7, true},
+        {2, "Imponibile", 7, false},
+        {2, "171.00", 8, false},
+        {2, "213.62", 8, true},
+        {1, "Codice", 7, true},
+        {1, "Articolo 0", 7, false},
+    };
+    crvPaginaStampata pagine[2] = {stampa.Pagina(1), stampa.Pagina(2)};
+    for (const auto& c : casi) {
+        const crvPaginaStampata& p = pagine[c.pagina - 1];
+        const crvTestoStampato* t = p.TrovaInizio(c.testo);
+        ASSERT_TRUE(t) << c.testo << "\n" << p.Elenco();
+        EXPECT_EQ(t->punti, c.punti) << c.pagina << " " << c.testo;
+        EXPECT_EQ(t->grassetto, c.grassetto) << c.pagina << " " << c.testo;
+    }
+    EXPECT_EQ(pagine[0].Trova("Cliente")->x, 49);
+    EXPECT_EQ(pagine[0].Trova("pag. 1/2")->x, 502);
+
+    crvPrintoutDocumentoCliente preventivo("Printout Preventivo", dati, &Db(),
+                                           crvStileStampaDocumentoCliente());
+    crvTestStampa altra(preventivo);
+    crvPaginaStampata p = altra.Pagina(1);
+    for (const char* t : {"Cliente", "pag. 1/"}) {
+        ASSERT_TRUE(p.TrovaInizio(t)) << t << "\n" << p.Elenco();
+        EXPECT_TRUE(p.TrovaInizio(t)->grassetto) << t;
+    }
+}
