@@ -95,9 +95,11 @@ crvIstruzione crvSalvataggioFVS::AggiornaRiga(const RigaFVS& r, long long idFVS)
     crvIstruzione i;
     i.sql = "UPDATE righe_fvs SET id_fattura=?,codice=?,descrizione=?,quantita=?,"
             "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
+            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=? "
             "WHERE (righe_fvs.id = ?);";
+    // The stored barcode stays as it is.
     i.parametri = crvValoriRigaCompleta(r, idFVS);
+    i.parametri.pop_back();
     i.parametri.push_back(crvNumeri::LeggiIntero(r.id));
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
     return i;
@@ -127,7 +129,13 @@ bool crvSalvataggioFVS::Salva(crvDatabase& db, const crvTestataFattura& testata,
                              "Errore durante la lettura delle righe della fvs: "});
     }
     s.SalvaRighe<RigaFVS>(
-        righe, nuova, [&](const RigaFVS& r) { return InserisciRiga(r, id, nuova); },
+        righe, nuova,
+        [&](const RigaFVS& r) {
+            // The editor's rows are stored without a barcode, which the FVS does not show.
+            RigaFVS senzaBarre = r;
+            senzaBarre.codice_barre.clear();
+            return InserisciRiga(senzaBarre, id, nuova);
+        },
         [&](const RigaFVS& r) { return AggiornaRiga(r, id); },
         [](const RigaFVS& r) { return EliminaRiga(r); });
     s.MuoviRighe(righe, nuova);
