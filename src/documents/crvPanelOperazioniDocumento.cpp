@@ -1009,13 +1009,7 @@ bool crvPanelOperazioniDocumento::VerificaData() {
     return false;
 }
 
-void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
-    PrimaDiSalvare();
-    if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
-        m_framePrincipale->m_modificato = m_modificatoIniziale;
-        Chiudi();
-        return;
-    }
+bool crvPanelOperazioniDocumento::VerificaCampi() {
     bool valido = VerificaTestata();
     if (m_etichettaCodiceParte && m_etichettaCodiceParte->GetLabel() == "-1") {
         wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
@@ -1024,25 +1018,102 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     }
     if (!VerificaData())
         valido = false;
+    return valido;
+}
+
+bool crvPanelOperazioniDocumento::VerificaParti() {
+    // The party and agent were chosen before the file was locked: the chooser itself
+    // can delete one that nothing refers to yet, and so can another program.
+    const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
+    std::vector<std::pair<wxString, wxString>> scelti;
+    const crvTipiDocumento::Parte parte = tipo.Valore(tipo.parte, "parte");
+    if (parte != crvTipiDocumento::SENZA_PARTE && m_etichettaCodiceParte)
+        scelti.push_back({parte == crvTipiDocumento::CLIENTE ? "clienti" : "fornitori",
+                          m_etichettaCodiceParte->GetLabel()});
+    if (tipo.Valore(tipo.agente, "agente") == crvTipiDocumento::CON_AGENTE &&
+        m_etichettaCodiceAgente) {
+        const wxString agente = m_etichettaCodiceAgente->GetLabel();
+        if (!agente.empty() && agente != "0")
+            scelti.push_back({"agenti", agente});
+    }
+    for (const auto& scelto : scelti) {
+        const wxString& tabella = scelto.first;
+        bool trovato = false;
+        const bool ok = m_db->Esegui("SELECT id FROM " + tabella + " WHERE (" + tabella +
+                                         ".id = ?);",
+                                     {crvNumeri::LeggiIntero(scelto.second)},
+                                     [&](const crvRigaDb&) {
+                                         trovato = true;
+                                         return false;
+                                     });
+        if (ok && trovato)
+            continue;
+        // No box while the file is locked.
+        const wxString errore = m_db->UltimoErrore();
+        crvPrenotazioneNumero::Rilascia(*m_db);
+        SalvataggioInterrotto();
+        if (!ok)
+            crvSegnalatoreErrori::ErroreDb(
+                "Errore durante la lettura della tabella " + tabella + ": ", errore);
+        else
+            wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
+                         wxOK | wxCENTRE);
+        return false;
+    }
+    return true;
+}
+
+void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
+    PrimaDiSalvare();
+    const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
+    if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
+        // Nothing is written; a kind that checks a viewed document stays on a failed check.
+        if (m_modo == MODO_VISUALIZZA &&
+            tipo.Valore(tipo.okInVisualizza, "ok in visualizza") ==
+                crvTipiDocumento::CONTROLLA_ED_ESCE &&
+            !VerificaCampi())
+            return;
+        m_framePrincipale->m_modificato = m_modificatoIniziale;
+        Chiudi();
+        return;
+    }
+    bool valido = VerificaCampi();
     if (m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty())
         m_testoSpeseSpedizione->SetValue("0");
 
-    // An empty number takes the proposed one (a new document) or the stored one; an
-    // empty year the current year or the stored one.
+    // An empty number takes the proposed one and an empty year the current year, on a
+    // new document of a kind that proposes them. A stored document keeps both: its
+    // header cannot be written without them, and nothing else may stand in for what
+    // the user emptied.
     wxString numero = m_testoNumero->GetValue();
     wxString anno = m_testoAnno ? m_testoAnno->GetValue() : wxString();
+    const bool proposto =
+        tipo.Valore(tipo.numeroVuoto, "numero vuoto") == crvTipiDocumento::NUMERO_PROPOSTO;
     const bool nuovo = m_modo == MODO_NUOVO;
-    wxString numeroScritto = !numero.empty() ? numero : nuovo ? m_numeroProposto : m_numeroCaricato;
-    wxString annoScritto = !anno.empty() ? anno
-                           : nuovo       ? wxString::Format("%ld", crvNumerazione::AnnoCorrente())
-                                         : m_annoCaricato;
+    const bool senzaNumero = numero.empty() || (m_testoAnno && anno.empty());
+    const bool rifiutato = proposto && !nuovo && senzaNumero;
+    const bool sostituito = proposto && nuovo;
+    wxString numeroScritto = numero.empty() && sostituito ? m_numeroProposto : numero;
+    wxString annoScritto = anno.empty() && sostituito
+                               ? wxString::Format("%ld", crvNumerazione::AnnoCorrente())
+                               : anno;
     // The number is checked whenever what is written is not what was loaded (the
     // proposed one too, which another program may have taken since): a stored number
     // that moves to another year may be taken there.
+    const bool controllato = !rifiutato && tipo.Valore(tipo.controlloNumero, "controllo numero") ==
+                                               crvTipiDocumento::NUMERO_UNICO;
     const bool cambiato = numeroScritto != m_numeroCaricato || annoScritto != m_annoCaricato;
-    if (cambiato && !VerificaNumero(numeroScritto, annoScritto))
+    if (controllato && cambiato && !VerificaNumero(numeroScritto, annoScritto))
         return;
-    if (!valido || !VerificaDocumento())
+    if (!valido)
+        return;
+    if (rifiutato) {
+        crvSegnalatoreErrori::ErroreDb(
+            tipo.Valore(tipo.aggiornamentoTestata, "aggiornamento testata")(),
+            m_testoAnno ? "numero o anno mancante" : "numero mancante");
+        return;
+    }
+    if (!VerificaDocumento())
         return;
     // The check that counts runs again inside the file's write lock, which the save
     // then commits with the document: a number another program stored meanwhile, or
@@ -1057,7 +1128,9 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         m_framePrincipale->m_modificato = true;
         return;
     }
-    if (cambiato && !VerificaNumero(numeroScritto, annoScritto))
+    if (controllato && cambiato && !VerificaNumero(numeroScritto, annoScritto))
+        return;
+    if (!VerificaParti())
         return;
     // All or nothing: on a failure the box has been shown and the editor stays open
     // with what was typed, still marked as changed.

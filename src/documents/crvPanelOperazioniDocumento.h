@@ -460,6 +460,13 @@ private:
     // Shows row `riga`'s price information, read first if it is not yet.
     void MostraInfoPrezzi(int riga);
 
+    // The checks of the fields: the document's own first, then the party and the
+    // date; every failed one has shown its box.
+    bool VerificaCampi();
+    // Inside the file's write lock: the chosen party and agent still exist. False
+    // (the lock let go, the box shown) when one is gone.
+    bool VerificaParti();
+
     void AnnullaModifiche(wxCommandEvent&);
     void GestisciTastoRighe(wxKeyEvent& event);
     void GestisciTastoPagamenti(wxKeyEvent& event);

@@ -1,6 +1,16 @@
 #include "documents/crvTipiDocumento.h"
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvGrigliaRigheDocumento.h"
+#include "documents/purchases/crvSalvataggioOrdineFornitore.h"
+#include "documents/purchases/crvSalvataggioUscita.h"
+#include "documents/sales/crvSalvataggioDDT.h"
+#include "documents/sales/crvSalvataggioFVS.h"
+#include "documents/sales/crvSalvataggioFattura.h"
+#include "documents/sales/crvSalvataggioNotaVendita.h"
+#include "documents/sales/crvSalvataggioOrdineCliente.h"
+#include "documents/sales/crvSalvataggioPreventivo.h"
+#include "documents/sales/crvSalvataggioScontrino.h"
+#include "documents/sales/crvSalvataggioVendita.h"
 #include <wx/debug.h>
 #include <vector>
 
@@ -14,6 +24,11 @@ template <class T> struct Linea {
     }
     crvVoce<T> v[crvTipiDocumento::DOCUMENTI];
 };
+
+// The error words of the header update of save S, whose header is H.
+template <class S, class H> wxString Testata() {
+    return S::AggiornaTestata(H(), 0).testoErrore;
+}
 } // namespace
 
 const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
@@ -57,6 +72,27 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {FILTRI_RESTANO,   AZZERA_FILTRI,    AZZERA_FILTRI,    FILTRI_RESTANO,   PROPRIO,          PROPRIO,          FILTRI_RESTANO,   AZZERA_FILTRI,    FILTRI_RESTANO,   FILTRI_RESTANO,   AZZERA_FILTRI};
     static const Linea<CodiceDigitato> CODICE_DIGITATO =
                                            {SOLO_IN_RIGA,     IN_FILTRO,        SOLO_IN_RIGA,     SOLO_IN_RIGA,     PROPRIO,          PROPRIO,          SOLO_IN_RIGA,     IN_FILTRO,        SOLO_IN_RIGA,     SOLO_IN_RIGA,     IN_FILTRO};
+    // The save.
+    static const Linea<NumeroVuoto> NUMERO_VUOTO =
+                                           {NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_PROPOSTO,  NUMERO_RICHIESTO, NUMERO_PROPOSTO,  NUMERO_PROPOSTO};
+    static const Linea<TestoTestata> AGGIORNAMENTO_TESTATA = {
+        &Testata<crvSalvataggioFattura, crvTestataFattura>,
+        &Testata<crvSalvataggioFVS, crvTestataFattura>,
+        &Testata<crvSalvataggioDDT, crvTestataDDT>,
+        &Testata<crvSalvataggioVendita, crvTestataVendita>,
+        &Testata<crvSalvataggioNotaVendita, crvTestataNotaVendita>,
+        &Testata<crvSalvataggioScontrino, crvTestataScontrino>,
+        &Testata<crvSalvataggioPreventivo, crvTestataPreventivo>,
+        &Testata<crvSalvataggioOrdineCliente, crvTestataOrdineCliente>,
+        PROPRIO,
+        &Testata<crvSalvataggioUscita, crvTestataUscita>,
+        &Testata<crvSalvataggioOrdineFornitore, crvTestataOrdineFornitore>};
+    static const Linea<ControlloNumero> CONTROLLO_NUMERO =
+                                           {NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_UNICO,     NUMERO_RIPETIBILE,NUMERO_UNICO,     NUMERO_UNICO};
+    static const Linea<Parte> PARTE =      {CLIENTE,          CLIENTE,          CLIENTE,          CLIENTE,          CLIENTE,          SENZA_PARTE,      CLIENTE,          CLIENTE,          FORNITORE,        FORNITORE,        FORNITORE};
+    static const Linea<Agente> AGENTE =    {CON_AGENTE,       CON_AGENTE,       SENZA_AGENTE,     CON_AGENTE,       SENZA_AGENTE,     SENZA_AGENTE,     SENZA_AGENTE,     SENZA_AGENTE,     SENZA_AGENTE,     SENZA_AGENTE,     SENZA_AGENTE};
+    static const Linea<OkInVisualizza> OK_IN_VISUALIZZA =
+                                           {ESCE,             ESCE,             ESCE,             ESCE,             ESCE,             ESCE,             ESCE,             ESCE,             CONTROLLA_ED_ESCE,ESCE,             ESCE};
     static const char* const NOMI[DOCUMENTI] = {
         "fattura",    "FVS",            "DDT",       "vendita", "nota di vendita", "scontrino",
         "preventivo", "ordine cliente", "fornitura", "uscita",  "ordine fornitore"};
@@ -72,7 +108,9 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                          PREZZO_CODICE.v[i],
                          GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
-                         APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i]});
+                         APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i],
+                         NUMERO_VUOTO.v[i], AGGIORNAMENTO_TESTATA.v[i], CONTROLLO_NUMERO.v[i],
+                         PARTE.v[i], AGENTE.v[i], OK_IN_VISUALIZZA.v[i]});
             // clang-format on
             // A kind with a screen of its own makes every choice itself; a kind on
             // the shared pages makes none of the page's and the search's, and only a

@@ -5,7 +5,9 @@
 // shape, when it is filled, what leaving the rows does to it and whether a typed code
 // narrows it). The table itself is in crvTipiDocumento.cpp, one line per choice and
 // one column per kind, so that a column reads as the kind's row and a line shows at a
-// glance how the FVS differs from the invoice.
+// glance how the FVS differs from the invoice. The save too: what an emptied number
+// becomes, whether the number must be free, the party and agent it checks, what OK
+// does in view mode.
 //
 // No choice has a default: a kind's editor names its kind in its description
 // (crvDescrizioneDocumento), which cannot be built without one, and takes every
@@ -98,6 +100,24 @@ public:
     // row only.
     enum CodiceDigitato { IN_FILTRO, SOLO_IN_RIGA };
 
+    // The save.
+    // An emptied number or year: a new document takes the proposed number and the
+    // current year, a stored one is refused (its header keeps both), with the box
+    // its header update shows; or the kind's own checks refuse it in every mode.
+    enum NumeroVuoto { NUMERO_PROPOSTO, NUMERO_RICHIESTO };
+    // Whether a number must be free in its year, or is the supplier's own and may
+    // repeat.
+    enum ControlloNumero { NUMERO_UNICO, NUMERO_RIPETIBILE };
+    // Who the document is made out to, and whether it names an agent: one chosen must
+    // still be there when the document is written.
+    enum Parte { CLIENTE, FORNITORE, SENZA_PARTE };
+    enum Agente { CON_AGENTE, SENZA_AGENTE };
+    // OK in view mode: back to the list at once, or only once the checks pass.
+    enum OkInVisualizza { ESCE, CONTROLLA_ED_ESCE };
+    // The words of the box of a failed header update ("Errore durante l'aggiornamento
+    // della fattura (statement): "), as the kind's save writes them.
+    typedef wxString (*TestoTestata)();
+
     // One kind's column of the table.
     struct Tipo {
         Documento documento;
@@ -126,6 +146,13 @@ public:
         crvVoce<Apertura> apertura;
         crvVoce<UscitaRighe> uscitaRighe;
         crvVoce<CodiceDigitato> codiceDigitato;
+        // The save.
+        crvVoce<NumeroVuoto> numeroVuoto;
+        crvVoce<TestoTestata> aggiornamentoTestata;
+        crvVoce<ControlloNumero> controlloNumero;
+        crvVoce<Parte> parte;
+        crvVoce<Agente> agente;
+        crvVoce<OkInVisualizza> okInVisualizza;
 
         // What the shared editor sets from the column. Each reads only choices the
         // kind does not make itself; reading one marked PROPRIO is a fault.

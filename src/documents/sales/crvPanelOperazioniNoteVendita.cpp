@@ -14,7 +14,6 @@
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "documents/crvIstruzione.h"
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
 #include "documents/sales/crvSalvataggioNotaVendita.h"
@@ -300,30 +299,6 @@ bool crvPanelOperazioniNoteVendita::VerificaData() {
     if (!data.empty() && (!crvDataDigitata::Completa(data) || m_testoData->VerificaData()))
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
-    return false;
-}
-
-namespace {
-// A stored note whose number or year field was emptied: it cannot be written.
-bool SenzaNumeroOAnno(int modo, const wxTextCtrl* numero, const wxTextCtrl* anno) {
-    return modo == MODO_MODIFICA && (numero->GetValue().empty() || anno->GetValue().empty());
-}
-} // namespace
-
-bool crvPanelOperazioniNoteVendita::VerificaNumero(const wxString& numero, const wxString& anno) {
-    // Nothing to check: the save is refused below.
-    if (SenzaNumeroOAnno(m_modo, m_testoNumero, m_testoAnno))
-        return true;
-    return crvPanelOperazioniDocumento::VerificaNumero(numero, anno);
-}
-
-bool crvPanelOperazioniNoteVendita::VerificaDocumento() {
-    if (!SenzaNumeroOAnno(m_modo, m_testoNumero, m_testoAnno))
-        return true;
-    crvSegnalatoreErrori::ErroreDb(
-        crvIstruzione::ConTesto("Errore durante l'aggiornamento della nota di vendita ",
-                                crvSalvataggioNotaVendita::AggiornaTestata({}, 0).sql),
-        "numero o anno mancante");
     return false;
 }
 

@@ -53,8 +53,6 @@ protected:
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
     bool VerificaData() override;
-    bool VerificaNumero(const wxString& numero, const wxString& anno) override;
-    bool VerificaDocumento() override;
     void CalcolaTotali() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
     void Chiudi() override;

@@ -325,6 +325,72 @@ TEST_F(crvPanelOperazioniFVSTest, IlCodiceTrovatoEQuelloDelProdottoEOgniRigaMuov
     EXPECT_EQ(Giacenza(p), 96);
 }
 
+// The first save of an FVS moves a kit's components and leaves their date of last
+// change as it was; the products it moves by themselves, a component among them, take
+// the save's time. A kit row added when the FVS is changed stamps its components.
+TEST_F(crvPanelOperazioniFVSTest, IComponentiDiUnKitTengonoLaDataAlPrimoSalvataggio) {
+    long long c = Cliente("Rossi");
+    long long kit = Prodotto("KIT", "Kit", "", 50, 10);
+    long long vite = Prodotto("VITE", "Vite", "", 20, 1);
+    long long dado = Prodotto("DADO", "Dado", "", 30, 1);
+    long long sola = Prodotto("SOLA", "Sola", "", 40, 1);
+    Componente(kit, vite, 2);
+    Componente(kit, dado, crvValore());
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET ultima_modifica='2020-01-02 03:04:05'"));
+    auto Data = [this](long long id) {
+        return Valore(wxString::Format("SELECT ultima_modifica FROM magazzino WHERE id=%lld", id));
+    };
+    crvPanelOperazioniFVS* e = NuovaFVS();
+    e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    const struct {
+        const char* codice;
+        const char* quantita;
+    } righe[] = {{"KIT", "3"}, {"SOLA", "1"}};
+    for (size_t i = 0; i < 2; ++i) {
+        Premi(e, NUOVA_RIGA);
+        Cambia(int(i), CODICE, righe[i].codice);
+        Cambia(int(i), QTA, righe[i].quantita);
+    }
+    Premi(e, OK);
+    ASSERT_EQ(EditoreFVS(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Giacenza(kit), 50);
+    EXPECT_EQ(Giacenza(vite), 14);
+    EXPECT_EQ(Giacenza(dado), 27);
+    EXPECT_EQ(Giacenza(sola), 39);
+    EXPECT_EQ(Data(kit), "2020-01-02 03:04:05");
+    EXPECT_EQ(Data(vite), "2020-01-02 03:04:05");
+    EXPECT_EQ(Data(dado), "2020-01-02 03:04:05");
+    EXPECT_NE(Data(sola), "2020-01-02 03:04:05");
+
+    // A component sold by itself in the same first save is stamped as a product.
+    e = NuovaFVS();
+    e->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    const char* codici[] = {"KIT", "DADO"};
+    for (int i = 0; i < 2; ++i) {
+        Premi(e, NUOVA_RIGA);
+        Cambia(i, CODICE, codici[i]);
+        Cambia(i, QTA, "1");
+    }
+    Premi(e, OK);
+    ASSERT_EQ(EditoreFVS(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Giacenza(vite), 12);
+    EXPECT_EQ(Giacenza(dado), 25);
+    EXPECT_EQ(Data(vite), "2020-01-02 03:04:05");
+    EXPECT_NE(Data(dado), "2020-01-02 03:04:05");
+
+    // Changed: a kit row added stamps the components.
+    long long id = crvNumeri::LeggiIntero(Valore("SELECT min(id) FROM fvs"));
+    e = ApriFVS(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    Premi(e, NUOVA_RIGA);
+    Cambia(2, CODICE, "KIT");
+    Cambia(2, QTA, "1");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreFVS(), nullptr) << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Giacenza(vite), 10);
+    EXPECT_NE(Data(vite), "2020-01-02 03:04:05");
+}
+
 // The FVS's search has four filters from control 13 (no barcode, no price-list
 // boxes), lists every product as the editor opens, and leaves columns 0, 6 and 8
 // empty; no filter hides a product for what the price list says of it.

@@ -88,15 +88,18 @@ TEST_F(crvSalvataggioFVSTest, ModificaScriveSoloLeRigheCambiateEDaIndietroIlProd
     arrayRigheFVS c = Caricate(id);
     ASSERT_EQ(c.GetCount(), 3u);
     c[0].quantita = "3";
-    c[0].codice_barre = "800";
+    // A barcode in the editor's record is not written: the stored one stays, and a
+    // new row stores none.
+    c[0].codice_barre = "999";
     c[0].stato = RIGA_MODIFICATA;
     c[1].codice = "A"; // another product: B gets its 2 back, A gives 1
     c[1].descrizione = "Prodotto A";
     c[1].quantita = "1";
-    c[1].codice_barre = "800";
+    c[1].codice_barre = "999";
     c[1].stato = RIGA_MODIFICATA;
     c.Elimina(2);
     c.Add(R("B", "Prodotto B", "10", "1"));
+    c[c.GetCount() - 1].codice_barre = "777";
     c.Add(R("B", "Prodotto B", "50", "1"));
     c.Elimina(3); // new and removed: no statement, no stock
     testata.totale = "99.00";

@@ -182,9 +182,10 @@ TEST_F(crvSalvataggioPreventivoTest, UnErroreNonLasciaNullaDiParziale) {
     EXPECT_TRUE(m_frame->m_modificato);
 }
 
-// A stored quote or order whose number field is emptied and whose year is changed
-// keeps its number in the new year: that number is checked there like a typed one.
-TEST_F(crvSalvataggioPreventivoTest, NumeroSvuotatoInUnAltroAnnoVieneVerificato) {
+// A stored quote or order whose number field is emptied is refused, whatever its
+// year: nothing stands in for the number. Typed again with another year, the number
+// is checked there like a typed one.
+TEST_F(crvSalvataggioPreventivoTest, NumeroSvuotatoSiRifiutaEInUnAltroAnnoVieneVerificato) {
     long long c = Cliente("Rossi");
     PreventivoSalvato(7, 2023, c, {});
     long long preventivo = PreventivoSalvato(7, 2024, c, {});
@@ -193,16 +194,18 @@ TEST_F(crvSalvataggioPreventivoTest, NumeroSvuotatoInUnAltroAnnoVieneVerificato)
     struct Caso {
         std::function<crvPanelOperazioniDocumento*()> apri;
         std::function<crvPanelOperazioniDocumento*()> aperto;
-        wxString tabella, testo;
+        wxString tabella, testo, aggiornamento;
     } casi[] = {
         {[&] { return ApriPreventivo(preventivo, MODO_MODIFICA); }, [&] { return Preventivo(); },
          "preventivi",
          "Attenzione,\n il numero del preventivo e' gia utilizzato,\n cambiarlo prima di "
-         "proseguire"},
+         "proseguire",
+         "Errore durante l'aggiornamento della preventivi (UPDATE preventivi SET "},
         {[&] { return ApriOrdine(ordine, MODO_MODIFICA); }, [&] { return Ordine(); },
          "ordini_cliente",
          "Attenzione,\n il numero dell'ordine e' gia utilizzato,\n cambiarlo prima di "
-         "proseguire"},
+         "proseguire",
+         "Errore durante l'aggiornamento dell'ordine (UPDATE ordini_cliente SET "},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.tabella.ToStdString());
@@ -210,6 +213,15 @@ TEST_F(crvSalvataggioPreventivoTest, NumeroSvuotatoInUnAltroAnnoVieneVerificato)
         ASSERT_TRUE(e);
         e->m_testoNumero->SetValue("");
         e->m_testoAnno->SetValue("2023");
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e->m_pulsanteSalva);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(caso.aggiornamento));
+        EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith("): numero o anno mancante"));
+        EXPECT_EQ(caso.aperto(), e);
+        EXPECT_EQ(Valore("SELECT count(*) FROM " + caso.tabella + " WHERE numero=7 AND anno=2024"),
+                  "1");
+        crvTest::Digita(e->m_testoNumero, "7");
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         Premi(e->m_pulsanteSalva);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore numero");
