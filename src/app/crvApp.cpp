@@ -80,7 +80,7 @@ bool crvApp::ScegliDatabase(crvFramePrincipale* frame) {
             frame->Close(false);
             return false;
         }
-        wxString scelto = dialogo.GetPath();
+        const wxString scelto = ConEstensione(dialogo.GetPath());
         // Remembered only when it opened: otherwise the next start asks again.
         if (frame->ApriDatabase(scelto, true)) {
             if (m_config) {
@@ -90,6 +90,17 @@ bool crvApp::ScegliDatabase(crvFramePrincipale* frame) {
             return true;
         }
     }
+}
+
+wxString crvApp::ConEstensione(const wxString& percorso) {
+    // A new file named without an extension would be hidden by the dialog's "*.crv"
+    // the next time; a file that exists under the name typed is the user's own.
+    wxFileName nome(percorso);
+    if (!nome.GetExt().empty() || nome.GetName().empty() || nome.FileExists() ||
+        wxFileName::DirExists(percorso))
+        return percorso;
+    nome.SetExt("crv");
+    return nome.GetFullPath();
 }
 
 int crvApp::OnExit() {

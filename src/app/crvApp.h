@@ -23,6 +23,10 @@ public:
     // file opened. Cancelling the dialog closes the window on a first start (false);
     // after a remembered file that did not open the window stays, without a database.
     bool ScegliDatabase(crvFramePrincipale* frame);
+    // The path chosen in "Scelta DB" with ".crv" added when the name has no extension
+    // (or ends in a bare dot)
+    // and no file has that name.
+    static wxString ConEstensione(const wxString& percorso);
 
 private:
     wxConfigBase* m_config = nullptr;

@@ -5,6 +5,7 @@
 #include "db/crvSchema.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
+#include "db/crvVfsDiscoPieno.h"
 #include <wx/filename.h>
 #include <chrono>
 #include <thread>
@@ -42,6 +43,8 @@ crvAggiornamentoDb::crvAggiornamentoDb(crvDatabase& db,
                                        const wxString& versioneProgramma)
     : m_db(db), m_catena(catena), m_versioneProgramma(versioneProgramma),
       m_giorno(wxDateTime::Now()) {}
+
+crvAggiornamentoDb::~crvAggiornamentoDb() = default;
 
 int crvAggiornamentoDb::Posizione(const wxString& versione) const {
     for (size_t i = 0; i < m_catena.size(); ++i)
@@ -120,6 +123,7 @@ wxString crvAggiornamentoDb::NomeParziale(const wxString& destinazione) {
 bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
                                      wxString& errore) {
     RimuoviCopiaParziale(parziale);
+    crvVfsDiscoPieno::Registra(); // a copy past the file-size limit reads as a full disk
     sqlite3* copia = nullptr;
     int rc = sqlite3_open_v2(parziale.utf8_str().data(), &copia,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -233,8 +237,17 @@ wxString crvAggiornamentoDb::TestoOccupato(bool inAggiornamento, long secondi) {
                               "è stato aggiornato da questo programma e non è stato aperto.");
 }
 
+std::chrono::milliseconds& crvAggiornamentoDb::AttesaPredefinita() {
+    static std::chrono::milliseconds attesa = ATTESA_PROGRAMMA;
+    return attesa;
+}
+
+void crvAggiornamentoDb::ImpostaAttesaPredefinita(std::chrono::milliseconds attesa) {
+    AttesaPredefinita() = attesa;
+}
+
 bool crvAggiornamentoDb::Attendi(const std::function<bool(bool& riprova)>& prova,
-                                 bool inAggiornamento, Finestra& finestra) {
+                                 bool inAggiornamento, bool mostra) {
     const auto fine = std::chrono::steady_clock::now() + m_attesa;
     for (;;) {
         bool riprova = false;
@@ -243,45 +256,63 @@ bool crvAggiornamentoDb::Attendi(const std::function<bool(bool& riprova)>& prova
         if (!riprova)
             return false;
         if (std::chrono::steady_clock::now() >= fine) {
+            m_finestra.reset();
+            if (!mostra)
+                return false;
             m_esito = OCCUPATO;
-            finestra.reset();
-            crvSegnalatoreErrori::Mostra(
-                TITOLO_RIFIUTO,
-                TestoOccupato(inAggiornamento, Secondi(m_attesa)));
+            crvSegnalatoreErrori::Mostra(TITOLO_RIFIUTO,
+                                         TestoOccupato(inAggiornamento, Secondi(m_attesa)));
             return false;
         }
         // The window says what the program waits for and stays drawn meanwhile.
-        if (!finestra)
-            finestra.reset(new crvFinestraAggiornamento());
-        finestra->Attendi(TestoAttesa());
+        if (!m_finestra)
+            m_finestra.reset(new crvFinestraAggiornamento());
+        m_finestra->Attendi(TestoAttesa());
         if (m_osservatore)
             m_osservatore(-1, TestoAttesa());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
-std::unique_ptr<crvTransazione> crvAggiornamentoDb::IniziaPasso(Finestra& finestra) {
+bool crvAggiornamentoDb::Riprova(const std::function<bool()>& istruzione, bool mostra) {
     // A short busy wait per try, so that the window is drawn between tries.
     long long solito = 2000;
     if (m_db.Handle()) {
         m_db.LeggiIntero("PRAGMA busy_timeout", {}, solito);
         sqlite3_busy_timeout(m_db.Handle(), 100);
     }
-    std::unique_ptr<crvTransazione> transazione;
-    wxString errore;
     const bool ok = Attendi(
         [&](bool& riprova) {
+            if (istruzione())
+                return true;
+            riprova = m_db.UltimoCodice() == SQLITE_BUSY || m_db.UltimoCodice() == SQLITE_LOCKED;
+            return false;
+        },
+        false, mostra);
+    if (m_db.Handle())
+        sqlite3_busy_timeout(m_db.Handle(), int(solito));
+    return ok;
+}
+
+bool crvAggiornamentoDb::AttendiLibero(const std::function<bool()>& istruzione) {
+    const bool ok = Riprova(istruzione, false);
+    m_finestra.reset(); // the wait is over, whichever way
+    return ok;
+}
+
+std::unique_ptr<crvTransazione> crvAggiornamentoDb::IniziaPasso() {
+    std::unique_ptr<crvTransazione> transazione;
+    wxString errore;
+    const bool ok = Riprova(
+        [&] {
             transazione.reset(new crvTransazione(m_db));
             if (transazione->IsAttiva())
                 return true;
-            riprova = m_db.UltimoCodice() == SQLITE_BUSY || m_db.UltimoCodice() == SQLITE_LOCKED;
             errore = m_db.UltimoErrore();
             transazione.reset();
             return false;
         },
-        false, finestra);
-    if (m_db.Handle())
-        sqlite3_busy_timeout(m_db.Handle(), int(solito));
+        true);
     if (ok)
         return transazione;
     if (m_esito != OCCUPATO)
@@ -351,6 +382,12 @@ bool crvAggiornamentoDb::RifiutaVersione(const wxString& versione) {
 }
 
 bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
+    const bool ok = AggiornaDa(versione);
+    m_finestra.reset(); // the window goes with the upgrade, however it ended
+    return ok;
+}
+
+bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
     m_percorsoCopia.clear();
     if (versione == m_versioneProgramma) {
         m_esito = GIA_CORRENTE;
@@ -362,20 +399,19 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
 
     // One program at a time: a second one waits here until the first has finished
     // (it then finds the file current), or gives up after m_attesa.
-    Finestra finestra;
     crvBloccoAggiornamento blocco(m_db.Percorso());
     if (!Attendi(
             [&](bool& riprova) {
                 riprova = blocco.Prova() == crvBloccoAggiornamento::OCCUPATO;
                 return !riprova;
             },
-            true, finestra))
+            true))
         return false;
 
     int unita = -1;
     int barra = 0;
     for (;;) {
-        std::unique_ptr<crvTransazione> transazione = IniziaPasso(finestra);
+        std::unique_ptr<crvTransazione> transazione = IniziaPasso();
         if (!transazione) {
             if (m_esito != OCCUPATO)
                 m_esito = PASSO_FALLITO;
@@ -407,7 +443,7 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
         const int posizione = Posizione(salvata);
         if (posizione < 0) {
             transazione->Annulla();
-            finestra.reset();
+            m_finestra.reset();
             if (m_percorsoCopia.empty())
                 return RifiutaVersione(salvata);
             // The chain ended at a version it cannot carry further.
@@ -428,8 +464,8 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
                 return false;
             }
             // The waiting window goes first: one such window at a time.
-            finestra.reset();
-            finestra.reset(new crvFinestraAggiornamento());
+            m_finestra.reset();
+            m_finestra.reset(new crvFinestraAggiornamento());
             if (m_osservatore)
                 m_osservatore(0, "Inizio aggiornamento");
             int totale = PesoTotale(posizione);
@@ -438,10 +474,10 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
         Mostra mostra = [&](int valore, const wxString& testo) {
             if (m_osservatore)
                 m_osservatore(valore, testo);
-            finestra->Mostra(valore, testo);
+            m_finestra->Mostra(valore, testo);
         };
         if (!EseguiPasso(m_catena[posizione], *transazione, versione, mostra, unita, barra)) {
-            finestra.reset();
+            m_finestra.reset();
             m_esito = PASSO_FALLITO;
             return false;
         }

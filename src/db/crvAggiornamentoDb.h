@@ -60,6 +60,9 @@ public:
 
     crvAggiornamentoDb(crvDatabase& db, const std::vector<crvPassoAggiornamento>& catena,
                        const wxString& versioneProgramma);
+    ~crvAggiornamentoDb();
+    crvAggiornamentoDb(const crvAggiornamentoDb&) = delete;
+    crvAggiornamentoDb& operator=(const crvAggiornamentoDb&) = delete;
 
     bool Aggiorna(wxString& versione);
     Esito UltimoEsito() const { return m_esito; }
@@ -83,6 +86,16 @@ public:
     // How long a second program waits for one that holds the file (upgrading it, most
     // likely) before it gives up with TestoOccupato().
     void ImpostaAttesa(std::chrono::milliseconds attesa) { m_attesa = attesa; }
+    // Runs `istruzione` (a statement on the connection) again while it fails because
+    // another program holds the file (SQLITE_BUSY, SQLITE_LOCKED), for the wait at
+    // most, the window saying what the program waits for. The opening's own reads
+    // and writes go through here, before and after the upgrade, as the steps do. True
+    // once it succeeded; false when it failed otherwise (the error stays in the
+    // connection, and so it does past the wait: SQLITE_BUSY, for the caller to report).
+    bool AttendiLibero(const std::function<bool()>& istruzione);
+    // The wait of every upgrade made from now on (120 s; tests shorten it).
+    static void ImpostaAttesaPredefinita(std::chrono::milliseconds attesa);
+    static constexpr std::chrono::milliseconds ATTESA_PROGRAMMA{120000};
     static wxString TestoAttesa();
     static wxString TestoOccupato(bool inAggiornamento, long secondi);
     static long Secondi(std::chrono::milliseconds attesa); // as the box gives it
@@ -104,19 +117,25 @@ private:
     bool EseguiPasso(const crvPassoAggiornamento& passo, crvTransazione& transazione,
                      wxString& versione, const Mostra& mostra, int unita, int& barra);
     bool RifiutaVersione(const wxString& versione);
+    bool AggiornaDa(wxString& versione); // Aggiorna, leaving the window to it
     // Calls `prova` until it succeeds; while it asks to be tried again (`riprova`), for
-    // m_attesa at most, with the window saying what the program waits for.
+    // m_attesa at most, with the window saying what the program waits for. Past the
+    // wait, the box (`mostra`) says the file is held, and the outcome is OCCUPATO.
     bool Attendi(const std::function<bool(bool& riprova)>& prova, bool inAggiornamento,
-                 Finestra& finestra);
+                 bool mostra = true);
+    // AttendiLibero, leaving the window as it is.
+    bool Riprova(const std::function<bool()>& istruzione, bool mostra);
+    static std::chrono::milliseconds& AttesaPredefinita();
     // The step's write transaction (BEGIN IMMEDIATE), waited for; null after its box.
-    std::unique_ptr<crvTransazione> IniziaPasso(Finestra& finestra);
+    std::unique_ptr<crvTransazione> IniziaPasso();
 
     crvDatabase& m_db;
     const std::vector<crvPassoAggiornamento>& m_catena;
     wxString m_versioneProgramma;
     wxDateTime m_giorno;
     std::function<void(int, const wxString&)> m_osservatore;
-    std::chrono::milliseconds m_attesa{120000};
+    std::chrono::milliseconds m_attesa = AttesaPredefinita();
     Esito m_esito = NESSUNO;
     wxString m_percorsoCopia;
+    Finestra m_finestra; // the waiting window, then the progress of the steps
 };

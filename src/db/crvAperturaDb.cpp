@@ -99,7 +99,19 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
         return false;
     }
     bool creato = !esiste;
-    if (!LeggiCatalogo()) {
+    crvAggiornamentoDb aggiornamento(m_db, m_catena, crvSchema::VERSIONE);
+    aggiornamento.ImpostaGiorno(m_giorno);
+    if (m_attesa.count() > 0)
+        aggiornamento.ImpostaAttesa(m_attesa);
+    aggiornamento.ImpostaOsservatore(m_osservatore);
+    // Another program may hold the file through a long step of its own (an upgrade, a
+    // large save): every read and write of the opening waits for it as the upgrade
+    // does, with the window, instead of giving up after the busy timeout. Past the wait
+    // the file is reported as in use.
+    auto attendi = [&](const std::function<bool()>& istruzione) {
+        return aggiornamento.AttendiLibero(istruzione);
+    };
+    if (!attendi([&] { return LeggiCatalogo(); })) {
         RifiutaDb(percorso);
         Fallito(creato, percorso);
         return false;
@@ -113,36 +125,32 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
             Fallito(false, percorso);
             return false;
         }
-        versione.clear();
-        if (!m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
-                versione = r.Testo(0);
-                return true;
+        if (!attendi([&] {
+                versione.clear();
+                return m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
+                    versione = r.Testo(0);
+                    return true;
+                });
             })) {
-            // A file held by another program (one upgrading it) in the user's words.
             crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
                                            Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
             Fallito(false, percorso);
             return false;
         }
-        crvAggiornamentoDb aggiornamento(m_db, m_catena, crvSchema::VERSIONE);
-        aggiornamento.ImpostaGiorno(m_giorno);
-        if (m_attesa.count() > 0)
-            aggiornamento.ImpostaAttesa(m_attesa);
-        aggiornamento.ImpostaOsservatore(m_osservatore);
         if (!aggiornamento.Aggiorna(versione)) {
             Fallito(false, percorso);
             return false;
         }
-        if (aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO && !LeggiCatalogo()) {
+        const bool aggiornato = aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO;
+        if (aggiornato && !attendi([&] { return LeggiCatalogo(); })) {
             RifiutaDb(percorso);
             Fallito(false, percorso);
             return false;
         }
-        m_esito =
-            aggiornamento.UltimoEsito() == crvAggiornamentoDb::AGGIORNATO ? AGGIORNATO : APERTO;
+        m_esito = aggiornato ? AGGIORNATO : APERTO;
     }
     m_creatoAltrove = false;
-    if (!PassaggioTabelle(nuovo, versione)) {
+    if (!PassaggioTabelle(nuovo, versione, aggiornamento)) {
         if (m_creatoAltrove) {
             // Another program made the file at the same moment: open it as it made it.
             m_db.Chiudi();
@@ -157,12 +165,21 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
     return true;
 }
 
-bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione) {
-    // One transaction: a new file is made whole or not at all, and a file another
-    // program holds or that cannot be written is found here before any panel uses it.
-    crvTransazione transazione(m_db);
-    if (!transazione.IsAttiva())
+bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
+                                     crvAggiornamentoDb& attesa) {
+    // One transaction: a new file is made whole or not at all, and a file that cannot
+    // be written is found here before any panel uses it. Another program holding the
+    // file (making its indexes, say) is waited for.
+    std::unique_ptr<crvTransazione> inizio;
+    if (!attesa.AttendiLibero([&] {
+            inizio.reset(new crvTransazione(m_db));
+            if (inizio->IsAttiva())
+                return true;
+            inizio.reset();
+            return false;
+        }))
         return RifiutaDb(m_db.Percorso());
+    crvTransazione& transazione = *inizio;
     // What the file holds now, under the write lock: another program may have made the
     // tables since they were first read.
     if (!LeggiCatalogo())
@@ -199,10 +216,9 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione) {
         m_tabelle.insert(tabella.nome);
     }
     CreaIndici();
-    if (!transazione.Conferma()) {
-        RifiutaDb(m_db.Percorso());
-        return false;
-    }
+    // The commit waits for the readers of other programs to finish.
+    if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
+        return RifiutaDb(m_db.Percorso());
     if (nuovo)
         versione = crvSchema::VERSIONE;
     return true;

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
     bool Rifiuta(const wxString& percorso, const wxString& motivo);
     bool RifiutaDb(const wxString& percorso);
     bool LeggiCatalogo();
-    bool PassaggioTabelle(bool nuovo, wxString& versione);
+    bool PassaggioTabelle(bool nuovo, wxString& versione, crvAggiornamentoDb& attesa);
     void CreaIndici();
     void Fallito(bool fileCreato, const wxString& percorso);
 

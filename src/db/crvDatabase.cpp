@@ -1,17 +1,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvFunzioniSql.h"
-#include <cerrno>
-
-namespace {
-// A write past the file-size limit fails with EFBIG, which SQLite reports as an I/O
-// error: to the user it is a full disk, and the boxes say so in the same words.
-void ComeDiscoPieno(sqlite3* db, int& codice, wxString& messaggio) {
-    if (db && codice == SQLITE_IOERR && sqlite3_system_errno(db) == EFBIG) {
-        codice = SQLITE_FULL;
-        messaggio = wxString::FromUTF8(sqlite3_errstr(SQLITE_FULL));
-    }
-}
-} // namespace
+#include "db/crvVfsDiscoPieno.h"
 
 wxString crvDatabase::NessunDatabase() {
     return "nessun database aperto";
@@ -23,6 +12,8 @@ crvDatabase::~crvDatabase() {
 
 bool crvDatabase::Apri(const wxString& percorso, int flags) {
     Chiudi();
+    // A write past the file-size limit reads as a full disk.
+    crvVfsDiscoPieno::Registra();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(percorso.utf8_str().data(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -64,7 +55,6 @@ void crvDatabase::Chiudi() {
 void crvDatabase::ImpostaErrore() {
     m_ultimoErrore = m_db ? wxString::FromUTF8(sqlite3_errmsg(m_db)) : NessunDatabase();
     m_ultimoCodice = m_db ? (sqlite3_errcode(m_db) & 0xff) : SQLITE_MISUSE;
-    ComeDiscoPieno(m_db, m_ultimoCodice, m_ultimoErrore);
 }
 
 sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
@@ -181,8 +171,7 @@ bool crvDatabase::EseguiScript(const wxString& sql) {
     if (rc != SQLITE_OK) {
         m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
         m_ultimoCodice = rc & 0xff;
-        ComeDiscoPieno(m_db, m_ultimoCodice, m_ultimoErrore);
-        sqlite3_free(errore);
+            sqlite3_free(errore);
         return false;
     }
     return true;
@@ -245,8 +234,7 @@ bool crvDatabase::EseguiSemplice(const char* sql) {
     if (rc != SQLITE_OK) {
         m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
         m_ultimoCodice = rc & 0xff;
-        ComeDiscoPieno(m_db, m_ultimoCodice, m_ultimoErrore);
-        sqlite3_free(errore);
+            sqlite3_free(errore);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "app/crvApp.h"
 #include "app/crvFramePrincipale.h"
+#include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
 #include "app/crvPanelPrincipale.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -226,7 +227,57 @@ TEST_F(crvAvvioTest, AccentedPathsAreUsedAsTheyAre) {
     EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
 }
 
+// A new name typed without an extension gets ".crv", so that the dialog's "*.crv" shows
+// the file the next time; a name with one, or a file that exists under the name typed,
+// is used as it is.
+TEST_F(crvAvvioTest, ANewNameWithoutAnExtensionGetsCrv) {
+    CreaDb(Percorso("vecchio"));
+    struct Caso {
+        const char* digitato;
+        const char* aperto;
+    } casi[] = {
+        {"ditta", "ditta.crv"},
+        {"ditta2.", "ditta2.crv"},
+        {"archivio.db", "archivio.db"},
+        {"vecchio", "vecchio"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.digitato);
+        wxGetApp().GetConfig()->DeleteEntry("path_ultimo_db");
+        NuovaFinestra();
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().RispondiPercorso(Percorso(caso.digitato));
+        EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
+        ASSERT_TRUE(Aperto());
+        const wxString aperto = Percorso(caso.aperto);
+        EXPECT_EQ(Finestra()->m_db->Percorso(), aperto);
+        EXPECT_TRUE(Finestra()->m_db->EsisteTabella("magazzino"));
+        wxString ricordato;
+        ASSERT_TRUE(Chiave(ricordato));
+        EXPECT_EQ(ricordato, aperto);
+        if (wxString(caso.digitato) != caso.aperto)
+            EXPECT_FALSE(wxFileName::Exists(Percorso(caso.digitato)));
+    }
+    // What the dialog's filter shows of the folder: every file made here but the one
+    // named with an extension of its own, and the old file, which it never showed.
+    wxArrayString mostrati;
+    wxDir::GetAllFiles(Cartella(), &mostrati, "*.crv", wxDIR_FILES);
+    mostrati.Sort();
+    EXPECT_EQ(wxJoin(mostrati, '|'), Percorso("ditta.crv") + "|" + Percorso("ditta2.crv"));
+}
+
+// A file held by another program is waited for, here briefly.
 class crvAvvioFileTest : public crvAvvioTest {
+protected:
+    void SetUp() override {
+        crvAvvioTest::SetUp();
+        crvAggiornamentoDb::ImpostaAttesaPredefinita(std::chrono::milliseconds(1500));
+    }
+    void TearDown() override {
+        crvAggiornamentoDb::ImpostaAttesaPredefinita(crvAggiornamentoDb::ATTESA_PROGRAMMA);
+        crvAvvioTest::TearDown();
+    }
+
 public:
     using crvAvvioTest::CreaDb;
     using crvTestAmbiente::Percorso;

@@ -1,7 +1,14 @@
 // A limit on the size of the files the program may write (ulimit -f, prlimit --fsize):
 // a save that would pass it fails like a save on a full disk, and the program lives on.
 #include "app/crvApp.h"
+#include "db/crvAperturaDb.h"
+#include "db/crvDatabase.h"
+#include "db/crvSchema.h"
+#include "db/crvSchemaVersione40.h"
+#include "db/crvSegnalatoreErrori.h"
+#include "support/crvTestFile.h"
 #include "documents/sales/crvTestPreventivi.h"
+#include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvProcessoProva.h"
@@ -44,15 +51,19 @@ class crvLimiteDimensioneFileFiglio : public crvTestPreventivi {};
 namespace {
 enum { DESCR = 2, QTA = 4, PREZZO = 6 }; // columns of the quote's rows
 
-// Where the limit stops the save.
+// Where the limit stops the save: rows that need pages beyond the file's end, under a
+// limit that many pages past its size; a limit of one byte stops the journal's first
+// write. A write that starts at the limit is refused whole (EFBIG, which SQLite calls an
+// I/O error), one that crosses it is cut short (which SQLite itself calls a full disk).
 struct crvCasoLimite {
     const char* nome;
-    bool nuovePagine; // rows that need pages beyond the file's end, under a limit at its size;
-                      // otherwise a limit of one byte, which stops the journal's first write
+    double pagine; // room past the file's end, in pages; negative: a limit of one byte
 };
 const crvCasoLimite CASI_LIMITE[] = {
-    {"the journal cannot be written", false},
-    {"the file cannot grow", true},
+    {"the journal cannot be written", -1},
+    {"the file cannot grow", 0},
+    {"the file grows by a page, then the next page is refused", 1},
+    {"the limit falls inside a page", 1.5},
 };
 } // namespace
 
@@ -67,7 +78,7 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
         e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi");
         crvTest::Digita(e->m_testoRiferimento, "Ordine del 9");
         crvTest::Digita(e->m_testoAggiuntivo, wxString::FromUTF8("Validità 30 giorni"));
-        const int righe = caso.nuovePagine ? 40 : 1;
+        const int righe = caso.pagine >= 0 ? 60 : 1;
         for (int r = 0; r < righe; ++r) {
             Premi(e->m_pulsanteNuovaRiga);
             Cambia(e->m_grigliaRighe, r, DESCR,
@@ -82,8 +93,12 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
         rlimit solito = {}, limite = {};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
         limite = solito;
+        double pagina = 0;
+        ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
         limite.rlim_cur =
-            caso.nuovePagine ? rlim_t(wxFileName::GetSize(PercorsoDb()).GetValue()) : 1;
+            caso.pagine >= 0
+                ? rlim_t(wxFileName::GetSize(PercorsoDb()).GetValue() + caso.pagine * pagina)
+                : 1;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         Premi(e->m_pulsanteSalva);
@@ -115,18 +130,94 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
 }
 
 namespace {
-class crvLimiteDimensioneFileTest : public crvTestAmbiente {};
+class crvLimiteAggiornamentoFiglio : public crvTestAmbiente {};
 } // namespace
 
-TEST_F(crvLimiteDimensioneFileTest, ASavePastTheLimitIsRefusedAndTheProgramLivesOn) {
+// Run by a test below, in a process started with the signal at its default: an old
+// file under a limit at its size. The backup fits (it is the same size); the upgrade's
+// first new page does not.
+TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_AggiornamentoOltreIlLimite) {
+    const wxString file = Percorso("ditta.crv");
+    {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(file));
+        ASSERT_TRUE(crvSchemaVersione40::Crea(db)) << db.UltimoErrore();
+        ASSERT_TRUE(db.EseguiScript("VACUUM")) << db.UltimoErrore(); // no free page inside
+    }
+    rlimit solito = {}, limite = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
+    limite = solito;
+    limite.rlim_cur = rlim_t(wxFileName::GetSize(file).GetValue());
+    for (int i = 0; i < 10; ++i)
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxString versione;
+    {
+        crvDatabase db;
+        crvAperturaDb apertura(db);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const bool aperto = apertura.Apri(file, false, versione);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
+        EXPECT_FALSE(aperto);
+    }
+    // One box, in the words of a full disk: SQLite's after a statement's text, or the
+    // program's own after the commit's.
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
+    EXPECT_EQ(box.titolo, "Errore DB");
+    EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(sqlite3_errstr(SQLITE_FULL))) ||
+                box.testo.EndsWith(crvSegnalatoreErrori::Motivo(SQLITE_FULL, "")))
+        << box.testo;
+    EXPECT_FALSE(box.testo.Contains("I/O")) << box.testo;
+
+    // The file stays whole at the last step that completed; the backup holds it as it was.
+    EXPECT_NE(crvTest::VersioneDelFile(file), crvSchema::VERSIONE);
+    {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
+        wxString integrita;
+        EXPECT_TRUE(db.LeggiTesto("PRAGMA integrity_check", {}, integrita));
+        EXPECT_EQ(integrita, "ok");
+    }
+    std::vector<wxString> copie;
+    for (const wxString& nome : crvTest::FileNellaCartella(Cartella()))
+        if (nome.StartsWith("backup"))
+            copie.push_back(nome);
+    ASSERT_EQ(copie.size(), 1u);
+    EXPECT_EQ(crvTest::VersioneDelFile(Percorso(copie[0])), "4.0");
+
+    // With room again the upgrade goes on from there.
+    crvTestDialoghi::Get().Azzera();
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    EXPECT_TRUE(apertura.Apri(file, false, versione));
+    EXPECT_EQ(versione, crvSchema::VERSIONE);
+    EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
+        << crvTestDialoghi::Get().Ultimo().testo;
+}
+
+namespace {
+class crvLimiteDimensioneFileTest : public crvTestAmbiente {};
+
+// Runs the disabled test `nome` in a process of its own with the signal at its default
+// (-1: killed by a signal, SIGXFSZ in the middle of a write), on `display` ("": an X
+// server of its own).
+void EseguiFiglio(const std::string& nome, const std::string& display) {
     crvProcessoProva figlio(ComeDaShell({ProgrammaTest(), "--gtest_also_run_disabled_tests",
-                                         "--gtest_filter=crvLimiteDimensioneFileFiglio.DISABLED_*"}),
-                            {{"CORVANE_TEST_DISPLAY", ""}});
+                                         "--gtest_filter=" + nome}),
+                            {{"CORVANE_TEST_DISPLAY", display}});
     ASSERT_TRUE(figlio.Avviato());
     figlio.Ingresso(std::string());
-    // -1: killed by a signal (SIGXFSZ in the middle of the save).
     EXPECT_EQ(figlio.Attendi(240000), 0) << figlio.Uscita();
     EXPECT_NE(figlio.Uscita().find("[  PASSED  ] 1 test"), std::string::npos) << figlio.Uscita();
+}
+} // namespace
+
+TEST_F(crvLimiteDimensioneFileTest, AnUpgradePastTheLimitStopsAsOnAFullDisk) {
+    EseguiFiglio("crvLimiteAggiornamentoFiglio.DISABLED_AggiornamentoOltreIlLimite", "condiviso");
+}
+
+TEST_F(crvLimiteDimensioneFileTest, ASavePastTheLimitIsRefusedAndTheProgramLivesOn) {
+    EseguiFiglio("crvLimiteDimensioneFileFiglio.DISABLED_SalvataggioOltreIlLimite", "");
 }
 
 // The program itself ignores the signal from its first line on.

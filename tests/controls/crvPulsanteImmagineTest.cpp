@@ -3,10 +3,12 @@
 #include "support/crvTestFinestra.h"
 #include <gtest/gtest-spi.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 const int tipiPiccoli[] = {21, 23, 24, 25, 26, 27, 41, 43, 59, 60, 61, 63, 66, 71};
@@ -126,14 +128,59 @@ TEST_F(crvPulsanteImmagineTest, PrendeIlColoreDelGenitore) {
     EXPECT_EQ(pulsante->GetBackgroundColour(), wxColour(153, 187, 215)) << "set once, at creation";
 }
 
+namespace {
+// Every message logged while it is the target, at every level, debug included: the
+// toolkit says so in a debug message each time it is given a second handler of a type
+// it has, which it then throws away.
+class crvRegistroMessaggi : public wxLog {
+public:
+    crvRegistroMessaggi() : m_prima(wxLog::SetActiveTarget(this)), m_livello(wxLog::GetLogLevel()) {
+        wxLog::SetLogLevel(wxLOG_Max);
+    }
+    ~crvRegistroMessaggi() override {
+        wxLog::SetLogLevel(m_livello);
+        wxLog::SetActiveTarget(m_prima);
+    }
+    std::vector<wxString> messaggi;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& testo, const wxLogRecordInfo&) override {
+        messaggi.push_back(testo);
+    }
+
+private:
+    wxLog* m_prima;
+    wxLogLevel m_livello;
+};
+} // namespace
+
+// The toolkit keeps the first PNG handler whatever it is given later, so the handlers it
+// holds cannot tell what the factory did; what it logs can. Without a PNG decoder the
+// factory registers one; once there is one, it offers none again, and it logs nothing.
 TEST_F(crvPulsanteImmagineTest, IlDecodificatorePngSiRegistraUnaVolta) {
-    for (int i = 0; i < 5; ++i)
-        CreaPulsanteImmagine(m_pannello, wxID_ANY, 10);
-    int png = 0;
-    for (wxList::compatibility_iterator n = wxImage::GetHandlers().GetFirst(); n; n = n->GetNext())
-        if (static_cast<wxImageHandler*>(n->GetData())->GetType() == wxBITMAP_TYPE_PNG)
-            ++png;
-    EXPECT_EQ(png, 1);
+    while (wxImageHandler* png = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        ASSERT_TRUE(wxImage::RemoveHandler(png->GetName()));
+    CreaPulsanteImmagine(m_pannello, wxID_ANY, 10);
+    wxImageHandler* registrato = wxImage::FindHandler(wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(registrato);
+    EXPECT_EQ(crvRisorse::Png("pulsante_73").GetSize(), wxSize(176, 35));
+
+    size_t dalToolkit = 0;
+    {
+        crvRegistroMessaggi registro;
+        // What the toolkit says when it is given a second handler: the fault shows.
+        wxImage::AddHandler(new wxPNGHandler);
+        dalToolkit = registro.messaggi.size();
+        registro.messaggi.clear();
+        for (int tipo : {7, 8, 10, 58, 74})
+            CreaPulsanteImmagine(m_pannello, wxID_ANY, tipo);
+        wxString detti;
+        for (const wxString& m : registro.messaggi)
+            detti += m + "\n";
+        EXPECT_TRUE(registro.messaggi.empty()) << detti;
+    }
+    EXPECT_EQ(dalToolkit, 1u) << "the toolkit reports a handler it throws away";
+    EXPECT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), registrato);
 }
 
 TEST_F(crvPulsanteImmagineTest, RisorseIncorporate) {

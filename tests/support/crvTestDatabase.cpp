@@ -1,5 +1,6 @@
 #include "support/crvTestDatabase.h"
 #include "db/crvAperturaDb.h"
+#include "db/crvSchema.h"
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
@@ -29,3 +30,11 @@ std::unique_ptr<crvDatabase> ApriDatabase(const wxString& percorso) {
     return Apri(percorso, false);
 }
 } // namespace crvTest
+
+wxString crvTest::VersioneDelFile(const wxString& percorso) {
+    crvDatabase db;
+    wxString v;
+    EXPECT_TRUE(db.Apri(percorso, SQLITE_OPEN_READONLY)) << percorso;
+    EXPECT_TRUE(db.LeggiTesto(crvSchema::LETTURA_VERSIONE, {}, v)) << db.UltimoErrore();
+    return v;
+}

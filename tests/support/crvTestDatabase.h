@@ -11,4 +11,7 @@ std::unique_ptr<crvDatabase> CreaDatabase(const wxString& percorso);
 
 // Opens an existing file the way the program does (upgrade and table pass included).
 std::unique_ptr<crvDatabase> ApriDatabase(const wxString& percorso);
+
+// The version a file holds, read without changing it (a failed read fails the test).
+wxString VersioneDelFile(const wxString& percorso);
 } // namespace crvTest

@@ -1,4 +1,5 @@
 #include "documents/sales/crvCassa.h"
+#include "app/crvApp.h"
 #include "common/crvAttesa.h"
 #include "documents/sales/crvComandiCassa.h"
 #include "documents/sales/crvPortaSeriale.h"
@@ -34,12 +35,20 @@ crvCassa::~crvCassa() {
     Chiudi();
 }
 
+std::string crvCassa::Dispositivo() {
+    wxConfigBase* config = wxTheApp ? wxGetApp().GetConfig() : nullptr;
+    wxString nome;
+    if (config && config->Read(CHIAVE_DISPOSITIVO, &nome) && !nome.Trim().Trim(false).empty())
+        return nome.utf8_string();
+    return crvPortaSeriale::Dispositivo(crvComandiCassa::PORTA_CASSA);
+}
+
 bool crvCassa::Apri() {
     if (m_aperta)
         return true;
-    m_aperta =
-        crvPortaSeriale::ApriPortaSeriale(crvComandiCassa::PORTA_CASSA, crvComandiCassa::BAUD_CASSA,
-                                          crvComandiCassa::FORMATO_CASSA) == 0;
+    m_aperta = crvPortaSeriale::ApriPortaSeriale(crvComandiCassa::PORTA_CASSA,
+                                                 crvComandiCassa::BAUD_CASSA,
+                                                 crvComandiCassa::FORMATO_CASSA, Dispositivo()) == 0;
     if (m_aperta && DopoApertura())
         DopoApertura()();
     return m_aperta;

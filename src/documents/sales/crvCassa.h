@@ -28,6 +28,11 @@ public:
 
     // False when the register's port cannot be opened.
     bool Apri();
+    // The register's line: the device named by the configuration key
+    // `cassa/dispositivo` (a USB serial adapter, /dev/ttyUSB0), read at every opening;
+    // without the key, the device of the register's port index (/dev/ttyS2).
+    static std::string Dispositivo();
+    static constexpr const char* CHIAVE_DISPOSITIVO = "cassa/dispositivo";
     // Sends every line with its pause (a closed port takes them to nothing, the
     // pauses still run). False when a byte did not get through; nothing is sent
     // after it.

@@ -153,6 +153,11 @@ bool crvPortaSeriale::TestoImpostazioni(int porta, int baud, const char* modo, s
 }
 
 int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo) {
+    return ApriPortaSeriale(porta, baud, modo, Dispositivo(porta));
+}
+
+int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo,
+                                      const std::string& dispositivo) {
     std::string testo, errore;
     if (!TestoImpostazioni(porta, baud, modo, testo, errore)) {
         std::puts(errore.c_str());
@@ -164,9 +169,8 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo) {
         std::puts("unable to open comport");
         return 1;
     }
-    std::string nome = Dispositivo(porta);
     // Without O_NONBLOCK the open would wait for the carrier of a modem line.
-    int fd = open(nome.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(dispositivo.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (fd >= 0)
             close(fd);

@@ -4,7 +4,7 @@
 
 // The serial ports of the machine by index 0..15 (COM1..COM16 on the cash desk's
 // original platform; here /dev/ttyS0../dev/ttyS15 unless a device is named for an
-// index). Each routine is a thin layer over the POSIX terminal interface; the
+// index, or given when the port is opened). Each routine is a thin layer over the POSIX terminal interface; the
 // checks, the line-settings text and the messages on standard output are the
 // module's own. Failures are reported by the result and by one line on stdout.
 class crvPortaSeriale {
@@ -14,6 +14,10 @@ public:
     // 0 when the port is open and configured, 1 on any error. `modo` is three
     // characters: data bits 5-8, parity N/E/O (either case), stop bits 1-2.
     static int ApriPortaSeriale(int porta, int baud, const char* modo);
+    // The same on the device named, which the slot of `porta` then holds (a USB
+    // adapter, /dev/ttyUSB0, in place of the index's own device).
+    static int ApriPortaSeriale(int porta, int baud, const char* modo,
+                                const std::string& dispositivo);
     // How long a write waits for a line that takes no bytes, and a close for the
     // bytes still queued: past it the register is taken as not answering.
     static constexpr int LIMITE_MS = 10000;

@@ -1,4 +1,5 @@
 #include "common/crvAttesa.h"
+#include "app/crvApp.h"
 #include "documents/sales/crvCassa.h"
 #include "documents/sales/crvComandiCassa.h"
 #include "documents/sales/crvPortaSeriale.h"
@@ -110,4 +111,43 @@ TEST_F(crvCassaTest, UnaCassaCheRiagganciaPrimaDellaChiusuraNonHaRicevuto) {
     EXPECT_EQ(avvisiPorta, 0);
     EXPECT_EQ(nonConsegnate, 1);
     EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
+}
+
+// A register on a USB serial adapter: the key `cassa/dispositivo` names its line, which
+// a receipt then reaches from its opening to its rows; the port index's own device gets
+// nothing. Without the key the index names it; a key naming no device is a register
+// that cannot be reached.
+TEST_F(crvCassaTest, LaChiaveDiConfigurazioneNominaLaLineaDellaCassa) {
+    crvPortaSeriale::ImpostaDispositivo(crvComandiCassa::PORTA_CASSA, "");
+    EXPECT_EQ(crvCassa::Dispositivo(), "/dev/ttyS2");
+    crvTerminaleProva adattatore;
+    ASSERT_TRUE(adattatore.IsPronto());
+    wxConfigBase* config = wxGetApp().GetConfig();
+    config->Write("cassa/dispositivo", wxString::FromUTF8(adattatore.Percorso()));
+    EXPECT_EQ(crvCassa::Dispositivo(), adattatore.Percorso());
+
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(adattatore.Leggi(), "KXCL\n");
+    ASSERT_TRUE(crvTest::CambiaCella(Cassa()->m_grigliaRighe, 0, 1, "P1"));
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(adattatore.Leggi(), "KR1220R1Penna\r\n");
+    EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(Conta("scontrini"), 1);
+
+    // The key is read at every opening: one naming no device leaves the register out of
+    // reach, and the editor says so.
+    config->Write("cassa/dispositivo", Percorso("ttyUSB9"));
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Can not open comport");
+    EXPECT_EQ(adattatore.Leggi(), "");
+    EXPECT_EQ(Inviati(), "");
+    config->DeleteEntry("cassa/dispositivo");
+    EXPECT_EQ(crvCassa::Dispositivo(), "/dev/ttyS2");
 }
