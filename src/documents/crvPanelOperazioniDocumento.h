@@ -291,7 +291,8 @@ protected:
     // is not one in a date field of the document's own or in an instalment written.
     virtual bool VerificaData();
     // The document's own checks that come before the party's (number and year typed);
-    // false refuses the save, after the base's checks have shown their boxes too.
+    // false refuses the save, after the base's checks have shown their boxes too. They
+    // run in view mode too where the kind's OK checks a viewed document.
     virtual bool VerificaTestata() { return true; }
     // The document's own checks, after the base's and before anything is written;
     // false stops the save (its box has been shown).
@@ -340,7 +341,10 @@ protected:
     virtual bool VerificaNumero(const wxString& numero, const wxString& anno);
     // Enables the remove-row button by the rows there are.
     void AggiornaPulsanti();
-    // The OK button: the checks, then ScriviDocumento, then closing.
+    // The OK button: the checks (an emptied number or year of a stored document is
+    // refused), then, inside the file's write lock, the number again and the party and
+    // agent chosen, then ScriviDocumento, then closing. The kinds' table says what
+    // differs.
     void SalvaDocumento(wxCommandEvent&);
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
