@@ -191,6 +191,23 @@ TEST_P(crvGrigliaRigheDocumentoEditoriTest, LoScontoDigitatoConLaVirgolaEDecimal
     }
 }
 
+// Tab out of the last cell of the last row takes the typed text in before the row it
+// appends: the total with VAT typed gives the row's total.
+TEST_P(crvGrigliaRigheDocumentoEditoriTest, IlTabDallUltimaCellaPrendeIlTestoPrimaDellaRiga) {
+    ASSERT_TRUE(ConUnProdotto());
+    const int ultima = m_g->GetNumberCols() - 1;
+    if (m_g->GetColLabelValue(ultima) != "Totale ivato")
+        return; // the supply's last column is its markup
+    const int iva = Colonna(m_g, "Iva%"), totale = Colonna(m_g, "Totale");
+    EXPECT_EQ(crvTest::DigitaInCellaETab(m_g, 0, ultima, "244"), "244");
+    ASSERT_EQ(m_g->GetNumberRows(), 2);
+    EXPECT_EQ(m_g->GetGridCursorRow(), 1);
+    EXPECT_EQ(m_g->GetGridCursorCol(), 0);
+    const double v = crvNumeri::LeggiReale(C(iva));
+    EXPECT_NEAR(crvNumeri::LeggiReale(C(totale)), 244 * 100 / (100 + v), 1e-4);
+    EXPECT_NEAR(crvNumeri::LeggiReale(C(ultima)), 244, 1e-3);
+}
+
 class crvGrigliaRigheDocumentoEtichetteTest : public crvTestFatture {};
 
 // A column without a heading of its own shows an empty label, not the grid's letter.

@@ -550,4 +550,13 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
     // A letter is not a number.
     crvTest::DigitaInCella(g, 1, PAG_SALDATO, "7x");
     EXPECT_EQ(g->GetCellValue(1, PAG_SALDATO), "7");
+    // Tab out of the settlement date of the last instalment keeps the date typed, then
+    // appends an instalment.
+    enum { DATA_SALDO = 4 };
+    crvTest::DigitaInCellaETab(g, 1, DATA_SALDO, "05/03/2026");
+    ASSERT_EQ(g->GetNumberRows(), 3);
+    EXPECT_EQ(e->GetPagamenti()[1].data_saldo, "05/03/2026");
+    EXPECT_EQ(g->GetCellValue(1, DATA_SALDO), "05/03/2026");
+    EXPECT_EQ(g->GetGridCursorRow(), 2);
+    EXPECT_EQ(g->GetGridCursorCol(), 0);
 }
