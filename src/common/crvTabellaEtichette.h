@@ -3,7 +3,8 @@
 #include <vector>
 
 // Grid table base that keeps the column labels: the table has one column per label
-// slot, and a slot left empty reads as the grid's own letter ("A", "B", ...).
+// slot, and a slot left empty reads empty (the toolkit's base would show its letter,
+// "A", "B", ..., which no screen of ours has).
 class crvTabellaEtichette : public wxGridTableBase {
 public:
     // `colonne` columns, none labelled yet.

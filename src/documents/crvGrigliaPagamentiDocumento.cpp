@@ -1,6 +1,6 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "controls/crvNumeri.h"
-#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include <wx/msgdlg.h>
 
 namespace {
@@ -18,6 +18,10 @@ void crvGrigliaPagamentiDocumento::CreaColonne() {
     m_griglia->SetColLabelValue(COL_IMPORTO, "Importo");
     m_griglia->SetColLabelValue(COL_SALDATO, "Importo saldato");
     m_griglia->SetColLabelValue(COL_DATA_SALDO, "Data saldo");
+    // Both amounts are numbers: typed as every decimal cell takes them ("60,39" is
+    // 60.39), drawn with two decimals and a point.
+    for (int c : {COL_IMPORTO, COL_SALDATO})
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 2);
 }
 
 void crvGrigliaPagamentiDocumento::Aggiorna() {
@@ -29,7 +33,6 @@ void crvGrigliaPagamentiDocumento::Aggiorna() {
     for (size_t i = 0; i < m_pagamenti.GetCount(); ++i) {
         const crvRigaPagamento& p = m_pagamenti[i];
         int r = static_cast<int>(i);
-        m_griglia->SetCellEditor(r, COL_IMPORTO, new vardoEditoreCellaNumerica(true));
         m_griglia->SetCellValue(r, COL_DATA, p.data);
         m_griglia->SetCellValue(r, COL_MODALITA, p.modalita);
         m_griglia->SetCellValue(r, COL_IMPORTO,
@@ -121,6 +124,9 @@ void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
 bool crvGrigliaPagamentiDocumento::Tasto(int codice) {
     if (codice != WXK_TAB || m_griglia->GetGridCursorCol() != COL_DATA_SALDO)
         return false;
+    // The date typed goes into its instalment before one is appended after it.
+    if (m_griglia->IsCellEditControlEnabled())
+        m_griglia->DisableCellEditControl();
     int riga = m_griglia->GetGridCursorRow();
     if (riga == m_griglia->GetNumberRows() - 1) {
         if (!modificabile)

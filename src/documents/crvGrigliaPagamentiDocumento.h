@@ -7,8 +7,9 @@
 // The payments grid of a document editor: one row per instalment ("Data",
 // "Modalita'", "Importo", "Importo saldato", "Data saldo"), the refill, the edit of
 // a cell, the Tab key at the end of the last row, and the new, cash and remove
-// commands. The amounts show with two decimals; an edited cell keeps its text until
-// the next refill, and the save reads only the number out of it.
+// commands. The amounts are number cells, drawn with two decimals and a point; an
+// edited cell keeps its text until the next refill, and the save reads only the
+// number out of it.
 class crvGrigliaPagamentiDocumento {
 public:
     crvGrigliaPagamentiDocumento(wxGrid* griglia, crvInsiemeRighe<crvRigaPagamento>& pagamenti);

@@ -1,6 +1,7 @@
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
@@ -53,10 +54,18 @@ void crvGrigliaRigheDocumento::CreaColonne() {
             crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, col, 4);
             break;
         case CAMPO_IVA:
-        case CAMPO_SCONTO:
-        case CAMPO_SCONTO2:
             crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, col);
             break;
+        case CAMPO_SCONTO:
+        case CAMPO_SCONTO2: {
+            // A discount is a decimal ("2,5" is 2.5 %), shown as stored: a whole one
+            // without decimals, a fraction with its digits.
+            wxGridCellAttr* attr = new wxGridCellAttr;
+            attr->SetEditor(new vardoEditoreCellaNumerica(true));
+            m_griglia->SetColAttr(col, attr);
+            crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, col);
+            break;
+        }
         default:
             break;
         }
@@ -321,7 +330,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     case CAMPO_QUANTITA:
         TotaleDaPrezzo();
         Ivato();
-        if (!m_tabInCorso && controllaGiacenza)
+        if (!*m_giacenzaVerificata && controllaGiacenza)
             VerificaGiacenza(riga, true);
         break;
     case CAMPO_IVA:
@@ -383,8 +392,24 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         RigaCambiata(static_cast<size_t>(riga));
 }
 
+void crvGrigliaRigheDocumento::CondividiVerificaGiacenza(const crvGrigliaRigheDocumento& altra) {
+    m_giacenzaVerificata = altra.m_giacenzaVerificata;
+}
+
+void crvGrigliaRigheDocumento::ChiudiEditore() {
+    if (!m_griglia->IsCellEditControlEnabled())
+        return;
+    const int riga = m_griglia->GetGridCursorRow(), colonna = m_griglia->GetGridCursorCol();
+    m_griglia->DisableCellEditControl();
+    // A change that refills the grid (the costs of a sale) moved the cursor: the key
+    // goes on from the cell being left.
+    if ((m_griglia->GetGridCursorRow() != riga || m_griglia->GetGridCursorCol() != colonna) &&
+        riga < m_griglia->GetNumberRows())
+        m_griglia->SetGridCursor(riga, colonna);
+}
+
 bool crvGrigliaRigheDocumento::Tasto(int codice) {
-    m_tabInCorso = false;
+    *m_giacenzaVerificata = false;
     if (codice != WXK_TAB)
         return false;
     int riga = m_griglia->GetGridCursorRow();
@@ -392,6 +417,8 @@ bool crvGrigliaRigheDocumento::Tasto(int codice) {
     if (riga < 0 || colonna < 0)
         return false;
     if (colonna == static_cast<int>(m_colonne.size()) - 1) {
+        // The row's own change comes before the row Tab appends after it.
+        ChiudiEditore();
         if (riga == m_griglia->GetNumberRows() - 1) {
             if (!modificabile)
                 return true;
@@ -402,9 +429,13 @@ bool crvGrigliaRigheDocumento::Tasto(int codice) {
         VaiA(riga + 1);
         return true;
     }
-    if (colonna == m_indice[CAMPO_QUANTITA] && controllaGiacenza) {
-        VerificaGiacenza(riga, false);
-        m_tabInCorso = true;
+    if (colonna == m_indice[CAMPO_QUANTITA]) {
+        // The quantity typed goes into the cell without its own check: the one below
+        // compares that quantity, not the one the cell held before.
+        *m_giacenzaVerificata = true;
+        ChiudiEditore();
+        if (controllaGiacenza)
+            VerificaGiacenza(riga, false);
     }
     return false;
 }

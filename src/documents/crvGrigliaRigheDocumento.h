@@ -95,8 +95,16 @@ public:
     virtual void Aggiorna();
     // A cell was changed by the user.
     virtual void CellaCambiata(int riga, int colonna);
-    // Key-down on the grid; returns true when the key was consumed.
+    // Key-down on the grid; returns true when the key was consumed. Tab first puts
+    // what is typed in the cell's editor into the cell, so that it acts on the value
+    // the user leaves: Tab out of the quantity checks that quantity, once.
     bool Tasto(int codice);
+    // The note that Tab out of a quantity has just checked the stock, which makes the
+    // cell change skip its own check. An editor's grids share one note, so that a key
+    // in any of them clears it: this grid takes `altra`'s.
+    void CondividiVerificaGiacenza(const crvGrigliaRigheDocumento& altra);
+    // A key elsewhere in the editor (the payments grid) clears the note.
+    void DimenticaVerificaGiacenza() { *m_giacenzaVerificata = false; }
     // Appends a row with the new-row defaults (colli "1"); cursor on its first cell.
     void NuovaRiga();
     // Appends a row for a product (the warehouse search fills the record).
@@ -130,6 +138,8 @@ private:
     void VerificaGiacenza(int riga, bool conIstruzione);
     void Accoda(const crvRigaDocumento& riga);
     void VaiA(int riga);
+    // Ends an edit open in the cursor cell, keeping what is typed (the cell changes).
+    void ChiudiEditore();
 
     wxGrid* m_griglia;
     // The grid's table (the grid owns it) and what it reads the cells with.
@@ -142,8 +152,8 @@ private:
     crvModelloRighe& m_righe;
     std::vector<crvColonnaRiga> m_colonne;
     int m_indice[CAMPI_RIGA];
-    // The Tab key in the quantity column has just checked the stock of the row.
-    bool m_tabInCorso = false;
+    // The Tab key in a quantity column has just checked the stock of the row.
+    std::shared_ptr<bool> m_giacenzaVerificata = std::make_shared<bool>(false);
     // What the last product lookup found beyond the cells (batch, weights, packages).
     bool m_prodottoTrovato = false;
     crvRigaDocumento m_prodotto;

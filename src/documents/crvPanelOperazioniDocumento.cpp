@@ -960,6 +960,9 @@ void crvPanelOperazioniDocumento::GestisciTastoRighe(wxKeyEvent& event) {
 }
 
 void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
+    // A key here ends what a Tab out of a row's quantity noted, as a key in the rows does.
+    if (m_righeGriglia)
+        m_righeGriglia->DimenticaVerificaGiacenza();
     if (m_pagamentiGriglia->Tasto(event.GetKeyCode())) {
         AggiornaPulsanti();
         return;

@@ -99,18 +99,18 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
     m_tabella = new crvTabellaQuery;
     // Another program changed the warehouse while the results were read.
     m_tabella->AlCambio = [this] { Cerca(); };
-    // A column without a heading of its own keeps the grid's label ("A", "I").
-    m_tabella->AggiungiColonna(forma.colonnaCodiceBarre ? "Codice barre" : "A");
+    // A column without a heading of its own shows an empty label.
+    m_tabella->AggiungiColonna(forma.colonnaCodiceBarre ? "Codice barre" : "");
     for (const char* e : {"Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto"})
         m_tabella->AggiungiColonna(e);
-    m_tabella->AggiungiColonna(forma.colonnaCostoMedio ? "Costo medio" : "G");
+    m_tabella->AggiungiColonna(forma.colonnaCostoMedio ? "Costo medio" : "");
     if (forma.colonnaListino) {
         m_tabella->AggiungiColonna("Prezzo listino");
         if (forma.conListini) {
             m_tabella->AggiungiColonna("Prezzo listino 2");
             m_tabella->AggiungiColonna("Prezzo listino 3");
         } else {
-            m_tabella->AggiungiColonna("I");
+            m_tabella->AggiungiColonna("");
         }
     }
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);

@@ -149,3 +149,16 @@ TEST_F(crvDialogAppuntamentoTest, FieldsRangesAndBothButtonsClose) {
         }
     }
 }
+
+// A collaborator without a name, empty or NULL, heads a column with an empty label,
+// not the grid's letter for that column.
+TEST_F(crvPanelAppuntamentiTest, UnCollaboratoreSenzaNomeHaLEtichettaVuota) {
+    Collaboratore(1, "");
+    Collaboratore(2, "Secondo");
+    ASSERT_TRUE(Db().Esegui("INSERT INTO collaboratori (id, ragione_sociale) VALUES (3, NULL)"))
+        << Db().UltimoErrore();
+    Collaboratore(4, "Quarto");
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Etichette(p), (std::vector<wxString>{"", "Secondo", "", "Quarto"}));
+}

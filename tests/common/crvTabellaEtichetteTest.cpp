@@ -42,15 +42,17 @@ const Tabella TABELLE[] = {
 
 } // namespace
 
-TEST_F(crvTabellaEtichetteTest, UnlabelledColumnReadsTheGridsLetter) {
+// A column without a label shows none: never the grid's letter ("A", "B", ...), also
+// once a label set on it is emptied again.
+TEST_F(crvTabellaEtichetteTest, UnlabelledColumnReadsEmpty) {
     for (const Tabella& t : TABELLE) {
         wxGrid* griglia = Griglia(t.crea());
         griglia->SetColLabelValue(1, "Descrizione");
-        EXPECT_EQ(griglia->GetColLabelValue(0), "A") << t.nome;
+        EXPECT_EQ(griglia->GetColLabelValue(0), "") << t.nome;
         EXPECT_EQ(griglia->GetColLabelValue(1), "Descrizione") << t.nome;
-        EXPECT_EQ(griglia->GetColLabelValue(2), "C") << t.nome;
+        EXPECT_EQ(griglia->GetColLabelValue(2), "") << t.nome;
         griglia->SetColLabelValue(1, wxString());
-        EXPECT_EQ(griglia->GetColLabelValue(1), "B") << t.nome;
+        EXPECT_EQ(griglia->GetColLabelValue(1), "") << t.nome;
     }
 }
 
@@ -64,14 +66,14 @@ TEST_F(crvTabellaEtichetteTest, LabelPastTheColumnsIsNotKept) {
         EXPECT_EQ(tabella->GetNumberCols(), 3) << t.nome;
         EXPECT_EQ(griglia->GetNumberCols(), 3) << t.nome;
         EXPECT_EQ(tabella->GetColLabelValue(3), "D") << t.nome;
-        EXPECT_EQ(griglia->GetColLabelValue(0), "A") << t.nome;
+        EXPECT_EQ(griglia->GetColLabelValue(0), "") << t.nome;
     }
 
     crvTabellaQuery query;
     query.AggiungiColonna("Cod.");
     query.SetColLabelValue(1, "Oltre");
     query.AggiungiColonna(wxString());
-    EXPECT_EQ(query.GetColLabelValue(1), "B");
+    EXPECT_EQ(query.GetColLabelValue(1), "");
 }
 
 // Columns added after labels were changed keep those labels and bring their own.
@@ -84,7 +86,7 @@ TEST_F(crvTabellaEtichetteTest, ColumnAddedAfterLabelsKeepsThem) {
     query->AggiungiColonna(wxString());
     wxGrid* griglia = Griglia(query);
     ASSERT_EQ(griglia->GetNumberCols(), 4);
-    const wxString attese[] = {"Codice", "Nome", "Citta'", "D"};
+    const wxString attese[] = {"Codice", "Nome", "Citta'", ""};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(griglia->GetColLabelValue(c), attese[c]) << c;
 }

@@ -359,7 +359,7 @@ TEST_F(crvGrigliaRigheFornituraTabellaTest, LeColonneDellaFornituraDaiSuoiRecord
                          {F::COL_RICARICO, "37.7778"}};
     for (const Caso& c : casi)
         EXPECT_EQ(C(0, c.colonna), c.atteso) << c.colonna;
-    EXPECT_EQ(m_griglia->GetColLabelValue(F::COL_VUOTA), "C");
+    EXPECT_EQ(m_griglia->GetColLabelValue(F::COL_VUOTA), "");
     EXPECT_EQ(m_griglia->GetColLabelValue(F::COL_LISTINO3), "Prezzo listino 3");
 
     // A written cell of its own reads back until the refill.

@@ -1,12 +1,16 @@
 #include "support/crvTestEventi.h"
+#include "support/crvTestAmbiente.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -290,6 +294,38 @@ void PremiTasto(wxGrid* griglia, int codice, int modificatori) {
     wxTheApp->ProcessPendingEvents();
 }
 
+void MostraScheda(wxWindow* finestra) {
+    std::vector<std::pair<wxNotebook*, wxWindow*>> schede;
+    for (wxWindow* w = finestra; w && w->GetParent(); w = w->GetParent())
+        if (wxNotebook* n = dynamic_cast<wxNotebook*>(w->GetParent()))
+            schede.emplace_back(n, w);
+    for (auto s = schede.rbegin(); s != schede.rend(); ++s) {
+        const int pagina = s->first->FindPage(s->second);
+        if (pagina != wxNOT_FOUND && s->first->GetSelection() != pagina)
+            s->first->SetSelection(size_t(pagina));
+    }
+    wxTheApp->ProcessPendingEvents();
+}
+
+void ColonneNellaGriglia(wxGrid* griglia) {
+    // The window has its size once the toolkit has laid it out.
+    SvuotaEventi();
+    const int colonne = griglia->GetNumberCols();
+    if (colonne == 0)
+        return;
+    const int larghezza = griglia->GetGridWindow()->GetClientSize().x;
+    const int colonna = larghezza / colonne - 1;
+    if (colonna < griglia->GetColMinimalAcceptableWidth()) {
+        ADD_FAILURE() << "the grid's " << colonne << " columns do not fit in its " << larghezza
+                      << " pixels";
+        return;
+    }
+    for (int c = 0; c < colonne; ++c)
+        griglia->SetColSize(c, colonna);
+    griglia->Scroll(0, 0);
+    wxTheApp->ProcessPendingEvents();
+}
+
 namespace {
 bool InviaEventoGriglia(wxGrid* griglia, wxEventType tipo, int riga, int colonna,
                         int modificatori = wxMOD_NONE, const wxString& testo = wxString(),
@@ -351,8 +387,12 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
     return permesso;
 }
 
-wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
-                       bool incolla) {
+namespace {
+// Cursor to the cell, its own editor opened over it and the text typed (or pasted)
+// over the whole of it; the editor's field, or null (the test failed) when the cell
+// has no text editor.
+wxTextCtrl* ScriviNellEditore(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                              bool incolla) {
     griglia->SetGridCursor(riga, colonna);
     griglia->EnableCellEditControl();
     wxGridCellEditor* editor = griglia->GetCellEditor(riga, colonna);
@@ -360,19 +400,41 @@ wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& t
     editor->DecRef();
     if (!campo || !griglia->IsCellEditControlShown()) {
         ADD_FAILURE() << "cell " << riga << "," << colonna << " has no text editor open";
-        return wxString();
+        return nullptr;
     }
     campo->SelectAll();
     if (incolla)
         Incolla(campo, testo);
     else
         Digita(campo, testo);
+    return campo;
+}
+} // namespace
+
+wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                       bool incolla) {
+    wxTextCtrl* campo = ScriviNellEditore(griglia, riga, colonna, testo, incolla);
+    if (!campo)
+        return wxString();
     wxString scritto = campo->GetValue();
     PremiTasto(campo, WXK_RETURN);
     // Enter closes the editor through the grid; an editor left open is closed the
     // same way, keeping its value.
     if (griglia->IsCellEditControlEnabled())
         griglia->DisableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+    return scritto;
+}
+
+wxString DigitaInCellaETab(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                           int modificatori, bool incolla) {
+    wxTextCtrl* campo = ScriviNellEditore(griglia, riga, colonna, testo, incolla);
+    if (!campo)
+        return wxString();
+    wxString scritto = campo->GetValue();
+    // The field hands Tab to the grid with the editor still open; what closes the
+    // editor is the grid's own handling, and nothing else here.
+    PremiTasto(campo, WXK_TAB, modificatori);
     wxTheApp->ProcessPendingEvents();
     return scritto;
 }

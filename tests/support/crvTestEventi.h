@@ -43,6 +43,16 @@ bool PremiPulsante(wxAnyButton* pulsante);
 // not consumed), so the grid's own handling or its subclass's applies.
 void PremiTasto(wxGrid* griglia, int codice, int modificatori = wxMOD_NONE);
 
+// Brings the notebook page that holds the window to the front, as a click on its tab
+// does (every notebook on the way, from the outermost).
+void MostraScheda(wxWindow* finestra);
+
+// Narrows every column of the grid until all of them fit in its window, as the user
+// drags their edges, and scrolls back to the first: moving the cursor then never
+// scrolls the grid (GTK warns when a grid scrolls the cell editor it keeps hidden
+// after an edit).
+void ColonneNellaGriglia(wxGrid* griglia);
+
 // Left click and double click on a cell, as the grid reports them. A click that no
 // handler consumes does what the toolkit does: cursor to the cell, selection cleared.
 void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori = wxMOD_NONE);
@@ -63,5 +73,12 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
 // test when the cell's editor is not a text field.
 wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
                        bool incolla = false);
+
+// The same, leaving the cell with Tab (Shift+Tab with wxMOD_SHIFT): the editor's field
+// hands the key to the grid while the editor is still open, as the toolkit's cell
+// editors do, and only the grid's handling of the key ends the edit. An editor that
+// it leaves open stays open. Returns the field's text just before Tab.
+wxString DigitaInCellaETab(wxGrid* griglia, int riga, int colonna, const wxString& testo,
+                           int modificatori = wxMOD_NONE, bool incolla = false);
 
 } // namespace crvTest

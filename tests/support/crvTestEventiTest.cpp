@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
+#include <vector>
 
 namespace {
 class crvTestEventiTest : public crvTestFinestra {};
@@ -66,4 +67,63 @@ TEST_F(crvTestEventiTest, IlCharHookPuoFermareUnTasto) {
     });
     crvTest::Digita(campo, "aqb");
     EXPECT_EQ(campo->GetValue(), "ab");
+}
+
+// Tab typed in a cell's editor reaches the grid's key handlers while the editor is
+// still open and the cell still holds its old text; Enter the same. The grid's own
+// handling then ends the edit and moves on.
+TEST_F(crvTestEventiTest, DigitaInCellaLasciaLaCellaConTabOInvio) {
+    wxGrid* griglia = new wxGrid(m_pannello, wxID_ANY, wxDefaultPosition, wxSize(400, 200),
+                                 wxWANTS_CHARS);
+    griglia->CreateGrid(3, 3);
+    griglia->SetCellValue(1, 1, "vecchio");
+    struct Visto {
+        int tasto = 0;
+        bool editoreAperto = false;
+        wxString cella;
+    } visto;
+    std::vector<wxString> cambiate;
+    griglia->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& e) {
+        visto = {e.GetKeyCode(), griglia->IsCellEditControlEnabled(),
+                 griglia->GetCellValue(griglia->GetGridCursorRow(), griglia->GetGridCursorCol())};
+        e.Skip();
+    });
+    griglia->Bind(wxEVT_GRID_CELL_CHANGED, [&](wxGridEvent& e) {
+        cambiate.push_back(griglia->GetCellValue(e.GetRow(), e.GetCol()));
+    });
+    struct Caso {
+        int modificatori;
+        bool invio;
+        int riga, colonna;
+    };
+    const Caso casi[] = {{wxMOD_NONE, false, 1, 2}, {wxMOD_SHIFT, false, 1, 0},
+                         {wxMOD_NONE, true, 2, 1}};
+    for (const Caso& c : casi) {
+        griglia->SetCellValue(1, 1, "vecchio");
+        cambiate.clear();
+        const wxString scritto =
+            c.invio ? crvTest::DigitaInCella(griglia, 1, 1, "nuovo")
+                    : crvTest::DigitaInCellaETab(griglia, 1, 1, "nuovo", c.modificatori);
+        EXPECT_EQ(scritto, "nuovo");
+        EXPECT_EQ(visto.tasto, c.invio ? WXK_RETURN : WXK_TAB);
+        EXPECT_TRUE(visto.editoreAperto) << c.colonna;
+        EXPECT_EQ(visto.cella, "vecchio") << "the key comes before the commit";
+        EXPECT_FALSE(griglia->IsCellEditControlEnabled());
+        EXPECT_EQ(griglia->GetCellValue(1, 1), "nuovo");
+        EXPECT_EQ(cambiate, std::vector<wxString>{"nuovo"});
+        EXPECT_EQ(griglia->GetGridCursorRow(), c.riga);
+        EXPECT_EQ(griglia->GetGridCursorCol(), c.colonna);
+    }
+
+    // A handler that takes Tab leaves the editor open: nothing else closes it.
+    griglia->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+        if (e.GetKeyCode() != WXK_TAB)
+            e.Skip();
+    });
+    cambiate.clear();
+    crvTest::DigitaInCellaETab(griglia, 0, 0, "tenuto");
+    EXPECT_TRUE(griglia->IsCellEditControlEnabled());
+    EXPECT_TRUE(cambiate.empty());
+    EXPECT_EQ(griglia->GetGridCursorCol(), 0);
+    griglia->DisableCellEditControl();
 }

@@ -47,9 +47,9 @@ crvGrigliaRigheFornitura::crvGrigliaRigheFornitura(wxGrid* griglia, crvDatabase*
       m_righe(righe) {}
 
 std::vector<crvColonnaRiga> crvGrigliaRigheFornitura::Colonne() {
-    // Column 2 keeps the grid's own label of a third column.
+    // Column 2 has no label of its own.
     return {{CAMPO_CODICE_BARRE, "Codice barre"}, {CAMPO_CODICE, "Codice"},
-            {CAMPO_NESSUNO, "C"},                 {CAMPO_DESCRIZIONE, "Descrizione"},
+            {CAMPO_NESSUNO, ""},                  {CAMPO_DESCRIZIONE, "Descrizione"},
             {CAMPO_QUANTITA, "Quantita'"},        {CAMPO_IVA, "Iva%"},
             {CAMPO_NESSUNO, "Prezzo base"},       {CAMPO_NESSUNO, "Sconto"},
             {CAMPO_PREZZO, "Prezzo unitario"},    {CAMPO_TOTALE, "Totale"},

@@ -597,6 +597,14 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
     const int ultima = m_grigliaRighe->GetNumberRows() - 1;
     switch (event.GetKeyCode()) {
     case WXK_TAB:
+        // What is typed in the cell goes in first: Tab out of the quantity checks the
+        // quantity being left, once (the cell change skips its own check), and a row
+        // appended after the last cell comes after that row's change.
+        if (colonna == C_QUANTITA)
+            m_giacenzaVerificata = true;
+        if ((colonna == C_QUANTITA || colonna == C_TOTALE) &&
+            m_grigliaRighe->IsCellEditControlEnabled())
+            m_grigliaRighe->DisableCellEditControl();
         if (colonna == C_TOTALE && riga == ultima) {
             // Viewing a receipt adds no row.
             if (!Visualizza())
@@ -608,10 +616,8 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
             m_grigliaRighe->MakeCellVisible(riga + 1, 0);
             return;
         }
-        if (colonna == C_QUANTITA) {
+        if (colonna == C_QUANTITA)
             ControllaGiacenza(riga, "Errore durante la lettura del magazzino: ", false);
-            m_giacenzaVerificata = true;
-        }
         event.Skip();
         return;
     case WXK_F1: {

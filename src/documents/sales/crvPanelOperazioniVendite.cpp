@@ -128,6 +128,10 @@ crvPanelOperazioniVendite::crvPanelOperazioniVendite(crvFramePrincipale* frame, 
       m_modelloRighe(m_righe, m_righeSpese), m_modelloSpese(m_righeSpese) {
     m_modelloRighe.SpeseCambiate = [this] { AggiornaSpese(); };
     Costruisci(m_modelloRighe, clienteModificabile, idCliente, nomeCliente);
+    // A key in the costs clears what a Tab out of a sale row's quantity noted, and a
+    // Tab out of a cost's quantity notes it for the sale rows.
+    if (m_speseGriglia)
+        m_speseGriglia->CondividiVerificaGiacenza(GrigliaRighe());
     if (m_modo == MODO_NUOVO)
         ProponiAgente(idAgente, nomeAgente);
     AggiornaSpese();

@@ -257,7 +257,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, RicercaMagazzinoSenzaCodiceBarre) 
     ASSERT_TRUE(e);
     VerificaRicercaSenzaCodiceBarre(
         e, *e->m_magazzino, 6, 12,
-        {"A", "Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto", "Costo medio"});
+        {"", "Codice", "Descrizione", "Quantita'", "Iva%", "Prezzo d'acquisto", "Costo medio"});
     vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
     ASSERT_EQ(g->GetNumberRows(), 2);
     for (int r = 0; r < 2; ++r)

@@ -400,8 +400,8 @@ TEST_F(crvPanelOperazioniFVSTest, RicercaMagazzinoSenzaCodiceBarreNeCaselle) {
     ASSERT_TRUE(e);
     EXPECT_EQ(CodiciMagazzino(), (std::set<wxString>{"BU1", "VI2"}));
     VerificaRicercaSenzaCodiceBarre(e, *e->m_magazzino, 13, 17,
-                                    {"A", "Codice", "Descrizione", "Quantita'", "Iva%",
-                                     "Prezzo d'acquisto", "G", "Prezzo listino", "I"});
+                                    {"", "Codice", "Descrizione", "Quantita'", "Iva%",
+                                     "Prezzo d'acquisto", "", "Prezzo listino", ""});
     ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET costo_acquisto=3, costo_medio=4, "
                             "prezzo_listino=5 WHERE codice='BU1'"));
     // Out of the price list, in it and with no value: a code filter lists them all.

@@ -283,8 +283,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, RicercaMagazzinoSenzaCodiceBarre) {
     ProdottiDaFiltrare(Db());
     crvPanelOperazioniPreventivi* e = NuovoPreventivo();
     VerificaRicercaSenzaCodiceBarre(e, *e->m_magazzino, 13, 19,
-                                    {"A", "Codice", "Descrizione", "Quantita'", "Iva%",
-                                     "Prezzo d'acquisto", "Costo medio", "Prezzo listino", "I"});
+                                    {"", "Codice", "Descrizione", "Quantita'", "Iva%",
+                                     "Prezzo d'acquisto", "Costo medio", "Prezzo listino", ""});
     vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
     ASSERT_EQ(g->GetNumberRows(), 2);
     for (int r = 0; r < 2; ++r) {

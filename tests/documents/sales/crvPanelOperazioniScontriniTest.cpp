@@ -638,3 +638,57 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
     EXPECT_EQ(Conta("righe_scontrini"), 1);
     EXPECT_DOUBLE_EQ(Giacenza(p), 9);
 }
+
+// The quantity typed in the cell and left with Tab is the one compared with the stock,
+// once; Enter checks in the cell change. Tab out of a total typed on the last row
+// takes the total in before the row it appends.
+TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaLasciataConTabSiConfrontaUnaVolta) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 0, "BP1");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    enum { C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
+    struct Caso {
+        const char* quantita;
+        bool tab;
+        bool avviso;
+    };
+    const Caso casi[] = {{"60", true, true},  {"5", true, false},  {"10", true, false},
+                         {"11", true, true},  {"12", false, true}, {"4", false, false},
+                         {"2", true, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quantita);
+        if (c.avviso)
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        const size_t prima = crvTestDialoghi::Get().Numero();
+        if (c.tab) {
+            crvTest::DigitaInCellaETab(Righe(), 0, C_QUANTITA, c.quantita);
+            EXPECT_FALSE(Righe()->IsCellEditControlEnabled());
+            EXPECT_EQ(Righe()->GetGridCursorCol(), C_PREZZO);
+        } else {
+            crvTest::DigitaInCella(Righe(), 0, C_QUANTITA, c.quantita);
+        }
+        ASSERT_EQ(crvTestDialoghi::Get().Numero() - prima, c.avviso ? 1u : 0u);
+        if (c.avviso) {
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Avviso");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                      "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+        }
+        EXPECT_EQ(Cassa()->GetRighe()[0].quantita, c.quantita);
+        EXPECT_NEAR(crvNumeri::LeggiReale(Cassa()->GetRighe()[0].totale),
+                    crvNumeri::LeggiReale(c.quantita) * 12.2, 1e-9);
+    }
+
+    // A total typed on the last row, left with Tab: the price follows it, then a row is
+    // appended.
+    crvTest::DigitaInCella(Righe(), 1, 1, "P1");
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    crvTest::DigitaInCellaETab(Righe(), 2, C_TOTALE, "30");
+    ASSERT_EQ(Righe()->GetNumberRows(), 4);
+    EXPECT_EQ(Righe()->GetGridCursorRow(), 3);
+    EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+    EXPECT_EQ(Cassa()->GetRighe()[2].totale, "30");
+    EXPECT_EQ(Cassa()->GetRighe()[2].prezzo_unitario, "30");
+    EXPECT_EQ(Cella(2, C_TOTALE), "30.00");
+}

@@ -4,12 +4,15 @@
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <functional>
 
 namespace {
 enum { BARRE = 0, CODICE = 1, DESCRIZIONE = 2, QTA = 4, IVA = 5, PREZZO = 6, TOTALE = 9 };
@@ -433,4 +436,127 @@ TEST_F(crvPanelOperazioniVenditeTest, LaRigaDelTabHaLaSuaIvaInOgniGriglia) {
     EXPECT_EQ(Valore("SELECT group_concat(iva_perc||'/'||colli,' ') FROM (SELECT * FROM "
                      "righe_spese_vendite ORDER BY id)"),
               "22.0/1 20.0/0 22.0/1");
+}
+
+// Tab out of a sale row's quantity notes that the stock was checked, so that a change
+// of the quantity made with the mouse alone skips the warning; a key pressed in any of
+// the three grids ends that note, and Tab out of a cost's quantity makes it.
+TEST_F(crvPanelOperazioniVenditeTest, UnTastoInOgniGrigliaChiudeLaVerificaDellaGiacenza) {
+    Prodotto("S5", "Sega", "", 5, 10);
+    crvPanelOperazioniVendite* e = NuovaVendita();
+    ASSERT_TRUE(e);
+    Premi(e->m_pulsanteNuovaRiga);
+    wxGrid* righe = e->m_grigliaRighe;
+    wxGrid* spese = e->m_grigliaSpese;
+    wxGrid* pagamenti = e->m_grigliaPagamenti;
+    // A key on the page of a grid, its tab clicked first.
+    auto Tasto = [](wxGrid* g, int codice) {
+        crvTest::MostraScheda(g);
+        crvTest::PremiTasto(g, codice);
+    };
+    for (wxGrid* g : {spese, pagamenti, righe}) {
+        crvTest::MostraScheda(g);
+        crvTest::ColonneNellaGriglia(g);
+    }
+    crvTest::DigitaInCella(righe, 0, CODICE, "S5");
+    ASSERT_EQ(spese->GetNumberRows(), 1);
+    struct Caso {
+        const char* nome;
+        std::function<void()> poi;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"nothing in between", [] {}, false},
+        {"a key in the rows", [&] { crvTest::PremiTasto(righe, WXK_LEFT); }, true},
+        {"a key in Spese/Ricavi", [&] { Tasto(spese, WXK_RIGHT); }, true},
+        {"a key in Pagamenti", [&] { Tasto(pagamenti, WXK_DOWN); }, true},
+        {"Tab out of a cost's quantity",
+         [&] {
+             crvTest::PremiTasto(righe, WXK_LEFT);
+             spese->SetGridCursor(0, QTA);
+             Tasto(spese, WXK_TAB);
+         },
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Within the stock: no warning, and the Tab has checked.
+        crvTest::MostraScheda(righe);
+        crvTest::DigitaInCellaETab(righe, 0, QTA, "3");
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+        c.poi();
+        // The quantity typed into an editor opened with a double click and left with a
+        // click on another cell: no key reaches the grid.
+        if (c.avviso)
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvTest::MostraScheda(righe);
+        crvTest::DoppioClickCella(righe, 0, QTA);
+        wxGridCellEditor* editor = righe->GetCellEditor(0, QTA);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo && righe->IsCellEditControlEnabled());
+        campo->SelectAll();
+        crvTest::Digita(campo, "9");
+        crvTest::ClickCella(righe, 0, DESCRIZIONE);
+        EXPECT_EQ(e->GetRighe()[0].quantita, "9");
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), c.avviso ? 1u : 0u);
+        if (c.avviso) {
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Avviso");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                      "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+        }
+        crvTestDialoghi::Get().Azzera();
+    }
+
+    // A cost's quantity left with Tab: the costs refill on the change, and Tab goes on
+    // from the cell left.
+    crvTest::MostraScheda(spese);
+    EXPECT_EQ(crvTest::DigitaInCellaETab(spese, 0, QTA, "2"), "2");
+    EXPECT_EQ(e->GetSpese()[0].quantita, "2");
+    EXPECT_EQ(spese->GetGridCursorRow(), 0);
+    EXPECT_EQ(spese->GetGridCursorCol(), IVA);
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+}
+
+// The two amounts of an instalment are number cells: typed with a comma they are read
+// as every number, and drawn with two decimals and a point beside the amounts the
+// refill wrote.
+TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) {
+    crvPanelOperazioniVendite* e = VenditaCon({{"V10", "1"}});
+    ASSERT_TRUE(e);
+    wxGrid* g = e->m_grigliaPagamenti;
+    crvTest::MostraScheda(g);
+    Premi(e->m_pulsanteNuovoPagamento);
+    Premi(e->m_pulsanteNuovoPagamento);
+    crvTest::ColonneNellaGriglia(g);
+    ASSERT_EQ(g->GetNumberRows(), 2);
+    enum { IMPORTO = 2 };
+    crvTest::DigitaInCellaETab(g, 0, IMPORTO, "60,39");
+    crvTest::DigitaInCella(g, 0, PAG_SALDATO, "1.060,5");
+    crvTest::DigitaInCellaETab(g, 1, IMPORTO, "60.39");
+    EXPECT_EQ(g->GetCellValue(0, IMPORTO), "60.39");
+    EXPECT_EQ(g->GetCellValue(0, PAG_SALDATO), "1060.5");
+    EXPECT_EQ(e->GetPagamenti()[0].importo, "60.39");
+    EXPECT_EQ(e->GetPagamenti()[0].importo_saldato, "1060.5");
+    EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "1060.50");
+    const struct {
+        int riga, colonna;
+        const char* disegnato;
+    } casi[] = {{0, IMPORTO, "60.39"}, {0, PAG_SALDATO, "1060.50"}, {1, IMPORTO, "60.39"},
+                {1, PAG_SALDATO, "0.00"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(crvTest::TestoDisegnato(g, c.riga, c.colonna, Cartella()), c.disegnato)
+            << c.riga << "," << c.colonna;
+    // A letter is not a number.
+    crvTest::DigitaInCella(g, 1, PAG_SALDATO, "7x");
+    EXPECT_EQ(g->GetCellValue(1, PAG_SALDATO), "7");
+    // Tab out of the settlement date of the last instalment keeps the date typed, then
+    // appends an instalment.
+    enum { DATA_SALDO = 4 };
+    crvTest::DigitaInCellaETab(g, 1, DATA_SALDO, "05/03/2026");
+    ASSERT_EQ(g->GetNumberRows(), 3);
+    EXPECT_EQ(e->GetPagamenti()[1].data_saldo, "05/03/2026");
+    EXPECT_EQ(g->GetCellValue(1, DATA_SALDO), "05/03/2026");
+    EXPECT_EQ(g->GetGridCursorRow(), 2);
+    EXPECT_EQ(g->GetGridCursorCol(), 0);
 }
