@@ -1,5 +1,6 @@
 #include "controls/vardoEditoreCellaNumerica.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/vardoCampanello.h"
 #include "controls/vardoTestoNumerico.h"
 
 void vardoEditoreCellaNumerica::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) {
@@ -21,7 +22,15 @@ bool vardoEditoreCellaNumerica::IsAcceptedKey(wxKeyEvent& event) {
     if ((codice >= '0' && codice <= '9') || (codice >= WXK_NUMPAD0 && codice <= WXK_NUMPAD9) ||
         codice == '-')
         return true;
-    return m_decimali && (codice == '.' || codice == ',' || codice == WXK_NUMPAD_DECIMAL);
+    if (m_decimali && (codice == '.' || codice == ',' || codice == WXK_NUMPAD_DECIMAL))
+        return true;
+    // A character the cell does not take (a letter, a decimal mark in a whole-number
+    // cell) is refused as the field refuses it, with the bell; the cell stays as it was.
+    // Control keys (Backspace, Delete, Escape) are the grid's.
+    const int carattere = event.GetUnicodeKey();
+    if (carattere >= WXK_SPACE && carattere != WXK_DELETE)
+        vardoCampanello::Suona();
+    return false;
 }
 
 void vardoEditoreCellaNumerica::Installa(wxGrid* griglia) {

@@ -3,8 +3,9 @@
 
 // The cell editor of the grids' number columns: the field is a numeric field, so a
 // cell takes keys and pasted text as the decimal or whole-number field does ("1.234,56"
-// reads 1234.56), with one '-' allowed in front. What is typed stays text; the
-// program reads it as it reads every cell.
+// reads 1234.56), with one '-' allowed in front. A key that the cell does not take
+// (a comma in a whole-number cell) rings the bell, also as the key that would open the
+// editor. What is typed stays text; the program reads it as it reads every cell.
 class vardoEditoreCellaNumerica : public wxGridCellTextEditor {
 public:
     explicit vardoEditoreCellaNumerica(bool conDecimali) : m_decimali(conDecimali) {}

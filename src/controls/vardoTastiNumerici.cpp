@@ -19,6 +19,23 @@ bool vardoTastiNumerici::Accettato(int codice, bool conDecimali) {
     }
 }
 
+bool vardoTastiNumerici::Scorciatoia(int codice, bool ctrl, bool alt) {
+    if (codice == WXK_CONTROL)
+        return true;
+    if (!ctrl || alt)
+        return false;
+    switch (codice) {
+    case 'A':
+    case 'C':
+    case 'X':
+    case 'V':
+    case 'Z':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool vardoTastiNumerici::TastoDecimale(int codice) {
     switch (codice) {
     case ',':

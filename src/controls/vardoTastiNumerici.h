@@ -2,11 +2,18 @@
 #include <wx/string.h>
 
 // The keys a numeric field lets through: digits of both keyboards, Backspace, Tab,
-// Delete, Caps Lock, Left and Right; the decimal field also the decimal keys. Only the
-// key code is judged, never the modifiers held.
+// Delete, Caps Lock, Left and Right; the decimal field also the decimal keys. These are
+// judged by the key code alone, whatever modifiers are held; the editing shortcuts
+// (Scorciatoia) pass besides.
 class vardoTastiNumerici {
 public:
     static bool Accettato(int codiceTasto, bool conDecimali);
+
+    // The editing shortcuts a numeric field leaves to the native field, so that a
+    // number can be selected and typed over: Ctrl with A (select all), C (copy), X
+    // (cut), V (paste: what it puts in is then kept as a pasted text is) and Z (undo),
+    // and the Ctrl key itself, which is pressed first. Ctrl with Alt is not a shortcut.
+    static bool Scorciatoia(int codiceTasto, bool ctrl, bool alt);
 
     // The keys that put a decimal point in the decimal field: the comma and the
     // keypad's decimal and separator keys (the point key inserts its own point).

@@ -28,6 +28,10 @@ bool vardoTestoNumerico::HaPuntoFuoriSelezione() const {
 
 void vardoTestoNumerico::GestisciTasto(wxKeyEvent& event) {
     int codice = event.GetKeyCode();
+    if (vardoTastiNumerici::Scorciatoia(codice, event.ControlDown(), event.AltDown())) {
+        event.Skip();
+        return;
+    }
     if (m_decimali && vardoTastiNumerici::TastoDecimale(codice)) {
         // The layout's own character may be a point or a comma: the field puts in a
         // comma itself, which the change filter turns into the decimal point.

@@ -25,6 +25,18 @@ protected:
         crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_griglia, C_INTERO);
         m_finestra->Show();
     }
+    // The cell's own editor opened over it, as a double click opens it; null (with a
+    // failure) when it is not a text field.
+    wxTextCtrl* ApriEditore(int riga, int colonna) {
+        m_griglia->SetGridCursor(riga, colonna);
+        m_griglia->EnableCellEditControl();
+        EXPECT_TRUE(m_griglia->IsCellEditControlShown()) << riga << "," << colonna;
+        wxGridCellEditor* editor = m_griglia->GetCellEditor(riga, colonna);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        EXPECT_TRUE(campo) << riga << "," << colonna;
+        return campo;
+    }
     template <class F> unsigned long Campanelli(F azione) {
         unsigned long prima = vardoCampanello::Suonati();
         azione();
@@ -91,13 +103,8 @@ TEST_F(vardoEditoreCellaNumericaTest, LEditorConfermatoLasciaIlNumeroMemorizzato
             e.Skip();
         };
         m_griglia->Bind(wxEVT_GRID_CELL_CHANGED, conta);
-        m_griglia->SetGridCursor(0, c.colonna);
-        m_griglia->EnableCellEditControl();
-        ASSERT_TRUE(m_griglia->IsCellEditControlShown()) << c.memorizzato;
-        wxGridCellEditor* editor = m_griglia->GetCellEditor(0, c.colonna);
-        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-        editor->DecRef();
-        ASSERT_TRUE(campo);
+        wxTextCtrl* campo = ApriEditore(0, c.colonna);
+        ASSERT_TRUE(campo) << c.memorizzato;
         EXPECT_EQ(campo->GetValue(), c.memorizzato) << "the editor shows the stored text";
         crvTest::PremiTasto(campo, WXK_RETURN);
         m_griglia->DisableCellEditControl();
@@ -105,6 +112,39 @@ TEST_F(vardoEditoreCellaNumericaTest, LEditorConfermatoLasciaIlNumeroMemorizzato
         EXPECT_EQ(m_griglia->GetCellValue(0, c.colonna), c.memorizzato);
         EXPECT_EQ(cambi, 0) << c.memorizzato << ": confirmed unchanged, nothing changed";
         EXPECT_EQ(crvTest::TestoDisegnato(m_griglia, 0, c.colonna, Cartella()), c.disegnato);
+    }
+}
+
+// The editor opened on a number: Ctrl+A selects it and what is typed replaces it; a
+// comma in a whole-number cell is refused with the bell.
+TEST_F(vardoEditoreCellaNumericaTest, NellEditorCtrlASelezionaIlNumero) {
+    const struct {
+        int colonna;
+        const char* memorizzato;
+        const char* digitato;
+        const char* atteso;
+        unsigned long campanelli;
+    } casi[] = {
+        {C_DECIMALE, "2.35", "4,90", "4.90", 0}, {C_DECIMALE, "2.35", "-1", "-1", 0},
+        {C_INTERO, "22", "10", "10", 0},         {C_INTERO, "22", "2,5", "25", 1},
+        {C_INTERO, "22", "2.5", "25", 1},
+    };
+    for (const auto& c : casi) {
+        m_griglia->SetCellValue(0, c.colonna, c.memorizzato);
+        wxTextCtrl* campo = ApriEditore(0, c.colonna);
+        ASSERT_TRUE(campo) << c.memorizzato;
+        // The caret where a click left it, nothing selected.
+        campo->SetInsertionPointEnd();
+        const unsigned long campanelli = Campanelli([&] {
+            EXPECT_TRUE(crvTest::PremiTasto(campo, 'A', wxMOD_CONTROL));
+            crvTest::Digita(campo, c.digitato);
+        });
+        crvTest::PremiTasto(campo, WXK_RETURN);
+        if (m_griglia->IsCellEditControlEnabled())
+            m_griglia->DisableCellEditControl();
+        EXPECT_EQ(m_griglia->GetCellValue(0, c.colonna), c.atteso)
+            << c.memorizzato << " then " << c.digitato;
+        EXPECT_EQ(campanelli, c.campanelli) << c.memorizzato << " then " << c.digitato;
     }
 }
 
@@ -118,10 +158,26 @@ TEST_F(vardoEditoreCellaNumericaTest, IlPrimoTastoSulLaGrigliaApreLEditor) {
     editor->DecRef();
     ASSERT_TRUE(campo);
     EXPECT_EQ(campo->GetValue(), ".") << "the key replaced the cell's text, as a comma";
-    // A letter does not open the editor of a number cell.
     m_griglia->DisableCellEditControl();
-    crvTest::PremiTasto(m_griglia, 'A');
-    EXPECT_FALSE(m_griglia->IsCellEditControlShown());
+
+    // A key a number cell does not take opens no editor and rings the bell.
+    const struct {
+        int colonna;
+        int codice;
+    } rifiutati[] = {{C_DECIMALE, 'A'}, {C_INTERO, 'A'}, {C_INTERO, ','}, {C_INTERO, '.'}};
+    for (const auto& r : rifiutati) {
+        m_griglia->SetCellValue(1, r.colonna, "22");
+        m_griglia->SetGridCursor(1, r.colonna);
+        EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_griglia, r.codice); }), 1u)
+            << char(r.codice) << " in column " << r.colonna;
+        EXPECT_FALSE(m_griglia->IsCellEditControlShown()) << char(r.codice);
+        EXPECT_EQ(m_griglia->GetCellValue(1, r.colonna), "22") << char(r.codice);
+    }
+    // The text column's editor takes every key without a bell.
+    m_griglia->SetGridCursor(1, C_TESTO);
+    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_griglia, ','); }), 0u);
+    EXPECT_TRUE(m_griglia->IsCellEditControlShown());
+    m_griglia->DisableCellEditControl();
 }
 
 namespace {

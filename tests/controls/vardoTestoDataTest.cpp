@@ -3,6 +3,7 @@
 #include "controls/vardoTestoData.h"
 #include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -141,6 +142,36 @@ TEST_F(vardoTestoDataTest, IncollareTornaAllUltimoTasto) {
     EXPECT_EQ(vardoCampanello::Suonati() - prima, 1u);
     EXPECT_EQ(m_data->GetValue(), "1") << "the text of the last key press";
     EXPECT_EQ(m_data->GetInsertionPoint(), 1);
+}
+
+// A date is selected with Ctrl+A and typed over; cut and paste move it whole, and a
+// pasted text that cannot become a date goes back to the text of that key press.
+TEST_F(vardoTestoDataTest, UnaDataSiSelezionaESiRiscrive) {
+    m_data->ChangeValue("16/12/2026");
+    m_data->SetInsertionPointEnd();
+    unsigned long prima = vardoCampanello::Suonati();
+    for (int codice : {'A', 'C', 'Z'})
+        EXPECT_TRUE(crvTest::PremiTasto(m_data, codice, wxMOD_CONTROL)) << char(codice);
+    EXPECT_EQ(m_data->GetValue(), "16/12/2026");
+    EXPECT_EQ(Digita("01/02/2026"), 0u);
+    EXPECT_EQ(m_data->GetValue(), "01/02/2026");
+    EXPECT_EQ(m_data->LeggiDataIso(), "2026-02-01");
+
+    crvTest::PremiTasto(m_data, 'A', wxMOD_CONTROL);
+    crvTest::PremiTasto(m_data, 'X', wxMOD_CONTROL);
+    EXPECT_EQ(m_data->GetValue(), "");
+    crvTest::PremiTasto(m_data, 'V', wxMOD_CONTROL);
+    EXPECT_EQ(m_data->GetValue(), "01/02/2026");
+    EXPECT_EQ(vardoCampanello::Suonati(), prima);
+
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject("domani"));
+        wxTheClipboard->Close();
+    }
+    m_data->SetInsertionPointEnd();
+    crvTest::PremiTasto(m_data, 'V', wxMOD_CONTROL);
+    EXPECT_EQ(m_data->GetValue(), "01/02/2026");
+    EXPECT_EQ(vardoCampanello::Suonati(), prima + 1);
 }
 
 TEST_F(vardoTestoDataTest, LaFotografiaIniziaVuota) {

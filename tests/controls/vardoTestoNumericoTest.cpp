@@ -3,6 +3,7 @@
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -73,7 +74,8 @@ TEST_F(vardoTestoNumericoTest, TabellaDeiTasti) {
         {'A', false, NO},
         {'E', false, NO},
         {WXK_SHIFT, false, NO},
-        {WXK_CONTROL, false, NO},
+        // Pressed first for the editing shortcuts.
+        {WXK_CONTROL, true, PASSA},
         {WXK_ALT, false, NO},
         {WXK_NUMLOCK, false, NO},
     };
@@ -157,16 +159,105 @@ TEST_F(vardoTestoNumericoTest, TastiDiSpostamentoENonFannoNulla) {
 
 TEST_F(vardoTestoNumericoTest, ModificatoriSoliECombinazioni) {
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, WXK_SHIFT); }), 1u);
-    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, WXK_CONTROL); }), 1u);
+    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, WXK_ALT); }), 1u);
+    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, WXK_CONTROL); }), 0u);
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, WXK_CAPITAL); }), 0u);
-    // Only the key code is judged: a digit passes whatever is held.
+    // A digit passes whatever is held.
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, '4', wxMOD_SHIFT); }), 0u);
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, '4', wxMOD_CONTROL); }), 0u);
-    // Ctrl+V arrives with the letter's key code and pastes nothing.
-    m_intero->ChangeValue("12");
-    m_intero->SetInsertionPointEnd();
+}
+
+namespace {
+void Appunti(const wxString& testo) {
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(testo));
+        wxTheClipboard->Close();
+    }
+}
+} // namespace
+
+// The editing shortcuts reach the native field in both fields; the other Ctrl
+// combinations of letters are refused.
+TEST_F(vardoTestoNumericoTest, LeScorciatoieDiModificaPassano) {
+    const struct {
+        int codice;
+        int modificatori;
+        bool passa;
+    } casi[] = {
+        {'A', wxMOD_CONTROL, true},  {'C', wxMOD_CONTROL, true},
+        {'X', wxMOD_CONTROL, true},  {'V', wxMOD_CONTROL, true},
+        {'Z', wxMOD_CONTROL, true},  {'A', wxMOD_NONE, false},
+        {'A', wxMOD_SHIFT, false},   {'B', wxMOD_CONTROL, false},
+        {'Y', wxMOD_CONTROL, false}, {'A', wxMOD_CONTROL | wxMOD_ALT, false},
+    };
+    for (wxTextCtrl* campo :
+         {static_cast<wxTextCtrl*>(m_intero), static_cast<wxTextCtrl*>(m_virgola)}) {
+        for (const auto& c : casi) {
+            campo->ChangeValue("12");
+            campo->SetInsertionPointEnd();
+            Appunti("3");
+            bool passato = false;
+            const unsigned long campanelli =
+                Campanelli([&] { passato = crvTest::PremiTasto(campo, c.codice, c.modificatori); });
+            EXPECT_EQ(passato, c.passa) << char(c.codice) << " " << c.modificatori;
+            EXPECT_EQ(campanelli, c.passa ? 0u : 1u) << char(c.codice) << " " << c.modificatori;
+            if (!c.passa)
+                EXPECT_EQ(campo->GetValue(), "12") << char(c.codice) << " " << c.modificatori;
+        }
+    }
+}
+
+// A number is selected with Ctrl+A and typed over, not added to; cut, copy and paste
+// move numbers between the fields, a pasted text keeping what the keys would take.
+TEST_F(vardoTestoNumericoTest, UnNumeroSiSelezionaESiRiscrive) {
+    const struct {
+        bool decimale;
+        const char* prima;
+        const char* digitato;
+        const char* dopo;
+        unsigned long campanelli;
+    } riscritti[] = {
+        {true, "2.35", "4,90", "4.90", 0},
+        {true, "1.234,56", "7", "7", 0},
+        {true, "2.35", "1.5.", "1.5", 1},
+        {false, "125", "40", "40", 0},
+        {false, "125", "2,5", "25", 1},
+    };
+    for (const auto& c : riscritti) {
+        wxTextCtrl* campo = c.decimale ? static_cast<wxTextCtrl*>(m_virgola) : m_intero;
+        campo->ChangeValue(c.prima);
+        campo->SetInsertionPointEnd();
+        const unsigned long campanelli = Campanelli([&] {
+            crvTest::PremiTasto(campo, 'A', wxMOD_CONTROL);
+            crvTest::Digita(campo, c.digitato);
+        });
+        EXPECT_EQ(campo->GetValue(), c.dopo) << c.prima << " then " << c.digitato;
+        EXPECT_EQ(campanelli, c.campanelli) << c.prima << " then " << c.digitato;
+    }
+
+    // Cut from the decimal field, pasted into the whole-number one: the point goes,
+    // with the bell.
+    m_virgola->ChangeValue("12.5");
+    m_virgola->SetInsertionPointEnd();
+    crvTest::PremiTasto(m_virgola, 'A', wxMOD_CONTROL);
+    crvTest::PremiTasto(m_virgola, 'X', wxMOD_CONTROL);
+    EXPECT_EQ(m_virgola->GetValue(), "");
+    m_intero->ChangeValue("");
     EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_intero, 'V', wxMOD_CONTROL); }), 1u);
-    EXPECT_EQ(m_intero->GetValue(), "12");
+    EXPECT_EQ(m_intero->GetValue(), "125");
+    // Copied back and pasted over a selection: the copy leaves the field as it was.
+    m_intero->SetSelection(0, 2);
+    crvTest::PremiTasto(m_intero, 'C', wxMOD_CONTROL);
+    EXPECT_EQ(m_intero->GetValue(), "125");
+    m_virgola->ChangeValue("0.5");
+    m_virgola->SetSelection(0, 1);
+    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_virgola, 'V', wxMOD_CONTROL); }), 0u);
+    EXPECT_EQ(m_virgola->GetValue(), "12.5");
+    // A price copied from elsewhere, the Italian way with its currency.
+    Appunti("1.234,56 EUR");
+    m_virgola->ChangeValue("");
+    EXPECT_EQ(Campanelli([&] { crvTest::PremiTasto(m_virgola, 'V', wxMOD_CONTROL); }), 1u);
+    EXPECT_EQ(m_virgola->GetValue(), "1234.56");
 }
 
 // However the text arrives, it keeps what the keys would let through; the bell

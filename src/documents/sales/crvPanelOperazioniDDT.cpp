@@ -65,7 +65,7 @@ crvPanelOperazioniDDT::crvPanelOperazioniDDT(crvFramePrincipale* frame, int modo
     Costruisci(clienteModificabile, idCliente, nomeCliente);
     crvDisegnoCellaNumerica::ImpostaColonnaIntera(m_grigliaRighe, COLONNA_SCONTO);
     if (m_modo == MODO_NUOVO)
-        m_sceltaFatturato->SetValue("No");
+        MostraFatturato("No");
 }
 
 void crvPanelOperazioniDDT::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) {
@@ -145,10 +145,18 @@ void crvPanelOperazioniDDT::CaricaTestata() {
             m_testoAspettoEsteriore->SetValue(r.Testo(13));
             m_testoCausaleTrasporto->SetValue(r.Testo(14));
             m_testoPorto->SetValue(r.Testo(15));
-            m_fatturatoCaricato = r.Testo(16);
-            m_sceltaFatturato->SetValue(m_fatturatoCaricato);
+            MostraFatturato(r.Testo(16));
         },
         false);
+}
+
+void crvPanelOperazioniDDT::MostraFatturato(const wxString& testo) {
+    // A read-only combo box picks its choice ignoring case, which would show a stored
+    // "no" as "No": the text is shown as stored, matching no choice until one is picked.
+    const int scelta = m_sceltaFatturato->FindString(testo, true);
+    m_sceltaFatturato->SetSelection(scelta);
+    if (scelta == wxNOT_FOUND)
+        static_cast<wxTextEntry*>(m_sceltaFatturato)->ChangeValue(testo);
 }
 
 void crvPanelOperazioniDDT::CaricaRighe() {
@@ -217,8 +225,6 @@ void crvPanelOperazioniDDT::LeggiTestata(crvTestataDDT& t) const {
     t.causaleTrasporto = m_testoCausaleTrasporto->GetValue();
     t.porto = m_testoPorto->GetValue();
     t.fatturato = m_sceltaFatturato->GetValue();
-    if (t.fatturato.empty())
-        t.fatturato = m_fatturatoCaricato;
 }
 
 bool crvPanelOperazioniDDT::ScriviDocumento(const wxString& numero, const wxString& anno) {

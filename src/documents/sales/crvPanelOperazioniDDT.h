@@ -53,7 +53,6 @@ private:
     void CaricaTestata();
     void CaricaRighe();
     void LeggiTestata(crvTestataDDT& t) const;
-
-    // The stored invoiced mark, kept when it is neither choice (an upgraded file's "no").
-    wxString m_fatturatoCaricato;
+    // The invoiced mark as stored, also when it is neither choice (an upgraded file's "no").
+    void MostraFatturato(const wxString& testo);
 };

@@ -1,4 +1,5 @@
 #include "documents/sales/crvTestDDT.h"
+#include "documents/sales/crvTestColliDDT.h"
 #include "documents/crvTestRicercaMagazzino.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -7,6 +8,7 @@
 #include "registries/crvPanelClienti.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -16,7 +18,7 @@
 
 namespace {
 enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SCONTO, VUOTA, TOT, IVATO };
-const int OK = 29, ANNULLA = 30, CLIENTE = 32, NUOVA_RIGA = 33, ELIMINA_RIGA = 35;
+const int OK = 29, ANNULLA = 30, STAMPA = 31, CLIENTE = 32, NUOVA_RIGA = 33, ELIMINA_RIGA = 35;
 long Anno() {
     return wxDateTime::Now().GetYear();
 }
@@ -372,6 +374,68 @@ TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
     EXPECT_EQ(Righe()->GetNumberRows(), 0);
     EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
     EXPECT_EQ(e->GetTotale(), "0.00");
+}
+
+// A shipping cost is retyped as a user does: Ctrl+A, then the new amount the Italian
+// way; the totals follow it.
+TEST_F(crvPanelOperazioniDDTTest, LeSpeseSiRiscrivonoConCtrlA) {
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    wxTextCtrl* spese = e->m_testoSpeseSpedizione;
+    crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
+    crvTest::Digita(spese, "2,35");
+    EXPECT_EQ(e->GetTotale(), "2.35");
+    spese->SetInsertionPointEnd();
+    crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
+    crvTest::Digita(spese, "4,90");
+    EXPECT_EQ(spese->GetValue(), "4.90");
+    EXPECT_EQ(e->GetTotale(), "4.90");
+}
+
+// The packages field is the rows' sum: each time the totals are computed it follows
+// the rows, and in between the user may type over it. The printout shows the field
+// as it was when "Stampa" was pressed, and the save stores it.
+TEST_F(crvPanelOperazioniDDTTest, IColliStampatiSonoQuelliDelCampo) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A1", "Vite", "", 40, 12.5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET colli=2 WHERE id=?", {p}));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    SceltoCliente(c, "Rossi");
+    wxTextCtrl* colli = e->m_testoColli;
+    auto Riscrivi = [&](const wxString& testo) {
+        colli->SetInsertionPointEnd();
+        crvTest::PremiTasto(colli, 'A', wxMOD_CONTROL);
+        crvTest::Digita(colli, testo);
+    };
+    Riscrivi("3");
+    EXPECT_EQ(colli->GetValue(), "3");
+    // A product from the warehouse brings its packages, and the field is the sum again.
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 2);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(colli->GetValue(), "2");
+    // A new row counts at the next computation: a change of the shipping cost.
+    Premi(e, NUOVA_RIGA);
+    EXPECT_EQ(colli->GetValue(), "2");
+    crvTest::Digita(e->m_testoSpeseSpedizione, "5");
+    EXPECT_EQ(colli->GetValue(), "3");
+
+    for (const char* corretto : {"7", "0", "12"}) {
+        Riscrivi(corretto);
+        const wxString pdf = Percorso("colli.pdf");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e, STAMPA);
+                return true;
+            },
+            pdf);
+        ASSERT_EQ(pagine.size(), 1u) << corretto;
+        EXPECT_EQ(crvTestColliDDT(pagine[0]), std::vector<wxString>{corretto})
+            << corretto << "\n"
+            << pagine[0].Testo();
+        EXPECT_EQ(colli->GetValue(), corretto) << "printing changes nothing";
+    }
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT totale_colli FROM ddt"), "12");
 }
 
 // --- warehouse search ---
@@ -761,27 +825,50 @@ TEST_F(crvPanelOperazioniDDTTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {
     VerificaCaselleSoloConFiltro(*e->m_magazzino);
 }
 
-// A stored mark comes back as it was stored when the user leaves it alone, whatever
-// its case; a mark the user picks is stored as the list writes it.
+// A stored mark is shown and comes back as it was stored when the user leaves it
+// alone, whatever its case; a mark the user picks is stored as the list writes it.
 TEST_F(crvPanelOperazioniDDTTest, IlFatturatoMemorizzatoRestaComeEra) {
     long long c = Cliente("Rossi");
     struct {
         const char* memorizzato;
+        int selezione; // the choice it matches as shown
         const char* scelto; // nullptr: left as loaded
         const char* atteso;
-    } casi[] = {{"no", nullptr, "no"}, {"SI", nullptr, "SI"}, {"No", nullptr, "No"},
-                {"no", "Si", "Si"},    {"si", "No", "No"}};
+    } casi[] = {{"no", wxNOT_FOUND, nullptr, "no"}, {"SI", wxNOT_FOUND, nullptr, "SI"},
+                {"No", 1, nullptr, "No"},           {"Si", 0, nullptr, "Si"},
+                {"no", wxNOT_FOUND, "Si", "Si"},    {"si", wxNOT_FOUND, "No", "No"}};
     long numero = 1;
     for (const auto& k : casi) {
         long long id = DDTSalvato(numero++, 2014, c, "02/02/2014", {}, k.memorizzato);
-        crvPanelOperazioniDDT* e = ApriDDT(id, MODO_MODIFICA);
-        ASSERT_TRUE(e);
-        if (k.scelto)
-            e->m_sceltaFatturato->SetValue(k.scelto);
-        Premi(e, OK);
-        ASSERT_EQ(Editore(), nullptr) << k.memorizzato;
-        EXPECT_EQ(Valore("SELECT fatturato FROM ddt WHERE id=" + wxString::Format("%lld", id)),
-                  k.atteso)
-            << k.memorizzato;
+        for (int modo : {MODO_VISUALIZZA, MODO_MODIFICA}) {
+            crvPanelOperazioniDDT* e = ApriDDT(id, modo);
+            ASSERT_TRUE(e);
+            wxComboBox* fatturato = e->m_sceltaFatturato;
+            EXPECT_EQ(fatturato->GetValue(), k.memorizzato) << modo;
+            EXPECT_EQ(fatturato->GetSelection(), k.selezione) << k.memorizzato << " " << modo;
+            ASSERT_EQ(fatturato->GetCount(), 2u);
+            EXPECT_EQ(fatturato->GetString(0), "Si");
+            EXPECT_EQ(fatturato->GetString(1), "No");
+            if (modo == MODO_VISUALIZZA) {
+                Premi(e, OK);
+                continue;
+            }
+            if (k.scelto) {
+                // Picked from the list, as the user does.
+                const int voce = fatturato->FindString(k.scelto, true);
+                fatturato->SetSelection(voce);
+                wxCommandEvent scelta(wxEVT_COMBOBOX, fatturato->GetId());
+                scelta.SetEventObject(fatturato);
+                scelta.SetInt(voce);
+                scelta.SetString(k.scelto);
+                fatturato->HandleWindowEvent(scelta);
+                EXPECT_EQ(fatturato->GetValue(), k.scelto);
+            }
+            Premi(e, OK);
+            ASSERT_EQ(Editore(), nullptr) << k.memorizzato;
+            EXPECT_EQ(Valore("SELECT fatturato FROM ddt WHERE id=" + wxString::Format("%lld", id)),
+                      k.atteso)
+                << k.memorizzato;
+        }
     }
 }

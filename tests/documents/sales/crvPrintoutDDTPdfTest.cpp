@@ -2,6 +2,7 @@
 #include "app/crvApp.h"
 #include "common/crvDisegnoStampa.h"
 #include "documents/sales/crvPrintoutDDT.h"
+#include "documents/sales/crvTestColliDDT.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -68,26 +69,6 @@ crvPaginaPdf NelRiquadro(wxPrintout& printout, const crvPaginaPdf& pagina,
     return dentro;
 }
 
-// The words of the transport box "Colli": on its caption's line, right of it and left
-// of the page box beside it.
-std::vector<wxString> NelRiquadroColli(const crvPaginaPdf& pagina) {
-    const crvParolaPdf* colli = nullptr;
-    const crvParolaPdf* pag = nullptr;
-    for (const crvParolaPdf& p : pagina.parole) {
-        if (p.testo == "Colli")
-            colli = &p;
-        if (p.testo == "pag.")
-            pag = &p;
-    }
-    std::vector<wxString> parole;
-    if (!colli || !pag)
-        return parole;
-    const double centro = (colli->y0 + colli->y1) / 2;
-    for (const crvParolaPdf& p : pagina.parole)
-        if (p.x0 > colli->x1 && p.x1 < pag->x0 && std::abs((p.y0 + p.y1) / 2 - centro) < 4)
-            parole.push_back(p.testo);
-    return parole;
-}
 } // namespace
 
 // A thousand rows of the longest texts and every transport field full: every word in
@@ -146,7 +127,7 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
         ASSERT_EQ(pagine.size(), 1u) << c.colli;
         EXPECT_EQ(crvTestPdf::Difetti(printout, pagine).utf8_string(), "") << c.colli;
-        EXPECT_EQ(NelRiquadroColli(pagine[0]), std::vector<wxString>{c.atteso})
+        EXPECT_EQ(crvTestColliDDT(pagine[0]), std::vector<wxString>{c.atteso})
             << c.colli << "\n"
             << pagine[0].Testo();
         if (wxString(c.colli).length() == 10)
