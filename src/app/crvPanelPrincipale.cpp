@@ -6,12 +6,15 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/crvRisorse.h"
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <algorithm>
 
 namespace {
+const int BORDO = 10;
+
 struct crvPulsanteHome {
     int id;
     int tipo; // the caption is part of the kind's picture
@@ -65,10 +68,11 @@ crvPanelPrincipale::crvPanelPrincipale(crvFramePrincipale* frame)
     principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
 
     m_colonna = crvNuovaColonnaLaterale(this);
-    wxBoxSizer* pulsanti = new wxBoxSizer(wxVERTICAL);
     for (const crvPulsanteHome& p : PULSANTI)
-        pulsanti->Add(CreaPulsanteImmagine(m_colonna, p.id, p.tipo), 0, wxALL, 10);
-    crvCompletaColonnaLaterale(m_colonna, pulsanti);
+        m_pulsanti.push_back(CreaPulsanteImmagine(m_colonna, p.id, p.tipo));
+    m_grigliaPulsanti = new wxFlexGridSizer(0, 1, 0, 0);
+    DisponiPulsanti(1);
+    crvCompletaColonnaLaterale(m_colonna, m_grigliaPulsanti);
     principale->Add(m_colonna, 0, wxEXPAND | wxALL, 10);
 
     SetSizer(principale);
@@ -113,7 +117,44 @@ wxSize crvPanelPrincipale::DimensioneAdattata(const wxSize& immagine, const wxSi
     return wxSize(std::max(nuovaW, 1), std::max(nuovaH, 1));
 }
 
+int crvPanelPrincipale::ColonneNecessarie(int pulsanti, int passo, int altezza, int massimo) {
+    const int righe = std::max(1, passo > 0 ? altezza / passo : pulsanti);
+    const int colonne = (pulsanti + righe - 1) / righe;
+    return std::max(1, std::min(colonne, massimo));
+}
+
+void crvPanelPrincipale::DisponiPulsanti(int colonne) {
+    if (colonne == m_colonnePulsanti)
+        return;
+    m_colonnePulsanti = colonne;
+    const int n = static_cast<int>(m_pulsanti.size());
+    const int righe = (n + colonne - 1) / colonne;
+    m_grigliaPulsanti->Clear(false);
+    m_grigliaPulsanti->SetCols(colonne);
+    // The sizer fills row by row; the buttons read top to bottom, column after column.
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) {
+            const int i = c * righe + r;
+            if (i < n)
+                m_grigliaPulsanti->Add(m_pulsanti[size_t(i)], 0, wxALL, BORDO);
+            else
+                m_grigliaPulsanti->Add(0, 0);
+        }
+    crvAdattaColonnaLaterale(m_colonna);
+}
+
 void crvPanelPrincipale::Ridimensiona(wxSizeEvent& event) {
+    // As many columns of buttons as the height asks for, as long as the title keeps its
+    // width beside them: the picture gives way first.
+    wxSize pulsante;
+    for (wxWindow* p : m_pulsanti)
+        pulsante.IncTo(p->GetBestSize());
+    const wxSize area = GetClientSize();
+    const int barra = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_colonna);
+    const int sinistra = m_titolo->GetBestSize().x + 2 * BORDO;
+    const int massimo = (area.x - 2 * BORDO - barra - sinistra) / (pulsante.x + 2 * BORDO);
+    DisponiPulsanti(ColonneNecessarie(static_cast<int>(m_pulsanti.size()), pulsante.y + 2 * BORDO,
+                                      area.y - 2 * BORDO, massimo));
     Layout();
     Refresh(true);
     // The box holds the control with its 10-pixel border on every side; the picture

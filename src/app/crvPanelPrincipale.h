@@ -2,15 +2,19 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <vector>
 
 class crvFramePrincipale;
 class wxBoxSizer;
+class wxFlexGridSizer;
 class wxScrolledWindow;
 class wxStaticBitmap;
 class wxStaticText;
 
 // The home panel: title and picture on the left, a scrolling column of picture
 // buttons that open the main lists on the right. It lives as long as the main window.
+// The buttons stand in as many columns side by side as the height needs to show them
+// all; the picture takes what room is left.
 class crvPanelPrincipale : public wxPanel {
 public:
     explicit crvPanelPrincipale(crvFramePrincipale* frame);
@@ -37,8 +41,13 @@ public:
         ID_ESCI = 21,
     };
 
-    // Fits the picture to the space its box has now.
+    // Lays the buttons out for the height the panel has now and fits the picture to
+    // the space its box has then.
     void Ridimensiona(wxSizeEvent& event);
+    // How many columns `pulsanti` buttons of `passo` pixels each (border included) need
+    // to stand whole in `altezza` pixels, given that no more than `massimo` fit across.
+    static int ColonneNecessarie(int pulsanti, int passo, int altezza, int massimo);
+    int ColonneDiPulsanti() const { return m_colonnePulsanti; }
 
     wxScrolledWindow* ColonnaPulsanti() const { return m_colonna; }
     wxStaticBitmap* ControlloImmagine() const { return m_controlloImmagine; }
@@ -81,4 +90,10 @@ private:
     wxBitmap m_bitmapImmagine;
     wxBoxSizer* m_sizerImmagine = nullptr;
     wxScrolledWindow* m_colonna = nullptr;
+    wxFlexGridSizer* m_grigliaPulsanti = nullptr;
+    std::vector<wxWindow*> m_pulsanti; // top to bottom, then on to the next column
+    int m_colonnePulsanti = 0;
+
+    // Puts the buttons in `colonne` columns, filling each top to bottom.
+    void DisponiPulsanti(int colonne);
 };

@@ -69,12 +69,19 @@ void DeviaRuota(wxScrolledWindow* colonna, wxWindow* w) {
 
 void crvCompletaColonnaLaterale(wxScrolledWindow* colonna, wxSizer* sizer) {
     colonna->SetSizer(sizer);
+    crvAdattaColonnaLaterale(colonna);
+    DeviaRuota(colonna, colonna);
+}
+
+void crvAdattaColonnaLaterale(wxScrolledWindow* colonna) {
+    wxSizer* sizer = colonna->GetSizer();
+    if (!sizer)
+        return;
     // The best height of a scrolled window is all it holds, which would stretch the
     // panel past the screen; its width stays what it holds, with room for the bar.
     colonna->SetMinSize(
         wxSize(sizer->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, colonna), 0));
     colonna->FitInside();
-    DeviaRuota(colonna, colonna);
 }
 
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna) {

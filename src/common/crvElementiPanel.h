@@ -28,6 +28,9 @@ wxScrolledWindow* crvNuovaColonnaLaterale(wxWindow* genitore);
 // over a choice, combo box or spin control in it scrolls the column instead of
 // changing the control's value.
 void crvCompletaColonnaLaterale(wxScrolledWindow* colonna, wxSizer* sizer);
+// Once what the column holds has changed its arrangement: the column's width follows
+// it again, and so does what it scrolls.
+void crvAdattaColonnaLaterale(wxScrolledWindow* colonna);
 // The layout of a tool screen: the title over the grid on the left, taking the width,
 // and the side column on the right. Returns the panel's sizer, to be set on it.
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna);

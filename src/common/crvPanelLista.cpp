@@ -23,7 +23,9 @@
 
 namespace {
 const int BORDO = 10;
-
+// Between the rows of search fields, at ease and where the column is short.
+const int SPAZIO_RIGHE = 5;
+const int SPAZIO_RIGHE_COMPATTE = 2;
 } // namespace
 
 crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
@@ -52,7 +54,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     m_sizerRicerca = new wxBoxSizer(wxVERTICAL);
     wxStaticText* ricerca = new crvTitolo(m_laterale, "Ricerca", 16);
     m_sizerRicerca->Add(ricerca, 0, wxEXPAND | wxALL, BORDO);
-    m_grigliaRicerca = new wxFlexGridSizer(2, 5, 5);
+    m_grigliaRicerca = new wxFlexGridSizer(2, SPAZIO_RIGHE, 5);
     m_grigliaRicerca->AddGrowableCol(1);
     m_sizerRicerca->Add(m_grigliaRicerca, 0, wxEXPAND);
     m_sizerLaterale->Add(m_sizerRicerca, 0, wxEXPAND);
@@ -166,6 +168,10 @@ wxWindow* crvPanelLista::AggiungiPulsante(int id, int tipo, bool richiedeRiga) {
     return p;
 }
 
+void crvPanelLista::AggiungiSpaziatore() {
+    m_sizerLaterale->AddStretchSpacer(1);
+}
+
 wxWindow* crvPanelLista::AggiungiPulsanteScegli(int id) {
     // The chooser's own action: on a short screen it would end below the column's
     // visible part, to be scrolled to.
@@ -195,6 +201,7 @@ void crvPanelLista::Completa() {
     crvLarghezzeColonne::Applica(*m_griglia, m_chiaveGriglia, m_colonneLarghezzaMemorizzata);
 
     crvCompletaColonnaLaterale(m_laterale, m_sizerLaterale);
+    m_altezzaDistesa = m_sizerLaterale->GetMinSize().y;
     wxBoxSizer* sinistra = new wxBoxSizer(wxVERTICAL);
     sinistra->Add(m_titolo, 0, wxEXPAND | wxALL, BORDO);
     sinistra->Add(m_griglia, 1, wxEXPAND | wxALL, BORDO);
@@ -207,6 +214,33 @@ void crvPanelLista::Completa() {
     sizer->Add(destra, 0, wxEXPAND | wxALL, BORDO);
     Aggiorna();
     SetSizer(sizer);
+}
+
+bool crvPanelLista::Layout() {
+    // The buttons stay whole and in view: where the column is too short for them and
+    // the search fields one to a row, the fields go two to a row.
+    if (m_altezzaDistesa > 0) {
+        const int fondo = m_sizerFondo ? m_sizerFondo->GetMinSize().y : 0;
+        DisponiRicerca(GetClientSize().y - 2 * BORDO - fondo < m_altezzaDistesa);
+    }
+    return wxPanel::Layout();
+}
+
+void crvPanelLista::DisponiRicerca(bool compatta) {
+    if (compatta == m_ricercaCompatta)
+        return;
+    m_ricercaCompatta = compatta;
+    // The fields stand caption, field, caption, field...: the columns regroup them.
+    if (compatta) {
+        m_grigliaRicerca->SetCols(4);
+        m_grigliaRicerca->AddGrowableCol(3);
+        m_grigliaRicerca->SetVGap(SPAZIO_RIGHE_COMPATTE);
+    } else {
+        m_grigliaRicerca->RemoveGrowableCol(3);
+        m_grigliaRicerca->SetCols(2);
+        m_grigliaRicerca->SetVGap(SPAZIO_RIGHE);
+    }
+    crvAdattaColonnaLaterale(m_laterale);
 }
 
 void crvPanelLista::ComponiFiltri(crvComposizioneQuery& query) {

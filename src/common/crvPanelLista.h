@@ -62,6 +62,11 @@ public:
     wxString TestoFiltro(int id) const;
     wxTextCtrl* CampoFiltro(int id) const;
     wxString Titolo() const;
+    // Whether the search fields stand two to a row, as they do when the side column
+    // would otherwise be too short for its buttons.
+    bool RicercaCompatta() const { return m_ricercaCompatta; }
+
+    bool Layout() override;
 
 protected:
     void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
@@ -93,6 +98,8 @@ protected:
     void AggiungiFiltriAffiancati(wxWindow* sinistra, wxWindow* destra);
     wxWindow* AggiungiPulsanteAggiorna(int id);
     wxWindow* AggiungiPulsante(int id, int tipo, bool richiedeRiga);
+    // Room that grows with the column: the buttons after it stand at its foot.
+    void AggiungiSpaziatore();
     // A chooser's Seleziona, and the Esci that follows it, stand under the side column,
     // in view however long the column is.
     wxWindow* AggiungiPulsanteScegli(int id);
@@ -159,4 +166,9 @@ private:
     wxFlexGridSizer* m_grigliaRicerca = nullptr;
     std::vector<Filtro> m_filtri;
     std::vector<wxWindow*> m_pulsantiRiga;
+    // The side column's least height with one search field to a row.
+    int m_altezzaDistesa = 0;
+    bool m_ricercaCompatta = false;
+
+    void DisponiRicerca(bool compatta);
 };

@@ -7,6 +7,8 @@
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
 #include <wx/weakref.h>
+#include <algorithm>
+#include <vector>
 
 namespace {
 class crvPanelPrincipaleTest : public crvTestAmbiente {
@@ -54,18 +56,100 @@ TEST_F(crvPanelPrincipaleTest, EighteenButtonsInTheirOrder) {
     EXPECT_EQ(home->ColonnaPulsanti()->GetBackgroundColour(), wxColour(153, 187, 215));
 }
 
+namespace {
+// The buttons' places in the column, in the column's order.
+std::vector<wxRect> Posti(crvPanelPrincipale* home) {
+    std::vector<wxRect> posti;
+    for (wxWindow* b : home->ColonnaPulsanti()->GetChildren())
+        posti.push_back(b->GetRect());
+    return posti;
+}
+
+int ColonneOccupate(const std::vector<wxRect>& posti) {
+    std::vector<int> x;
+    for (const wxRect& r : posti)
+        if (std::find(x.begin(), x.end(), r.x) == x.end())
+            x.push_back(r.x);
+    return int(x.size());
+}
+} // namespace
+
+TEST_F(crvPanelPrincipaleTest, ButtonsStandInTheFewestColumnsThatShowThemAll) {
+    const struct {
+        wxSize panel;
+        int colonne;
+    } casi[] = {
+        {{1366, 700}, 2}, // a laptop screen's height: two columns, the picture beside them
+        {{1280, 1400}, 1}, // tall enough for one
+        {{700, 550}, 2},  // the window's first size
+    };
+    for (const auto& c : casi) {
+        RidimensionaFinestra(c.panel.x, c.panel.y);
+        crvTest::SvuotaEventi();
+        const wxString chi = wxString::Format("%dx%d", c.panel.x, c.panel.y);
+        wxScrolledWindow* colonna = home->ColonnaPulsanti();
+        const std::vector<wxRect> posti = Posti(home);
+        EXPECT_EQ(ColonneOccupate(posti), c.colonne) << chi;
+        EXPECT_EQ(home->ColonneDiPulsanti(), c.colonne) << chi;
+        // Each whole in what the column shows, nothing to scroll.
+        EXPECT_LE(colonna->GetVirtualSize().y, colonna->GetClientSize().y) << chi;
+        const wxRect vista(wxPoint(0, 0), colonna->GetClientSize());
+        for (size_t i = 0; i < posti.size(); ++i)
+            EXPECT_TRUE(vista.Contains(posti[i])) << chi << " button " << i << " at "
+                                                  << posti[i].x << "," << posti[i].y;
+        // Read top to bottom, then on at the top of the next column to the right.
+        for (size_t i = 1; i < posti.size(); ++i) {
+            const bool sotto = posti[i].x == posti[i - 1].x && posti[i].y > posti[i - 1].y;
+            const bool accanto = posti[i].x > posti[i - 1].x && posti[i].y == posti[0].y;
+            EXPECT_TRUE(sotto || accanto) << chi << " button " << i;
+        }
+        // The picture takes what is left, inside its border, and still shows.
+        const wxSize foto = home->ControlloImmagine()->GetBitmap().GetSize();
+        const wxRect box(home->SizerImmagine()->GetPosition(), home->SizerImmagine()->GetSize());
+        const wxRect controllo = home->ControlloImmagine()->GetRect();
+        EXPECT_TRUE(box.Deflate(10, 10).Contains(controllo)) << chi;
+        EXPECT_LE(foto.x, controllo.width) << chi;
+        EXPECT_LE(foto.y, controllo.height) << chi;
+        EXPECT_GT(foto.x, 100) << chi;
+        EXPECT_LT(controllo.GetRight(), colonna->GetPosition().x) << chi;
+    }
+}
+
 TEST_F(crvPanelPrincipaleTest, TheColumnScrollsOnlyDownwardsInStepsOfFive) {
     wxScrolledWindow* colonna = home->ColonnaPulsanti();
     int passoX = -1, passoY = -1;
     colonna->GetScrollPixelsPerUnit(&passoX, &passoY);
     EXPECT_EQ(passoX, 0);
     EXPECT_EQ(passoY, 5);
-    // at the default size the buttons do not fit the height
-    EXPECT_EQ(frame->GetSize(), wxSize(700, 550));
+    // Too low and too narrow for the columns the buttons would need: the column scrolls,
+    // and never needs a sideways scroll.
+    RidimensionaFinestra(600, 400);
+    crvTest::SvuotaEventi();
     EXPECT_GT(colonna->GetVirtualSize().y, colonna->GetClientSize().y);
-    // and never need a sideways scroll
     for (wxWindow* b : colonna->GetChildren())
         EXPECT_LE(b->GetRect().GetRight(), colonna->GetClientSize().x);
+    // and the title keeps its width beside it
+    EXPECT_GE(home->GetChildren().front()->GetSize().x,
+              home->GetChildren().front()->GetBestSize().x);
+}
+
+TEST_F(crvPanelPrincipaleTest, ColumnsNeededForTheHeight) {
+    const struct {
+        int pulsanti, passo, altezza, massimo, colonne;
+    } casi[] = {
+        {18, 55, 990, 5, 1},  // 18 rows fit
+        {18, 55, 989, 5, 2},  // one pixel short of 18 rows
+        {18, 55, 495, 5, 2},  // nine rows: two columns of nine
+        {18, 55, 494, 5, 3},  // eight rows: three columns
+        {18, 55, 494, 2, 2},  // no room across for a third: the column scrolls
+        {18, 55, 10, 0, 1},   // no room at all: still one column
+        {18, 55, 0, 30, 18},  // lower than one button: one to a column, as far as they go
+        {18, 0, 500, 5, 1},   // buttons of no height
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvPanelPrincipale::ColonneNecessarie(c.pulsanti, c.passo, c.altezza, c.massimo),
+                  c.colonne)
+            << c.passo << " in " << c.altezza << ", at most " << c.massimo;
 }
 
 TEST_F(crvPanelPrincipaleTest, PictureFitsItsBoxKeepingItsProportions) {
@@ -84,7 +168,8 @@ TEST_F(crvPanelPrincipaleTest, PictureFitsItsBoxKeepingItsProportions) {
 }
 
 TEST_F(crvPanelPrincipaleTest, ThePictureFollowsTheWindow) {
-    RidimensionaFinestra(1200, 500);
+    // wide enough for the picture to meet its box's height beside three button columns
+    RidimensionaFinestra(2400, 500);
     wxSize box = home->SizerImmagine()->GetSize() - wxSize(20, 20);
     wxSize foto = home->ControlloImmagine()->GetBitmap().GetSize();
     EXPECT_EQ(foto.y, box.y);

@@ -379,6 +379,8 @@ const std::vector<crvPanelDaAprire>& Prospetti() {
         {"supply schedule", [](F* f) { f->ApriPanelScadenziarioDaForniture(); }},
         {"outgoing schedule", [](F* f) { f->ApriPanelScadenziarioDaUscite(); }},
         {"commissions", [](F* f) { f->ApriPanelProvvigioniAgentiDaAgenti("1", "Agente"); }},
+        {"price labels", [](F* f) { f->ApriPanelStampaEtichetteDaPrincipale(); }},
+        {"appointments", [](F* f) { f->ApriPanelAppuntamentiDaPrincipale(); }},
         {"products to reorder", [](F* f) { f->ApriPanelProdottiDaOrdinareDaMagazzino(); }},
         {"stock view", [](F* f) { f->ApriPanelVisualizzaListaMagazzinoDaMagazzino(); }},
         {"serial numbers", [](F* f) { f->ApriPanelSerialiMagazzinoDaMagazzino("1"); }},
@@ -468,8 +470,74 @@ void VisibileSenzaScorrere(wxFrame* finestra, wxWindow* w, const wxString& chi) 
 }
 } // namespace
 
-// Each chooser in a main window of its own, from its editor: its buttons inside the
-// window, and Seleziona, what the user came for, in view as the chooser opens.
+namespace {
+// Every shown button of the panel seen whole as the screen opens, nothing scrolled.
+void PulsantiVisibiliSenzaScorrere(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
+    Attendi();
+    std::vector<wxAnyButton*> pulsanti;
+    Pulsanti(panel, pulsanti);
+    ASSERT_FALSE(pulsanti.empty()) << nome;
+    for (wxAnyButton* b : pulsanti)
+        VisibileSenzaScorrere(finestra, b, nome + " button " + wxString::Format("%d", b->GetId()));
+}
+
+// Every list, by each way it opens.
+const std::vector<crvPanelDaAprire>& Liste() {
+    static const std::vector<crvPanelDaAprire> v = {
+        {"customers", [](F* f) { f->ApriPanelClientiDaPrincipale(); }},
+        {"suppliers", [](F* f) { f->ApriPanelFornitoriDaPrincipale(); }},
+        {"agents", [](F* f) { f->ApriPanelAgentiDaPrincipale(); }},
+        {"collaborators", [](F* f) { f->ApriPanelCollaboratoriDaPrincipale(); }},
+        {"operators", [](F* f) { f->ApriPanelOperatoriDaPrincipale(); }},
+        {"invoices", [](F* f) { f->ApriPanelFattureDaPrincipale(); }},
+        {"customer's invoices", [](F* f) { f->ApriPanelFattureDaClienti("1", "Cliente"); }},
+        {"FVS invoices", [](F* f) { f->ApriPanelFVSDaPrincipale(); }},
+        {"delivery notes", [](F* f) { f->ApriPanelDDTDaPrincipale(); }},
+        {"delivery notes to invoice", [](F* f) { f->ApriPanelDDTDaFatture(); }},
+        {"delivery notes to an FVS", [](F* f) { f->ApriPanelDDTDaFVS(); }},
+        {"pro-forma sales", [](F* f) { f->ApriPanelVenditeDaPrincipale(); }},
+        {"sales notes", [](F* f) { f->ApriPanelNoteVenditaDaPrincipale(); }},
+        {"customer's sales notes", [](F* f) { f->ApriPanelNoteVenditaDaClienti("1", "Cliente"); }},
+        {"receipts", [](F* f) { f->ApriPanelScontriniDaPrincipale(); }},
+        {"quotes", [](F* f) { f->ApriPanelPreventiviDaPrincipale(); }},
+        {"customer orders", [](F* f) { f->ApriPanelOrdiniClienteDaPrincipale(); }},
+        {"supplies", [](F* f) { f->ApriPanelFornitureDaPrincipale(); }},
+        {"outgoing documents", [](F* f) { f->ApriPanelUsciteDaPrincipale(); }},
+        {"supplier orders", [](F* f) { f->ApriPanelOrdiniFornitoriDaPrincipale(); }},
+        {"price labels", [](F* f) { f->ApriPanelStampaEtichetteDaPrincipale(); }},
+        {"appointments", [](F* f) { f->ApriPanelAppuntamentiDaPrincipale(); }},
+        {"products to reorder", [](F* f) { f->ApriPanelProdottiDaOrdinareDaMagazzino(); }},
+        {"stock view", [](F* f) { f->ApriPanelVisualizzaListaMagazzinoDaMagazzino(); }},
+        {"serial numbers", [](F* f) { f->ApriPanelSerialiMagazzinoDaMagazzino("1"); }},
+        {"component chooser", [](F* f) { f->ApriPanelSceltaDipendenzaMagazzinoDaOperazioniMagazzino("1"); }},
+    };
+    return v;
+}
+} // namespace
+
+// The home panel and every list show all their buttons whole as they open: none below
+// the window's foot, none cut by a column that would have to be scrolled.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteSiVedeSenzaScorrere) {
+    ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Cliente')"));
+    ASSERT_TRUE(m_db->Esegui(
+        "INSERT INTO magazzino (id, codice, descrizione) VALUES (1, 'A1', 'Prodotto')"));
+    crvFramePrincipale* f = Apri();
+    PulsantiVisibiliSenzaScorrere(f, f->m_panelPrincipale, "home panel");
+    Fotografa("home panel as it opens");
+    Chiudi(f);
+    for (const crvPanelDaAprire& e : Liste()) {
+        f = Apri();
+        e.apri(f);
+        Attendi();
+        ASSERT_NE(f->PanelMostrato(), f->m_panelPrincipale) << e.nome;
+        PulsantiVisibiliSenzaScorrere(f, f->PanelMostrato(), e.nome);
+        Fotografa(wxString(e.nome) + " as it opens");
+        Chiudi(f);
+    }
+}
+
+// Each chooser in a main window of its own, from its editor: its buttons, Seleziona
+// first, what the user came for, in view as the chooser opens.
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
     ASSERT_TRUE(m_db->Esegui("INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Cliente')"));
     ASSERT_TRUE(m_db->Esegui("INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Fornitore')"));
@@ -488,6 +556,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
         EXPECT_TRUE(seleziona && seleziona->IsShownOnScreen()) << nome << ": no Seleziona";
         if (seleziona)
             VisibileSenzaScorrere(f, seleziona, nome + " Seleziona");
+        PulsantiVisibiliSenzaScorrere(f, p, nome);
         OgniPulsanteRaggiungibile(f, p, nome);
         Chiudi(f);
     }
@@ -610,6 +679,10 @@ TEST(crvSchermoPiccolo, A1366x768OgniPulsanteDegliEditorSiRaggiunge) {
 
 TEST(crvSchermoPiccolo, A1366x768OgniPulsanteDeiProspettiSiRaggiunge) {
     InUnoSchermo1366x768("OgniPulsanteDeiProspettiSiRaggiunge");
+}
+
+TEST(crvSchermoPiccolo, A1366x768OgniPulsanteSiVedeSenzaScorrere) {
+    InUnoSchermo1366x768("OgniPulsanteSiVedeSenzaScorrere");
 }
 
 TEST(crvSchermoPiccolo, A1366x768OgniSceltaSiRaggiunge) {

@@ -11,6 +11,7 @@
 #include "support/crvTestDialoghi.h"
 #include "app/crvApp.h"
 #include "app/crvPanelPrincipale.h"
+#include <wx/anybutton.h>
 
 namespace {
 struct Registro {
@@ -280,6 +281,40 @@ TEST_P(crvPanelListaTest, UnknownModeShowsTheInternalErrorAndStillBuilds) {
                   "Contattare il fornitore per risolvere il problema");
     EXPECT_EQ(l->Titolo(), R().titoloLista);
     EXPECT_FALSE(l->FindWindow(R().idScegli));
+}
+
+// A side column too short for its buttons puts the search fields two to a row, and the
+// buttons stand whole in what the column shows; one that holds them keeps one field to
+// a row. A laptop's height is short for the customers' six fields, not for the
+// suppliers' two.
+TEST_P(crvPanelListaTest, AShortColumnPutsTheSearchFieldsTwoToARow) {
+    const bool seiCampi = R().lista == CLIENTI.lista;
+    const struct {
+        wxSize finestra;
+        bool compatta;
+    } casi[] = {{{1100, 1000}, false}, {{1000, 760}, seiCampi}, {{1100, 1000}, false}};
+    crvPanelLista* l = Apri();
+    ASSERT_TRUE(l);
+    wxWindow* codice = l->CampoFiltro(0);
+    wxWindow* secondo = l->CampoFiltro(1);
+    wxWindow* colonna = codice->GetParent();
+    for (const auto& c : casi) {
+        m_frame->SetSize(c.finestra);
+        crvTest::SvuotaEventi();
+        const wxString chi = wxString::Format("%dx%d", c.finestra.x, c.finestra.y);
+        EXPECT_EQ(l->RicercaCompatta(), c.compatta) << chi;
+        // The second field beside the first, or under it.
+        if (c.compatta)
+            EXPECT_EQ(secondo->GetPosition().y, codice->GetPosition().y) << chi;
+        else
+            EXPECT_GT(secondo->GetPosition().y, codice->GetRect().GetBottom()) << chi;
+        EXPECT_LE(colonna->GetVirtualSize().y, colonna->GetClientSize().y) << chi;
+        const wxRect vista(wxPoint(0, 0), colonna->GetClientSize());
+        for (wxWindow* w : colonna->GetChildren())
+            if (dynamic_cast<wxAnyButton*>(w) && w->IsShown())
+                EXPECT_TRUE(vista.Contains(w->GetRect()))
+                    << chi << " button " << w->GetId() << " at " << w->GetRect().y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Anagrafiche, crvPanelListaTest, ::testing::Values(CLIENTI, FORNITORI),

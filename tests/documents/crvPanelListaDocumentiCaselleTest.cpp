@@ -72,10 +72,14 @@ TEST_F(crvPanelListaDocumentiCaselleTest, LaPrimaCasellaSottoLeDidascalieLaSecon
                   o->m_caselleStato[ORDINE_ANNULLATO]}};
          }},
     };
+    // A window tall enough for the search to stand one field to a row.
+    m_frame->SetSize(1100, 1000);
+    crvTest::SvuotaEventi();
     for (const Caso& c : casi) {
         crvPanelLista* lista = Apri(c.pulsante);
         ASSERT_TRUE(lista) << c.nome;
         lista->Layout();
+        ASSERT_FALSE(lista->RicercaCompatta()) << c.nome;
         // The first and the last caption-field pair of the search.
         wxWindow* numero = wxWindow::FindWindowByLabel("Numero", lista);
         wxWindow* campoNumero = lista->CampoFiltro(0);

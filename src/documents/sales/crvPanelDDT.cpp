@@ -86,6 +86,7 @@ wxEND_EVENT_TABLE()
     AggiungiPulsante(ID_VISUALIZZA, 13, true);
     AggiungiPulsante(ID_STAMPA_LISTA, 34, false);
     if (IsModoFatturazione()) {
+        AggiungiSpaziatore();
         AggiungiPulsante(ID_AGGIUNGI_ALLA_FATTURA, 31, false);
         AggiungiPulsante(ID_CREA, 32, false);
     }

@@ -12,6 +12,7 @@
 #include <wx/anybutton.h>
 #include <wx/datetime.h>
 #include <wx/textctrl.h>
+#include <functional>
 
 namespace {
 enum {
@@ -395,4 +396,50 @@ TEST_F(crvPanelDDTTest, StampaDelDDTSelezionatoEDellaLista) {
 TEST_F(crvPanelDDTTest, LaLarghezzaDiFatturatoNonSiMemorizza) {
     VerificaLarghezzeMemorizzate([&]() -> wxGrid* { return ApriLista()->Griglia(); },
                                  [&] { Premi(Lista(), ESCI); }, "DDT", 5);
+}
+
+// In the invoicing modes the two invoicing buttons stand at the foot of a tall side
+// column, just above Esci; in the plain list Esci follows Stampa lista.
+TEST_F(crvPanelDDTTest, IPulsantiDellaFatturazioneStannoInFondoAllaColonna) {
+    const struct {
+        const char* modo;
+        std::function<void()> apri;
+        bool fatturazione;
+        std::function<void()> chiudiLista; // the list the delivery notes came from
+    } casi[] = {
+        {"list", [&] { ApriLista(); }, false, [] {}},
+        {"invoice", [&] { ApriDaFatture(); }, true, [&] { m_frame->ChiudiPanelFattureDaPrincipale(); }},
+        {"FVS",
+         [&] {
+             m_frame->ApriPanelFVSDaPrincipale();
+             m_frame->ApriPanelDDTDaFVS();
+         },
+         true, [&] { m_frame->ChiudiPanelFVSDaPrincipale(); }},
+    };
+    // A window taller than the column's buttons need.
+    m_frame->SetSize(1100, 1000);
+    crvTest::SvuotaEventi();
+    for (const auto& c : casi) {
+        c.apri();
+        crvPanelDDT* l = Lista();
+        ASSERT_TRUE(l) << c.modo;
+        crvTest::SvuotaEventi();
+        wxWindow* colonna = l->FindWindow(ESCI)->GetParent();
+        const wxRect stampaLista = l->FindWindow(STAMPA_LISTA)->GetRect();
+        const wxRect esci = l->FindWindow(ESCI)->GetRect();
+        if (c.fatturazione) {
+            const wxRect aggiungi = l->FindWindow(AGGIUNGI)->GetRect();
+            const wxRect crea = l->FindWindow(CREA)->GetRect();
+            EXPECT_GT(aggiungi.y - stampaLista.GetBottom(), 100) << c.modo << ": no room grew";
+            EXPECT_EQ(crea.y - aggiungi.GetBottom(), 21) << c.modo;
+            EXPECT_EQ(esci.y - crea.GetBottom(), 21) << c.modo;
+            EXPECT_EQ(esci.GetBottom() + 1 + 10, colonna->GetClientSize().y) << c.modo;
+        } else {
+            EXPECT_EQ(esci.y - stampaLista.GetBottom(), 21) << c.modo;
+        }
+        Premi(l, ESCI);
+        ASSERT_EQ(Lista(), nullptr) << c.modo;
+        c.chiudiLista();
+        ASSERT_EQ(m_frame->PanelMostrato(), m_frame->m_panelPrincipale) << c.modo;
+    }
 }
