@@ -7,9 +7,7 @@
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
-#include "db/crvSegnalatoreErrori.h"
 #include "documents/crvGrigliaRigheDocumento.h"
-#include "documents/crvIstruzione.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutDDT.h"
@@ -195,21 +193,6 @@ bool crvPanelOperazioniDDT::VerificaData() {
         return true;
     wxMessageBox("Bisogna inserire la data per poter proseguire", "Errore data", wxOK | wxCENTRE);
     return false;
-}
-
-bool crvPanelOperazioniDDT::VerificaDocumento() {
-    // A stored note keeps a number and a year: an empty field would store none.
-    if (m_modo == MODO_MODIFICA &&
-        (m_testoNumero->GetValue().empty() || m_testoAnno->GetValue().empty())) {
-        crvTestataDDT t;
-        LeggiTestata(t);
-        crvSegnalatoreErrori::ErroreDb(
-            crvIstruzione::ConTesto("Errore durante l'aggiornamento della ddt ",
-                                    crvSalvataggioDDT::AggiornaTestata(t, 0).sql),
-            "numero o anno mancante");
-        return false;
-    }
-    return true;
 }
 
 void crvPanelOperazioniDDT::LeggiTestata(crvTestataDDT& t) const {

@@ -45,7 +45,6 @@ protected:
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
     bool VerificaData() override;
-    bool VerificaDocumento() override;
     void DopoTotali() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 
