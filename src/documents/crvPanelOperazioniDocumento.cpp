@@ -505,9 +505,10 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
         vardoGrigliaSelezione* g = new vardoGrigliaSelezione(pagina, d.id.grigliaPagamenti);
         ColoraGriglia(g);
         g->CreateGrid(0, 5, wxGrid::wxGridSelectCells);
-        g->SetColLabelValue(0, "Data");
-        g->SetColLabelValue(1, "Modalita'");
-        g->SetColLabelValue(2, "Importo");
+        // The last two columns have no heading: they show an empty label, not a letter.
+        const char* etichette[] = {"Data", "Modalita'", "Importo", "", ""};
+        for (int c = 0; c < 5; ++c)
+            g->SetColLabelValue(c, etichette[c]);
         crvLarghezzeColonne::Applica(*g, d.chiavePagamenti);
         m_grigliaPagamenti = g;
         wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);

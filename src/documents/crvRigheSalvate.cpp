@@ -20,6 +20,7 @@ void crvRigheSalvate::Annota(crvMovimentiMagazzino& movimenti, bool documentoNuo
                              const wxString& id, const wxString& codice,
                              const wxString& descrizione, const wxString& lotto,
                              double quantita) const {
+    movimenti.DocumentoNuovo(documentoNuovo);
     if (!documentoNuovo && stato == RIGA_INVARIATA)
         return;
     const Riga* prima = documentoNuovo || stato != RIGA_MODIFICATA ? nullptr : Trova(id);

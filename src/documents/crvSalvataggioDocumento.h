@@ -80,6 +80,7 @@ public:
     // it was stored as (LeggiRigheSalvate) to what it is now, or counts as new when
     // its stored row was not found. Unchanged and removed rows move nothing.
     template <class R> void MuoviRighe(const crvInsiemeRighe<R>& righe, bool documentoNuovo) {
+        m_magazzino.DocumentoNuovo(documentoNuovo);
         for (const R& r : righe.Righe()) {
             double q = crvNumeri::LeggiReale(r.quantita);
             auto prima = m_salvate.end();

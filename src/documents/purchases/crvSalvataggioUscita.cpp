@@ -28,6 +28,7 @@ crvPoliticaMagazzino crvSalvataggioUscita::Politica() {
     p.segno = -1;
     p.componenti = true;
     p.lotto = true;
+    p.istruzioneNelTestoNuovo = true;
     return p;
 }
 

@@ -798,16 +798,6 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     t.numero = numero;
     t.dataIso = m_campoData->LeggiDataIso();
     t.totale = m_valoreTotale->GetLabel();
-    if (m_campoNumero->GetValue().empty() && m_modo == MODO_MODIFICA) {
-        // A stored receipt cannot lose its number: nothing is written.
-        crvPrenotazioneNumero::Rilascia(*m_db);
-        SalvataggioInterrotto();
-        crvSegnalatoreErrori::ErroreDb(
-            crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ",
-                                    crvSalvataggioScontrino::AggiornaTestata(t, 0).sql),
-            "numero mancante");
-        return false;
-    }
     // The failure's box comes after the port is closed (the save has rolled back).
     wxString errore;
     if (crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe, false, &errore))

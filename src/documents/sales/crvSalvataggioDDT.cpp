@@ -61,6 +61,7 @@ crvPoliticaMagazzino crvSalvataggioDDT::Politica() {
     p.segno = -1;
     p.componenti = false;
     p.lotto = true;
+    p.istruzioneNelTestoNuovo = false;
     return p;
 }
 

@@ -19,6 +19,12 @@ crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
 }
 } // namespace
 
+crvPoliticaMagazzino crvSalvataggioFVS::Politica() {
+    crvPoliticaMagazzino p = crvSalvataggioFattura::Politica();
+    p.istruzioneNelTestoNuovo = false;
+    return p;
+}
+
 crvIstruzione crvSalvataggioFVS::DateComponenti(const arrayRigheFVS& righe) {
     // Each row finds its product as the stock movement finds it (code, description and
     // batch; the last of equal products). A component that some row also moves as a
@@ -114,7 +120,7 @@ bool crvSalvataggioFVS::Salva(crvDatabase& db, const crvTestataFattura& testata,
                               const arrayRigheFVS& righe, bool mostraErrore, wxString* errore) {
     const bool nuova = idFVS.empty() || idFVS == "-1";
     // The stock moves as an invoice moves it.
-    crvSalvataggioDocumento s(db, crvSalvataggioFattura::Politica());
+    crvSalvataggioDocumento s(db, Politica());
     long long id = 0;
     if (nuova) {
         s.Esegui(InserisciTestata(testata));

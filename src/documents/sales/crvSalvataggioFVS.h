@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvIstruzione.h"
+#include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaFVS.h"
 #include "documents/sales/crvTestataFattura.h"
 
@@ -18,6 +19,9 @@ public:
     static bool Salva(crvDatabase& db, const crvTestataFattura& testata, wxString& idFVS,
                       const arrayRigheFVS& righe, bool mostraErrore = true,
                       wxString* errore = nullptr);
+
+    // The invoice's stock movements, but a failed update never shows its statement.
+    static crvPoliticaMagazzino Politica();
 
     // The statements, one by one. A row inserted into a stored FVS has words of its
     // own in the error box.

@@ -19,6 +19,7 @@ crvPoliticaMagazzino crvSalvataggioFattura::Politica() {
     p.segno = -1;
     p.componenti = true;
     p.lotto = true;
+    p.istruzioneNelTestoNuovo = true;
     return p;
 }
 

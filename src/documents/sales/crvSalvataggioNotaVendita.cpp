@@ -25,6 +25,7 @@ crvPoliticaMagazzino crvSalvataggioNotaVendita::Politica() {
     p.componenti = false;
     p.lotto = false;
     p.ultimaModifica = false;
+    p.istruzioneNelTestoNuovo = false;
     return p;
 }
 

@@ -30,6 +30,7 @@ crvPoliticaMagazzino crvSalvataggioScontrino::Politica() {
     p.segno = -1;
     p.componenti = true;
     p.lotto = false;
+    p.istruzioneNelTestoNuovo = true;
     return p;
 }
 

@@ -32,6 +32,7 @@ crvPoliticaMagazzino crvSalvataggioVendita::Politica() {
     p.segno = -1;
     p.componenti = true;
     p.lotto = true;
+    p.istruzioneNelTestoNuovo = true;
     return p;
 }
 

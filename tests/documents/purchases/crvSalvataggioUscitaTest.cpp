@@ -149,7 +149,11 @@ TEST_F(crvSalvataggioUscitaTest, UnErroreAMetaNonLasciaNulla) {
          "Errore durante il salvataggio delal riga uscita (INSERT INTO righe_uscite"},
         {"BEFORE INSERT ON pagamenti_uscite",
          "Errore durante il salvataggio dei pagamenti uscita (INSERT INTO pagamenti_uscite"},
-        {"BEFORE UPDATE ON magazzino", "Errore durante l'aggiornamento del magazzino"},
+        // A new document's product update names its statement.
+        {"BEFORE UPDATE ON magazzino",
+         "Errore durante l'aggiornamento del magazzino: UPDATE magazzino SET "
+         "quantita_posseduta = ?,ultima_modifica=datetime('now') WHERE (magazzino.id = ?); - "
+         "guasto di prova"},
     };
     for (auto& c : casi) {
         SCOPED_TRACE(c.innesco);

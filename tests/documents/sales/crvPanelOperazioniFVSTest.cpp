@@ -481,7 +481,7 @@ TEST_F(crvPanelOperazioniFVSTest, PaginaPagamentiConLaSuaGrigliaVuota) {
     EXPECT_EQ(schede->GetSelection(), 0);
     ASSERT_EQ(g->GetNumberCols(), 5);
     EXPECT_EQ(g->GetNumberRows(), 0);
-    const char* etichette[] = {"Data", "Modalita'", "Importo", "D", "E"};
+    const char* etichette[] = {"Data", "Modalita'", "Importo", "", ""};
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(g->GetColLabelValue(c), etichette[c]);
     EXPECT_EQ(g->GetColSize(1), 150);

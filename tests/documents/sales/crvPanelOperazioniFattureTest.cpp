@@ -1,4 +1,5 @@
 #include "documents/sales/crvTestFatture.h"
+#include "documents/crvTestGuastoMagazzino.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
@@ -347,6 +348,51 @@ TEST_F(crvPanelOperazioniFattureTest, UnErroreNelSalvataggioLasciaLEditorAperto)
     EXPECT_EQ(Editore(), nullptr);
     EXPECT_EQ(Giacenza(p), 97);
     EXPECT_EQ(Conta("righe_fatture"), 2);
+}
+
+// A failed stock update of a product of a new invoice names its statement in the box;
+// of a stored invoice only SQLite's message follows the prefix. Nothing is stored and
+// the editor stays open either way.
+TEST_F(crvPanelOperazioniFattureTest, UnAggiornamentoDelMagazzinoFallitoMostraLIstruzioneSeNuova) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("A", "Prodotto A", "", 100, 10);
+    long long id = FatturaSalvata(3, 2015, c, {Riga("", "Libera", "1", "5")});
+    ASSERT_TRUE(Db().Esegui(crvTestGuastoMagazzino::INNESCO));
+    const struct {
+        bool nuova;
+        wxString atteso;
+    } casi[] = {
+        {true, crvTestGuastoMagazzino::ConIstruzione()},
+        {false, crvTestGuastoMagazzino::SenzaIstruzione()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nuova ? "nuova" : "salvata");
+        crvTestDialoghi::Get().Azzera();
+        crvPanelOperazioniFatture* e = caso.nuova ? NuovaFattura() : ApriFattura(id, MODO_MODIFICA);
+        ASSERT_TRUE(e);
+        if (caso.nuova) {
+            SceltoCliente(c, "Rossi");
+            Premi(e, CONTANTI);
+        }
+        int r = Righe()->GetNumberRows();
+        Premi(e, NUOVA_RIGA);
+        Cambia(r, CODICE, "A");
+        Cambia(r, QTA, "3");
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(e, OK);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, caso.atteso);
+        EXPECT_EQ(Editore(), e);
+        EXPECT_EQ(m_frame->PanelMostrato(), e);
+        EXPECT_EQ(Conta("fatture"), 1);
+        EXPECT_EQ(Conta("righe_fatture"), 1);
+        EXPECT_EQ(Conta("pagamenti_fatture"), 0);
+        EXPECT_EQ(Giacenza(p), 100);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e, ANNULLA);
+        ASSERT_EQ(Editore(), nullptr);
+    }
 }
 
 TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {

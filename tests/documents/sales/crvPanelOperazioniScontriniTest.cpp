@@ -228,7 +228,9 @@ TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTen
          [this] { Cassa()->m_campoNumero->SetValue("4"); }, "Errore numero", nullptr},
         {"stored receipt without its number", true,
          [this] { Cassa()->m_campoNumero->SetValue(""); },
-         [this] { Cassa()->m_campoNumero->SetValue("6"); }, "Errore DB", nullptr},
+         [this] { Cassa()->m_campoNumero->SetValue("6"); }, "Errore DB",
+         "Errore durante l'aggiornamento dello scontrino (UPDATE scontrini SET numero=?,"
+         "data=?,totale=? WHERE (scontrini.id = ?);): numero mancante"},
         {"write fails", false,
          [this] {
              ASSERT_TRUE(Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_scontrini "

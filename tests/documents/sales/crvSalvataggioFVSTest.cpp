@@ -1,5 +1,6 @@
 #include "documents/sales/crvSalvataggioFVS.h"
 #include "documents/crvTestDocumenti.h"
+#include "documents/crvTestGuastoMagazzino.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/msgdlg.h>
 
@@ -142,6 +143,21 @@ TEST_F(crvSalvataggioFVSTest, UnKitMuoveIComponentiPerLaQuantitaDellaRigaPerQuel
     EXPECT_EQ(Giacenza(c1), 90);
     EXPECT_EQ(Giacenza(c2), 95);
     EXPECT_EQ(Giacenza(vite), 6);
+}
+
+// Unlike an invoice's, a new FVS's failed stock update shows only SQLite's message.
+TEST_F(crvSalvataggioFVSTest, UnAggiornamentoDelMagazzinoFallitoNonMostraLIstruzione) {
+    long long a = Prodotto("A", "Prodotto A", "", 100);
+    ASSERT_TRUE(Db().Esegui(crvTestGuastoMagazzino::INNESCO));
+    arrayRigheFVS righe;
+    righe.Add(R("A", "Prodotto A", "5", "1"));
+    wxString id = "-1";
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    EXPECT_FALSE(crvSalvataggioFVS::Salva(Db(), testata, id, righe));
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, crvTestGuastoMagazzino::SenzaIstruzione());
+    EXPECT_EQ(Conta("fvs") + Conta("righe_fvs"), 0);
+    EXPECT_EQ(Giacenza(a), 100);
 }
 
 TEST_F(crvSalvataggioFVSTest, UnErroreAMetaNonLasciaNullaNeDellaFVSNeDelMagazzino) {

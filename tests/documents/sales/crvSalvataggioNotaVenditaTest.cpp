@@ -1,5 +1,6 @@
 #include "documents/sales/crvSalvataggioNotaVendita.h"
 #include "documents/crvTestDocumenti.h"
+#include "documents/crvTestGuastoMagazzino.h"
 
 class crvSalvataggioNotaVenditaTest : public crvTestDocumenti {
 protected:
@@ -98,6 +99,20 @@ TEST_F(crvSalvataggioNotaVenditaTest, UnErroreNonLasciaNulla) {
         << errore;
     EXPECT_EQ(Conta("note_vendita"), 0);
     EXPECT_EQ(Conta("righe_note_vendita"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+}
+
+// A sales note's failed stock update shows only SQLite's message, new or not.
+TEST_F(crvSalvataggioNotaVenditaTest, UnAggiornamentoDelMagazzinoFallitoNonMostraLIstruzione) {
+    long long c = Cliente("Rossi");
+    long long p = Prodotto("P1", "Penna", "", 10);
+    ASSERT_TRUE(Db().Esegui(crvTestGuastoMagazzino::INNESCO));
+    arrayRigheNoteVendita righe;
+    righe.Add(Riga("P1", "Penna", "3", "1"));
+    wxString id = "-1", errore;
+    EXPECT_FALSE(crvSalvataggioNotaVendita::Salva(Db(), Testata(c), id, righe, false, &errore));
+    EXPECT_EQ(errore, crvTestGuastoMagazzino::SenzaIstruzione());
+    EXPECT_EQ(Conta("note_vendita"), 0);
     EXPECT_DOUBLE_EQ(Giacenza(p), 10);
 }
 

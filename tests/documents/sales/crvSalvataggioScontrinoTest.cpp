@@ -1,4 +1,5 @@
 #include "documents/sales/crvSalvataggioScontrino.h"
+#include "documents/crvTestGuastoMagazzino.h"
 #include "documents/crvTestDocumenti.h"
 
 class crvSalvataggioScontrinoTest : public crvTestDocumenti {
@@ -113,6 +114,36 @@ TEST_F(crvSalvataggioScontrinoTest, UnErroreNonLasciaNulla) {
     EXPECT_EQ(Conta("scontrini"), 0);
     EXPECT_EQ(Conta("righe_scontrini"), 0);
     EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+}
+
+// A failed stock update of a new receipt's product names its statement; a stored
+// receipt's shows only SQLite's message. Nothing is stored.
+TEST_F(crvSalvataggioScontrinoTest, UnAggiornamentoDelMagazzinoFallitoMostraLIstruzioneSeNuovo) {
+    long long p = Prodotto("P1", "Penna", "", 10);
+    arrayRigheScontrini salvate;
+    salvate.Add(Riga("P1", "Penna", "1"));
+    wxString idSalvato = Salva(salvate);
+    ASSERT_DOUBLE_EQ(Giacenza(p), 9);
+    ASSERT_TRUE(Db().Esegui(crvTestGuastoMagazzino::INNESCO));
+    const struct {
+        bool nuovo;
+        wxString atteso;
+    } casi[] = {
+        {true, crvTestGuastoMagazzino::ConIstruzione()},
+        {false, crvTestGuastoMagazzino::SenzaIstruzione()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nuovo ? "nuovo" : "salvato");
+        arrayRigheScontrini righe;
+        righe.Add(Riga("P1", "Penna", "3"));
+        wxString id = caso.nuovo ? wxString("-1") : idSalvato, errore;
+        crvTestataScontrino t{caso.nuovo ? "2" : "1", "2024-03-07", "5"};
+        EXPECT_FALSE(crvSalvataggioScontrino::Salva(Db(), t, id, righe, false, &errore));
+        EXPECT_EQ(errore, caso.atteso);
+        EXPECT_EQ(Conta("scontrini"), 1);
+        EXPECT_EQ(Conta("righe_scontrini"), 1);
+        EXPECT_DOUBLE_EQ(Giacenza(p), 9);
+    }
 }
 
 TEST_F(crvSalvataggioScontrinoTest, NumeriDelGiorno) {

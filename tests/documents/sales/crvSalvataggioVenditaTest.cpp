@@ -1,6 +1,7 @@
 #include "documents/sales/crvSalvataggioVendita.h"
 #include "documents/sales/crvFatturaDaVendita.h"
 #include "documents/crvTestDocumenti.h"
+#include "documents/crvTestGuastoMagazzino.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/datetime.h>
 
@@ -168,6 +169,22 @@ TEST_F(crvSalvataggioVenditaTest, UnErroreAMetaNonLasciaNullaEIlMagazzinoResta) 
         EXPECT_EQ(Conta(t), 0) << t;
     EXPECT_EQ(Giacenza(a), 100);
     EXPECT_EQ(Db().ProfonditaTransazione(), 0);
+}
+
+// A new sale's failed product update names its statement; nothing is stored.
+TEST_F(crvSalvataggioVenditaTest, UnAggiornamentoDelMagazzinoFallitoMostraLIstruzione) {
+    long long a = Prodotto("A", "Prodotto A", "", 100);
+    ASSERT_TRUE(Db().Esegui(crvTestGuastoMagazzino::INNESCO));
+    arrayRigheVendite righe, spese;
+    righe.Add(Vendita(Riga("A", "Prodotto A", "5", "1")));
+    arrayRighePagamentiVendite pagamenti;
+    wxString id = "-1";
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    EXPECT_FALSE(crvSalvataggioVendita::Salva(Db(), testata, id, righe, spese, pagamenti));
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, crvTestGuastoMagazzino::ConIstruzione());
+    EXPECT_EQ(Conta("vendite") + Conta("righe_vendite"), 0);
+    EXPECT_EQ(Giacenza(a), 100);
 }
 
 TEST_F(crvSalvataggioVenditaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNumeriche) {
