@@ -117,8 +117,10 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     wxBoxSizer* principale = new wxBoxSizer(wxHORIZONTAL);
     principale->Add(sinistra, 3, wxEXPAND | wxALL, 10);
 
+    // The side column holds the search beside the buttons: one under the other they
+    // are taller than a laptop's screen, and the buttons are never to be scrolled to.
     wxScrolledWindow* laterale = crvNuovaColonnaLaterale(this);
-    wxBoxSizer* colonna = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* colonna = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* ricerca = new wxBoxSizer(wxVERTICAL);
     wxStaticText* intestazione = new wxStaticText(laterale, wxID_ANY, "Ricerca", wxDefaultPosition,
                                                   wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
@@ -165,15 +167,19 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     crvCategorieAlbero::Riempi(m_alberoCategorie, m_itemRadice, m_nodiCategorie, m_itemCategorie,
                                m_idCategorie);
     m_tabella->Elenco().ImpostaCategorie(m_nodiCategorie);
+    // The tree takes the height the search leaves.
     m_alberoCategorie->SetMinSize(wxSize(0, 100));
-    ricerca->Add(m_alberoCategorie, 10, wxEXPAND | wxALL, 2);
+    ricerca->Add(m_alberoCategorie, 1, wxEXPAND | wxALL, 2);
     m_pulsanti[ID_AGGIORNA] = CreaPulsanteImmagine(laterale, ID_AGGIORNA, 9);
     ricerca->Add(m_pulsanti[ID_AGGIORNA], 0, wxEXPAND | wxALL, 10);
     colonna->Add(ricerca, 0, wxEXPAND);
 
+    // Closer rows than elsewhere: thirteen of them stand in the column's height.
+    wxBoxSizer* pulsanti = new wxBoxSizer(wxVERTICAL);
+    colonna->Add(pulsanti, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     auto pulsante = [&](int id, int tipo) {
         m_pulsanti[id] = CreaPulsanteImmagine(laterale, id, tipo);
-        colonna->Add(m_pulsanti[id], 0, wxEXPAND | wxALL, 10);
+        pulsanti->Add(m_pulsanti[id], 0, wxEXPAND | wxALL, 5);
     };
     pulsante(ID_NUOVO, 10);
     pulsante(ID_MODIFICA, 11);
@@ -189,7 +195,7 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     m_sceltaListino->Append("Listino 2");
     m_sceltaListino->Append("Listino 3");
     m_sceltaListino->SetSelection(0);
-    colonna->Add(m_sceltaListino, 0, wxEXPAND | wxALL, 10);
+    pulsanti->Add(m_sceltaListino, 0, wxEXPAND | wxALL, 5);
     pulsante(ID_STAMPA_LISTINO, 56);
     pulsante(ID_STAMPA_SITUAZIONE, 70);
     pulsante(ID_VISUALIZZA_LISTA, 46);
@@ -198,7 +204,7 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
     // this list, so the button chooses nothing.
     if (m_modo == MODO_SCELTA_FATTURE || m_modo == MODO_SCELTA_FORNITURE ||
         m_modo == MODO_SCELTA_NOTE_VENDITA) {
-        colonna->AddStretchSpacer(1);
+        pulsanti->AddStretchSpacer(1);
         pulsante(ID_SCEGLI, 14);
     }
     pulsante(ID_ESCI, 6);

@@ -506,6 +506,7 @@ const std::vector<crvPanelDaAprire>& Liste() {
         {"supplier orders", [](F* f) { f->ApriPanelOrdiniFornitoriDaPrincipale(); }},
         {"price labels", [](F* f) { f->ApriPanelStampaEtichetteDaPrincipale(); }},
         {"appointments", [](F* f) { f->ApriPanelAppuntamentiDaPrincipale(); }},
+        {"products", [](F* f) { f->ApriPanelMagazzinoDaPrincipale(); }},
         {"products to reorder", [](F* f) { f->ApriPanelProdottiDaOrdinareDaMagazzino(); }},
         {"stock view", [](F* f) { f->ApriPanelVisualizzaListaMagazzinoDaMagazzino(); }},
         {"serial numbers", [](F* f) { f->ApriPanelSerialiMagazzinoDaMagazzino("1"); }},

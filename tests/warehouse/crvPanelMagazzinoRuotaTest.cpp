@@ -92,9 +92,8 @@ TEST_F(crvPanelMagazzinoRuotaTest, LaRuotaSullaSceltaDelListinoScorreLaColonna) 
     EXPECT_EQ(scelta->GetSelection(), 0);
     EXPECT_EQ(Posizione(colonna), prima) << "one notch up undoes one notch down";
 
-    // Over the column's own background, left of the choice (inside its border), one
-    // notch goes as far.
-    const wxPoint sfondo(colonna->GetScreenPosition().x + 3, Centro(scelta).y);
+    // Over the column's own background, just left of the choice, one notch goes as far.
+    const wxPoint sfondo(scelta->GetScreenPosition().x - 3, Centro(scelta).y);
     Ruota(sfondo, true);
     EXPECT_EQ(PosizioneDopoLoScorrimento(colonna, prima), dopoGiu);
     EXPECT_EQ(scelta->GetSelection(), 0);
