@@ -119,6 +119,13 @@ std::vector<Colonna> Righe(int sconti) {
     return v;
 }
 
+// The instalments' grid: its two amounts, beside the rows' columns.
+std::vector<Colonna> ConPagamenti(std::vector<Colonna> v) {
+    v.push_back({"Importo", 2});
+    v.push_back({"Importo saldato", 2});
+    return v;
+}
+
 const std::vector<Schermo>& Schermi() {
     static const std::vector<Schermo> v = {
         // Lists.
@@ -180,7 +187,7 @@ const std::vector<Schermo>& Schermi() {
         // Editors, new and empty.
         {"invoice",
          [](F* f) { f->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "", "", "", ""); },
-         Righe(2)},
+         ConPagamenti(Righe(2))},
         {"FVS", [](F* f) { f->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", ""); },
          Righe(2)},
         {"delivery note",
@@ -196,7 +203,7 @@ const std::vector<Schermo>& Schermi() {
          Righe(0)},
         {"outgoing document",
          [](F* f) { f->ApriPanelOperazioniUsciteDaUscite(MODO_NUOVO, "-1", true, "", ""); },
-         Righe(2)},
+         ConPagamenti(Righe(2))},
         {"supplier order",
          [](F* f) {
              f->ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(MODO_NUOVO, "-1", true, "", "");
@@ -208,7 +215,7 @@ const std::vector<Schermo>& Schermi() {
          },
          [] {
              // The costs' grid shows prices and totals with two decimals.
-             std::vector<Colonna> v = Righe(2);
+             std::vector<Colonna> v = ConPagamenti(Righe(2));
              for (const char* e : {"Prezzo unitario", "Totale", "Totale ivato"})
                  v.push_back({e, 2, 1});
              v.push_back({"Quantita'", 2, 1});
@@ -230,7 +237,7 @@ const std::vector<Schermo>& Schermi() {
          {{"Quantita'", 4}, {"Iva%", INTERO}, {"Prezzo base", 4}, {"Sconto", 4},
           {"Prezzo unitario", 4}, {"Totale", 4}, {"Costo medio", 4}, {"Prezzo listino 1", 4},
           {"Prezzo listino 2", 4}, {"Prezzo listino 3", 4}, {"Margine %", INTERO},
-          {"Ricarico", INTERO}}},
+          {"Ricarico", INTERO}, {"Importo", 2}, {"Importo saldato", 2}}},
     };
     return v;
 }

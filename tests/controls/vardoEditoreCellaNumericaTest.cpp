@@ -218,6 +218,10 @@ TEST_F(crvNumeriItalianiProdottoTest, IlPrezzoDigitatoAllItalianaSiSalvaIntero) 
     ASSERT_TRUE(editor);
     editor->Campo(E::ID_DESCRIZIONE)->SelectAll();
     crvTest::Digita(editor->Campo(E::ID_DESCRIZIONE), "Barolo");
+    // With a cost the typed price stands; over an empty one the save's rules make it 0.
+    editor->Campo(E::ID_COSTO_MEDIO)->SelectAll();
+    crvTest::Digita(editor->Campo(E::ID_COSTO_MEDIO), "1.000,00");
+    EXPECT_EQ(editor->Campo(E::ID_COSTO_MEDIO)->GetValue(), "1000.00");
     editor->Campo(E::ID_LISTINO1)->SelectAll();
     crvTest::Digita(editor->Campo(E::ID_LISTINO1), "1.234,56");
     EXPECT_EQ(editor->Campo(E::ID_LISTINO1)->GetValue(), "1234.56");
@@ -228,6 +232,7 @@ TEST_F(crvNumeriItalianiProdottoTest, IlPrezzoDigitatoAllItalianaSiSalvaIntero) 
     Premi(E::ID_OK);
     long long id = 0;
     ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Barolo'", {}, id));
+    EXPECT_EQ(Numero(id, "costo_medio"), 1000);
     EXPECT_EQ(Numero(id, "prezzo_listino"), 1234.56);
     EXPECT_EQ(Numero(id, "quantita_posseduta"), 1000.5);
 }

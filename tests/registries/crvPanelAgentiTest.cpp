@@ -205,6 +205,8 @@ TEST_F(crvPanelAgentiTest, TheSearchStatementAndItsRows) {
          "LIKE '%' || ? || '%') AND  (collaboratori.categoria LIKE '%' || ? || '%') AND  "
          "(collaboratori.cf LIKE '%' || ? || '%') ORDER BY ragione_sociale,id"},
     };
+    // Tall enough for the search fields to stand one to a row.
+    m_frame->SetSize(1100, 1000);
     for (const auto& l : liste) {
         SCOPED_TRACE(l.tabella);
         crvPanelLista* lista = l.apri(m_frame);
