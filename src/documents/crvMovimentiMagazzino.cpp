@@ -142,8 +142,11 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
         double nuova = giacenze[id] + variazioni[id];
         if (!std::isfinite(nuova))
             continue;
+        const bool data = m_politica.ultimaModifica &&
+                          (m_politica.ultimaModificaComponentiNuovo || !m_documentoNuovo ||
+                           diretti.count(id));
         const char* sql =
-            m_politica.ultimaModifica
+            data
                 ? "UPDATE magazzino SET quantita_posseduta = ?,ultima_modifica=datetime('now') "
                   "WHERE (magazzino.id = ?);"
                 : "UPDATE magazzino SET quantita_posseduta = ? WHERE (magazzino.id = ?);";

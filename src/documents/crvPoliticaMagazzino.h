@@ -12,6 +12,9 @@ struct crvPoliticaMagazzino {
     bool lotto = true;
     // The movement also sets the product's date of last change (ultima_modifica).
     bool ultimaModifica = true;
+    // false: on a new document a kit's components keep their date of last change; only
+    // the products the rows move by themselves take it.
+    bool ultimaModificaComponentiNuovo = true;
     // A failed stock update of a product of a new document shows its statement in its
     // box ("...magazzino: " statement " - " SQLite's message).
     bool istruzioneNelTestoNuovo = false;

@@ -86,17 +86,9 @@ long long crvSalvataggioDocumento::UltimoId() const {
     return m_db.UltimoId();
 }
 
-bool crvSalvataggioDocumento::ApplicaMagazzino() {
-    if (!m_fallito && !m_magazzinoApplicato) {
-        m_magazzinoApplicato = true;
-        if (!m_magazzino.Applica(m_db))
-            Fallisci(m_magazzino.TestoErrore());
-    }
-    return !m_fallito;
-}
-
 bool crvSalvataggioDocumento::Concludi(bool mostraErrore) {
-    ApplicaMagazzino();
+    if (!m_fallito && !m_magazzino.Applica(m_db))
+        Fallisci(m_magazzino.TestoErrore());
     if (!m_fallito && !m_transazione->Conferma())
         Fallisci("Errore durante la conferma del salvataggio: ");
     if (!m_fallito)

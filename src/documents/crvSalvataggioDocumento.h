@@ -96,10 +96,7 @@ public:
         }
     }
 
-    // Applies the stock now, inside the transaction (Concludi then only commits), so
-    // that the save may still write after it. False when anything failed.
-    bool ApplicaMagazzino();
-    // Applies the stock (unless done) and commits. False when anything failed: the transaction
+    // Applies the stock and commits. False when anything failed: the transaction
     // is rolled back and the box shown (unless `mostraErrore` is false).
     bool Concludi(bool mostraErrore = true);
     // The message of the failure ("" when none).
@@ -125,7 +122,6 @@ private:
     };
     std::map<wxString, RigaSalvata> m_salvate;
     bool m_fallito = false;
-    bool m_magazzinoApplicato = false;
     wxString m_testoErrore;
     wxString m_erroreSqlite;
 };

@@ -2,7 +2,6 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include "documents/crvListaJson.h"
 #include "documents/crvValoriRiga.h"
 #include "documents/sales/crvSalvataggioFattura.h"
 
@@ -22,44 +21,9 @@ crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
 crvPoliticaMagazzino crvSalvataggioFVS::Politica() {
     crvPoliticaMagazzino p = crvSalvataggioFattura::Politica();
     p.istruzioneNelTestoNuovo = false;
+    // Its first save leaves the date of last change of the kits' components as it was.
+    p.ultimaModificaComponentiNuovo = false;
     return p;
-}
-
-crvIstruzione crvSalvataggioFVS::DateComponenti(const arrayRigheFVS& righe) {
-    // Each row finds its product as the stock movement finds it (code, description and
-    // batch; the last of equal products). A component that some row also moves as a
-    // product of its own is stamped as that product is.
-    crvListaJson chiavi;
-    for (const RigaFVS& r : righe.Righe()) {
-        chiavi.Inizia();
-        chiavi.Aggiungi(r.codice);
-        chiavi.Aggiungi(r.descrizione);
-        chiavi.Aggiungi(r.lotto);
-        chiavi.Chiudi();
-    }
-    crvIstruzione i;
-    i.sql = "WITH trovati(id) AS (SELECT max(m.id) FROM json_each(?) AS j CROSS JOIN magazzino "
-            "AS m WHERE m.codice = json_extract(j.value,'$[0]') AND m.descrizione = "
-            "json_extract(j.value,'$[1]') AND m.lotto = json_extract(j.value,'$[2]') GROUP BY "
-            "j.key), componenti(id, kit) AS (SELECT d.id_dipendenza, d.id_prodotto FROM "
-            "dipendenze_magazzino AS d JOIN magazzino AS c ON c.id = d.id_dipendenza WHERE "
-            "d.id_prodotto IN (SELECT id FROM trovati)) SELECT "
-            "json_group_array(json_array(m.id,m.ultima_modifica)) FROM magazzino AS m WHERE m.id "
-            "IN (SELECT id FROM componenti) AND m.id NOT IN (SELECT id FROM trovati WHERE id NOT "
-            "IN (SELECT kit FROM componenti));";
-    i.parametri = {chiavi.Testo()};
-    i.testoErrore = "Errore durante la lettura delle dipendenze magazzino: ";
-    return i;
-}
-
-crvIstruzione crvSalvataggioFVS::RipristinaDate(const wxString& date) {
-    crvIstruzione i;
-    i.sql = "UPDATE magazzino SET ultima_modifica = (SELECT json_extract(value,'$[1]') FROM "
-            "json_each(?1) WHERE json_extract(value,'$[0]') = magazzino.id) WHERE magazzino.id IN "
-            "(SELECT json_extract(value,'$[0]') FROM json_each(?1));";
-    i.parametri = {date};
-    i.testoErrore = "Errore durante l'aggiornamento del magazzino: ";
-    return i;
 }
 
 crvIstruzione crvSalvataggioFVS::InserisciTestata(const crvTestataFattura& t) {
@@ -145,16 +109,6 @@ bool crvSalvataggioFVS::Salva(crvDatabase& db, const crvTestataFattura& testata,
         [&](const RigaFVS& r) { return AggiornaRiga(r, id); },
         [](const RigaFVS& r) { return EliminaRiga(r); });
     s.MuoviRighe(righe, nuova);
-    // The first save of an FVS leaves the date of last change of the kits' components
-    // as it was; the products it moves by themselves take the time of the save.
-    wxString date = "[]";
-    if (nuova && !righe.Righe().empty())
-        s.Leggi(DateComponenti(righe), [&](const crvRigaDb& r) {
-            date = r.Testo(0);
-            return true;
-        });
-    if (s.ApplicaMagazzino() && date != "[]")
-        s.Esegui(RipristinaDate(date));
     const bool ok = s.Concludi(mostraErrore);
     if (errore)
         *errore = s.Errore();

@@ -30,8 +30,4 @@ public:
     static crvIstruzione InserisciRiga(const crvRigaDocumento& r, long long idFVS, bool fvsNuova);
     static crvIstruzione AggiornaRiga(const RigaFVS& r, long long idFVS);
     static crvIstruzione EliminaRiga(const RigaFVS& r);
-    // The kits' components that the rows of a new FVS move, with their date of last
-    // change as a JSON array of [id, date]; and that date written back after the stock.
-    static crvIstruzione DateComponenti(const arrayRigheFVS& righe);
-    static crvIstruzione RipristinaDate(const wxString& date);
 };
