@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <algorithm>
 
 namespace {
 // The grid's eight columns (and a ninth left empty) come first; the product's
@@ -122,21 +123,62 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
 }
 
 crvRicercaMagazzino::~crvRicercaMagazzino() {
-    // The rows grid can still lose the focus while the editor is taken apart.
+    // The rows grid and its editors can still lose the focus while the editor is
+    // taken apart.
+    if (m_celle)
+        m_celle->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
     if (m_righe)
-        m_righe->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+        m_righe->Unbind(wxEVT_GRID_EDITOR_CREATED, &crvRicercaMagazzino::EditoreCreato, this);
+    for (wxWeakRef<wxWindow>& e : m_editori)
+        if (e)
+            e->Unbind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaEditore, this);
 }
 
 void crvRicercaMagazzino::AzzeraAllUscitaDa(wxGrid* righe) {
+    m_righe = righe;
     // The cells are drawn and focused on the grid's own window.
-    m_righe = righe->GetGridWindow();
-    m_righe->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+    m_celle = righe->GetGridWindow();
+    m_celle->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaRighe, this);
+    // A cell's editor is made the first time it opens, and holds the focus while open.
+    righe->Bind(wxEVT_GRID_EDITOR_CREATED, &crvRicercaMagazzino::EditoreCreato, this);
+}
+
+void crvRicercaMagazzino::EditoreCreato(wxGridEditorCreatedEvent& event) {
+    event.Skip();
+    wxWindow* editore = event.GetWindow();
+    if (!editore)
+        return;
+    m_editori.erase(std::remove_if(m_editori.begin(), m_editori.end(),
+                                   [](const wxWeakRef<wxWindow>& e) { return !e; }),
+                    m_editori.end());
+    m_editori.emplace_back(editore);
+    editore->Bind(wxEVT_KILL_FOCUS, &crvRicercaMagazzino::UscitaEditore, this);
 }
 
 void crvRicercaMagazzino::UscitaRighe(wxFocusEvent& event) {
-    AzzeraFiltri();
     // The grid redraws its cursor when its window loses the focus.
     event.Skip();
+    Uscita(event.GetWindow());
+}
+
+void crvRicercaMagazzino::UscitaEditore(wxFocusEvent& event) {
+    // The control's own handling of the lost focus goes on.
+    event.Skip();
+    // The grid closing an editor hides it first, and the toolkit reports the focus
+    // lost to no window; the grid then gives its own window the focus back.
+    wxWindow* editore = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!event.GetWindow() && editore && !editore->IsShown())
+        return;
+    Uscita(event.GetWindow());
+}
+
+void crvRicercaMagazzino::Uscita(const wxWindow* nuova) {
+    // A new focus that is not known (another program, a box of the toolkit's own, or a
+    // click that GTK reports without the window it went to) counts as leaving the rows:
+    // only a window of the grid shows that the user stays there.
+    if (nuova && m_righe && m_righe->IsDescendant(const_cast<wxWindow*>(nuova)))
+        return;
+    AzzeraFiltri();
 }
 
 void crvRicercaMagazzino::AzzeraFiltri() {

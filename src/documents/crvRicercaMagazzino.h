@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvRigaDocumento.h"
 #include <wx/string.h>
+#include <wx/weakref.h>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@ class wxCheckBox;
 class wxFlexGridSizer;
 class wxFocusEvent;
 class wxGrid;
+class wxGridEditorCreatedEvent;
 class wxSizer;
 class wxTextCtrl;
 class wxWindow;
@@ -65,7 +67,8 @@ public:
     // Empties the filter fields, with one search when any held a text.
     void AzzeraFiltri();
     // Leaving the editor's rows grid empties the filters, so that a code typed there
-    // narrows the search only while the user stays in the rows.
+    // narrows the search only while the user stays in the rows. The focus moving
+    // among the grid's own windows (its cells, the cells' editors) does not leave it.
     void AzzeraAllUscitaDa(wxGrid* righe);
     // The result row as a document row, with the product's list price, purchase and
     // average cost in its price fields; false when there is no such row.
@@ -89,12 +92,22 @@ public:
     wxCheckBox* m_casellaProdottiNonAListino = nullptr;
 
 private:
+    // The focus lost by the grid's window, and by a cell's editor.
     void UscitaRighe(wxFocusEvent& event);
+    void UscitaEditore(wxFocusEvent& event);
+    void EditoreCreato(wxGridEditorCreatedEvent& event);
+    // Empties the filters unless `nuova`, the window that takes the focus, is the rows
+    // grid or one of its windows.
+    void Uscita(const wxWindow* nuova);
     // The filter fields the search has, in the order they are shown.
     std::vector<wxTextCtrl*> Campi() const;
 
     crvDatabase* m_db;
-    wxWindow* m_righe = nullptr;
+    // The rows grid, its cells' window and the editors made on it so far; weak, since
+    // an editor may be destroyed with its cell's attribute.
+    wxWeakRef<wxGrid> m_righe;
+    wxWeakRef<wxWindow> m_celle;
+    std::vector<wxWeakRef<wxWindow>> m_editori;
     wxFlexGridSizer* m_filtri;
     vardoGrigliaSelezione* m_griglia;
     crvTabellaQuery* m_tabella;

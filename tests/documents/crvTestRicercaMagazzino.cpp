@@ -4,7 +4,9 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "support/crvTestEventi.h"
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <algorithm>
@@ -118,4 +120,72 @@ void VerificaRicercaSenzaCodiceBarre(wxWindow* editore, crvRicercaMagazzino& r, 
     ASSERT_EQ(r.Griglia()->GetNumberCols(), static_cast<int>(colonne.size()));
     for (size_t c = 0; c < colonne.size(); ++c)
         EXPECT_EQ(r.Griglia()->GetColLabelValue(static_cast<int>(c)), colonne[c]) << c;
+}
+
+void SpostaFuoco(wxWindow* da, wxWindow* a) {
+    if (da) {
+        wxFocusEvent perdita(wxEVT_KILL_FOCUS, da->GetId());
+        perdita.SetEventObject(da);
+        perdita.SetWindow(a);
+        da->GetEventHandler()->ProcessEvent(perdita);
+    }
+    if (a) {
+        wxFocusEvent presa(wxEVT_SET_FOCUS, a->GetId());
+        presa.SetEventObject(a);
+        presa.SetWindow(da);
+        a->GetEventHandler()->ProcessEvent(presa);
+    }
+    wxTheApp->ProcessPendingEvents();
+}
+
+crvUtenteRighe::crvUtenteRighe(wxGrid* righe) : m_righe(righe) {}
+
+void crvUtenteRighe::VaA(wxWindow* a) {
+    if (a == m_fuoco)
+        return;
+    SpostaFuoco(m_fuoco, a);
+    m_fuoco = a;
+}
+
+wxTextCtrl* crvUtenteRighe::Scrivi(int riga, int colonna, const wxString& testo) {
+    VaA(m_righe->GetGridWindow());
+    m_righe->SetGridCursor(riga, colonna);
+    m_righe->EnableCellEditControl();
+    wxGridCellEditor* editor = m_righe->GetCellEditor(riga, colonna);
+    m_editore = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    if (!m_editore || !m_righe->IsCellEditControlShown()) {
+        ADD_FAILURE() << "cell " << riga << "," << colonna << " has no text editor open";
+        m_editore = nullptr;
+        return nullptr;
+    }
+    // The grid gives its editor the focus as it shows it.
+    VaA(m_editore);
+    m_editore->SelectAll();
+    crvTest::Digita(m_editore, testo);
+    return m_editore;
+}
+
+void crvUtenteRighe::Tab() {
+    if (!m_editore) {
+        ADD_FAILURE() << "no editor open";
+        return;
+    }
+    // The field hands Tab to the grid, whose handling ends the edit.
+    crvTest::PremiTasto(m_editore, WXK_TAB);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_FALSE(m_righe->IsCellEditControlShown()) << "Tab left the editor open";
+    // Hiding the editor takes its focus away to no window; the grid then focuses its
+    // own window.
+    if (m_fuoco == m_editore) {
+        SpostaFuoco(m_editore, nullptr);
+        m_fuoco = nullptr;
+        VaA(m_righe->GetGridWindow());
+    }
+    m_editore = nullptr;
+}
+
+void crvUtenteRighe::ScriviETab(int riga, int colonna, const wxString& testo) {
+    if (Scrivi(riga, colonna, testo))
+        Tab();
 }
