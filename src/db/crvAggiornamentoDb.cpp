@@ -383,7 +383,9 @@ bool crvAggiornamentoDb::RifiutaVersione(const wxString& versione) {
 
 bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
     const bool ok = AggiornaDa(versione);
-    m_finestra.reset(); // the window goes with the upgrade, however it ended
+    // The window goes with the upgrade, however it ended, and so does its redrawing.
+    m_db.ImpostaAvanzamento(nullptr);
+    m_finestra.reset();
     return ok;
 }
 
@@ -468,6 +470,12 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
             m_finestra.reset(new crvFinestraAggiornamento());
             if (m_osservatore)
                 m_osservatore(0, "Inizio aggiornamento");
+            // A long statement or row loop of a step keeps the window drawn; the
+            // window only draws, and never touches the connection.
+            m_db.ImpostaAvanzamento([this] {
+                if (m_finestra)
+                    m_finestra->Ravviva();
+            });
             int totale = PesoTotale(posizione);
             unita = totale > 0 ? 100 / totale : 0;
         }
