@@ -45,9 +45,6 @@ class crvTransazione;
 // (a `riscrittura` may also name the row update that failed: crvEseguiIstruzione).
 // Steps never open or commit transactions of their own (a crvTransazione inside an
 // azione is a savepoint and is fine). The version update row is added by the runner.
-// While the steps run, the window is drawn again from inside their statements (the
-// connection's ImpostaAvanzamento) and from their row loops (crvDatabase::Avanza), at
-// most every crvFinestraAggiornamento::Intervallo(); that ends with Aggiorna.
 class crvAggiornamentoDb {
 public:
     enum Esito {

@@ -44,9 +44,8 @@ void crvDatabase::SvuotaCache() {
 }
 
 void crvDatabase::Chiudi() {
-    if (!m_db || m_inAvanzamento)
+    if (!m_db)
         return;
-    ImpostaAvanzamento(nullptr);
     SvuotaCache();
     sqlite3_close(m_db);
     m_db = nullptr;
@@ -125,8 +124,6 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
-    if (RifiutaInAvanzamento())
-        return false;
     // A loop that runs one statement per row repeats the same text: the last one is
     // kept with its statement, so a repeat is neither converted nor looked up.
     sqlite3_stmt* stmt = m_ultimaIstruzione;
@@ -169,8 +166,6 @@ bool crvDatabase::EseguiScript(const wxString& sql) {
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
-    if (RifiutaInAvanzamento())
-        return false;
     char* errore = nullptr;
     int rc = sqlite3_exec(m_db, sql.utf8_str().data(), nullptr, nullptr, &errore);
     if (rc != SQLITE_OK) {
@@ -234,8 +229,6 @@ int crvDatabase::Modifiche() const {
 }
 
 bool crvDatabase::EseguiSemplice(const char* sql) {
-    if (RifiutaInAvanzamento())
-        return false;
     char* errore = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &errore);
     if (rc != SQLITE_OK) {
@@ -273,7 +266,7 @@ bool crvDatabase::Conferma() {
 }
 
 bool crvDatabase::Annulla() {
-    if (m_profondita <= 0 || RifiutaInAvanzamento())
+    if (m_profondita <= 0)
         return false;
     wxString errore = m_ultimoErrore; // keep the failure that caused the rollback
     bool ok;
@@ -289,36 +282,4 @@ bool crvDatabase::Annulla() {
     --m_profondita;
     m_ultimoErrore = errore;
     return ok;
-}
-
-// SQLite forbids touching a connection from inside its own progress handler: the
-// statement under way would be corrupted.
-bool crvDatabase::RifiutaInAvanzamento() {
-    if (!m_inAvanzamento)
-        return false;
-    m_ultimoErrore = "statement refused while another one is running on the connection";
-    m_ultimoCodice = SQLITE_MISUSE;
-    return true;
-}
-
-int crvDatabase::RichiamoAvanzamento(void* database) {
-    static_cast<crvDatabase*>(database)->Avanza();
-    return 0; // never interrupts the statement
-}
-
-void crvDatabase::ImpostaAvanzamento(std::function<void()> avanzamento, int istruzioni) {
-    if (m_inAvanzamento)
-        return;
-    m_avanzamento = std::move(avanzamento);
-    if (m_db)
-        sqlite3_progress_handler(m_db, m_avanzamento ? istruzioni : 0,
-                                 m_avanzamento ? &RichiamoAvanzamento : nullptr, this);
-}
-
-void crvDatabase::Avanza() {
-    if (!m_avanzamento || m_inAvanzamento)
-        return;
-    m_inAvanzamento = true;
-    m_avanzamento();
-    m_inAvanzamento = false;
 }

@@ -52,14 +52,6 @@ public:
     long long UltimoId() const;
     int Modifiche() const;
 
-    // A function called while statements run, every `istruzioni` steps of SQLite's
-    // engine, and from Avanza(): a long operation (an upgrade) keeps its window drawn
-    // through it. It must not use this connection; any statement it tries is refused.
-    // An empty function removes it.
-    void ImpostaAvanzamento(std::function<void()> avanzamento, int istruzioni = 1000);
-    // For loops of many short statements: calls that function, if any.
-    void Avanza();
-
     // Transactions nest through savepoints; crvTransazione is the usual way in.
     bool Inizia();
     bool Conferma();
@@ -74,8 +66,6 @@ private:
     void SvuotaCache();
     bool EseguiSemplice(const char* sql);
     void ImpostaErrore();
-    bool RifiutaInAvanzamento();
-    static int RichiamoAvanzamento(void* database);
 
     sqlite3* m_db = nullptr;
     wxString m_percorso;
@@ -85,6 +75,4 @@ private:
     std::map<std::string, sqlite3_stmt*> m_cache;
     sqlite3_stmt* m_ultimaIstruzione = nullptr; // one of m_cache's, for m_ultimoTesto
     wxString m_ultimoTesto;
-    std::function<void()> m_avanzamento;
-    bool m_inAvanzamento = false;
 };

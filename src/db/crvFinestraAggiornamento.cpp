@@ -15,6 +15,10 @@ std::chrono::milliseconds& IntervalloAttuale() {
     static std::chrono::milliseconds intervallo{100};
     return intervallo;
 }
+crvFinestraAggiornamento*& Aperta() {
+    static crvFinestraAggiornamento* aperta = nullptr;
+    return aperta;
+}
 } // namespace
 
 // A child of the main window, so that a window manager keeps it in front of it.
@@ -26,9 +30,18 @@ crvFinestraAggiornamento::crvFinestraAggiornamento()
     for (wxWindow* figlio : m_dialogo->GetChildren())
         if (auto* barra = dynamic_cast<wxGauge*>(figlio))
             m_barra = barra;
+    Aperta() = this;
 }
 
-crvFinestraAggiornamento::~crvFinestraAggiornamento() = default;
+crvFinestraAggiornamento::~crvFinestraAggiornamento() {
+    if (Aperta() == this)
+        Aperta() = nullptr;
+}
+
+void crvFinestraAggiornamento::RavvivaAperta() {
+    if (Aperta())
+        Aperta()->Ravviva();
+}
 
 void crvFinestraAggiornamento::Disegnato(int valore, const wxString& testo) {
     m_testo = testo;

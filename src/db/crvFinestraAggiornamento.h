@@ -28,6 +28,9 @@ public:
     // window is drawn again; meanwhile only drawing events are taken, never the user's
     // input. Otherwise it returns at once, so it may be called as often as wished.
     void Ravviva();
+    // The same for the window open now, if there is one (row loops have no other
+    // way to it). One such window is open at a time.
+    static void RavvivaAperta();
     static std::chrono::milliseconds Intervallo();
     // Tests and measurements: another interval (0: every call draws).
     static void ImpostaIntervallo(std::chrono::milliseconds intervallo);

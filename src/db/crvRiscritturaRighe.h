@@ -6,7 +6,7 @@
 // form day/month/year into year-month-day, and the computed columns of the supply
 // rows filled in. Each one reads the rows of the query its step gives, then writes
 // every row back with one bound UPDATE; it runs inside the step's transaction, and
-// gives the connection's progress function (crvDatabase::Avanza) a call per row.
+// keeps the upgrade's window drawn (crvFinestraAggiornamento::RavvivaAperta) row by row.
 //
 // On failure each returns false: when the query failed `testoErrore` is left as
 // the step gave it, when a row update failed it names that update.

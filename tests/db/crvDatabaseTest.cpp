@@ -2,8 +2,6 @@
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
 #include <functional>
-#include <utility>
-#include <vector>
 
 namespace {
 class crvDatabaseTest : public crvTestAmbiente {
@@ -138,60 +136,4 @@ TEST_F(crvDatabaseTest, ARepeatedStatementSurvivesWhatHappensBetweenItsRuns) {
     ASSERT_TRUE(
         db.LeggiIntero("SELECT total(id) FROM t WHERE n = 1.0 AND nome != 'dentro'", {}, ids));
     EXPECT_EQ(somma, -double(ids));
-}
-
-// The progress function runs from inside long statements and from Avanza(); any use of
-// the connection from inside it is refused, so the statement under way ends whole, and
-// once removed it is called no more.
-TEST_F(crvDatabaseTest, TheProgressFunctionRunsInsideStatementsAndCannotUseTheConnection) {
-    const wxString lungo = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                           "WHERE i<5000) INSERT INTO t SELECT i,'riga',i FROM n";
-    ASSERT_TRUE(db.Inizia());
-    int chiamate = 0;
-    std::vector<std::pair<const char*, int>> rifiutati; // what, with its code
-    db.ImpostaAvanzamento(
-        [&] {
-            // Only the first time: each try below is a statement of its own.
-            if (chiamate++ > 0)
-                return;
-            const std::pair<const char*, std::function<bool()>> prove[] = {
-                {"statement", [&] { return db.Esegui("SELECT 1"); }},
-                {"script", [&] { return db.EseguiScript("DELETE FROM t;"); }},
-                {"read", [&] {
-                     long long n = 0;
-                     return db.LeggiIntero("SELECT COUNT(*) FROM t", {}, n);
-                 }},
-                {"savepoint", [&] { return db.Inizia(); }},
-                {"commit", [&] { return db.Conferma(); }},
-                {"rollback", [&] { return db.Annulla(); }},
-            };
-            for (const auto& prova : prove)
-                if (!prova.second())
-                    rifiutati.emplace_back(prova.first, db.UltimoCodice());
-            db.Chiudi(); // ignored too
-            db.Avanza(); // does not run it again from inside itself
-        },
-        100);
-    ASSERT_TRUE(db.Esegui(lungo)) << db.UltimoErrore();
-    EXPECT_GT(chiamate, 10);
-    ASSERT_EQ(rifiutati.size(), 6u);
-    for (const auto& r : rifiutati)
-        EXPECT_EQ(r.second, SQLITE_MISUSE) << r.first;
-    EXPECT_TRUE(db.IsAperto());
-    EXPECT_EQ(db.ProfonditaTransazione(), 1);
-    EXPECT_EQ(Conta(), 5000);
-
-    // From a loop of short statements, called once per Avanza().
-    const int prima = chiamate;
-    for (int i = 0; i < 3; ++i)
-        db.Avanza();
-    EXPECT_EQ(chiamate, prima + 3);
-
-    db.ImpostaAvanzamento(nullptr);
-    ASSERT_TRUE(db.Conferma());
-    ASSERT_TRUE(db.EseguiScript("DELETE FROM t;"));
-    ASSERT_TRUE(db.Esegui(lungo));
-    db.Avanza();
-    EXPECT_EQ(chiamate, prima + 3);
-    EXPECT_EQ(Conta(), 5000);
 }

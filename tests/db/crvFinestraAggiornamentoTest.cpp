@@ -237,9 +237,8 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
     EXPECT_EQ(date, "2001-02-02|2011-02-02|");
 }
 
-// However the upgrade ends, the connection's progress function goes with it: a long
-// statement afterwards draws nothing, runs normally, and reaches no part of the
-// upgrade that is gone (the sanitizers would say so).
+// However the upgrade ends, its redrawing goes with it: a long statement on the
+// connection afterwards runs normally and draws no window, not even one open then.
 TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
     const char* const lungo =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
@@ -292,6 +291,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
             EXPECT_EQ(versione, c.riuscito ? "1.2" : "1.1");
         }
         EXPECT_GE(sotto["Righe"].ridisegni, 1); // the long statement drew the window
+        crvFinestraAggiornamento altra;
         const int primaDopo = disegni;
         ASSERT_TRUE(db.EseguiScript("DELETE FROM note;"));
         ASSERT_TRUE(db.EseguiScript(lungo)) << db.UltimoErrore();
