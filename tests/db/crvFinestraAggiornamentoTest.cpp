@@ -5,9 +5,9 @@
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
-#include "support/crvTestVersioni.h"
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
@@ -206,22 +206,27 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         EXPECT_EQ(s.giriConInput, 0);
     }
     // Only under the texts the steps show, never under a text of their own.
-    for (const auto& [testo, s] : sotto)
+    for (const auto& voce : sotto)
         EXPECT_TRUE(std::any_of(mostrati.begin(), mostrati.end(),
-                                [&](const auto& m) { return m.second == testo; }))
-            << testo;
+                                [&](const auto& m) { return m.second == voce.first; }))
+            << voce.first;
 
     // Between the rows, the window shows what it showed before, in the same order.
     ASSERT_FALSE(mostrati.empty());
-    EXPECT_EQ(std::vector<std::pair<int, wxString>>(mostrati.begin() + 1, mostrati.end()),
-              disegniTraIPassi);
+    const std::vector<std::pair<int, wxString>> traIPassi(mostrati.begin() + 1, mostrati.end());
+    EXPECT_TRUE(traIPassi == disegniTraIPassi);
 
-    // The same file upgraded without any window holds the same rows and schema.
+    // The same file upgraded with its window drawn only between the rows holds the
+    // same rows and schema.
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    crvFinestraAggiornamento::ImpostaIntervallo(std::chrono::hours(24));
     {
         crvDatabase db;
         ASSERT_TRUE(Apri(db, senza));
-        wxString errore;
-        ASSERT_TRUE(crvTest::PortaAllaVersione(db, "8.47", errore)) << errore;
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        wxString versione = "4.0";
+        ASSERT_TRUE(agg.Aggiorna(versione));
+        wxRemoveFile(agg.PercorsoCopia());
     }
     const auto con = Contenuto(percorso), atteso = Contenuto(senza);
     EXPECT_TRUE(con == atteso);
@@ -253,7 +258,8 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        wxRemoveFile(percorso);
+        if (wxFileName::FileExists(percorso))
+            wxRemoveFile(percorso);
         {
             crvDatabase db;
             ASSERT_TRUE(db.Apri(percorso));
