@@ -1,13 +1,22 @@
-// Upgrading a version-4.0 file with 100000 invoices and 1000000 invoice rows (and
-// 10000 supplies with 100000 rows, so every rewrite has work) to the current version:
-// the program's upgrade (backup, dialog, one transaction per step) against the same
-// statements and row rewrites on a bare sqlite3 connection, one transaction per step.
-// The 4.0 file is written once beside the file given, as versione40.crv; each run
-// works on a fresh copy of it, made untimed before the run.
+// Upgrading a version-4.0 file to the current version.
+//
+// "aggiornamento": a file with 100000 invoices and 1000000 invoice rows (and 10000
+// supplies with 100000 rows, so every rewrite has work); the program's upgrade
+// (backup, dialog, one transaction per step) against the same statements and row
+// rewrites on a bare sqlite3 connection, one transaction per step.
+//
+// "stallo aggiornamento": a file with 300000 invoices; the program's upgrade as it is,
+// against the same upgrade with its window drawn only between the rows of the steps.
+// Both note the longest time the event loop went without a turn while the window was
+// up (a GLib timer ticking every 5 ms sees it), printed after the measurements.
+//
+// Each 4.0 file is written once beside the file given; each run works on a fresh copy
+// of it, made untimed before the run.
 #include "crvMisura.h"
 #include "controls/crvConversioni.h"
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
+#include "db/crvFinestraAggiornamento.h"
 #include "db/crvRiscritturaRighe.h"
 #include "db/crvSchema.h"
 #include "db/crvSchemaVersione40.h"
@@ -15,21 +24,28 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <glib.h>
 #include <sqlite3.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
 
-const long kFatture = 100000, kRigheFattura = 10, kForniture = 10000, kRigheFornitura = 10;
+// The rows of a generated 4.0 file, and the name of its model beside the file given.
+struct Archivio40 {
+    long fatture, righeFattura, forniture, righeFornitura;
+    const char* modello;
+};
+const Archivio40 kConfronto{100000, 10, 10000, 10, "versione40.crv"};
+const Archivio40 kStallo{300000, 3, 10000, 10, "versione40-300k.crv"};
 
 wxString Cartella(const wxString& file) {
     wxFileName f(file);
     f.MakeAbsolute();
     return f.GetPath();
-}
-wxString Modello(const wxString& file) {
-    return Cartella(file) + "/versione40.crv";
 }
 wxString Lavoro(const wxString& file) {
     return Cartella(file) + "/aggiornamento.crv";
@@ -39,7 +55,7 @@ wxString Data(long n) {
     return wxString::Format("%ld/%ld/%ld", n % 28 + 1, n % 12 + 1, 2000 + n % 10);
 }
 
-void Riempi(crvDatabase& db) {
+void Riempi(crvDatabase& db, const Archivio40& a) {
     crvTransazione t(db);
     auto esegui = [&](const wxString& sql, const crvDatabase::Parametri& p) {
         if (!db.Esegui(sql, p))
@@ -55,19 +71,19 @@ void Riempi(crvDatabase& db) {
     for (long i = 1; i <= 5000; ++i)
         esegui("INSERT INTO magazzino VALUES(?,?,'',?,'Articolo',?,10,1,'pz',0,0,0,1,22,'')",
                {i, i % 100 + 1, wxString::Format("A%ld", i), 1.0 + i % 50});
-    for (long f = 1; f <= kFatture; ++f) {
+    for (long f = 1; f <= a.fatture; ++f) {
         esegui("INSERT INTO fatture VALUES(?,?,?,?,?,'',0,100,122,'Bonifico 30 gg',1,?)",
                {f, f % 1000 + 1, 2000 + f % 10, f % 1000 + 1, Data(f),
                 f % 2 ? Data(f + 30) : wxString()});
-        for (long r = 0; r < kRigheFattura; ++r)
+        for (long r = 0; r < a.righeFattura; ++r)
             esegui("INSERT INTO righe_fatture VALUES(NULL,?,?,'Articolo',2,5.5,22,'','','pz',0,0,"
                    "0,1,'')",
                    {f, wxString::Format("A%ld", (f + r) % 5000 + 1)});
     }
-    for (long f = 1; f <= kForniture; ++f) {
+    for (long f = 1; f <= a.forniture; ++f) {
         esegui("INSERT INTO forniture VALUES(?,?,?,?,?,'',0,50,61,'Ri.Ba.',1)",
                {f, f, 2000 + f % 10, f % 100 + 1, Data(f)});
-        for (long r = 0; r < kRigheFornitura; ++r)
+        for (long r = 0; r < a.righeFornitura; ++r)
             esegui("INSERT INTO righe_forniture VALUES(NULL,?,?,'Articolo',?,?,22,'','','pz',0,0,"
                    "0,1,'')",
                    {f, wxString::Format("A%ld", (f + r) % 5000 + 1), 1.0 + r, 2.5 + r});
@@ -76,14 +92,14 @@ void Riempi(crvDatabase& db) {
         crvFallisciMisura("aggiornamento: " + db.UltimoErrore());
 }
 
-void PreparaLavoro(const wxString& file) {
-    wxString modello = Modello(file);
+void PreparaLavoro(const wxString& file, const Archivio40& a) {
+    const wxString modello = Cartella(file) + "/" + a.modello;
     if (!wxFileName::FileExists(modello)) {
         std::fprintf(stderr, "aggiornamento: writing %s...\n", modello.utf8_str().data());
         crvDatabase db;
         if (!db.Apri(modello) || !crvSchemaVersione40::Crea(db))
             crvFallisciMisura("aggiornamento: cannot write " + modello);
-        Riempi(db);
+        Riempi(db, a);
     }
     if (!wxCopyFile(modello, Lavoro(file), true))
         crvFallisciMisura("aggiornamento: cannot copy " + modello);
@@ -104,17 +120,80 @@ void AvviaFinestre() {
         crvFallisciMisura("aggiornamento: no display for the progress dialog (run under xvfb)");
 }
 
-void AggiornaConIlProgramma(const wxString& file) {
+// The longest gap between two ticks of a GLib timer while the upgrade's window is up,
+// and the text the window showed when it ended.
+struct Stallo {
+    gint64 ultimo = 0; // last tick, 0 before the window
+    gint64 massimo = 0;
+    wxString testo, testoMassimo;
+};
+
+gboolean Battito(gpointer dati) {
+    Stallo& s = *static_cast<Stallo*>(dati);
+    const gint64 ora = g_get_monotonic_time();
+    if (s.ultimo && ora - s.ultimo > s.massimo) {
+        s.massimo = ora - s.ultimo;
+        s.testoMassimo = s.testo;
+    }
+    if (s.ultimo)
+        s.ultimo = ora;
+    return G_SOURCE_CONTINUE;
+}
+
+// The program's upgrade of the work copy; with `stallo`, timing the event loop's gaps.
+void Aggiorna(const wxString& file, Stallo* stallo) {
     AvviaFinestre();
     crvDatabase db;
     if (!db.Apri(Lavoro(file)))
         crvFallisciMisura("aggiornamento: " + db.UltimoErrore());
     crvAggiornamentoDb aggiornamento(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
+    guint timer = 0;
+    if (stallo) {
+        timer = g_timeout_add(5, &Battito, stallo);
+        aggiornamento.ImpostaOsservatore([stallo](int, const wxString& testo) {
+            if (!stallo->ultimo) // the window has just come up
+                stallo->ultimo = g_get_monotonic_time();
+            stallo->testo = testo;
+        });
+    }
     wxString versione = "4.0";
-    if (!aggiornamento.Aggiorna(versione))
+    const bool ok = aggiornamento.Aggiorna(versione);
+    if (stallo) {
+        Battito(stallo); // the gap up to the window's end
+        g_source_remove(timer);
+        stallo->ultimo = 0;
+    }
+    if (!ok)
         crvFallisciMisura("aggiornamento: the upgrade stopped at " + versione);
     db.Chiudi();
     wxRemoveFile(aggiornamento.PercorsoCopia());
+}
+
+void AggiornaConIlProgramma(const wxString& file) {
+    Aggiorna(file, nullptr);
+}
+
+// Over every run on a file.
+Stallo& StalloProgramma(const wxString& file) {
+    static std::map<wxString, Stallo> s;
+    return s[file];
+}
+Stallo& StalloTraLeRighe(const wxString& file) {
+    static std::map<wxString, Stallo> s;
+    return s[file];
+}
+
+void AggiornaSeguendoLaFinestra(const wxString& file) {
+    Aggiorna(file, &StalloProgramma(file));
+}
+
+// The window drawn only where the steps show a text, as before it was drawn from
+// inside them too.
+void AggiornaDisegnandoTraLeRighe(const wxString& file) {
+    const auto intervallo = crvFinestraAggiornamento::Intervallo();
+    crvFinestraAggiornamento::ImpostaIntervallo(std::chrono::hours(24));
+    Aggiorna(file, &StalloTraLeRighe(file));
+    crvFinestraAggiornamento::ImpostaIntervallo(intervallo);
 }
 
 // ---- the same work on a bare connection ----
@@ -280,6 +359,26 @@ void AggiornaNudo(const wxString& file) {
 
 crvRegistraMisura registra({"aggiornamento",
                             "4.0 file, 100k invoices, 1M invoice rows, 100k supply rows -> 8.47",
-                            AggiornaConIlProgramma, AggiornaNudo, PreparaLavoro});
+                            AggiornaConIlProgramma, AggiornaNudo,
+                            [](const wxString& file) { PreparaLavoro(file, kConfronto); }});
+
+crvRegistraMisura registraStallo(
+    {"stallo aggiornamento",
+     "4.0 file, 300k invoices, 900k invoice rows -> 8.47; against: the window drawn only "
+     "between the rows of the steps",
+     AggiornaSeguendoLaFinestra, AggiornaDisegnandoTraLeRighe,
+     [](const wxString& file) { PreparaLavoro(file, kStallo); }});
+
+crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
+                                        const std::map<std::string, crvMediane>& mediane) {
+    if (!mediane.count("stallo aggiornamento"))
+        return;
+    auto riga = [](const char* come, const Stallo& s) {
+        std::printf("  longest event-loop stall with the window up, %s: %.0f ms (under \"%s\")\n",
+                    come, s.massimo / 1000.0, s.testoMassimo.utf8_str().data());
+    };
+    riga("the program", StalloProgramma(file));
+    riga("drawn only between the rows", StalloTraLeRighe(file));
+});
 
 } // namespace

@@ -23,6 +23,11 @@ wxString NonAperto() {
     return wxString::FromUTF8("\nIl file non è stato aperto e non è stato modificato.");
 }
 
+int Ravviva(void*) {
+    crvFinestraAggiornamento::RavvivaAperta(); // at most every Intervallo()
+    return 0;
+}
+
 bool LeggiVersione(const wxString& testo, long& maggiore, long& minore) {
     wxString prima, dopo;
     prima = testo.BeforeFirst('.', &dopo);
@@ -383,7 +388,10 @@ bool crvAggiornamentoDb::RifiutaVersione(const wxString& versione) {
 
 bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
     const bool ok = AggiornaDa(versione);
-    m_finestra.reset(); // the window goes with the upgrade, however it ended
+    // The window goes with the upgrade, however it ended, and so does its redrawing.
+    if (m_db.Handle())
+        sqlite3_progress_handler(m_db.Handle(), 0, nullptr, nullptr);
+    m_finestra.reset();
     return ok;
 }
 
@@ -468,6 +476,10 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
             m_finestra.reset(new crvFinestraAggiornamento());
             if (m_osservatore)
                 m_osservatore(0, "Inizio aggiornamento");
+            // A long statement of a step keeps the window drawn (its row loops do so
+            // themselves). The window only draws: SQLite forbids any use of the
+            // connection from inside the handler, and it never interrupts the statement.
+            sqlite3_progress_handler(m_db.Handle(), 1000, &Ravviva, nullptr);
             int totale = PesoTotale(posizione);
             unita = totale > 0 ? 100 / totale : 0;
         }

@@ -1,8 +1,10 @@
 #pragma once
 #include <wx/string.h>
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class wxGauge;
 class wxGenericProgressDialog;
 class wxProgressDialog;
 
@@ -21,12 +23,30 @@ public:
     // While another program holds the file: the bar moves to and fro under `testo`.
     void Attendi(const wxString& testo);
 
-    // Tests: called after every drawing with the window, the bar value given and the
-    // text; an empty function removes it.
+    // From inside a long statement or loop: once Intervallo() has gone by since the
+    // window was last drawn, the bar moves to and fro under the text shown last and the
+    // window is drawn again; meanwhile only drawing events are taken, never the user's
+    // input. Otherwise it returns at once, so it may be called as often as wished.
+    void Ravviva();
+    // The same for the window open now, if there is one (row loops have no other
+    // way to it). One such window is open at a time.
+    static void RavvivaAperta();
+    static std::chrono::milliseconds Intervallo();
+    // Tests and measurements: another interval (0: every call draws).
+    static void ImpostaIntervallo(std::chrono::milliseconds intervallo);
+
+    // Tests: called after every drawing with the window, the bar value given (-1 when
+    // the bar moves to and fro) and the text; an empty function removes it.
     using Osservatore =
         std::function<void(wxGenericProgressDialog& finestra, int valore, const wxString& testo)>;
     static void ImpostaOsservatore(Osservatore osservatore);
 
 private:
+    void Disegnato(int valore, const wxString& testo);
+
     std::unique_ptr<wxProgressDialog> m_dialogo;
+    wxGauge* m_barra = nullptr;
+    bool m_pulsata = false; // the bar moves to and fro since the last Mostra
+    wxString m_testo; // shown last
+    std::chrono::steady_clock::time_point m_disegno; // when last drawn
 };

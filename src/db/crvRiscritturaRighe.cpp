@@ -1,6 +1,7 @@
 #include "db/crvRiscritturaRighe.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
+#include "db/crvFinestraAggiornamento.h"
 #include <cmath>
 #include <vector>
 
@@ -69,6 +70,7 @@ bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& tes
         return false;
     const wxString aggiorna(d.aggiorna);
     for (const Riga& riga : righe) {
+        crvFinestraAggiornamento::RavvivaAperta();
         wxString iso = ConvertiDataMemorizzataInIso(riga.data);
         if (!db.Esegui(aggiorna, {iso, riga.id})) {
             testoErrore = TestoErroreRiga(d.errore, d.testa + iso + d.coda + Id(riga.id) + ");");
@@ -104,6 +106,7 @@ bool crvRiscritturaRighe::ConvertiDateFatture(crvDatabase& db, const wxString& q
         return false;
     const wxString aggiorna("UPDATE fatture SET data=?,data_pagamento=? WHERE (fatture.id = ?);");
     for (const Riga& riga : righe) {
+        crvFinestraAggiornamento::RavvivaAperta();
         wxString data = ConvertiDataMemorizzataInIso(riga.data);
         wxString pagamento = ConvertiDataMemorizzataInIso(riga.dataPagamento);
         if (!db.Esegui(aggiorna, {data, pagamento, riga.id})) {
@@ -131,6 +134,7 @@ bool crvRiscritturaRighe::ConvertiDataForniture(crvDatabase& db, const wxString&
         return false;
     const wxString aggiorna("UPDATE forniture SET data=? WHERE (forniture.id = ?);");
     for (const Riga& riga : righe) {
+        crvFinestraAggiornamento::RavvivaAperta();
         wxString data = ConvertiDataMemorizzataInIso(riga.data);
         if (!db.Esegui(aggiorna, {data, riga.id})) {
             testoErrore = TestoErroreRiga("Errore durante l'aggiornamento della data forniture (",
@@ -210,6 +214,7 @@ bool crvRiscritturaRighe::RicalcolaRigheForniture(crvDatabase& db, const wxStrin
         "margine=COALESCE(?,margine),ricarico=COALESCE(?,ricarico) WHERE (righe_forniture.id = "
         "?);");
     for (const Riga& riga : righe) {
+        crvFinestraAggiornamento::RavvivaAperta();
         CalcoloRigaFornitura c =
             CalcolaRigaFornitura(riga.quantita, riga.prezzoUnitario, riga.prezzoListino);
         auto valore = [](bool valido, double v) { return valido ? crvValore(v) : crvValore(); };

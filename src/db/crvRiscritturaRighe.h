@@ -5,7 +5,8 @@
 // The row rewrites run by some upgrade steps: stored dates turned from the typed
 // form day/month/year into year-month-day, and the computed columns of the supply
 // rows filled in. Each one reads the rows of the query its step gives, then writes
-// every row back with one bound UPDATE; it runs inside the step's transaction.
+// every row back with one bound UPDATE; it runs inside the step's transaction, and
+// keeps the upgrade's window drawn (crvFinestraAggiornamento::RavvivaAperta) row by row.
 //
 // On failure each returns false: when the query failed `testoErrore` is left as
 // the step gave it, when a row update failed it names that update.
