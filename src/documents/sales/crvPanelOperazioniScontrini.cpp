@@ -469,12 +469,13 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         if (m_grigliaRighe->GetCellValue(r, v).empty())
             m_grigliaRighe->SetCellValue(r, v, "0");
     const double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    const double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
-    const double s = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_SCONTO));
     const double t = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_TOTALE));
     auto ScriviTotale = [&] {
-        m_grigliaRighe->SetCellValue(r, C_TOTALE,
-                                     Breve(ArrotondaDueDecimali(q * p - q * p / 100 * s)));
+        m_grigliaRighe->SetCellValue(
+            r, C_TOTALE,
+            Breve(crvRigheScontrino::Totale(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                                            m_grigliaRighe->GetCellValue(r, C_PREZZO),
+                                            m_grigliaRighe->GetCellValue(r, C_SCONTO))));
     };
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
@@ -553,9 +554,11 @@ void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
         r, C_QUANTITA, m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga);
     m_grigliaRighe->SetCellValue(r, C_UNITA, prodotto.Testo(3));
     m_grigliaRighe->SetCellValue(r, C_PREZZO, Breve(PrezzoAlPubblico(prodotto.Testo(4))));
-    double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
-    m_grigliaRighe->SetCellValue(r, C_TOTALE, Breve(ArrotondaDueDecimali(q * p)));
+    // The discount cell is not applied here.
+    m_grigliaRighe->SetCellValue(
+        r, C_TOTALE,
+        Breve(crvRigheScontrino::Totale(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                                        m_grigliaRighe->GetCellValue(r, C_PREZZO), "0")));
     RigaScontrino riga = m_righe[r];
     RigaDaGriglia(r, riga);
     riga.sconto1 = "0";
