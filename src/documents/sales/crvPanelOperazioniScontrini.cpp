@@ -57,6 +57,12 @@ wxString Breve(const wxString& testo) {
     return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
 }
 
+// A row's amount rounded to cents, in short form: what the grid shows, the receipt
+// stores and the register charges for a row whose quantity is not whole.
+wxString ImportoRiga(const wxString& quantita, const wxString& prezzo, const wxString& sconto1) {
+    return Breve(ArrotondaDueDecimali(crvRigheScontrino::Totale(quantita, prezzo, sconto1)));
+}
+
 void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
@@ -324,6 +330,8 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
             r.Prendi(9, riga.sconto1);
             r.Prendi(10, riga.sconto2);
             r.Prendi(11, riga.sconto3);
+            // The amount the receipt showed for the row when it was stored ("%.2f"
+            // rounds as ImportoRiga does).
             riga.totale = crvNumeri::Formatta2f(
                 crvRigheScontrino::Totale(riga.quantita, riga.prezzo_unitario, riga.sconto1));
             riga.stato = RIGA_INVARIATA;
@@ -473,9 +481,9 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     auto ScriviTotale = [&] {
         m_grigliaRighe->SetCellValue(
             r, C_TOTALE,
-            Breve(crvRigheScontrino::Totale(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
-                                            m_grigliaRighe->GetCellValue(r, C_PREZZO),
-                                            m_grigliaRighe->GetCellValue(r, C_SCONTO))));
+            ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                        m_grigliaRighe->GetCellValue(r, C_PREZZO),
+                        m_grigliaRighe->GetCellValue(r, C_SCONTO)));
     };
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
@@ -557,8 +565,8 @@ void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     // The discount cell is not applied here.
     m_grigliaRighe->SetCellValue(
         r, C_TOTALE,
-        Breve(crvRigheScontrino::Totale(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
-                                        m_grigliaRighe->GetCellValue(r, C_PREZZO), "0")));
+        ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                    m_grigliaRighe->GetCellValue(r, C_PREZZO), "0"));
     RigaScontrino riga = m_righe[r];
     RigaDaGriglia(r, riga);
     riga.sconto1 = "0";

@@ -1,11 +1,10 @@
 #include "documents/sales/crvRigheScontrino.h"
-#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 
 double crvRigheScontrino::Totale(const wxString& quantita, const wxString& prezzo,
                                  const wxString& sconto1) {
     double lordo = crvNumeri::LeggiReale(quantita) * crvNumeri::LeggiReale(prezzo);
-    return ArrotondaDueDecimali(lordo - lordo / 100 * crvNumeri::LeggiReale(sconto1));
+    return lordo - lordo / 100 * crvNumeri::LeggiReale(sconto1);
 }
 
 bool crvRigheScontrino::IsVuota(const RigaScontrino& r) {

@@ -4,10 +4,7 @@
 // Row arithmetic and row rules of the receipts.
 class crvRigheScontrino {
 public:
-    // q x p less the first discount per cent of it, rounded to cents; the other
-    // discounts never apply. The row's amount wherever the editor computes it: what
-    // the grid shows, the receipt stores and the register charges for a row whose
-    // quantity is not whole.
+    // q x p less the first discount per cent of it; the other discounts never apply.
     static double Totale(const wxString& quantita, const wxString& prezzo, const wxString& sconto1);
     // No code, no description and a price of exactly "0": the empty row the editor
     // keeps waiting at the end.
