@@ -31,7 +31,8 @@ const int SPAZIO_RIGHE_COMPATTE = 2;
 crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
                              const wxString& chiaveGriglia)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      m_framePrincipale(frame), m_db(db), m_modo(modo), m_chiaveGriglia(chiaveGriglia) {
+      m_framePrincipale(frame), m_db(db), m_modo(modo), m_chiaveGriglia(chiaveGriglia),
+      m_spazioRighe(SPAZIO_RIGHE) {
     SetBackgroundColour(crvColoreSfondo());
 
     m_griglia = new vardoGrigliaSelezione(this, wxID_ANY);
@@ -54,7 +55,7 @@ crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int mod
     m_sizerRicerca = new wxBoxSizer(wxVERTICAL);
     wxStaticText* ricerca = new crvTitolo(m_laterale, "Ricerca", 16);
     m_sizerRicerca->Add(ricerca, 0, wxEXPAND | wxALL, BORDO);
-    m_grigliaRicerca = new wxFlexGridSizer(2, SPAZIO_RIGHE, 5);
+    m_grigliaRicerca = new wxFlexGridSizer(2, m_spazioRighe, 5);
     m_grigliaRicerca->AddGrowableCol(1);
     m_sizerRicerca->Add(m_grigliaRicerca, 0, wxEXPAND);
     m_sizerLaterale->Add(m_sizerRicerca, 0, wxEXPAND);
@@ -226,6 +227,12 @@ bool crvPanelLista::Layout() {
     return wxPanel::Layout();
 }
 
+void crvPanelLista::ImpostaSpazioRighe(int pixel) {
+    m_spazioRighe = pixel;
+    if (!m_ricercaCompatta)
+        m_grigliaRicerca->SetVGap(pixel);
+}
+
 void crvPanelLista::DisponiRicerca(bool compatta) {
     if (compatta == m_ricercaCompatta)
         return;
@@ -238,7 +245,7 @@ void crvPanelLista::DisponiRicerca(bool compatta) {
     } else {
         m_grigliaRicerca->RemoveGrowableCol(3);
         m_grigliaRicerca->SetCols(2);
-        m_grigliaRicerca->SetVGap(SPAZIO_RIGHE);
+        m_grigliaRicerca->SetVGap(m_spazioRighe);
     }
     crvAdattaColonnaLaterale(m_laterale);
 }

@@ -90,6 +90,9 @@ protected:
     wxWindow* Laterale() const;
     wxTextCtrl* AggiungiFiltroTesto(int id, const wxString& etichetta, const wxString& colonna);
     wxTextCtrl* AggiungiFiltroIntero(int id, const wxString& etichetta, const wxString& colonna);
+    // The gap between the search rows while they stand one to a row, for a list whose
+    // rows stand apart by another gap than the others'; it holds through every layout.
+    void ImpostaSpazioRighe(int pixel);
     // A field made by the caller on Laterale(); a text control reloads on each change.
     // An empty column keeps it out of the default clauses.
     void AggiungiFiltro(const wxString& etichetta, wxWindow* campo, const wxString& colonna);
@@ -169,6 +172,9 @@ private:
     // The side column's least height with one search field to a row.
     int m_altezzaDistesa = 0;
     bool m_ricercaCompatta = false;
+    // The search rows' gap one to a row (two to a row they stand closer, alike in
+    // every list).
+    int m_spazioRighe;
 
     void DisponiRicerca(bool compatta);
 };

@@ -65,7 +65,7 @@ crvPanelAgenti::crvPanelAgenti(crvFramePrincipale* frame, crvDatabase* db, int m
     }
 
     // The clauses are ComponiFiltri's, in an order of their own.
-    wxTextCtrl* primo = AggiungiFiltroIntero(ID_CODICE, "Codice", "");
+    AggiungiFiltroIntero(ID_CODICE, "Codice", "");
     AggiungiFiltroTesto(ID_RAGIONE_SOCIALE, "Rag. sociale", "");
     AggiungiFiltroTesto(ID_CITTA, "Citta'", "");
     AggiungiFiltroTesto(ID_PI, "P.IVA", "");
@@ -73,8 +73,7 @@ crvPanelAgenti::crvPanelAgenti(crvFramePrincipale* frame, crvDatabase* db, int m
     AggiungiFiltroTesto(ID_CATEGORIA, "Categoria", "");
     AggiungiFiltroTesto(ID_ZONA, "Zona ass.", "");
     // This search block sets its rows a pixel further apart than the other lists'.
-    if (wxFlexGridSizer* righe = wxDynamicCast(primo->GetContainingSizer(), wxFlexGridSizer))
-        righe->SetVGap(6);
+    ImpostaSpazioRighe(6);
     AggiungiPulsanteAggiorna(ID_AGGIORNA);
 
     AggiungiPulsante(ID_NUOVO, 10, false);

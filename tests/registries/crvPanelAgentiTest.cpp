@@ -232,3 +232,53 @@ TEST_F(crvPanelAgentiTest, TheSearchStatementAndItsRows) {
         EXPECT_EQ(m_frame->PanelMostrato(), (wxWindow*)m_frame->m_panelPrincipale);
     }
 }
+
+// A list keeps its own gap between the search rows after its column has once put the
+// fields two to a row (a low window) and back: the agents' 6, the collaborators' 5.
+TEST_F(crvPanelAgentiTest, TheSearchRowsKeepTheirGapAfterALowWindow) {
+    const struct {
+        const char* tabella;
+        crvPanelLista* (*apri)(crvFramePrincipale* f);
+        int distanza, esci, campi;
+    } liste[] = {
+        {"agenti",
+         [](crvFramePrincipale* f) -> crvPanelLista* {
+             f->ApriPanelAgentiDaPrincipale();
+             return f->m_panelAgenti;
+         },
+         6, ESCI, 7},
+        {"collaboratori",
+         [](crvFramePrincipale* f) -> crvPanelLista* {
+             f->ApriPanelCollaboratoriDaPrincipale();
+             return f->m_panelCollaboratori;
+         },
+         5, 16, 6},
+    };
+    const struct {
+        wxSize finestra;
+        bool compatta;
+    } altezze[] = {{{1100, 1000}, false}, {{1000, 600}, true}, {{1100, 1000}, false}};
+    for (const auto& l : liste) {
+        SCOPED_TRACE(l.tabella);
+        m_frame->SetSize(altezze[0].finestra);
+        crvTest::SvuotaEventi();
+        crvPanelLista* lista = l.apri(m_frame);
+        ASSERT_TRUE(lista);
+        for (const auto& a : altezze) {
+            m_frame->SetSize(a.finestra);
+            crvTest::SvuotaEventi();
+            const wxString chi = wxString::Format("%dx%d", a.finestra.x, a.finestra.y);
+            ASSERT_EQ(lista->RicercaCompatta(), a.compatta) << chi;
+            if (a.compatta)
+                continue;
+            for (int c = 1; c < l.campi; ++c) {
+                wxWindow* sopra = lista->CampoFiltro(c - 1);
+                wxWindow* sotto = lista->CampoFiltro(c);
+                EXPECT_EQ(sotto->GetPosition().y - sopra->GetRect().GetBottom() - 1, l.distanza)
+                    << chi << " field " << c;
+            }
+        }
+        Premi(lista, l.esci);
+        crvTest::SvuotaEventi();
+    }
+}

@@ -11,6 +11,15 @@ std::string Intero(double valore) {
     return testo;
 }
 
+// An amount as "%.2f" writes it, without its decimal point: the cents, the sign kept.
+std::string Centesimi(double valore) {
+    std::string centesimi;
+    for (char c : std::string(crvNumeri::Formatta2f(valore).utf8_str()))
+        if (c != '.' && c != ',')
+            centesimi += c;
+    return centesimi;
+}
+
 char SenzaAccento(wxUniChar c) {
     const wchar_t* da = L"ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖòóôõöÙÚÛÜùúûüÇçÑñÝýÿ";
     const char* a = "AAAAAAaaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNnYyy";
@@ -37,16 +46,27 @@ std::string crvComandiCassa::RigaArticolo(const wxString& prezzo, const wxString
                                           const wxString& descrizione) {
     double p = crvNumeri::LeggiReale(prezzo);
     double netto = p - p / 100 * crvNumeri::LeggiReale(sconto1);
-    std::string centesimi;
-    for (char c : std::string(crvNumeri::Formatta2f(netto).utf8_str()))
-        if (c != '.' && c != ',')
-            centesimi += c;
-    return "KR" + centesimi + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
+    return "KR" + Centesimi(netto) + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) +
+           "\r\n";
+}
+
+std::string crvComandiCassa::RigaImporto(const wxString& importo, const wxString& descrizione) {
+    return "KR" + Centesimi(crvNumeri::LeggiReale(importo)) + "R1" +
+           Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
+}
+
+bool crvComandiCassa::IsQuantitaIntera(const wxString& quantita) {
+    const double q = crvNumeri::LeggiReale(quantita);
+    return q == std::trunc(q);
 }
 
 std::vector<std::string> crvComandiCassa::Righe(const std::vector<RigaScontrino>& righe) {
     std::vector<std::string> linee;
     for (const RigaScontrino& r : righe) {
+        if (!IsQuantitaIntera(r.quantita)) {
+            linee.push_back(RigaImporto(r.totale, r.descrizione));
+            continue;
+        }
         if (ServeQuantita(r.quantita))
             linee.push_back(RigaQuantita(r.quantita));
         linee.push_back(RigaArticolo(r.prezzo_unitario, r.sconto1, r.descrizione));

@@ -104,6 +104,10 @@ void crvPanelOperazioniDDT::CostruisciGenerale(wxWindow* pagina, wxBoxSizer* s) 
     m_sceltaFatturato->Append("Si");
     m_sceltaFatturato->Append("No");
     m_sceltaFatturato->SetBackgroundColour(crvColoreCampi());
+    m_sceltaFatturato->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+        m_fatturatoScelto = true;
+        event.Skip();
+    });
     s->Add(Riga({Didascalia(pagina, "Fatturato"), m_sceltaFatturato}), 0, wxALL, 2);
 
     SegnaSuTesto({m_testoOraInizioTrasporto, m_testoTrasportoMezzo, m_testoAspettoEsteriore,
@@ -151,6 +155,8 @@ void crvPanelOperazioniDDT::CaricaTestata() {
 void crvPanelOperazioniDDT::MostraFatturato(const wxString& testo) {
     // A read-only combo box picks its choice ignoring case, which would show a stored
     // "no" as "No": the text is shown as stored, matching no choice until one is picked.
+    m_fatturatoCaricato = testo;
+    m_fatturatoScelto = false;
     const int scelta = m_sceltaFatturato->FindString(testo, true);
     m_sceltaFatturato->SetSelection(scelta);
     if (scelta == wxNOT_FOUND)
@@ -207,7 +213,7 @@ void crvPanelOperazioniDDT::LeggiTestata(crvTestataDDT& t) const {
     t.aspettoEsteriore = m_testoAspettoEsteriore->GetValue();
     t.causaleTrasporto = m_testoCausaleTrasporto->GetValue();
     t.porto = m_testoPorto->GetValue();
-    t.fatturato = m_sceltaFatturato->GetValue();
+    t.fatturato = m_fatturatoScelto ? m_sceltaFatturato->GetValue() : m_fatturatoCaricato;
 }
 
 bool crvPanelOperazioniDDT::ScriviDocumento(const wxString& numero, const wxString& anno) {

@@ -54,4 +54,9 @@ private:
     void LeggiTestata(crvTestataDDT& t) const;
     // The invoiced mark as stored, also when it is neither choice (an upgraded file's "no").
     void MostraFatturato(const wxString& testo);
+
+    // The mark as loaded (or proposed), written back as it is unless the user picks a
+    // choice: a stored "no" stays "no", a picked "No" is stored "No".
+    wxString m_fatturatoCaricato;
+    bool m_fatturatoScelto = false;
 };

@@ -57,6 +57,12 @@ wxString Breve(const wxString& testo) {
     return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
 }
 
+// A row's amount rounded to cents, in short form: what the grid shows, the receipt
+// stores and the register charges for a row whose quantity is not whole.
+wxString ImportoRiga(const wxString& quantita, const wxString& prezzo, const wxString& sconto1) {
+    return Breve(ArrotondaDueDecimali(crvRigheScontrino::Totale(quantita, prezzo, sconto1)));
+}
+
 void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
@@ -324,6 +330,8 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
             r.Prendi(9, riga.sconto1);
             r.Prendi(10, riga.sconto2);
             r.Prendi(11, riga.sconto3);
+            // The amount the receipt showed for the row when it was stored ("%.2f"
+            // rounds as ImportoRiga does).
             riga.totale = crvNumeri::Formatta2f(
                 crvRigheScontrino::Totale(riga.quantita, riga.prezzo_unitario, riga.sconto1));
             riga.stato = RIGA_INVARIATA;
@@ -469,12 +477,13 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         if (m_grigliaRighe->GetCellValue(r, v).empty())
             m_grigliaRighe->SetCellValue(r, v, "0");
     const double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    const double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
-    const double s = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_SCONTO));
     const double t = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_TOTALE));
     auto ScriviTotale = [&] {
-        m_grigliaRighe->SetCellValue(r, C_TOTALE,
-                                     Breve(ArrotondaDueDecimali(q * p - q * p / 100 * s)));
+        m_grigliaRighe->SetCellValue(
+            r, C_TOTALE,
+            ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                        m_grigliaRighe->GetCellValue(r, C_PREZZO),
+                        m_grigliaRighe->GetCellValue(r, C_SCONTO)));
     };
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
@@ -553,9 +562,11 @@ void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
         r, C_QUANTITA, m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga);
     m_grigliaRighe->SetCellValue(r, C_UNITA, prodotto.Testo(3));
     m_grigliaRighe->SetCellValue(r, C_PREZZO, Breve(PrezzoAlPubblico(prodotto.Testo(4))));
-    double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    double p = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_PREZZO));
-    m_grigliaRighe->SetCellValue(r, C_TOTALE, Breve(ArrotondaDueDecimali(q * p)));
+    // The discount cell is not applied here.
+    m_grigliaRighe->SetCellValue(
+        r, C_TOTALE,
+        ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
+                    m_grigliaRighe->GetCellValue(r, C_PREZZO), "0"));
     RigaScontrino riga = m_righe[r];
     RigaDaGriglia(r, riga);
     riga.sconto1 = "0";

@@ -127,19 +127,7 @@ bool crvSalvataggioDDT::Salva(crvDatabase& db, const crvTestataDDT& testata, wxS
         s.Esegui(InserisciTestata(testata));
         id = s.UltimoId();
     } else {
-        // The list offers "Si" and "No": a mark stored in another case ("no") is the
-        // same choice and keeps the text it was stored with.
-        crvTestataDDT t = testata;
-        s.Leggi({"SELECT fatturato FROM ddt WHERE (ddt.id = ?);",
-                 {id},
-                 "Errore durante la lettura della tabella ddt: "},
-                [&](const crvRigaDb& r) {
-                    wxString salvato = r.Testo(0);
-                    if (salvato.CmpNoCase(t.fatturato) == 0)
-                        t.fatturato = salvato;
-                    return true;
-                });
-        s.Esegui(AggiornaTestata(t, id));
+        s.Esegui(AggiornaTestata(testata, id));
         s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_ddt WHERE "
                              "(righe_ddt.id_ddt = ?);",
                              {id},

@@ -3,7 +3,8 @@
 
 namespace {
 RigaScontrino Riga(const wxString& quantita, const wxString& prezzo, const wxString& sconto1,
-                   const wxString& descrizione, const wxString& sconto2 = "0") {
+                   const wxString& descrizione, const wxString& sconto2 = "0",
+                   const wxString& totale = "0") {
     RigaScontrino r;
     r.quantita = quantita;
     r.prezzo_unitario = prezzo;
@@ -11,6 +12,7 @@ RigaScontrino Riga(const wxString& quantita, const wxString& prezzo, const wxStr
     r.sconto2 = sconto2;
     r.sconto3 = sconto2;
     r.descrizione = descrizione;
+    r.totale = totale;
     return r;
 }
 } // namespace
@@ -20,20 +22,30 @@ TEST(crvComandiCassaTest, AperturaCinqueByte) {
 }
 
 TEST(crvComandiCassaTest, RigheDiUnaRigaPerQuantita) {
+    // The row's amount is given apart from q x p, to show which of the two is sent.
     struct Caso {
         const char* quantita;
+        const char* totale;
         std::vector<std::string> linee;
     } casi[] = {
-        {"1", {"KR250R1PENNA\r\n"}},
-        {"1.0", {"KR250R1PENNA\r\n"}},
-        {"3", {"KR3*\r\n", "KR250R1PENNA\r\n"}},
-        {"12", {"KR12*\r\n", "KR250R1PENNA\r\n"}},
-        {"2.4", {"KR2*\r\n", "KR250R1PENNA\r\n"}},
-        {"", {"KR0*\r\n", "KR250R1PENNA\r\n"}},
-        {"-2", {"KR-2*\r\n", "KR250R1PENNA\r\n"}},
+        {"1", "9", {"KR250R1PENNA\r\n"}},
+        {"1.0", "9", {"KR250R1PENNA\r\n"}},
+        {"3", "9", {"KR3*\r\n", "KR250R1PENNA\r\n"}},
+        {"12", "9", {"KR12*\r\n", "KR250R1PENNA\r\n"}},
+        {"", "9", {"KR0*\r\n", "KR250R1PENNA\r\n"}},
+        {"-2", "9", {"KR-2*\r\n", "KR250R1PENNA\r\n"}},
+        // A register line takes whole quantities only: the row goes as one line at
+        // the amount the receipt holds for it.
+        {"2.4", "6", {"KR600R1PENNA\r\n"}},
+        {"1,5", "3.75", {"KR375R1PENNA\r\n"}},
+        {"0.5", "1.2", {"KR120R1PENNA\r\n"}},
+        {"-1.5", "-3.75", {"KR-375R1PENNA\r\n"}},
+        {"0.25", "0.63", {"KR063R1PENNA\r\n"}},
+        {"1.5", "3.7", {"KR370R1PENNA\r\n"}},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(crvComandiCassa::Righe({Riga(c.quantita, "2.5", "0", "PENNA")}), c.linee)
+        EXPECT_EQ(crvComandiCassa::Righe({Riga(c.quantita, "2.5", "0", "PENNA", "0", c.totale)}),
+                  c.linee)
             << c.quantita;
 }
 
@@ -65,6 +77,13 @@ TEST(crvComandiCassaTest, DescrizioneQuindiciCaratteriInAscii) {
     EXPECT_EQ(crvComandiCassa::RigaArticolo("1", "0", L"Caffè decaffeinàto forte"),
               std::string("KR100R1Caffe decaffein\r\n"));
     EXPECT_EQ(crvComandiCassa::Ascii(L"€ Città"), std::string("? Citta"));
+}
+
+TEST(crvComandiCassaTest, RigaAImportoTagliaEConverteLaDescrizione) {
+    EXPECT_EQ(crvComandiCassa::RigaImporto("2.19", "Cavo elettrico rosso"),
+              std::string("KR219R1Cavo elettrico \r\n"));
+    EXPECT_EQ(crvComandiCassa::RigaImporto("-0.5", L"Caffè decaffeinàto forte"),
+              std::string("KR-050R1Caffe decaffein\r\n"));
 }
 
 TEST(crvComandiCassaTest, DueRigheTreLinee) {

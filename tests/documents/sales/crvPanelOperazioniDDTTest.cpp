@@ -36,6 +36,19 @@ protected:
     void SceltoCliente(long long id, const wxString& nome) {
         Editore()->ImpostaCliente(wxString::Format("%lld", id), nome);
     }
+    // Picks a choice of "Fatturato" from its list, as the user does.
+    void ScegliFatturato(const wxString& voce) {
+        wxComboBox* fatturato = Editore()->m_sceltaFatturato;
+        const int indice = fatturato->FindString(voce, true);
+        ASSERT_NE(indice, wxNOT_FOUND) << voce;
+        fatturato->SetSelection(indice);
+        wxCommandEvent scelta(wxEVT_COMBOBOX, fatturato->GetId());
+        scelta.SetEventObject(fatturato);
+        scelta.SetInt(indice);
+        scelta.SetString(voce);
+        fatturato->HandleWindowEvent(scelta);
+        EXPECT_EQ(fatturato->GetValue(), voce);
+    }
 };
 
 TEST_F(crvPanelOperazioniDDTTest, NuovoDDTProponeNumeroDataEValoriIniziali) {
@@ -667,7 +680,7 @@ TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
     Premi(e, NUOVA_RIGA);
     Cambia(1, CODICE, "D1");
     Cambia(1, QTA, "4");
-    e->m_sceltaFatturato->SetValue("Si");
+    ScegliFatturato("Si");
     // Changing the year to one where the number is free passes the check.
     e->m_testoAnno->SetValue("2015");
     Premi(e, OK);
@@ -826,7 +839,8 @@ TEST_F(crvPanelOperazioniDDTTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {
 }
 
 // A stored mark is shown and comes back as it was stored when the user leaves it
-// alone, whatever its case; a mark the user picks is stored as the list writes it.
+// alone, whatever its case; a mark the user picks is stored as the list writes it,
+// also when it differs from the stored one only in case.
 TEST_F(crvPanelOperazioniDDTTest, IlFatturatoMemorizzatoRestaComeEra) {
     long long c = Cliente("Rossi");
     struct {
@@ -836,7 +850,9 @@ TEST_F(crvPanelOperazioniDDTTest, IlFatturatoMemorizzatoRestaComeEra) {
         const char* atteso;
     } casi[] = {{"no", wxNOT_FOUND, nullptr, "no"}, {"SI", wxNOT_FOUND, nullptr, "SI"},
                 {"No", 1, nullptr, "No"},           {"Si", 0, nullptr, "Si"},
-                {"no", wxNOT_FOUND, "Si", "Si"},    {"si", wxNOT_FOUND, "No", "No"}};
+                {"no", wxNOT_FOUND, "Si", "Si"},    {"si", wxNOT_FOUND, "No", "No"},
+                {"no", wxNOT_FOUND, "No", "No"},    {"SI", wxNOT_FOUND, "Si", "Si"},
+                {"No", 1, "No", "No"},              {"Si", 0, "No", "No"}};
     long numero = 1;
     for (const auto& k : casi) {
         long long id = DDTSalvato(numero++, 2014, c, "02/02/2014", {}, k.memorizzato);
@@ -853,17 +869,8 @@ TEST_F(crvPanelOperazioniDDTTest, IlFatturatoMemorizzatoRestaComeEra) {
                 Premi(e, OK);
                 continue;
             }
-            if (k.scelto) {
-                // Picked from the list, as the user does.
-                const int voce = fatturato->FindString(k.scelto, true);
-                fatturato->SetSelection(voce);
-                wxCommandEvent scelta(wxEVT_COMBOBOX, fatturato->GetId());
-                scelta.SetEventObject(fatturato);
-                scelta.SetInt(voce);
-                scelta.SetString(k.scelto);
-                fatturato->HandleWindowEvent(scelta);
-                EXPECT_EQ(fatturato->GetValue(), k.scelto);
-            }
+            if (k.scelto)
+                ScegliFatturato(k.scelto);
             Premi(e, OK);
             ASSERT_EQ(Editore(), nullptr) << k.memorizzato;
             EXPECT_EQ(Valore("SELECT fatturato FROM ddt WHERE id=" + wxString::Format("%lld", id)),

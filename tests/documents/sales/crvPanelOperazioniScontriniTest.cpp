@@ -694,3 +694,60 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaLasciataConTabSiConfrontaUnaVo
     EXPECT_EQ(Cassa()->GetRighe()[2].prezzo_unitario, "30");
     EXPECT_EQ(Cella(2, C_TOTALE), "30.00");
 }
+
+// The register takes whole quantities only: a row of any other quantity goes as one
+// line at the amount the receipt shows and stores for it, when the receipt is closed
+// and when the list sends it again.
+TEST_F(crvPanelOperazioniScontriniTest, RigaDiQuantitaNonInteraVaAllImportoDellaRiga) {
+    Prodotto("C", "Cavo elettrico 3x1,5", "", 100, 1);
+    Prodotto("P1", "Penna", "", 100, 10);
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    enum { C_CODICE = 1, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6, C_TOTALE = 7 };
+    struct Caso {
+        const char* codice;
+        const char* quantita;
+        const char* prezzo; // typed over the product's, when given
+        const char* sconto;
+        const char* totale; // as the grid shows it
+    } casi[] = {
+        {"C", "1,5", "1,46", nullptr, "2.19"},
+        {"P1", "3", nullptr, nullptr, "36.60"},
+        {"C", "-1,5", "1,46", nullptr, "-2.19"},
+        {"P1", "0,5", nullptr, "10", "5.49"},
+    };
+    int r = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.quantita);
+        crvTest::DigitaInCella(Righe(), r, C_CODICE, c.codice);
+        if (c.prezzo)
+            crvTest::DigitaInCellaETab(Righe(), r, C_PREZZO, c.prezzo);
+        if (c.sconto)
+            crvTest::DigitaInCellaETab(Righe(), r, C_SCONTO, c.sconto);
+        crvTest::DigitaInCellaETab(Righe(), r, C_QUANTITA, c.quantita);
+        // As the grid draws it.
+        EXPECT_EQ(crvNumeri::Formatta2f(crvNumeri::LeggiReale(Cella(r, C_TOTALE))), c.totale);
+        ++r;
+    }
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "42.09");
+    Inviati();
+    m_pause.clear();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    const std::string righe = "KR219R1Cavo elettrico \r\n"
+                              "KR3*\r\nKR1220R1Penna\r\n"
+                              "KR-219R1Cavo elettrico \r\n"
+                              "KR549R1Penna\r\n";
+    EXPECT_EQ(Inviati(), righe);
+    EXPECT_EQ(m_pause.size(), 5u);
+    EXPECT_EQ(Valore("SELECT totale FROM scontrini"), "42.09");
+    EXPECT_EQ(Valore("SELECT group_concat(quantita, ';') FROM (SELECT quantita FROM "
+                     "righe_scontrini ORDER BY id)"),
+              "1.5;3.0;-1.5;0.5");
+
+    // The list sends the stored receipt again: the same amounts.
+    ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    EXPECT_EQ(Inviati(), "KXCL\n" + righe);
+}
