@@ -126,6 +126,7 @@ struct Stallo {
     gint64 ultimo = 0; // last tick, 0 before the window
     gint64 massimo = 0;
     wxString testo, testoMassimo;
+    wxString testoTick, testoInizioMassimo; // the text at the tick that began the gap
 };
 
 gboolean Battito(gpointer dati) {
@@ -134,9 +135,11 @@ gboolean Battito(gpointer dati) {
     if (s.ultimo && ora - s.ultimo > s.massimo) {
         s.massimo = ora - s.ultimo;
         s.testoMassimo = s.testo;
+        s.testoInizioMassimo = s.testoTick;
     }
     if (s.ultimo)
         s.ultimo = ora;
+    s.testoTick = s.testo;
     return G_SOURCE_CONTINUE;
 }
 
@@ -374,8 +377,10 @@ crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
     if (!mediane.count("stallo aggiornamento"))
         return;
     auto riga = [](const char* come, const Stallo& s) {
-        std::printf("  longest event-loop stall with the window up, %s: %.0f ms (under \"%s\")\n",
-                    come, s.massimo / 1000.0, s.testoMassimo.utf8_str().data());
+        std::printf("  longest event-loop stall with the window up, %s: %.0f ms (from \"%s\" "
+                    "to \"%s\")\n",
+                    come, s.massimo / 1000.0, s.testoInizioMassimo.utf8_str().data(),
+                    s.testoMassimo.utf8_str().data());
     };
     riga("the program", StalloProgramma(file));
     riga("drawn only between the rows", StalloTraLeRighe(file));

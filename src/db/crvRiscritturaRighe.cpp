@@ -3,7 +3,8 @@
 #include "controls/crvNumeri.h"
 #include "db/crvFinestraAggiornamento.h"
 #include <cmath>
-#include <vector>
+#include <functional>
+#include <deque>
 
 namespace {
 
@@ -48,6 +49,22 @@ wxString TestoErroreRiga(const char* errore, const wxString& istruzioneMostrata)
     return wxString(errore) + istruzioneMostrata + "): ";
 }
 
+// The rows read before any is written. Not a vector: growing one moves every row
+// read so far (hundreds of thousands of texts) at once, with the window frozen meanwhile.
+template <class R> using Righe = std::deque<R>;
+
+// Reads every row of a feeding query, keeping the upgrade's window drawn meanwhile:
+// a statement that hands back one row at each step may never run long enough within
+// one step for SQLite's progress handler to be called.
+bool LeggiRighe(crvDatabase& db, const wxString& query,
+                const std::function<void(const crvRigaDb&)>& riga) {
+    return db.Esegui(query, {}, [&](const crvRigaDb& r) {
+        crvFinestraAggiornamento::RavvivaAperta();
+        riga(r);
+        return true;
+    });
+}
+
 // Rows are read in full before any is written, so no update runs while the query
 // that feeds it is still stepping on the same connection.
 bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& testoErrore,
@@ -56,15 +73,14 @@ bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& tes
         long long id;
         wxString data;
     };
-    std::vector<Riga> righe;
-    bool ok = db.Esegui(query, {}, [&](const crvRigaDb& r) {
+    Righe<Riga> righe;
+    bool ok = LeggiRighe(db, query, [&](const crvRigaDb& r) {
         if (r.NumeroColonne() > d.colonna) {
             wxString data = r.Testo(d.colonna);
             // dates already in the stored form (or empty) are left as they are
             if (data.Find('/') != wxNOT_FOUND)
                 righe.push_back({r.Intero(0), data});
         }
-        return true;
     });
     if (!ok)
         return false;
@@ -98,10 +114,9 @@ bool crvRiscritturaRighe::ConvertiDateFatture(crvDatabase& db, const wxString& q
         long long id;
         wxString data, dataPagamento;
     };
-    std::vector<Riga> righe;
-    if (!db.Esegui(query, {}, [&](const crvRigaDb& r) {
+    Righe<Riga> righe;
+    if (!LeggiRighe(db, query, [&](const crvRigaDb& r) {
             righe.push_back({r.Intero(0), r.Testo(1), r.Testo(2)});
-            return true;
         }))
         return false;
     const wxString aggiorna("UPDATE fatture SET data=?,data_pagamento=? WHERE (fatture.id = ?);");
@@ -126,10 +141,9 @@ bool crvRiscritturaRighe::ConvertiDataForniture(crvDatabase& db, const wxString&
         long long id;
         wxString data;
     };
-    std::vector<Riga> righe;
-    if (!db.Esegui(query, {}, [&](const crvRigaDb& r) {
+    Righe<Riga> righe;
+    if (!LeggiRighe(db, query, [&](const crvRigaDb& r) {
             righe.push_back({r.Intero(0), r.Testo(1)});
-            return true;
         }))
         return false;
     const wxString aggiorna("UPDATE forniture SET data=? WHERE (forniture.id = ?);");
@@ -199,11 +213,10 @@ bool crvRiscritturaRighe::RicalcolaRigheForniture(crvDatabase& db, const wxStrin
         long long id;
         double quantita, prezzoUnitario, prezzoListino;
     };
-    std::vector<Riga> righe;
-    if (!db.Esegui(query, {}, [&](const crvRigaDb& r) {
+    Righe<Riga> righe;
+    if (!LeggiRighe(db, query, [&](const crvRigaDb& r) {
             // column 3 (iva_perc) is read by the query but takes no part
             righe.push_back({r.Intero(0), LeggiNumero(r, 1), LeggiNumero(r, 2), LeggiNumero(r, 4)});
-            return true;
         }))
         return false;
     const wxString aggiorna("UPDATE righe_forniture SET totale=?,costo_medio=?,margine=?,"

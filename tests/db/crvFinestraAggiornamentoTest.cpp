@@ -193,8 +193,9 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         {"5.1->6.0 Backup tabella fatture", 1},
         {"5.1->6.0 Copia dati nella nuova tabella fatture", 1},
         {"6.0->6.1 Backup date fatture", 1},
-        // the rewrite: at least one per invoice, from its row loop
-        {"6.0->6.1 Aggiornamento date", int(kFatture)},
+        // the rewrite: at least one per invoice read and one per invoice written back
+        // (a query that hands back a row at each step never calls the progress handler)
+        {"6.0->6.1 Aggiornamento date", 2 * int(kFatture)},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.etichetta);
