@@ -158,7 +158,8 @@ void crvRicercaMagazzino::EditoreCreato(wxGridEditorCreatedEvent& event) {
 void crvRicercaMagazzino::UscitaRighe(wxFocusEvent& event) {
     // The grid redraws its cursor when its window loses the focus.
     event.Skip();
-    Uscita(event.GetWindow());
+    if (!NelleRighe(event.GetWindow()))
+        AzzeraFiltri();
 }
 
 void crvRicercaMagazzino::UscitaEditore(wxFocusEvent& event) {
@@ -169,16 +170,24 @@ void crvRicercaMagazzino::UscitaEditore(wxFocusEvent& event) {
     wxWindow* editore = wxDynamicCast(event.GetEventObject(), wxWindow);
     if (!event.GetWindow() && editore && !editore->IsShown())
         return;
-    Uscita(event.GetWindow());
+    if (NelleRighe(event.GetWindow()))
+        return;
+    // The grid takes in what the editor holds only after this event, and a code typed
+    // there then goes into the code filter: the filters are emptied after that, in
+    // the grid's own queue.
+    std::weak_ptr<bool> vivo = m_vivo;
+    if (m_righe)
+        m_righe->CallAfter([this, vivo] {
+            if (!vivo.expired())
+                AzzeraFiltri();
+        });
 }
 
-void crvRicercaMagazzino::Uscita(const wxWindow* nuova) {
+bool crvRicercaMagazzino::NelleRighe(const wxWindow* nuova) const {
     // A new focus that is not known (another program, a box of the toolkit's own, or a
     // click that GTK reports without the window it went to) counts as leaving the rows:
     // only a window of the grid shows that the user stays there.
-    if (nuova && m_righe && m_righe->IsDescendant(const_cast<wxWindow*>(nuova)))
-        return;
-    AzzeraFiltri();
+    return nuova && m_righe && m_righe->IsDescendant(const_cast<wxWindow*>(nuova));
 }
 
 void crvRicercaMagazzino::AzzeraFiltri() {

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class crvDatabase;
@@ -96,9 +97,9 @@ private:
     void UscitaRighe(wxFocusEvent& event);
     void UscitaEditore(wxFocusEvent& event);
     void EditoreCreato(wxGridEditorCreatedEvent& event);
-    // Empties the filters unless `nuova`, the window that takes the focus, is the rows
-    // grid or one of its windows.
-    void Uscita(const wxWindow* nuova);
+    // Whether `nuova`, the window that takes the focus, is the rows grid or one of its
+    // windows.
+    bool NelleRighe(const wxWindow* nuova) const;
     // The filter fields the search has, in the order they are shown.
     std::vector<wxTextCtrl*> Campi() const;
 
@@ -114,4 +115,6 @@ private:
     // Columns after list price 1 are one further on with the list prices 2 and 3.
     int m_spostamento = 0;
     crvFormaRicerca m_forma;
+    // Gone with the search: a clearing left queued on the rows grid then does nothing.
+    std::shared_ptr<bool> m_vivo = std::make_shared<bool>(true);
 };

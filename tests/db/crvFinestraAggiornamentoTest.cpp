@@ -8,6 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
@@ -18,6 +19,11 @@
 #include <vector>
 
 namespace {
+
+// One statement long enough for the progress handler to be called inside it.
+const char* const kLungo =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+    "INSERT INTO note SELECT i,'riga' FROM n";
 
 // Enough invoices for the date rewrite to run a while, few enough for a quick test.
 const long kFatture = 1500;
@@ -67,6 +73,23 @@ protected:
             if (giro->sorgente)
                 g_source_remove(giro->sorgente);
         crvTestAmbiente::TearDown();
+    }
+
+    // A 1.0 file of a chain made up for the test, with an empty table of notes.
+    void CreaFile10() {
+        if (wxFileName::FileExists(percorso))
+            wxRemoveFile(percorso);
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_TRUE(db.EseguiScript("CREATE TABLE parametri_generali(id INTEGER,versione TEXT);"
+                                    "INSERT INTO parametri_generali VALUES(0,'1.0');"
+                                    "CREATE TABLE note(id INTEGER,testo TEXT);"));
+    }
+    static crvIstruzioneAggiornamento Istruzione(const char* sql) {
+        crvIstruzioneAggiornamento i;
+        i.sql = sql;
+        i.testoErrore = "Errore: ";
+        return i;
     }
 
     static bool Apri(crvDatabase& db, const wxString& file) {
@@ -246,9 +269,6 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
 // However the upgrade ends, its redrawing goes with it: a long statement on the
 // connection afterwards runs normally and draws no window, not even one open then.
 TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
-    const char* const lungo =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-        "INSERT INTO note SELECT i,'riga' FROM n";
     struct Caso {
         const char* nome;
         const char* secondo; // the second step's statement
@@ -259,24 +279,10 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        if (wxFileName::FileExists(percorso))
-            wxRemoveFile(percorso);
-        {
-            crvDatabase db;
-            ASSERT_TRUE(db.Apri(percorso));
-            ASSERT_TRUE(db.EseguiScript("CREATE TABLE parametri_generali(id INTEGER,versione TEXT);"
-                                        "INSERT INTO parametri_generali VALUES(0,'1.0');"
-                                        "CREATE TABLE note(id INTEGER,testo TEXT);"));
-        }
-        auto istruzione = [](const char* sql) {
-            crvIstruzioneAggiornamento i;
-            i.sql = sql;
-            i.testoErrore = "Errore: ";
-            return i;
-        };
+        CreaFile10();
         std::vector<crvPassoAggiornamento> catena = {
-            {"1.0", "1.1", {{"Righe", {istruzione(lungo)}}}, ""},
-            {"1.1", "1.2", {{"Testo", {istruzione(c.secondo)}}}, ""},
+            {"1.0", "1.1", {{"Righe", {Istruzione(kLungo)}}}, ""},
+            {"1.1", "1.2", {{"Testo", {Istruzione(c.secondo)}}}, ""},
         };
         int disegni = 0;
         sotto.clear();
@@ -301,10 +307,75 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
         crvFinestraAggiornamento altra;
         const int primaDopo = disegni;
         ASSERT_TRUE(db.EseguiScript("DELETE FROM note;"));
-        ASSERT_TRUE(db.EseguiScript(lungo)) << db.UltimoErrore();
+        ASSERT_TRUE(db.EseguiScript(kLungo)) << db.UltimoErrore();
         long long righe = 0;
         ASSERT_TRUE(db.LeggiIntero("SELECT count(*) FROM note", {}, righe));
         EXPECT_EQ(righe, 20000);
         EXPECT_EQ(disegni, primaDopo);
     }
+}
+
+// While a step runs the window holds the program: the main window is disabled, so it
+// takes no click or key, between the statements and while a long one redraws; it is
+// usable again once the upgrade ends, however it ended.
+TEST_F(crvFinestraAggiornamentoTest, TheMainWindowTakesNoInputWhileAStepRuns) {
+    wxWindow* primaCima = wxTheApp->GetTopWindow();
+    wxFrame* principale = new wxFrame(nullptr, wxID_ANY, "wxCorvane");
+    wxTheApp->SetTopWindow(principale);
+    principale->Show();
+    for (bool riuscito : {true, false}) {
+        SCOPED_TRACE(riuscito ? "every step ran" : "a step failed");
+        CreaFile10();
+        // What the main window and the upgrade's window were at each moment looked at.
+        int guardati = 0, principaleAttivo = 0, finestraNascosta = 0;
+        auto guarda = [&] {
+            ++guardati;
+            principaleAttivo += principale->IsEnabled();
+            bool vista = false;
+            for (wxWindow* w : wxTopLevelWindows)
+                vista = vista || (dynamic_cast<wxGenericProgressDialog*>(w) && w->IsShown() &&
+                                  w->IsEnabled());
+            finestraNascosta += !vista;
+        };
+        const crvIstruzioneAggiornamento lunga = Istruzione(kLungo);
+        crvIstruzioneAggiornamento controllo = Istruzione("");
+        controllo.azione = [&](crvDatabase&) {
+            guarda();
+            return true;
+        };
+        const crvIstruzioneAggiornamento ultima = Istruzione(
+            riuscito ? "UPDATE note SET testo='fatto'" : "UPDATE tabella_mancante SET x=1");
+        std::vector<crvPassoAggiornamento> catena = {
+            {"1.0", "1.1", {{"Righe", {controllo, lunga, controllo}}, {"", {controllo}}}, ""},
+            {"1.1", "1.2", {{"Testo", {controllo, ultima}}}, ""},
+        };
+        int ridisegni = 0;
+        crvFinestraAggiornamento::ImpostaOsservatore(
+            [&](wxGenericProgressDialog&, int valore, const wxString&) {
+                if (valore < 0) {
+                    ++ridisegni;
+                    guarda();
+                }
+            });
+        {
+            crvDatabase db;
+            ASSERT_TRUE(db.Apri(percorso));
+            crvAggiornamentoDb agg(db, catena, "1.2");
+            crvTestDialoghi::Get().Azzera();
+            if (!riuscito)
+                crvTestDialoghi::Get().Rispondi(wxID_OK);
+            wxString versione = "1.0";
+            EXPECT_EQ(agg.Aggiorna(versione), riuscito);
+            wxRemoveFile(agg.PercorsoCopia());
+        }
+        crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        EXPECT_GE(ridisegni, 1);
+        EXPECT_GE(guardati, 5);
+        EXPECT_EQ(principaleAttivo, 0);
+        EXPECT_EQ(finestraNascosta, 0);
+        EXPECT_TRUE(principale->IsEnabled()) << "usable again after the upgrade";
+    }
+    wxTheApp->SetTopWindow(primaCima);
+    principale->Destroy();
+    wxTheApp->ProcessPendingEvents();
 }

@@ -186,19 +186,31 @@ TEST_F(crvRicercaMagazzinoUscitaRigheTest, FuoriDalleRigheIFiltriSiSvuotanoDoveI
                       {"a warehouse filter", m->m_testoFiltroDescrizione},
                       // Another program, or a click the toolkit names no window for.
                       {"no known window", nullptr}};
+        // Where the user is in the rows as the focus goes: on the cells, in the
+        // quantity's editor, or in the code's editor with another code typed and not
+        // confirmed (the grid takes it in as its editor loses the focus).
+        const struct {
+            const char* nome;
+            int colonna; // -1: no editor open
+            const char* testo;
+        } da[] = {{"from the cells", -1, ""},
+                  {"from an open editor", -2, "2"},
+                  {"from the code's editor, another code typed", CODICE, "BU1"}};
         for (const auto& uscita : uscite) {
-            for (bool editoreAperto : {false, true}) {
-                SCOPED_TRACE(std::string(uscita.nome) +
-                             (editoreAperto ? ", from an open editor" : ", from the cells"));
+            for (const auto& partenza : da) {
+                SCOPED_TRACE(std::string(uscita.nome) + ", " + partenza.nome);
                 crvUtenteRighe u(righe);
                 Restringi(t, e, u);
                 const wxString filtro = m->m_testoFiltroCodice->GetValue();
-                if (editoreAperto) {
-                    ASSERT_TRUE(u.Scrivi(R, Quantita(righe), "2"));
+                if (partenza.colonna != -1) {
+                    const int colonna = partenza.colonna == -2 ? Quantita(righe) : partenza.colonna;
+                    ASSERT_TRUE(u.Scrivi(R, colonna, partenza.testo));
                     ASSERT_EQ(Codici(m), VITE) << "still in the rows";
                 }
                 u.VaA(uscita.finestra);
                 EXPECT_FALSE(righe->IsCellEditControlShown());
+                if (partenza.colonna == CODICE)
+                    EXPECT_EQ(righe->GetCellValue(R, DESCRIZIONE), "Bullone") << "code taken in";
                 EXPECT_EQ(m->m_testoFiltroCodice->GetValue(), t.azzera ? wxString() : filtro);
                 EXPECT_EQ(Codici(m), t.azzera ? TUTTI : VITE);
                 // The next round starts from the empty filters, as the user would.
