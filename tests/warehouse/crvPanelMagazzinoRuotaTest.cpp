@@ -44,9 +44,10 @@ int Posizione(wxScrolledWindow* colonna) {
     return y;
 }
 
-// Over the column's own background the toolkit scrolls it itself, a moment after the
-// notch is handled (on a loaded machine, after the events have been delivered): the
-// position is read once it has moved, or after two seconds.
+// A notch reaches the column a moment after the X server has taken it: over the
+// column's own background the toolkit scrolls it itself, and on a loaded machine the
+// notch over a control can come after the events delivered so far. The position is
+// read once it has moved from `prima`, or after two seconds.
 int PosizioneDopoLoScorrimento(wxScrolledWindow* colonna, int prima) {
     Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     for (int i = 0; i < 80 && Posizione(colonna) == prima; ++i) {
@@ -85,12 +86,13 @@ TEST_F(crvPanelMagazzinoRuotaTest, LaRuotaSullaSceltaDelListinoScorreLaColonna) 
     const int prima = Posizione(colonna);
     ASSERT_GT(prima, 0);
     Ruota(Centro(scelta), true);
+    const int dopoGiu = PosizioneDopoLoScorrimento(colonna, prima);
     EXPECT_EQ(scelta->GetSelection(), 0) << "the wheel changed the price list";
-    const int dopoGiu = Posizione(colonna);
     EXPECT_GT(dopoGiu, prima) << "the column did not scroll down";
     Ruota(Centro(scelta), false);
+    EXPECT_EQ(PosizioneDopoLoScorrimento(colonna, dopoGiu), prima)
+        << "one notch up undoes one notch down";
     EXPECT_EQ(scelta->GetSelection(), 0);
-    EXPECT_EQ(Posizione(colonna), prima) << "one notch up undoes one notch down";
 
     // Over the column's own background, just left of the choice, one notch goes as far.
     const wxPoint sfondo(scelta->GetScreenPosition().x - 3, Centro(scelta).y);
