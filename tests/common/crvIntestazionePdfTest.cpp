@@ -10,7 +10,7 @@ namespace {
 using crvIntestazionePdfTest = crvTestDocumentoPdf;
 } // namespace
 
-// The logo's box is 27 by 10 units of the printout's page, and the page is stretched over
+// The logo's box is 108 by 40 units of the printout's page, and the page is stretched over
 // the paper's printable area: on A4 the box comes out as the README says, 37.5 by 13.1 mm,
 // 2.86 to 1, so a picture of 810 x 300 pixels prints a little wider than it is.
 TEST_F(crvIntestazionePdfTest, TheLogoPrintsInTheBoxTheReadmeGives) {

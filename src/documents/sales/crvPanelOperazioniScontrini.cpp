@@ -591,6 +591,13 @@ void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
                                      : m_quantitaProssimaRiga);
     for (int c : {C_UNITA, C_PREZZO, C_SCONTO, C_TOTALE})
         m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
+    // A copy of another quantity has its own amount, or the receipt would store the
+    // row above's and the register charge this quantity's.
+    if (!m_quantitaProssimaRiga.empty())
+        m_grigliaRighe->SetCellValue(r, C_TOTALE,
+                                     ImportoRiga(m_quantitaProssimaRiga,
+                                                 m_grigliaRighe->GetCellValue(r, C_PREZZO),
+                                                 m_grigliaRighe->GetCellValue(r, C_SCONTO)));
     m_quantitaProssimaRiga.clear();
     RigaScontrino riga = m_righe[r];
     RigaDaGriglia(r, riga);
@@ -726,7 +733,9 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
     double prezzo = crvNumeri::LeggiReale(Breve(PrezzoAlPubblico(m_tabellaMagazzino->Testo(r, 7))));
     riga.prezzo_unitario = Breve(prezzo);
-    riga.totale = Breve(crvNumeri::LeggiReale(riga.quantita) * prezzo);
+    // Rounded to cents as a typed row's: the receipt's total is the sum of the amounts
+    // the grid shows and the register charges.
+    riga.totale = ImportoRiga(riga.quantita, riga.prezzo_unitario, "0");
     riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = "0";
     riga.stato = RIGA_NUOVA;
     riga.compilata = true;

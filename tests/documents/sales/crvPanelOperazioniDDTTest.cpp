@@ -6,6 +6,7 @@
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "registries/crvPanelClienti.h"
+#include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -15,6 +16,7 @@
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
+#include <gtk/gtk.h>
 
 namespace {
 enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SCONTO, VUOTA, TOT, IVATO };
@@ -36,17 +38,14 @@ protected:
     void SceltoCliente(long long id, const wxString& nome) {
         Editore()->ImpostaCliente(wxString::Format("%lld", id), nome);
     }
-    // Picks a choice of "Fatturato" from its list, as the user does.
+    // Picks a choice of "Fatturato" as the user does: the native box takes it, as a
+    // click in its list or an arrow key leaves it, and reports it as it does then.
     void ScegliFatturato(const wxString& voce) {
         wxComboBox* fatturato = Editore()->m_sceltaFatturato;
         const int indice = fatturato->FindString(voce, true);
         ASSERT_NE(indice, wxNOT_FOUND) << voce;
-        fatturato->SetSelection(indice);
-        wxCommandEvent scelta(wxEVT_COMBOBOX, fatturato->GetId());
-        scelta.SetEventObject(fatturato);
-        scelta.SetInt(indice);
-        scelta.SetString(voce);
-        fatturato->HandleWindowEvent(scelta);
+        gtk_combo_box_set_active(GTK_COMBO_BOX(fatturato->GetHandle()), indice);
+        crvTest::SvuotaEventi();
         EXPECT_EQ(fatturato->GetValue(), voce);
     }
 };

@@ -60,6 +60,14 @@ class crvPanelOperazioniScontriniTest : public crvTestScontrini {
 protected:
     wxGrid* Righe() { return Cassa()->m_grigliaRighe; }
     wxString Cella(int r, int c) { return Righe()->GetCellValue(r, c); }
+    // The next row's quantity typed over the one the quantity dialog proposes, then Enter.
+    void QuantitaDalDialogo(const wxString& quantita) {
+        crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+        dialogo.m_campoQuantita->SelectAll();
+        crvTest::Digita(dialogo.m_campoQuantita, quantita);
+        wxCommandEvent invio(wxEVT_TEXT_ENTER, dialogo.m_campoQuantita->GetId());
+        dialogo.m_campoQuantita->GetEventHandler()->ProcessEvent(invio);
+    }
 };
 
 TEST_F(crvPanelOperazioniScontriniTest, NuovoScontrinoApreLaCassaEProponeIlNumeroDelGiorno) {
@@ -750,4 +758,67 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDiQuantitaNonInteraVaAllImportoDella
     ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
     Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
     EXPECT_EQ(Inviati(), "KXCL\n" + righe);
+}
+
+// A product taken from the warehouse search at a price of more than two decimals
+// (the list price with VAT) for a quantity that is not whole: the row's amount is
+// rounded to cents as a typed row's, so the receipt stores the sum of what the grid
+// shows and what the register charges, now and when the list sends it again.
+TEST_F(crvPanelOperazioniScontriniTest, RigaDalMagazzinoConQuantitaNonInteraAlSuoImporto) {
+    Prodotto("C", "Cavo elettrico 3x1,5", "", 100, 1.2);
+    NuovoScontrino();
+    crvTest::Digita(Cassa()->m_filtroCodice, "C");
+    ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 1);
+    for (int volta = 0; volta < 2; ++volta) {
+        QuantitaDalDialogo("1,5");
+        crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
+    }
+    // The empty row the receipt started with, then the two picked.
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(Cassa()->GetRighe()[r].prezzo_unitario, "1.464");
+        EXPECT_EQ(Cassa()->GetRighe()[r].totale, "2.2");
+        EXPECT_EQ(Cella(r, 7), "2.20");
+    }
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "4.40");
+
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    const std::string righe = "KR220R1Cavo elettrico \r\nKR220R1Cavo elettrico \r\n";
+    EXPECT_EQ(Inviati(), righe);
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "4.40");
+    ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    EXPECT_EQ(Inviati(), "KXCL\n" + righe);
+}
+
+// F2 copies the row above with the next-row quantity set through F1: the copy's
+// amount is its own quantity's, on screen, in the stored total and at the register.
+TEST_F(crvPanelOperazioniScontriniTest, LaCopiaConAltraQuantitaHaIlSuoImporto) {
+    Prodotto("P1", "Penna", "", 100, 10);
+    NuovoScontrino();
+    crvTest::DigitaInCellaETab(Righe(), 0, 1, "P1");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    const struct {
+        const char* quantita; // typed in the quantity dialog
+        const char* totale;   // the copy's, as the grid shows it
+    } copie[] = {{"3", "36.60"}, {"0,5", "6.10"}};
+    int r = 1;
+    for (const auto& c : copie) {
+        SCOPED_TRACE(c.quantita);
+        QuantitaDalDialogo(c.quantita);
+        Righe()->SetGridCursor(r, 0);
+        crvTest::PremiTasto(Righe(), WXK_F2);
+        ASSERT_EQ(Righe()->GetNumberRows(), r + 2);
+        EXPECT_EQ(Cella(r, 7), c.totale);
+        ++r;
+    }
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "54.90");
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    EXPECT_FALSE(Cassa());
+    EXPECT_EQ(Inviati(), "KR1220R1Penna\r\nKR3*\r\nKR1220R1Penna\r\nKR610R1Penna\r\n");
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "54.90");
 }
