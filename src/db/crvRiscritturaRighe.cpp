@@ -3,8 +3,8 @@
 #include "controls/crvNumeri.h"
 #include "db/crvFinestraAggiornamento.h"
 #include <cmath>
-#include <functional>
 #include <deque>
+#include <functional>
 
 namespace {
 
