@@ -71,7 +71,9 @@ wxString crvPagineSito::NomeFileCategoria(const wxString& id) {
 }
 
 wxString crvPagineSito::Testa() {
-    return "<html>\n<body>\n<table width=\"100%\" border=\"0\">\n<tr>\n"
+    // The pages are written as UTF-8 and a server may send another charset by default:
+    // the page says its own, early enough for a browser's first look.
+    return "<html>\n<head>\n<meta charset=\"UTF-8\">\n</head>\n<body>\n<table width=\"100%\" border=\"0\">\n<tr>\n"
            "<td width=\"150\" valign=\"top\">\n<h4>Benvenuto sul sito<br> VARDO</h4>\n";
 }
 

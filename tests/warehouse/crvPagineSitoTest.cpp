@@ -11,7 +11,8 @@ using S = crvPagineSito;
 const std::vector<crvCategoriaSito> CATEGORIE = {
     {"4", "Birre", 0}, {"1", "Vini", 0}, {"2", "Rossi", 1}, {"3", "Toscani", 2}};
 
-const char* const TESTA = "<html>\n<body>\n<table width=\"100%\" border=\"0\">\n<tr>\n"
+const char* const TESTA = "<html>\n<head>\n<meta charset=\"UTF-8\">\n</head>\n"
+                          "<body>\n<table width=\"100%\" border=\"0\">\n<tr>\n"
                           "<td width=\"150\" valign=\"top\">\n"
                           "<h4>Benvenuto sul sito<br> VARDO</h4>\n";
 const char* const MENU =
@@ -148,4 +149,33 @@ TEST_F(crvPagineSitoPhp, ADealerPageWithoutItsGuardShowsNoPrice) {
     Scrivi("password_protect.php", "<?php ?>");
     EXPECT_EQ(Php({}, "categoria3.php", uscita), 0);
     EXPECT_NE(uscita.find("<td align=\"right\">\n4321.09\n</td>"), std::string::npos) << uscita;
+}
+
+// A browser takes the charset a page names within its first 1024 bytes; without it a
+// server's default turns "Caffè" into "CaffÃ¨".
+TEST_F(crvPagineSitoPhp, PagesSayTheyAreUtf8BeforeAnyAccentedText) {
+    const wxString caffe = wxString::FromUTF8("Caff\xc3\xa8");
+    const wxString sezione = wxString::FromUTF8("Cavo 2,5 mm\xc2\xb2");
+    const std::vector<crvCategoriaSito> categorie = {{"1", caffe, 0}};
+    const std::vector<crvProdottoSito> prodotti = {{"CV", sezione, "3.0", "1.20", "1.46"}};
+    Scrivi("password_protect.php", "<?php ?>");
+    for (S::Variante v : {S::PUBBLICO, S::INGROSSO}) {
+        SCOPED_TRACE(v == S::PUBBLICO ? "pubblico" : "ingrosso");
+        Scrivi("index.php", S::Indice(v, categorie));
+        Scrivi("categoria1.php", S::Categoria(v, categorie, caffe, prodotti));
+        for (const char* pagina : {"index.php", "categoria1.php"}) {
+            std::string uscita;
+            ASSERT_EQ(Php({}, pagina, uscita), 0) << uscita;
+            const size_t dichiarazione = uscita.find("<meta charset=\"UTF-8\">");
+            ASSERT_NE(dichiarazione, std::string::npos) << uscita;
+            EXPECT_LT(dichiarazione, 1024u);
+            // It stands in the head, before any text of the page.
+            EXPECT_EQ(uscita.rfind("<html>\n<head>\n", dichiarazione), 0u) << uscita;
+            for (size_t i = 0; i < dichiarazione; ++i)
+                EXPECT_LT(static_cast<unsigned char>(uscita[i]), 0x80) << i;
+            EXPECT_NE(uscita.find("Caff\xc3\xa8"), std::string::npos) << uscita;
+            if (std::string(pagina) == "categoria1.php")
+                EXPECT_NE(uscita.find("mm\xc2\xb2"), std::string::npos) << uscita;
+        }
+    }
 }
