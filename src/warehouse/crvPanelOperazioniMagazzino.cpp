@@ -341,7 +341,10 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
     if (m_aggiornamentoInCorso)
         return;
     m_aggiornamentoInCorso = true;
-    crvRisultatoPrezzo r = regola();
+    // Every rule reads the average cost; without one the list price stays as typed,
+    // also when the save fills the empty cost with 0.
+    const double costo = Valore(ID_COSTO_MEDIO);
+    crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(regola(costo), costo);
     // Every rule writes its results in this order; a value the rule could not compute
     // leaves its field as it is.
     // The price is an amount and keeps its digits; the percentages show as "%g".
@@ -356,31 +359,28 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
-    Ricalcola([this] {
-        return crvRegolePrezzo::DaCostoMedio(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO));
-    });
+    Ricalcola(
+        [this](double costo) { return crvRegolePrezzo::DaCostoMedio(costo, Valore(ID_RICARICO)); });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
-    Ricalcola(
-        [this] { return crvRegolePrezzo::DaIva(Valore(ID_COSTO_MEDIO), Valore(ID_RICARICO)); });
+    Ricalcola([this](double costo) { return crvRegolePrezzo::DaIva(costo, Valore(ID_RICARICO)); });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
-    Ricalcola([this] {
-        return crvRegolePrezzo::DaPrezzoListino(Valore(ID_LISTINO1), Valore(ID_COSTO_MEDIO));
+    Ricalcola([this](double costo) {
+        return crvRegolePrezzo::DaPrezzoListino(Valore(ID_LISTINO1), costo);
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaMargine(wxCommandEvent&) {
     Ricalcola(
-        [this] { return crvRegolePrezzo::DaMargine(Valore(ID_MARGINE), Valore(ID_COSTO_MEDIO)); });
+        [this](double costo) { return crvRegolePrezzo::DaMargine(Valore(ID_MARGINE), costo); });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaRicarico(wxCommandEvent&) {
-    Ricalcola([this] {
-        return crvRegolePrezzo::DaRicarico(Valore(ID_RICARICO), Valore(ID_COSTO_MEDIO));
-    });
+    Ricalcola(
+        [this](double costo) { return crvRegolePrezzo::DaRicarico(Valore(ID_RICARICO), costo); });
 }
 
 // --- save ---

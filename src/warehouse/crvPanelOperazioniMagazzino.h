@@ -99,7 +99,7 @@ private:
     void AggiungiCategorieAlbero();
     double Valore(int id) const;
     void Scrivi(int id, const wxString& valore);
-    // Runs one price rule unless another is writing.
+    // Runs one price rule, given the average cost, unless another is writing.
     template <class F> void Ricalcola(F regola);
     // The category id of the selected node; empty for the top node or no selection.
     wxString IdCategoriaSelezionata() const;

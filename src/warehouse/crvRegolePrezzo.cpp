@@ -31,6 +31,13 @@ std::optional<double> crvRegolePrezzo::RicaricoDaPrezzo(double prezzoListino, do
     return Finito(((prezzoListino - costoMedio) * 100) / costoMedio);
 }
 
+crvRisultatoPrezzo crvRegolePrezzo::ListinoSoloConCosto(crvRisultatoPrezzo risultato,
+                                                         double costoMedio) {
+    if (costoMedio == 0)
+        risultato.prezzoListino.reset();
+    return risultato;
+}
+
 crvRisultatoPrezzo crvRegolePrezzo::DaCostoMedio(double costoMedio, double ricarico) {
     crvRisultatoPrezzo r;
     r.prezzoListino = Prezzo(costoMedio, ricarico);

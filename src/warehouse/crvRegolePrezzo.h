@@ -29,6 +29,12 @@ public:
     // "Ricarico %" changed: m and P from r and C.
     static crvRisultatoPrezzo DaRicarico(double ricarico, double costoMedio);
 
+    // A list price is never computed from an average cost that is not there (empty
+    // or 0): a product whose cost is not known yet keeps the price typed for it. The
+    // result keeps whatever else its rule computed.
+    static crvRisultatoPrezzo ListinoSoloConCosto(crvRisultatoPrezzo risultato,
+                                                  double costoMedio);
+
     static std::optional<double> Prezzo(double costoMedio, double ricarico);
     static std::optional<double> MargineDaRicarico(double ricarico);
     static std::optional<double> RicaricoDaMargine(double margine);

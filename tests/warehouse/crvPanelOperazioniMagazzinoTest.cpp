@@ -10,6 +10,8 @@
 #include "warehouse/crvTestNomeCategoria.h"
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <iterator>
+#include <vector>
 
 namespace {
 typedef crvPanelOperazioniMagazzino E;
@@ -196,9 +198,9 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     EXPECT_EQ(T(E::ID_LISTINO1), "13580246.79");
 }
 
-// The empty number fields are filled one by one through their change events: the 0
-// written into the empty average cost runs its rule, which writes the list price
-// (0 with an empty markup) over the typed one before that field's turn.
+// The empty number fields are filled one by one through their change events, so the
+// rules run for them; the 0 written into the empty average cost computes no list
+// price, so the typed one is kept.
 TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThroughTheRules) {
     Apri(MODO_NUOVO, -1);
     Scrivi(E::ID_DESCRIZIONE, "Barolo");
@@ -215,7 +217,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThr
                    E::ID_QUANTITA_MINIMA, E::ID_QUANTITA, E::ID_RICARICO, E::ID_MARGINE,
                    E::ID_ETICHETTE, E::ID_IVA})
         EXPECT_EQ(T(id), "0") << id;
-    EXPECT_EQ(T(E::ID_LISTINO1), "0") << "the cost's rule ran for the filled 0";
+    EXPECT_EQ(T(E::ID_LISTINO1), "30") << "no list price from the filled 0 cost";
     EXPECT_TRUE(m_frame->m_modificato);
 
     editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
@@ -227,7 +229,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThr
     EXPECT_FALSE(m_frame->m_modificato);
     long long id = 0;
     ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Barolo'", {}, id));
-    EXPECT_EQ(Numero(id, "prezzo_listino"), 0);
+    EXPECT_EQ(Numero(id, "prezzo_listino"), 30);
     EXPECT_EQ(Numero(id, "id_categoria"), vini);
     EXPECT_EQ(Campo(id, "a_magazzino"), "0");
     EXPECT_EQ(Campo(id, "typeof(etichette_stampate)"), "integer");
@@ -238,16 +240,18 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThr
 TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField) {
     const struct {
         const char* vuoto; // the one field the stored product leaves empty
-        double prezzo, ricarico, margine;
+        double prezzo, ricarico, margine, costo;
     } casi[] = {
         // VAT: price and margin from the cost 10 and the markup 7.
-        {"iva_perc", 10.7, 7, 6.54206},
+        {"iva_perc", 10.7, 7, 6.54206, 10},
         // Margin 0: markup 0 and the price is the cost.
-        {"margine", 10, 0, 0},
+        {"margine", 10, 0, 0, 10},
         // Markup 0: the margin 0 and the price is the cost.
-        {"ricarico", 10, 0, 0},
+        {"ricarico", 10, 0, 0, 10},
         // Price 0 against the cost 10: markup -100, and its margin has no value.
-        {"prezzo_listino", 0, -100, 99},
+        {"prezzo_listino", 0, -100, 99, 10},
+        // No cost yet: the 0 filled in computes no price, the stored one stays.
+        {"costo_medio", 1, 7, 99, 0},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET costo_medio = 10, ricarico = 7, "
@@ -261,8 +265,72 @@ TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField
         EXPECT_DOUBLE_EQ(Numero(prodotto, "prezzo_listino"), c.prezzo) << c.vuoto;
         EXPECT_DOUBLE_EQ(Numero(prodotto, "ricarico"), c.ricarico) << c.vuoto;
         EXPECT_DOUBLE_EQ(Numero(prodotto, "margine"), c.margine) << c.vuoto;
-        EXPECT_EQ(Numero(prodotto, "costo_medio"), 10) << c.vuoto;
+        EXPECT_EQ(Numero(prodotto, "costo_medio"), c.costo) << c.vuoto;
     }
+}
+
+// A new product whose cost is not known yet keeps the list price typed for it: no rule
+// computes one from an empty or zero "Costo medio", on screen or when the save fills
+// the empty fields, while the other fields get what the rules give them; once there is
+// a cost, the rules compute the price from it.
+TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceTypedBeforeTheCostIsKept) {
+    struct Passo {
+        int campo;
+        const char* testo;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Passo> passi; // typed after "1,46" into "Prezzo listino 1"
+        // On screen after the typing, then as stored.
+        const char *prezzo, *ricarico, *margine;
+        double prezzoSalvato, ricaricoSalvato, margineSalvato, costoSalvato;
+    } casi[] = {
+        {"nothing else", {}, "1.46", "", "", 1.46, 0, 0, 0},
+        {"a VAT rate", {{E::ID_IVA, "22"}}, "1.46", "", "0", 1.46, 0, 0, 0},
+        {"a markup", {{E::ID_RICARICO, "30"}}, "1.46", "30", "23.0769", 1.46, 30, 23.0769, 0},
+        {"a margin", {{E::ID_MARGINE, "20"}}, "1.46", "25", "20", 1.46, 25, 20, 0},
+        {"cost 0", {{E::ID_COSTO_MEDIO, "0"}}, "1.46", "", "", 1.46, 0, 0, 0},
+        {"cost 0, VAT, markup",
+         {{E::ID_COSTO_MEDIO, "0,00"}, {E::ID_IVA, "10"}, {E::ID_RICARICO, "50"}},
+         "1.46", "50", "33.3333", 1.46, 50, 33.3333, 0},
+        // With a cost the rules work as ever: the price follows the cost.
+        {"a cost, no markup", {{E::ID_COSTO_MEDIO, "1,2"}}, "1.2", "", "", 1.2, 0, 0, 1.2},
+        {"a cost and a markup", {{E::ID_COSTO_MEDIO, "1,2"}, {E::ID_RICARICO, "25"}}, "1.5",
+         "25", "20", 1.5, 25, 20, 1.2},
+        {"a cost and a margin", {{E::ID_COSTO_MEDIO, "0,8"}, {E::ID_MARGINE, "20"}}, "1", "25",
+         "20", 1, 25, 20, 0.8},
+        {"a markup, then the cost", {{E::ID_RICARICO, "50"}, {E::ID_COSTO_MEDIO, "2"}}, "3", "50",
+         "33.3333", 3, 50, 33.3333, 2},
+    };
+    for (const auto& c : casi) {
+        Apri(MODO_NUOVO, -1);
+        editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Scrivi(E::ID_DESCRIZIONE, c.caso);
+        Scrivi(E::ID_LISTINO1, "1,46");
+        EXPECT_EQ(T(E::ID_LISTINO1), "1.46") << c.caso;
+        for (const Passo& p : c.passi)
+            Scrivi(p.campo, p.testo);
+        EXPECT_EQ(T(E::ID_LISTINO1), wxString(c.prezzo)) << c.caso;
+        EXPECT_EQ(T(E::ID_RICARICO), wxString(c.ricarico)) << c.caso;
+        EXPECT_EQ(T(E::ID_MARGINE), wxString(c.margine)) << c.caso;
+
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        long long id = 0;
+        ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = ?",
+                                      {wxString(c.caso)}, id))
+            << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "prezzo_listino"), c.prezzoSalvato) << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "ricarico"), c.ricaricoSalvato) << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "margine"), c.margineSalvato) << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "costo_medio"), c.costoSalvato) << c.caso;
+        EXPECT_EQ(Campo(id, "typeof(costo_medio)"), "real") << c.caso;
+        // The other empty number fields are filled with 0, as ever.
+        for (const char* zero : {"costo_acquisto", "prezzo_listino2", "prezzo_listino3",
+                                 "quantita_minima", "quantita_posseduta", "etichette_stampate"})
+            EXPECT_EQ(Numero(id, zero), 0) << c.caso << ": " << zero;
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1 + long(std::size(casi)));
 }
 
 TEST_F(crvPanelOperazioniMagazzinoTest, SavedChangesReachTheListAndKeepTheBatch) {

@@ -70,6 +70,42 @@ TEST(crvRegolePrezzo, RelationsBetweenCostMarkupMarginAndPrice) {
     }
 }
 
+namespace {
+// The average cost a rule reads: its first value for the cost and VAT rules, its
+// second for the others.
+double Costo(const Caso& c) {
+    return c.regola == COSTO_MEDIO || c.regola == IVA ? c.a : c.b;
+}
+} // namespace
+
+// The product editor's rules leave the list price alone while there is no cost; what
+// they compute for the other fields, and everything they compute from a cost, stays.
+TEST(crvRegolePrezzo, NoListPriceFromACostThatIsNotThere) {
+    const double X = NAN;
+    const Caso casi[] = {
+        // rule           a (reads)  b        P         r        m
+        {"empty cost with a markup", COSTO_MEDIO, 0, 25, X, X, X},
+        {"VAT typed before the cost", IVA, 0, 25, X, X, 20},
+        {"VAT typed, markup empty", IVA, 0, 0, X, X, 0},
+        {"price typed before the cost", PREZZO_LISTINO, 1.46, 0, X, X, X},
+        {"margin typed before the cost", MARGINE, 20, 0, X, 25, X},
+        {"markup typed before the cost", RICARICO, 50, 0, X, X, 100.0 / 3},
+        {"-100 % markup before the cost", RICARICO, -100, 0, X, X, X},
+        // With a cost, negative ones included, the rules give what they always gave.
+        {"cost typed, markup empty", COSTO_MEDIO, 1.2, 0, 1.2, X, X},
+        {"VAT with a cost", IVA, 80, 25, 100, X, 20},
+        {"margin with a cost", MARGINE, 20, 0.8, 1, 25, X},
+        {"markup with a cost", RICARICO, 25, 1.2, 1.5, X, 20},
+        {"a negative cost", COSTO_MEDIO, -2, 50, -3, X, X},
+    };
+    for (const Caso& c : casi) {
+        crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(Applica(c), Costo(c));
+        Confronta("price", r.prezzoListino, c.prezzo, c.nome);
+        Confronta("markup", r.ricarico, c.ricarico, c.nome);
+        Confronta("margin", r.margine, c.margine, c.nome);
+    }
+}
+
 TEST(crvRegolePrezzo, MarginAndMarkupAreInverse) {
     for (double r : {-99.0, -50.0, 0.0, 12.5, 33.333, 100.0, 400.0}) {
         auto m = crvRegolePrezzo::MargineDaRicarico(r);
