@@ -47,7 +47,9 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         r.Imposta(VF_TOTALE, r[VF_PREZZO_UNITARIO] * r[VF_QUANTITA]);
         break;
     case VF_IVA:
-        r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(c, r[VF_RICARICO]));
+        // No list price from a cost that is not there: the row keeps the one it has.
+        if (c != 0)
+            r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(c, r[VF_RICARICO]));
         break;
     case VF_PREZZO_BASE:
     case VF_SCONTO:
@@ -69,13 +71,15 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         DaListino(r, r[VF_LISTINO], c);
         break;
     case VF_MARGINE: {
-        crvRisultatoPrezzo p = crvRegolePrezzo::DaMargine(r[VF_MARGINE], c);
+        crvRisultatoPrezzo p =
+            crvRegolePrezzo::ListinoSoloConCosto(crvRegolePrezzo::DaMargine(r[VF_MARGINE], c), c);
         r.Imposta(VF_RICARICO, p.ricarico);
         r.Imposta(VF_LISTINO, p.prezzoListino);
         break;
     }
     case VF_RICARICO: {
-        crvRisultatoPrezzo p = crvRegolePrezzo::DaRicarico(r[VF_RICARICO], c);
+        crvRisultatoPrezzo p = crvRegolePrezzo::ListinoSoloConCosto(
+            crvRegolePrezzo::DaRicarico(r[VF_RICARICO], c), c);
         r.Imposta(VF_MARGINE, p.margine);
         r.Imposta(VF_LISTINO, p.prezzoListino);
         break;
@@ -117,10 +121,12 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
     if (*nuovo == costoProdotto && campo != VF_QUANTITA && campo != VF_PREZZO_UNITARIO &&
         campo != VF_TOTALE)
         return;
-    if (r[VF_LISTINO] == 0)
-        r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(*nuovo, r[VF_RICARICO]));
-    else
+    if (r[VF_LISTINO] == 0) {
+        if (*nuovo != 0)
+            r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(*nuovo, r[VF_RICARICO]));
+    } else {
         DaListino(r, r[VF_LISTINO], *nuovo);
+    }
 }
 
 crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double listino,

@@ -52,12 +52,17 @@ const Caso CASI[] = {
     {"markup gives margin and list price", {{R, 25}, {C, 100}}, R, {{M, 20}, {L, 125}}},
     {"markup of -100 gives only the list price", {{R, -100}, {C, 100}}, R, {{L, 0}}},
     {"other cells compute nothing", {{Q, 2}, {U, 3}}, VF_NESSUNO, {}},
+    // No list price from an average cost of 0: the row keeps the one it has.
+    {"VAT with cost 0 keeps the list price", {{V, 10}, {C, 0}, {R, 20}, {L, 1.46}}, V, {}},
+    {"margin with cost 0: markup only", {{M, 20}, {C, 0}, {L, 1.46}}, M, {{R, 25}}},
+    {"markup with cost 0: margin only", {{R, 25}, {C, 0}, {L, 1.46}}, R, {{M, 20}}},
 
     // The average cost step.
     {"new cost, list 0: list from markup", {{R, 30}}, Q, {{C, 10}, {L, 13}, {T, 0}}, 10.0, 5},
     {"new cost, list set: markup and margin", {{L, 125}, {Q, 1}, {U, 100}}, U,
      {{C, 100}, {R, 25}, {M, 20}, {B, 100}, {T, 100}}, 100.0, 0},
     {"new cost 0 with a list price: nothing more", {{L, 125}}, VF_NESSUNO, {{C, 0}}, 0.0, 5},
+    {"new cost 0, list 0: no list price from it", {{R, 30}, {Q, 1}}, Q, {{C, 0}, {T, 0}}, 0.0, 5},
     {"cost unchanged by a description edit", {{L, 125}, {R, 1}}, VF_NESSUNO, {{C, 5}}, 5.0, 5},
     {"cost unchanged but quantity typed", {{L, 10}, {Q, 1}}, Q, {{C, 5}, {R, 100}, {M, 50}, {T, 0}},
      5.0, 5},
