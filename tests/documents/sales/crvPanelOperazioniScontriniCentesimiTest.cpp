@@ -36,7 +36,7 @@ TEST_F(crvTestScontrini, UnaRigaAMezzoCentesimoVaAlCentesimoSopra) {
     Inviati();
     Premi(cassa->m_bottoneStampaScontrino);
     ASSERT_FALSE(Cassa());
-    const std::string inviate = "KR95R1Gomma\r\nKR268R1Matita\r\n";
+    const std::string inviate = "KR095R1Gomma\r\nKR268R1Matita\r\n";
     EXPECT_EQ(Inviati(), inviate);
     EXPECT_EQ(Valore("SELECT totale FROM scontrini"), "3.63");
     EXPECT_EQ(Valore("SELECT group_concat(prezzo_unitario, ';') FROM (SELECT prezzo_unitario "
