@@ -33,7 +33,7 @@ int crvPrintoutEstrattoConto::NumeroRighe() const {
 wxString crvPrintoutEstrattoConto::TestoCella(int riga, int colonna) const {
     const wxString testo = m_griglia->GetTable() ? m_griglia->GetCellValue(riga, colonna) : "";
     if (colonna >= crvPanelEstrattoConto::COL_DARE && !testo.empty())
-        return crvDisegnoStampa::Importo(testo, "%.2f");
+        return crvDisegnoStampa::Importo(testo);
     return testo;
 }
 

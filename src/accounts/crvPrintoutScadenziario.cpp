@@ -28,7 +28,7 @@ wxString crvPrintoutScadenziario::Cella(int riga, int colonna) const {
 
 wxString crvPrintoutScadenziario::TestoCella(int riga, int colonna) const {
     if (colonna >= crvPanelScadenziario::COL_IMPORTO)
-        return crvDisegnoStampa::Importo(Cella(riga, colonna), "%.2f");
+        return crvDisegnoStampa::Importo(Cella(riga, colonna));
     return Cella(riga, colonna);
 }
 

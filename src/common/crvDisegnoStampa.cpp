@@ -500,6 +500,12 @@ void crvDisegnoStampa::TotaliSaldati(wxDC& dc, double totale, double saldato, in
                  y + passo, xSaldato - xSinistra);
 }
 
-wxString crvDisegnoStampa::Importo(const wxString& testo, const wxString& formato) {
-    return wxString::Format(formato, Numero(testo));
+wxString crvDisegnoStampa::Importo(const wxString& testo, int decimali) {
+    wxASSERT(decimali == 2 || decimali == 4);
+    return decimali == 4 ? crvNumeri::Formatta4f(Numero(testo))
+                         : crvNumeri::Formatta2f(Numero(testo));
+}
+
+wxString crvDisegnoStampa::Quantita(const wxString& testo) {
+    return crvNumeri::FormattaQuantita(Numero(testo));
 }

@@ -149,6 +149,9 @@ public:
     // The leading decimal number of a text, read as every field is (crvNumeri):
     // a comma counts as a point; no number reads as 0.
     static double Numero(const wxString& testo);
-    // Numero(testo) written with a printf format such as "%.2f" or L"€ %.4f".
-    static wxString Importo(const wxString& testo, const wxString& formato);
+    // Numero(testo) as an amount: with two decimals taken to the cent half up
+    // (crvNumeri::Formatta2f), or with four as a row's price and total ("%.4f").
+    static wxString Importo(const wxString& testo, int decimali = 2);
+    // Numero(testo) as a quantity or a percentage with two decimals ("%.2f").
+    static wxString Quantita(const wxString& testo);
 };

@@ -1,6 +1,7 @@
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
 #include "controls/crvNumeri.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,28 +44,65 @@ wxString ConvertiDataDaIso(const wxString& iso) {
     return risultato;
 }
 
+namespace {
+// Beyond a thousand billion the fifteen digits stop short of the cents: the shortest
+// text that reads back as the double stands for the number, and its cents are rounded
+// the same way. From 2^52 up every double is already whole.
+double ArrotondaOltreLeCifre(double modulo) {
+    if (modulo >= 0x1p52)
+        return modulo;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, modulo, std::chars_format::fixed);
+    const char* fine = r.ptr;
+    const char* punto = std::find<const char*>(buf, fine, '.');
+    long long interi = 0;
+    std::from_chars(buf, punto, interi);
+    auto decimale = [&](int k) { return punto + k < fine ? punto[k] - '0' : 0; };
+    long long centesimi = decimale(1) * 10 + decimale(2) + (decimale(3) >= 5 ? 1 : 0);
+    if (centesimi == 100) {
+        ++interi;
+        centesimi = 0;
+    }
+    char testo[48];
+    auto t = std::to_chars(testo, testo + 40, interi);
+    *t.ptr++ = '.';
+    *t.ptr++ = char('0' + centesimi / 10);
+    *t.ptr++ = char('0' + centesimi % 10);
+    double letto = modulo;
+    std::from_chars(testo, t.ptr, letto);
+    return letto;
+}
+} // namespace
+
 double ArrotondaDueDecimali(double valore) {
     if (!std::isfinite(valore))
         return valore;
-    // The totals round twice a row: the hundredths are rounded as numbers, with the
-    // same result as the "%.2f" text read back. The product's rounding error, exact
-    // through fma, settles a product that lands on a half; only a true half goes to
-    // the even side, as the text does. n / 100 is the double nearest that text.
-    const double centesimi = valore * 100;
-    if (std::fabs(centesimi) < 0x1p52) {
-        const double errore = std::fma(valore, 100, -centesimi);
-        double n = std::nearbyint(centesimi);
-        const double resto = centesimi - n;
-        if (resto == 0.5 && errore > 0)
-            n += 1;
-        else if (resto == -0.5 && errore < 0)
-            n -= 1;
-        return n / 100;
+    const bool negativo = std::signbit(valore);
+    const double modulo = std::fabs(valore);
+    // The number as written with fifteen significant digits, d.dddddddddddddde±x: a
+    // product such as 0.945 (stored as 0.94499999…) is its decimal value again there.
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, modulo, std::chars_format::scientific, 14);
+    const char* e = std::find<const char*>(buf, r.ptr, 'e');
+    int esponente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, esponente);
+    double risultato;
+    if (esponente >= 12) {
+        risultato = ArrotondaOltreLeCifre(modulo);
+    } else {
+        char cifre[15];
+        cifre[0] = buf[0];
+        std::copy(buf + 2, buf + 16, cifre + 1);
+        // The digits from the cents up, and the first one after them: 5 or more rounds
+        // the cent up, away from zero whatever the sign.
+        const int tenute = 15 - (12 - esponente);
+        long long centesimi = 0;
+        for (int k = 0; k < tenute; ++k)
+            centesimi = centesimi * 10 + (cifre[k] - '0');
+        if (tenute >= 0 && cifre[tenute] >= '5')
+            ++centesimi;
+        // Fewer than 10^15 cents: exact, and the division gives the nearest double.
+        risultato = double(centesimi) / 100;
     }
-    // Beyond whole-number precision: through the text itself.
-    char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed, 2);
-    double letto = valore;
-    std::from_chars(buf, r.ptr, letto);
-    return letto;
+    return negativo ? -risultato : risultato;
 }

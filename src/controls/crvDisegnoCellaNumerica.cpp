@@ -38,17 +38,21 @@ wxString crvDisegnoCellaNumerica::Testo(const wxString& memorizzato, int decimal
     double valore = 0;
     if (!NumeroMemorizzato(memorizzato, valore))
         return memorizzato;
-    if (decimali < 0) {
+    if (decimali == INTERO) {
         if (valore != std::trunc(valore))
             return crvNumeri::FormattaG(valore);
         decimali = 0;
     }
     if (valore == 0)
         valore = 0; // a stored "-0" is a zero
+    if (decimali == 2)
+        return crvNumeri::Formatta2f(valore);
+    if (decimali == QUANTITA)
+        return crvNumeri::FormattaQuantita(valore);
     // Wide enough for the widest double in fixed form (309 digits) plus decimals.
     char buf[400];
     auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed,
-                           std::min(decimali, 30));
+                           std::clamp(decimali, 0, 30));
     return crvNumeri::DaAscii(buf, size_t(r.ptr - buf));
 }
 
@@ -61,7 +65,7 @@ void crvDisegnoCellaNumerica::ImpostaColonna(wxGrid* griglia, int colonna, int d
         attr = new wxGridCellAttr;
     attr->SetRenderer(new crvDisegnoCellaNumerica(decimali, larghezza));
     if (!attr->HasEditor())
-        attr->SetEditor(new vardoEditoreCellaNumerica(decimali >= 0));
+        attr->SetEditor(new vardoEditoreCellaNumerica(decimali != INTERO));
     griglia->SetColAttr(colonna, attr);
 }
 

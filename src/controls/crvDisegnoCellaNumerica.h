@@ -10,13 +10,17 @@ class crvDisegnoCellaNumerica : public wxGridCellStringRenderer {
 public:
     // Decimals of a whole-number column (number, year, VAT, discount).
     static const int INTERO = -1;
+    // Two decimals for a quantity or a percentage, rounded as "%.2f" rounds the double:
+    // a column of two decimals (2) holds amounts, taken to the cent half up.
+    static const int QUANTITA = -2;
 
     // larghezza: least width in characters, for the column's best size (-1: none).
     explicit crvDisegnoCellaNumerica(int decimali = INTERO, int larghezza = -1)
         : m_decimali(decimali), m_larghezza(larghezza) {}
 
     // The text drawn for a cell holding `memorizzato`. A decimal column writes the
-    // number with its decimals ("59.5" -> "59.50"); a whole-number column writes a
+    // number with its decimals ("59.5" -> "59.50", an amount "0.945" -> "0.95", a
+    // quantity "0.945" -> "0.94"); a whole-number column writes a
     // whole number without decimals ("22.0" -> "22") and a number with a fraction
     // with every stored digit, so that nothing stored is hidden by rounding.
     static wxString Testo(const wxString& memorizzato, int decimali);

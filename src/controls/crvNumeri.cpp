@@ -1,4 +1,5 @@
 #include "controls/crvNumeri.h"
+#include "controls/crvConversioni.h"
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -86,11 +87,16 @@ wxString crvNumeri::DaAscii(const char* testo, size_t lunghezza) {
 }
 
 wxString crvNumeri::Formatta2f(double valore) {
-    return Fisso(valore, 2);
+    // Written from the cents the amount is rounded to, so its text is that amount.
+    return Fisso(ArrotondaDueDecimali(valore), 2);
 }
 
 wxString crvNumeri::Formatta4f(double valore) {
     return Fisso(valore, 4);
+}
+
+wxString crvNumeri::FormattaQuantita(double valore) {
+    return Fisso(valore, 2);
 }
 
 wxString crvNumeri::FormattaG(double valore) {

@@ -16,9 +16,15 @@ public:
     // sign, digits); no number, or one that does not fit a long, reads as 0.
     static long LeggiIntero(const wxString& testo);
 
-    // "%.2f" and "%.4f" with a point as decimal character.
+    // An amount with two decimals and a point, rounded to the cent half up
+    // (ArrotondaDueDecimali: 2.675 -> "2.68", -0.001 -> "-0.00"); not finite as
+    // the C library writes it.
     static wxString Formatta2f(double valore);
+    // "%.4f" with a point as decimal character.
     static wxString Formatta4f(double valore);
+    // "%.2f" with a point, the binary value rounded as the C library rounds it: for a
+    // quantity or a percentage shown with two decimals, which is no amount.
+    static wxString FormattaQuantita(double valore);
 
     // Like "%g" for values of up to six significant digits (1.5 -> "1.5",
     // 3 -> "3"), but keeps up to fifteen significant digits and never switches to

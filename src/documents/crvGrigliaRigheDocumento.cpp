@@ -46,7 +46,8 @@ void crvGrigliaRigheDocumento::CreaColonne() {
         m_griglia->SetColLabelValue(col, m_colonne[c].etichetta);
         switch (m_colonne[c].campo) {
         case CAMPO_QUANTITA:
-            crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, col, 2);
+            crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, col,
+                                                    crvDisegnoCellaNumerica::QUANTITA);
             break;
         case CAMPO_PREZZO:
         case CAMPO_TOTALE:

@@ -412,19 +412,19 @@ int crvPrintoutDocumentoCliente::LineeValori(wxDC&, const crvRigaDocumento&) {
     return 1;
 }
 
-wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, const char* formato) const {
-    return m_stile.valuta + crvDisegnoStampa::Importo(testo, formato);
+wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, int decimali) const {
+    return m_stile.valuta + crvDisegnoStampa::Importo(testo, decimali);
 }
 
 void crvPrintoutDocumentoCliente::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
     ValoreADestra(dc, r.quantita, 325, y);
     ValoreADestra(dc, r.iva_perc + "%", 355, y);
-    ValoreADestra(dc, Euro(r.prezzo_unitario, "%.4f"), m_stile.destraPrezzo, y);
+    ValoreADestra(dc, Euro(r.prezzo_unitario, 4), m_stile.destraPrezzo, y);
     if (m_stile.destraSconto > 0)
         ValoreADestra(dc, r.sconto + "%", m_stile.destraSconto, y);
     if (m_stile.destraSconto2 > 0)
         ValoreADestra(dc, r.sconto2 + "%", m_stile.destraSconto2, y);
-    ValoreADestra(dc, Euro(r.totale, "%.4f"), 551, y);
+    ValoreADestra(dc, Euro(r.totale, 4), 551, y);
 }
 
 void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
@@ -461,7 +461,7 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
         crvDisegnoStampa::Font(dc, m_stile.puntiEtichette, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, b.etichetta, m_stile.destraEtichette,
                                        crvDisegnoStampa::YCentrata(dc, b.etichetta, y, 13));
-        wxString importo = Euro(*b.importo, "%.2f");
+        wxString importo = Euro(*b.importo, 2);
         crvDisegnoStampa::Font(dc, m_stile.puntiValori, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, importo, destra - 5,
                                        crvDisegnoStampa::YCentrata(dc, importo, y, 13),

@@ -150,8 +150,9 @@ protected:
     // plan), and TestoADestraNellaColonna draws them, each right-aligned, passoLinea apart.
     wxArrayString RigheNellaColonna(wxDC& dc, const wxString& testo, int xDestra) const;
     void TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe, int xDestra, int y) const;
-    // An amount as the page writes it: the currency, then the number in formato.
-    wxString Euro(const wxString& testo, const char* formato) const;
+    // An amount as the page writes it: the currency, then the number with two decimals
+    // taken to the cent, or with four (a row's price and total).
+    wxString Euro(const wxString& testo, int decimali) const;
 
     const crvDatiStampaDocumentoCliente& DatiStampa() const { return m_dati; }
     const crvStileStampaDocumentoCliente& Stile() const { return m_stile; }

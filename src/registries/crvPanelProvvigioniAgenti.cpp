@@ -72,7 +72,10 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     for (int c = 0; c < NUMERO_COLONNE; ++c)
         m_griglia->SetColLabelValue(c, Intestazione(c));
     for (int c = crvCalcoloProvvigioni::SPESE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
-        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 2);
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c,
+                                                c == crvCalcoloProvvigioni::PERCENTUALE
+                                                    ? crvDisegnoCellaNumerica::QUANTITA
+                                                    : 2);
     for (int c = 0; c < COLONNE_CON_LARGHEZZA; ++c)
         m_griglia->SetColSize(c, crvLarghezzeColonne::Leggi(CHIAVE, c));
 

@@ -1,6 +1,7 @@
 #include "registries/crvPrintoutProvvigioniAgenti.h"
 #include "common/crvDisegnoStampa.h"
 #include "controls/crvNumeri.h"
+#include "registries/crvCalcoloProvvigioni.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
 
@@ -38,7 +39,9 @@ int crvPrintoutProvvigioniAgenti::NumeroRighe() const {
 
 wxString crvPrintoutProvvigioniAgenti::TestoCella(int riga, int colonna) const {
     const wxString testo = m_griglia->GetCellValue(riga, colonna);
-    return colonna >= PRIMO_IMPORTO ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+    if (colonna == crvCalcoloProvvigioni::PERCENTUALE)
+        return crvDisegnoStampa::Quantita(testo);
+    return colonna >= PRIMO_IMPORTO ? crvDisegnoStampa::Importo(testo) : testo;
 }
 
 void crvPrintoutProvvigioniAgenti::PreparaDati() {

@@ -260,7 +260,7 @@ void crvPanelMagazzino::MostraStato() {
     const crvElencoProdotti& e = m_tabella->Elenco();
     m_totali[0]->SetLabel("Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
     m_totali[1]->SetLabel("Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
-    m_totali[2]->SetLabel("Quantita'    " + crvNumeri::Formatta2f(e.TotaleQuantita()));
+    m_totali[2]->SetLabel("Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
     m_griglia->ForceRefresh();
 }
 

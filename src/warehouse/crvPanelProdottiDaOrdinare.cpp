@@ -20,8 +20,9 @@ wxEND_EVENT_TABLE()
     : crvPanelResoconto(frame, db, 0, "prodotti_da_ordinare",
                         {"Fornitore", "Codice", "Descrizione", "Codice barre", "Q.ta posseduta",
                          "Q.ta minima", "Costo acquisto"}) {
-    for (int c : {COL_QUANTITA, COL_MINIMA, COL_COSTO})
-        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2);
+    for (int c : {COL_QUANTITA, COL_MINIMA})
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, crvDisegnoCellaNumerica::QUANTITA);
+    crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), COL_COSTO, 2);
     ImpostaTitolo("Prodotti da ordinare");
     AggiungiPulsante(ID_AGGIORNA, 9);
     AggiungiPulsante(ID_STAMPA, 22);

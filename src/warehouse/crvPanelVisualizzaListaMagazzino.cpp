@@ -28,7 +28,9 @@ wxEND_EVENT_TABLE()
                         {"Fornitore", "Codice", "Descrizione", "Codice barre", "Q.ta posseduta",
                          "Q.ta minima", "Costo acquisto", "Costo totale"},
                         COL_COSTO_TOTALE) {
-    for (int c = COL_QUANTITA; c <= COL_COSTO_TOTALE; ++c)
+    for (int c : {COL_QUANTITA, COL_MINIMA})
+        crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, crvDisegnoCellaNumerica::QUANTITA);
+    for (int c : {COL_COSTO, COL_COSTO_TOTALE})
         crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), c, 2);
     ImpostaTitolo("Visualizza lista magazzino");
     AggiungiPulsante(ID_AGGIORNA, 9);

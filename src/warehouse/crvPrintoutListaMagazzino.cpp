@@ -52,9 +52,9 @@ void crvPrintoutListaMagazzino::StampaIntestazione(wxDC& dc) {
 void crvPrintoutListaMagazzino::StampaProdotto(wxDC& dc, int riga, int y) {
     // Each number within its column's heading box.
     crvDisegnoStampa::TestoADestra(dc, Cella(riga, COL_QUANTITA), 465, y, 24);
-    crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_COSTO), "%.2f"),
+    crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_COSTO)),
                                    510, y, 29);
-    crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_TOTALE), "%.2f"),
+    crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_TOTALE)),
                                    555, y, 29);
 }
 

@@ -29,6 +29,6 @@ void crvPrintoutListino::StampaIntestazione(wxDC& dc) {
 void crvPrintoutListino::StampaProdotto(wxDC& dc, int riga, int y) {
     // Within its column's heading box.
     crvDisegnoStampa::TestoADestra(
-        dc, crvDisegnoStampa::Importo(Cella(riga, COL_PRIMO_LISTINO + m_listino), "%.2f"), 345, y,
+        dc, crvDisegnoStampa::Importo(Cella(riga, COL_PRIMO_LISTINO + m_listino)), 345, y,
         29);
 }

@@ -41,6 +41,6 @@ wxString crvPrintoutProdottiDaOrdinare::TestoCella(int riga, int colonna) const 
         m_griglia->GetTable() ? m_griglia->GetCellValue(riga, COLONNE_GRIGLIA[colonna]) : "";
     // A quantity that is no number prints as 0.00.
     if (colonna >= 3)
-        return crvDisegnoStampa::Importo(testo, "%.2f");
+        return crvDisegnoStampa::Quantita(testo);
     return testo;
 }

@@ -233,19 +233,30 @@ class crvDisegnoStampaTest : public crvTestAmbiente {};
 TEST(crvDisegnoStampa, AmountsAreReadAsNumbersAndFormatted) {
     struct Caso {
         const char* testo;
-        const wchar_t* formato;
-        const wchar_t* atteso;
+        int decimali; // 0: a quantity
+        const char* atteso;
     } casi[] = {
-        {"5.5", L"\u20ac %.2f", L"\u20ac 5.50"},
-        {"12.5", L"\u20ac %.4f", L"\u20ac 12.5000"},
-        {"", L"%.2f", L"0.00"},
-        {"12,5", L"%.2f", L"12.50"},
-        {"abc", L"%.2f", L"0.00"},
-        {"-3.456", L"%.2f", L"-3.46"},
-        {"7.25 euro", L"%.2f", L"7.25"},
+        {"5.5", 2, "5.50"},
+        {"12.5", 4, "12.5000"},
+        {"", 2, "0.00"},
+        {"12,5", 2, "12.50"},
+        {"abc", 2, "0.00"},
+        {"-3.456", 2, "-3.46"},
+        {"7.25 euro", 2, "7.25"},
+        // Amounts to the cent half up on their decimal value; a quantity as "%.2f".
+        {"0.945", 2, "0.95"},
+        {"70.125", 2, "70.13"},
+        {"-0.945", 2, "-0.95"},
+        {"2.675", 4, "2.6750"},
+        {"0.945", 0, "0.94"},
+        {"70.125", 0, "70.12"},
+        {"", 0, "0.00"},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(crvDisegnoStampa::Importo(c.testo, c.formato), wxString(c.atteso)) << c.testo;
+        EXPECT_EQ(c.decimali ? crvDisegnoStampa::Importo(c.testo, c.decimali)
+                             : crvDisegnoStampa::Quantita(c.testo),
+                  c.atteso)
+            << c.testo;
 }
 
 TEST_F(crvDisegnoStampaTest, CaptionBoxesAndPageBox) {

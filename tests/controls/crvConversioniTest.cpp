@@ -2,7 +2,7 @@
 #include "controls/crvNumeri.h"
 #include <gtest/gtest.h>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -68,39 +68,85 @@ TEST(crvConversioni, ConvertiDataMemorizzataInIso) {
         EXPECT_EQ(ConvertiDataMemorizzataInIso(c.testo), c.atteso) << '"' << c.testo << '"';
 }
 
+// Half a cent rounds up, away from zero, on the amount as written with fifteen digits.
 TEST(crvConversioni, ArrotondaDueDecimali) {
-    EXPECT_EQ(ArrotondaDueDecimali(2.675), 2.67);
-    EXPECT_EQ(ArrotondaDueDecimali(0.115), 0.12);
-    EXPECT_EQ(ArrotondaDueDecimali(-2.675), -2.67);
-    EXPECT_EQ(ArrotondaDueDecimali(10), 10.0);
-    EXPECT_EQ(ArrotondaDueDecimali(1.005), 1.0); // 1.005 is stored below the half
-    double zero = ArrotondaDueDecimali(-0.001);
-    EXPECT_EQ(zero, 0.0);
-    EXPECT_TRUE(std::signbit(zero));
+    struct {
+        double valore;
+        double atteso;
+    } casi[] = {
+        {0.945, 0.95},     // stored as 0.94499999...
+        {70.125, 70.13},   // exactly a half in binary
+        {-0.945, -0.95},
+        {1.005, 1.01},
+        {2.675, 2.68},
+        {-2.675, -2.68},
+        {0.994999, 0.99},
+        {0.115, 0.12},
+        {0.005, 0.01},
+        {-0.005, -0.01},
+        {0.0049999, 0},
+        {0.94499999999999, 0.94}, // below the half within fifteen digits
+        {999.995, 1000},
+        {1234567.895, 1234567.9},
+        {123456789012.345, 123456789012.35},
+        {999999999999.995, 1000000000000},
+        // Computed, landing a hair off the half: 0.94499999999999984, 0.94500000000000006.
+        {9.45 / 100 * 10, 0.95},
+        {0.1 * 3 * 3.15, 0.95},
+        {2.25 / 100 * 22, 0.5},
+        {10, 10},
+        {0, 0},
+        {1e-300, 0},
+        // Beyond the fifteen digits' cents: the shortest text of the double.
+        {1e12 + 0.125, 1000000000000.13},
+        {-(1e12 + 0.125), -1000000000000.13},
+        {0x1p52 / 100 + 0.125, 45035996273705.09},
+        {1e20, 1e20},
+        {-1e20, -1e20},
+        {1e300, 1e300},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ArrotondaDueDecimali(c.valore), c.atteso) << crvNumeri::FormattaG(c.valore);
+    // A negative amount that rounds to nothing keeps its sign, as it always has.
+    for (double v : {-0.004, -0.001, -0.0, -1e-300}) {
+        const double zero = ArrotondaDueDecimali(v);
+        EXPECT_EQ(zero, 0.0) << v;
+        EXPECT_TRUE(std::signbit(zero)) << v;
+    }
+    EXPECT_FALSE(std::signbit(ArrotondaDueDecimali(0.004)));
     EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(HUGE_VAL)));
+    EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(-HUGE_VAL)));
+    EXPECT_TRUE(std::isnan(ArrotondaDueDecimali(std::nan(""))));
 }
 
-// The rounding must give, bit for bit, what the "%.2f" text reads back as: the totals
-// stored and printed were computed that way, and a cent off would change them.
-TEST(crvConversioni, ArrotondaDueDecimaliComeIlTesto) {
-    std::vector<double> valori = {
-        0.125, 0.375, 0.625, 0.875, 1.125, 2.5, -0.125, -0.375, 1234.625, 0.005, -0.005,
-        0.015, 0.045, 1.115, 8.345, 1e-300, -1e-300, 0.0, -0.0, 0x1p52 / 100, -0x1p52 / 100,
-        0x1p52 / 100 + 0.125, 4.5e13 + 0.005, 9e13 + 0.375, 1e15 + 0.125, 1e20, -1e20, 1e300};
-    for (int k = -20000; k <= 20000; ++k) {
-        valori.push_back(k / 1000.0);
-        valori.push_back(k / 200.0 + 0.0025);
-        valori.push_back(k * 0.22 / 100 * 17);
-    }
+// Every amount of up to five decimals, and the same amounts as a sum or a product
+// yields them: the cents of the decimal value, a third decimal of 5 or more rounding
+// up, and the double nearest those cents (so rounding again changes nothing).
+TEST(crvConversioni, ArrotondaDueDecimaliSulValoreDecimale) {
+    // The cents of an amount given in units of which perCentesimo make a cent.
+    auto centesimi = [](long long unita, long long perCentesimo) {
+        const long long modulo = std::llabs(unita);
+        long long c = modulo / perCentesimo;
+        if (modulo % perCentesimo * 2 >= perCentesimo)
+            ++c;
+        return unita < 0 ? -c : c;
+    };
     std::mt19937_64 caso(20261216);
-    std::uniform_real_distribution<double> unita(-1, 1);
-    for (int i = 0; i < 200000; ++i)
-        valori.push_back(unita(caso) * std::pow(10.0, i % 17 - 3));
-    for (double v : valori) {
-        const double atteso = crvNumeri::LeggiReale(crvNumeri::Formatta2f(v));
+    std::uniform_int_distribution<long long> millesimi(-2000000000LL, 2000000000LL);
+    std::vector<std::pair<double, long long>> casi;
+    for (long long k = -200000; k <= 200000; ++k)
+        casi.push_back({double(k) / 1000, centesimi(k, 10)});
+    for (int i = 0; i < 200000; ++i) {
+        const long long k = millesimi(caso);
+        casi.push_back({double(k) / 1000, centesimi(k, 10)});
+        casi.push_back({double(k) / 100000, centesimi(k, 1000)});
+        // The amount as a product gives it: k/1000 as k * 0.01 / 10.
+        casi.push_back({double(k) * 0.01 / 10, centesimi(k, 10)});
+    }
+    for (const auto& [v, c] : casi) {
+        const double atteso = double(c) / 100;
         const double ottenuto = ArrotondaDueDecimali(v);
-        ASSERT_EQ(std::memcmp(&atteso, &ottenuto, sizeof atteso), 0)
-            << "valore " << crvNumeri::Formatta4f(v) << ": atteso " << atteso << ", ottenuto "
-            << ottenuto;
+        ASSERT_EQ(ottenuto, atteso) << crvNumeri::FormattaG(v);
+        ASSERT_EQ(ArrotondaDueDecimali(ottenuto), ottenuto) << crvNumeri::FormattaG(v);
     }
 }

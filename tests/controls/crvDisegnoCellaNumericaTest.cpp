@@ -20,6 +20,7 @@
 
 namespace {
 const int INTERO = crvDisegnoCellaNumerica::INTERO;
+const int QUANTITA = crvDisegnoCellaNumerica::QUANTITA;
 } // namespace
 
 // The text for a stored text, in the program's own language (the tests run under the
@@ -34,7 +35,12 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {"120", 2, "120.00"},         {"120.0", 4, "120.0000"},    {"0.5", 2, "0.50"},
         {"1234567.891", 2, "1234567.89"}, {"-7.25", 2, "-7.25"},   {"-0", 2, "0.00"},
         {"0", 4, "0.0000"},           {"  12.5 ", 2, "12.50"},     {"+3", 2, "3.00"},
-        {".5", 2, "0.50"},            {"1e3", 2, "1000.00"},       {"2.675", 2, "2.67"},
+        {".5", 2, "0.50"},            {"1e3", 2, "1000.00"},
+        // Amounts to the cent half up on their decimal value; quantities as "%.2f".
+        {"2.675", 2, "2.68"},         {"0.945", 2, "0.95"},        {"-0.945", 2, "-0.95"},
+        {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "-0.00"},
+        {"2.675", QUANTITA, "2.67"},  {"0.945", QUANTITA, "0.94"}, {"1.5", QUANTITA, "1.50"},
+        {"-0", QUANTITA, "0.00"},     {"2.675", 4, "2.6750"},
         // Whole-number columns: a whole number without decimals, a fraction kept whole.
         {"2026", INTERO, "2026"},     {"22.0", INTERO, "22"},      {"-3", INTERO, "-3"},
         {"0", INTERO, "0"},           {"-0.0", INTERO, "0"},       {"2.5", INTERO, "2.5"},

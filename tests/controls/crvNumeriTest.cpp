@@ -42,7 +42,14 @@ TEST(crvNumeri, FormatiFissiColPunto) {
     EXPECT_EQ(crvNumeri::Formatta2f(2.5), "2.50");
     EXPECT_EQ(crvNumeri::Formatta2f(-0.001), "-0.00");
     EXPECT_EQ(crvNumeri::Formatta2f(1234567.891), "1234567.89");
-    EXPECT_EQ(crvNumeri::Formatta2f(2.675), "2.67"); // stored a little below the half
+    // The amount's cents, half up on its decimal value.
+    EXPECT_EQ(crvNumeri::Formatta2f(2.675), "2.68");
+    EXPECT_EQ(crvNumeri::Formatta2f(0.945), "0.95");
+    EXPECT_EQ(crvNumeri::Formatta2f(70.125), "70.13");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.945), "-0.95");
+    EXPECT_EQ(crvNumeri::Formatta2f(0.994999), "0.99");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.004), "-0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(1e12 + 0.125), "1000000000000.13");
     EXPECT_EQ(crvNumeri::Formatta4f(1.0 / 3), "0.3333");
     EXPECT_EQ(crvNumeri::Formatta4f(12), "12.0000");
 }

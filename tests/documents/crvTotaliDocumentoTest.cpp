@@ -12,6 +12,17 @@ TEST(crvTotaliDocumento, IvaArrotondataRigaPerRiga) {
     EXPECT_NEAR(t.Totale(), 9.02, 1e-9); // shipping bears no VAT
 }
 
+TEST(crvTotaliDocumento, IvaDiRigaAMezzoCentesimoVaInSu) {
+    // 2.25 at 22% is 0.495 and 9.45 at 10% is 0.945, both computed a hair below the half.
+    crvTotaliDocumento t;
+    t.AggiungiRiga(2.25, 22);
+    EXPECT_EQ(t.Iva(), 0.5);
+    t.AggiungiRiga(9.45, 10);
+    EXPECT_EQ(t.Iva(), 1.45);
+    t.AggiungiRiga(-9.45, 10); // a credit row: -0.95
+    EXPECT_EQ(t.Iva(), 0.5);
+}
+
 TEST(crvTotaliDocumento, SaldatoEValoriNonFiniti) {
     crvTotaliDocumento t;
     t.AggiungiRiga(12345678.90, 0);

@@ -26,7 +26,7 @@ int crvPrintoutListaForniture::NumeroRighe() const {
 wxString crvPrintoutListaForniture::TestoCella(int riga, int colonna) const {
     int c = COLONNE[colonna];
     wxString testo = m_griglia->GetCellValue(riga, c);
-    return c == COL_TOTALE || c == COL_SALDATO ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+    return c == COL_TOTALE || c == COL_SALDATO ? crvDisegnoStampa::Importo(testo) : testo;
 }
 
 void crvPrintoutListaForniture::PreparaDati() {

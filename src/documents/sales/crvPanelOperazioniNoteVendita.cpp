@@ -106,7 +106,8 @@ bool crvPanelOperazioniNoteVendita::CostruisciSchermo(wxBoxSizer* s, bool client
                                       "Totale", "Primo seriale", "Ultimo seriale"};
     for (int c = 0; c < COLONNE; ++c)
         griglia->SetColLabelValue(c, etichette[c]);
-    for (int c = 2; c <= 4; ++c)
+    crvDisegnoCellaNumerica::ImpostaColonna(griglia, 2, crvDisegnoCellaNumerica::QUANTITA);
+    for (int c = 3; c <= 4; ++c)
         crvDisegnoCellaNumerica::ImpostaColonna(griglia, c, 2);
     crvLarghezzeColonne::Applica(*griglia, d.chiaveRighe);
 

@@ -1,5 +1,6 @@
 #include "documents/sales/crvPrintoutListaDDT.h"
 #include "common/crvDisegnoStampa.h"
+#include "controls/crvNumeri.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
 
@@ -24,7 +25,7 @@ int crvPrintoutListaDDT::NumeroRighe() const {
 
 wxString crvPrintoutListaDDT::TestoCella(int riga, int colonna) const {
     wxString testo = m_griglia->GetCellValue(riga, colonna);
-    return colonna == COL_TOTALE ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+    return colonna == COL_TOTALE ? crvDisegnoStampa::Importo(testo) : testo;
 }
 
 void crvPrintoutListaDDT::PreparaDati() {
@@ -36,6 +37,6 @@ void crvPrintoutListaDDT::PreparaDati() {
 
 void crvPrintoutListaDDT::DisegnaCoda(wxDC& dc, int y) {
     crvDisegnoStampa::FontGrassetto(dc, true);
-    crvDisegnoStampa::TestoADestra(dc, wxString::Format("Totale   %.2f", m_totale), 465,
+    crvDisegnoStampa::TestoADestra(dc, "Totale   " + crvNumeri::Formatta2f(m_totale), 465,
                                    y + Geometria().passo);
 }

@@ -30,7 +30,7 @@ int crvPrintoutListaFatture::NumeroRighe() const {
 wxString crvPrintoutListaFatture::TestoCella(int riga, int colonna) const {
     const int c = COLONNE_GRIGLIA[colonna];
     const wxString testo = m_griglia->GetTable() ? m_griglia->GetCellValue(riga, c) : wxString();
-    return c == COL_TOTALE || c == COL_SALDATO ? crvDisegnoStampa::Importo(testo, "%.2f") : testo;
+    return c == COL_TOTALE || c == COL_SALDATO ? crvDisegnoStampa::Importo(testo) : testo;
 }
 
 void crvPrintoutListaFatture::PreparaDati() {

@@ -98,6 +98,6 @@ void crvPrintoutNotaVendita::StampaValori(wxDC& dc, const crvRigaDocumento& r, i
         ValoreADestra(dc, r.quantita, DESTRA_QUANTITA, y);
     else
         ValoreADestra(dc, r.quantita, LINEA_PREZZO - 2, y);
-    ValoreADestra(dc, Euro(r.prezzo_unitario, "%.2f"), 455, y);
-    ValoreADestra(dc, Euro(r.totale, "%.2f"), 551, y);
+    ValoreADestra(dc, Euro(r.prezzo_unitario, 2), 455, y);
+    ValoreADestra(dc, Euro(r.totale, 2), 551, y);
 }

@@ -1,0 +1,44 @@
+// A supply whose taxable amount and VAT land on half a cent: the editor's totals, the
+// printed page and the stored totals all take the half cent up.
+#include "documents/purchases/crvTestForniture.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
+    typedef crvPanelOperazioniForniture E;
+    Prodotto("V10", "Vite 10", "", 10, 5);
+    Prodotto("D20", "Dado 20", "", 10, 5);
+    E* e = NuovaFornitura();
+    ASSERT_TRUE(e);
+    Intestazione(e);
+    // 2.25 + 67.875 = 70.125 taxable; the VAT is 2.25 at 22%, 0.495, a double just
+    // below the half (0.49499999...).
+    RigaPerCodice(e, "V10",
+                  {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "2.25"}});
+    RigaPerCodice(e, "D20",
+                  {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "0"}, {E::COL_PREZZO_UNITARIO, "67.875"}});
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(1, E::COL_TOTALE), "67.875");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.50");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "70.62");
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(e, E::ID_STAMPA);
+            return true;
+        },
+        Percorso("fornitura.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    const crvPaginaPdf& pagina = pagine[0];
+    EXPECT_TRUE(pagina.Contiene("67.8750")) << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene("Imponibile 70.13")) << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene("IVA 0.50")) << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene("TOTALE 70.62")) << pagina.Testo();
+    EXPECT_FALSE(pagina.Trova("70.12") || pagina.Trova("0.49")) << pagina.Testo();
+
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture"), "70.13|70.62");
+}
