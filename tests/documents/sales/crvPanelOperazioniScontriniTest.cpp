@@ -920,3 +920,41 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaAddebitaAlCentesimoQuantoLoScontr
         EXPECT_EQ(Cella(i, C_TOTALE), importi[i]) << i;
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "85.74");
 }
+
+// A price kept with more decimals than the grid's two (the list price with VAT of a
+// product looked up by code) stays as kept while the other cells of its row are
+// edited, in a new receipt and in a stored one opened again.
+TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRigaCambia) {
+    Prodotto("V", "Vite", "", 100, 1.2);
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    // The row appended after the product draws the grid again from the rows.
+    crvTest::DigitaInCella(Righe(), 0, 1, "V");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cella(0, 5), "1.46");
+    const struct {
+        int colonna;
+        const char* testo;
+        const char* totale;
+    } modifiche[] = {{4, "2", "2.93"}, {6, "10", "2.64"}};
+    for (const auto& m : modifiche) {
+        SCOPED_TRACE(m.testo);
+        crvTest::DigitaInCella(Righe(), 0, m.colonna, m.testo);
+        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "1.464");
+        EXPECT_EQ(Cassa()->GetRighe()[0].totale, m.totale);
+    }
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT prezzo_unitario FROM righe_scontrini"), "1.464");
+
+    ApriScontrino(crvNumeri::LeggiIntero(Valore("SELECT id FROM scontrini")), MODO_MODIFICA);
+    ASSERT_TRUE(Cassa());
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 4, "3");
+    EXPECT_EQ(Cella(0, 7), "3.95");
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT prezzo_unitario||'|'||quantita||'|'||sconto1 FROM righe_scontrini"),
+              "1.464|3.0|10.0");
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "3.95");
+}
