@@ -1,7 +1,9 @@
 #include "documents/sales/crvComandiCassa.h"
 #include "controls/crvNumeri.h"
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 // A whole number as "%.0f" writes it: no point, no grouping, the sign kept.
@@ -18,6 +20,21 @@ std::string Centesimi(double valore) {
         if (c != '.' && c != ',')
             centesimi += c;
     return centesimi;
+}
+
+// The same cents as a number; false when they do not fit one.
+bool ValoreCentesimi(double valore, long long& centesimi) {
+    const std::string testo = Centesimi(valore);
+    char* fine = nullptr;
+    errno = 0;
+    centesimi = std::strtoll(testo.c_str(), &fine, 10);
+    return errno == 0 && fine && *fine == 0;
+}
+
+// The unit price less the first discount per cent of it.
+double PrezzoNetto(const wxString& prezzo, const wxString& sconto1) {
+    const double p = crvNumeri::LeggiReale(prezzo);
+    return p - p / 100 * crvNumeri::LeggiReale(sconto1);
 }
 
 char SenzaAccento(wxUniChar c) {
@@ -44,9 +61,7 @@ std::string crvComandiCassa::RigaQuantita(const wxString& quantita) {
 
 std::string crvComandiCassa::RigaArticolo(const wxString& prezzo, const wxString& sconto1,
                                           const wxString& descrizione) {
-    double p = crvNumeri::LeggiReale(prezzo);
-    double netto = p - p / 100 * crvNumeri::LeggiReale(sconto1);
-    return "KR" + Centesimi(netto) + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) +
+    return "KR" + Centesimi(PrezzoNetto(prezzo, sconto1)) + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) +
            "\r\n";
 }
 
@@ -55,15 +70,22 @@ std::string crvComandiCassa::RigaImporto(const wxString& importo, const wxString
            Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
 }
 
-bool crvComandiCassa::IsQuantitaIntera(const wxString& quantita) {
-    const double q = crvNumeri::LeggiReale(quantita);
-    return q == std::trunc(q);
+bool crvComandiCassa::IsPerQuantita(const RigaScontrino& r) {
+    const double q = crvNumeri::LeggiReale(r.quantita);
+    // The register multiplies a whole quantity by a unit price in cents.
+    if (q != std::trunc(q) || std::fabs(q) >= 0x1p53)
+        return false;
+    long long unitario = 0, importo = 0, prodotto = 0;
+    return ValoreCentesimi(PrezzoNetto(r.prezzo_unitario, r.sconto1), unitario) &&
+           ValoreCentesimi(crvNumeri::LeggiReale(r.totale), importo) &&
+           !__builtin_mul_overflow(static_cast<long long>(q), unitario, &prodotto) &&
+           prodotto == importo;
 }
 
 std::vector<std::string> crvComandiCassa::Righe(const std::vector<RigaScontrino>& righe) {
     std::vector<std::string> linee;
     for (const RigaScontrino& r : righe) {
-        if (!IsQuantitaIntera(r.quantita)) {
+        if (!IsPerQuantita(r)) {
             linee.push_back(RigaImporto(r.totale, r.descrizione));
             continue;
         }

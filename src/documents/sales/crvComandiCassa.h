@@ -25,14 +25,17 @@ public:
     static std::string RigaArticolo(const wxString& prezzo, const wxString& sconto1,
                                     const wxString& descrizione);
     // "KR" + an amount in cents + "R1" + first 15 characters of the description +
-    // CR LF, with no quantity line: the one line of a row whose quantity is not whole.
+    // CR LF, with no quantity line: the one line of a row the register would charge
+    // otherwise than the receipt.
     static std::string RigaImporto(const wxString& importo, const wxString& descrizione);
-    // False for a quantity with a fraction, which the register cannot take.
-    static bool IsQuantitaIntera(const wxString& quantita);
-    // The lines of every row, in order. A row of a whole quantity goes as a quantity
-    // line (unless it is 1) and its unit price; any other row goes as one line at the
-    // row's own amount (`totale`, as the receipt shows and stores it), so the register
-    // charges what the receipt holds.
+    // True when the quantity line and the unit price line charge exactly the row's
+    // amount (`totale`, as the receipt shows and stores it): a whole quantity times the
+    // net unit price in cents makes the amount's cents. A quantity with a fraction, or
+    // a price or discount whose cents the unit price would round, does not.
+    static bool IsPerQuantita(const RigaScontrino& riga);
+    // The lines of every row, in order: a row IsPerQuantita goes as a quantity line
+    // (unless the quantity is 1) and its unit price; any other as one line at its
+    // amount. The register so charges, row by row, what the receipt holds.
     static std::vector<std::string> Righe(const std::vector<RigaScontrino>& righe);
     // One ASCII character for each character of the text: accented letters lose
     // their accent, anything else outside ASCII becomes '?'.

@@ -57,10 +57,10 @@ wxString Breve(const wxString& testo) {
     return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
 }
 
-// A row's amount rounded to cents, in short form: what the grid shows, the receipt
-// stores and the register charges for a row whose quantity is not whole.
-wxString ImportoRiga(const wxString& quantita, const wxString& prezzo, const wxString& sconto1) {
-    return Breve(ArrotondaDueDecimali(crvRigheScontrino::Totale(quantita, prezzo, sconto1)));
+// The row's amount in short form, from the figures the row keeps: what the grid
+// shows, the receipt sums and stores, and the register charges for the row.
+wxString ImportoRiga(const RigaScontrino& r) {
+    return Breve(crvRigheScontrino::Importo(r.quantita, r.prezzo_unitario, r.sconto1));
 }
 
 void AvvisoPorta() {
@@ -330,10 +330,9 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
             r.Prendi(9, riga.sconto1);
             r.Prendi(10, riga.sconto2);
             r.Prendi(11, riga.sconto3);
-            // The amount the receipt showed for the row when it was stored ("%.2f"
-            // rounds as ImportoRiga does).
+            // The table keeps no total: the amount comes again from the row's figures.
             riga.totale = crvNumeri::Formatta2f(
-                crvRigheScontrino::Totale(riga.quantita, riga.prezzo_unitario, riga.sconto1));
+                crvRigheScontrino::Importo(riga.quantita, riga.prezzo_unitario, riga.sconto1));
             riga.stato = RIGA_INVARIATA;
             riga.compilata = false;
             return true;
@@ -426,17 +425,25 @@ void crvPanelOperazioniScontrini::CalcolaTotali() {
     m_etichettaResto->SetLabel(wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
 }
 
-void crvPanelOperazioniScontrini::RigaDaGriglia(int r, RigaScontrino& riga) const {
+void crvPanelOperazioniScontrini::RigaDaGriglia(int r, RigaScontrino& riga, int digitata) const {
     // The grid's cells go back into the row; what the grid does not show (VAT, the
     // other discounts, the id) stays as the row had it.
     riga.codice_barre = m_grigliaRighe->GetCellValue(r, C_CODICE_BARRE);
     riga.codice = m_grigliaRighe->GetCellValue(r, C_CODICE);
     riga.descrizione = m_grigliaRighe->GetCellValue(r, C_DESCRIZIONE);
     riga.unita_misura = m_grigliaRighe->GetCellValue(r, C_UNITA);
-    riga.quantita = Breve(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    riga.prezzo_unitario = Breve(m_grigliaRighe->GetCellValue(r, C_PREZZO));
-    riga.sconto1 = Breve(m_grigliaRighe->GetCellValue(r, C_SCONTO));
-    riga.totale = Breve(m_grigliaRighe->GetCellValue(r, C_TOTALE));
+    // A number cell that still reads as the grid draws the row's own figure gives that
+    // figure, not the drawn text: a price kept with more decimals than the two shown
+    // (a list price with VAT) stays as kept. The cell typed into gives what was typed.
+    auto Numero = [&](int colonna, wxString& campo) {
+        const wxString cella = m_grigliaRighe->GetCellValue(r, colonna);
+        if (colonna == digitata || !m_righe.IsIndice(r) || cella != TestoCella(r, colonna))
+            campo = Breve(cella);
+    };
+    Numero(C_QUANTITA, riga.quantita);
+    Numero(C_PREZZO, riga.prezzo_unitario);
+    Numero(C_SCONTO, riga.sconto1);
+    Numero(C_TOTALE, riga.totale);
     riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
     riga.compilata = true;
 }
@@ -476,18 +483,11 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     for (int v : {C_PREZZO, C_SCONTO, C_TOTALE})
         if (m_grigliaRighe->GetCellValue(r, v).empty())
             m_grigliaRighe->SetCellValue(r, v, "0");
-    const double q = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA));
-    const double t = crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_TOTALE));
-    auto ScriviTotale = [&] {
-        m_grigliaRighe->SetCellValue(
-            r, C_TOTALE,
-            ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
-                        m_grigliaRighe->GetCellValue(r, C_PREZZO),
-                        m_grigliaRighe->GetCellValue(r, C_SCONTO)));
-    };
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
 
+    // Whether the row's amount follows from its quantity, price and discount again.
+    bool ricalcola = false;
     switch (c) {
     case C_CODICE_BARRE:
     case C_CODICE: {
@@ -498,7 +498,7 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " LIKE ?)";
         bool ok =
             m_db->Esegui(sql, {m_grigliaRighe->GetCellValue(r, c)}, [&](const crvRigaDb& prodotto) {
-                CaricaProdottoInRiga(prodotto);
+                ricalcola = CaricaProdottoInRiga(prodotto) || ricalcola;
                 return true;
             });
         if (!ok)
@@ -507,38 +507,40 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         break;
     }
     case C_QUANTITA:
-        ScriviTotale();
-        if (!m_giacenzaVerificata) {
-            // The stock is compared with what the row names now.
-            RigaScontrino riga = m_righe[r];
-            RigaDaGriglia(r, riga);
-            m_righe.Sostituisci(r, riga);
-            ControllaGiacenza(r, "Errore durante la lettura del magazzino: ", true);
-        }
+    case C_SCONTO:
+        ricalcola = true;
         break;
     case C_PREZZO:
-        if (!m_guardiaRicalcolo) {
-            m_guardiaRicalcolo = true;
-            ScriviTotale();
-            m_guardiaRicalcolo = false;
-        }
-        break;
-    case C_SCONTO:
-        ScriviTotale();
-        break;
-    case C_TOTALE:
-        // The total typed gives the price back; a quantity of 0 leaves the price alone.
-        if (q != 0)
-            m_grigliaRighe->SetCellValue(r, C_PREZZO,
-                                         Breve(ArrotondaDueDecimali(t / q * 100 / 100)));
+        ricalcola = !m_guardiaRicalcolo;
         break;
     default:
         break;
     }
     if (m_righe.IsIndice(r)) {
         RigaScontrino riga = m_righe[r];
-        RigaDaGriglia(r, riga);
+        RigaDaGriglia(r, riga, c);
+        if (ricalcola) {
+            // A product found takes the discount its row shows, as a typed row does.
+            m_guardiaRicalcolo = true;
+            riga.totale = ImportoRiga(riga);
+            m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
+            m_guardiaRicalcolo = false;
+        } else if (c == C_TOTALE) {
+            // A typed total stays as typed, taken to the cent, and the price follows from
+            // it; a quantity of 0 leaves the price alone.
+            const double t = ArrotondaDueDecimali(crvNumeri::LeggiReale(riga.totale));
+            const double q = crvNumeri::LeggiReale(riga.quantita);
+            riga.totale = Breve(t);
+            m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
+            if (q != 0) {
+                riga.prezzo_unitario = Breve(ArrotondaDueDecimali(t / q * 100 / 100));
+                m_grigliaRighe->SetCellValue(r, C_PREZZO, riga.prezzo_unitario);
+            }
+        }
         m_righe.Sostituisci(r, riga);
+        // The stock is compared with what the row names now.
+        if (c == C_QUANTITA && !m_giacenzaVerificata)
+            ControllaGiacenza(r, "Errore durante la lettura del magazzino: ", true);
     }
     CalcolaTotali();
     if (c == C_DESCRIZIONE && !m_guardiaCursore) {
@@ -548,61 +550,69 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     }
 }
 
-void crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto) {
+bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto) {
     if (m_aggiornamentoGriglia)
-        return;
+        return false;
     const int r = m_rigaRicerca;
     if (!m_righe.IsIndice(r))
-        return;
-    m_tabellaRighe->Fissa(r);
-    m_grigliaRighe->SetCellValue(r, C_CODICE_BARRE, prodotto.Testo(0));
-    m_grigliaRighe->SetCellValue(r, C_CODICE, prodotto.Testo(1));
-    m_grigliaRighe->SetCellValue(r, C_DESCRIZIONE, prodotto.Testo(2));
-    m_grigliaRighe->SetCellValue(
-        r, C_QUANTITA, m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga);
-    m_grigliaRighe->SetCellValue(r, C_UNITA, prodotto.Testo(3));
-    m_grigliaRighe->SetCellValue(r, C_PREZZO, Breve(PrezzoAlPubblico(prodotto.Testo(4))));
-    // The discount cell is not applied here.
-    m_grigliaRighe->SetCellValue(
-        r, C_TOTALE,
-        ImportoRiga(m_grigliaRighe->GetCellValue(r, C_QUANTITA),
-                    m_grigliaRighe->GetCellValue(r, C_PREZZO), "0"));
+        return false;
     RigaScontrino riga = m_righe[r];
-    RigaDaGriglia(r, riga);
+    riga.codice_barre = prodotto.Testo(0);
+    riga.codice = prodotto.Testo(1);
+    riga.descrizione = prodotto.Testo(2);
+    riga.unita_misura = prodotto.Testo(3);
+    const wxString quantita =
+        m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
+    riga.quantita = Breve(quantita);
+    riga.prezzo_unitario = Breve(PrezzoAlPubblico(prodotto.Testo(4)));
+    // The discount cell is not applied here; the cell change that looked the product
+    // up applies it.
     riga.sconto1 = "0";
     riga.iva_perc = "0";
     riga.sconto2.clear();
     riga.sconto3.clear();
+    riga.totale = ImportoRiga(riga);
+    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+    riga.compilata = true;
+    // The cells the product fills; the discount cell keeps what it shows.
+    m_tabellaRighe->Fissa(r);
+    m_grigliaRighe->SetCellValue(r, C_CODICE_BARRE, riga.codice_barre);
+    m_grigliaRighe->SetCellValue(r, C_CODICE, riga.codice);
+    m_grigliaRighe->SetCellValue(r, C_DESCRIZIONE, riga.descrizione);
+    m_grigliaRighe->SetCellValue(r, C_QUANTITA, quantita);
+    m_grigliaRighe->SetCellValue(r, C_UNITA, riga.unita_misura);
+    m_grigliaRighe->SetCellValue(r, C_PREZZO, riga.prezzo_unitario);
+    m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
     m_righe.Sostituisci(r, riga);
     CalcolaTotali();
     if (!m_rigaSuccessivaPresente) {
         AggiungiRiga();
         m_rigaSuccessivaPresente = true;
     }
+    return true;
 }
 
 void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
-    m_tabellaRighe->Fissa(r);
-    for (int c : {C_CODICE_BARRE, C_CODICE, C_DESCRIZIONE})
-        m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
-    m_grigliaRighe->SetCellValue(r, C_QUANTITA,
-                                 m_quantitaProssimaRiga.empty()
-                                     ? m_grigliaRighe->GetCellValue(r - 1, C_QUANTITA)
-                                     : m_quantitaProssimaRiga);
-    for (int c : {C_UNITA, C_PREZZO, C_SCONTO, C_TOTALE})
-        m_grigliaRighe->SetCellValue(r, c, m_grigliaRighe->GetCellValue(r - 1, c));
-    // A copy of another quantity has its own amount, or the receipt would store the
-    // row above's and the register charge this quantity's.
-    if (!m_quantitaProssimaRiga.empty())
-        m_grigliaRighe->SetCellValue(r, C_TOTALE,
-                                     ImportoRiga(m_quantitaProssimaRiga,
-                                                 m_grigliaRighe->GetCellValue(r, C_PREZZO),
-                                                 m_grigliaRighe->GetCellValue(r, C_SCONTO)));
-    m_quantitaProssimaRiga.clear();
+    // The row above as it stands, with the figures it keeps rather than the two
+    // decimals the grid draws of them.
+    RigaScontrino sopra = m_righe[r - 1];
+    RigaDaGriglia(r - 1, sopra);
     RigaScontrino riga = m_righe[r];
-    RigaDaGriglia(r, riga);
+    riga.codice_barre = sopra.codice_barre;
+    riga.codice = sopra.codice;
+    riga.descrizione = sopra.descrizione;
+    riga.quantita = m_quantitaProssimaRiga.empty() ? sopra.quantita : Breve(m_quantitaProssimaRiga);
+    m_quantitaProssimaRiga.clear();
+    riga.unita_misura = sopra.unita_misura;
+    riga.prezzo_unitario = sopra.prezzo_unitario;
+    riga.sconto1 = sopra.sconto1;
+    // The copy's amount is its own quantity's, from the price it takes.
+    riga.totale = ImportoRiga(riga);
     riga.sconto2.clear();
     riga.sconto3.clear();
+    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+    riga.compilata = true;
+    // The grid is filled again from the rows right after, by the row appended.
     m_righe.Sostituisci(r, riga);
     CalcolaTotali();
     AggiungiRiga();
@@ -731,12 +741,9 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     riga.descrizione = m_tabellaMagazzino->Testo(r, 2);
     riga.unita_misura = m_tabellaMagazzino->Testo(r, 3);
     riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
-    double prezzo = crvNumeri::LeggiReale(Breve(PrezzoAlPubblico(m_tabellaMagazzino->Testo(r, 7))));
-    riga.prezzo_unitario = Breve(prezzo);
-    // Rounded to cents as a typed row's: the receipt's total is the sum of the amounts
-    // the grid shows and the register charges.
-    riga.totale = ImportoRiga(riga.quantita, riga.prezzo_unitario, "0");
+    riga.prezzo_unitario = Breve(PrezzoAlPubblico(m_tabellaMagazzino->Testo(r, 7)));
     riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = "0";
+    riga.totale = ImportoRiga(riga);
     riga.stato = RIGA_NUOVA;
     riga.compilata = true;
     m_righe.Add(riga);

@@ -104,9 +104,12 @@ protected:
     std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
 
 private:
-    void RigaDaGriglia(int r, RigaScontrino& riga) const;
+    // Row `r` of the grid into `riga` (a copy of its record); `digitata` is the column
+    // just typed into, whose cell counts as typed even where it reads as drawn.
+    void RigaDaGriglia(int r, RigaScontrino& riga, int digitata = -1) const;
     void ControllaGiacenza(int r, const wxString& testoErrore, bool conIstruzione);
-    void CaricaProdottoInRiga(const crvRigaDb& prodotto);
+    // False when nothing was put in the row.
+    bool CaricaProdottoInRiga(const crvRigaDb& prodotto);
     void CopiaRigaPrecedente(int r);
     // The text of a rows grid cell, from the receipt's row.
     wxString TestoCella(size_t riga, int colonna) const;

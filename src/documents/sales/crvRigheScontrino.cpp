@@ -1,10 +1,16 @@
 #include "documents/sales/crvRigheScontrino.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 
 double crvRigheScontrino::Totale(const wxString& quantita, const wxString& prezzo,
                                  const wxString& sconto1) {
     double lordo = crvNumeri::LeggiReale(quantita) * crvNumeri::LeggiReale(prezzo);
     return lordo - lordo / 100 * crvNumeri::LeggiReale(sconto1);
+}
+
+double crvRigheScontrino::Importo(const wxString& quantita, const wxString& prezzo,
+                                   const wxString& sconto1) {
+    return ArrotondaDueDecimali(Totale(quantita, prezzo, sconto1));
 }
 
 bool crvRigheScontrino::IsVuota(const RigaScontrino& r) {

@@ -21,32 +21,47 @@ TEST(crvComandiCassaTest, AperturaCinqueByte) {
     EXPECT_EQ(crvComandiCassa::Apertura(), std::string("KXCL\n"));
 }
 
-TEST(crvComandiCassaTest, RigheDiUnaRigaPerQuantita) {
-    // The row's amount is given apart from q x p, to show which of the two is sent.
+// The described form (a quantity line unless it is 1, then the net unit price) only
+// where the register would charge with it exactly the row's amount; otherwise one line
+// at that amount.
+TEST(crvComandiCassaTest, RigaPerQuantitaSoloSeAddebitaLImportoDellaRiga) {
     struct Caso {
         const char* quantita;
-        const char* totale;
+        const char* prezzo;
+        const char* sconto1;
+        const char* totale; // the row's amount as the receipt holds it
         std::vector<std::string> linee;
     } casi[] = {
-        {"1", "9", {"KR250R1PENNA\r\n"}},
-        {"1.0", "9", {"KR250R1PENNA\r\n"}},
-        {"3", "9", {"KR3*\r\n", "KR250R1PENNA\r\n"}},
-        {"12", "9", {"KR12*\r\n", "KR250R1PENNA\r\n"}},
-        {"", "9", {"KR0*\r\n", "KR250R1PENNA\r\n"}},
-        {"-2", "9", {"KR-2*\r\n", "KR250R1PENNA\r\n"}},
-        // A register line takes whole quantities only: the row goes as one line at
-        // the amount the receipt holds for it.
-        {"2.4", "6", {"KR600R1PENNA\r\n"}},
-        {"1,5", "3.75", {"KR375R1PENNA\r\n"}},
-        {"0.5", "1.2", {"KR120R1PENNA\r\n"}},
-        {"-1.5", "-3.75", {"KR-375R1PENNA\r\n"}},
-        {"0.25", "0.63", {"KR063R1PENNA\r\n"}},
-        {"1.5", "3.7", {"KR370R1PENNA\r\n"}},
+        {"1", "2.5", "0", "2.5", {"KR250R1PENNA\r\n"}},
+        {"1.0", "2.5", "0", "2.50", {"KR250R1PENNA\r\n"}},
+        {"3", "2.5", "0", "7.5", {"KR3*\r\n", "KR250R1PENNA\r\n"}},
+        {"12", "2.5", "0", "30", {"KR12*\r\n", "KR250R1PENNA\r\n"}},
+        {"", "2.5", "0", "0", {"KR0*\r\n", "KR250R1PENNA\r\n"}},
+        {"-2", "2.5", "0", "-5", {"KR-2*\r\n", "KR250R1PENNA\r\n"}},
+        {"2", "12.5", "10", "22.5", {"KR2*\r\n", "KR1125R1PENNA\r\n"}},
+        // A price of more decimals whose cents are the row's amount at quantity 1.
+        {"1", "1.464", "0", "1.46", {"KR146R1PENNA\r\n"}},
+        // The net unit price would round: 2 x 4.28 is 8.56, the row 8.57.
+        {"2", "4.76", "10", "8.57", {"KR857R1PENNA\r\n"}},
+        {"2", "1.464", "0", "2.93", {"KR293R1PENNA\r\n"}},
+        {"3", "4.0626", "0", "12.19", {"KR1219R1PENNA\r\n"}},
+        {"-2", "1.464", "0", "-2.93", {"KR-293R1PENNA\r\n"}},
+        // An amount apart from q x p (a total typed on a row with a discount).
+        {"4", "7.5", "10", "30", {"KR3000R1PENNA\r\n"}},
+        {"3", "2.5", "0", "9", {"KR900R1PENNA\r\n"}},
+        // A quantity that is not whole never goes on a quantity line.
+        {"2.4", "2.5", "0", "6", {"KR600R1PENNA\r\n"}},
+        {"1,5", "2.5", "0", "3.75", {"KR375R1PENNA\r\n"}},
+        {"0.5", "4.4", "0", "2.2", {"KR220R1PENNA\r\n"}},
+        {"-1.5", "2.5", "0", "-3.75", {"KR-375R1PENNA\r\n"}},
+        {"2.5", "4.0626", "0", "10.16", {"KR1016R1PENNA\r\n"}},
+        {"0.25", "2.5", "0", "0.63", {"KR063R1PENNA\r\n"}},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(crvComandiCassa::Righe({Riga(c.quantita, "2.5", "0", "PENNA", "0", c.totale)}),
+        EXPECT_EQ(crvComandiCassa::Righe({Riga(c.quantita, c.prezzo, c.sconto1, "PENNA", "0",
+                                               c.totale)}),
                   c.linee)
-            << c.quantita;
+            << c.quantita << " x " << c.prezzo << " = " << c.totale;
 }
 
 TEST(crvComandiCassaTest, PrezzoNettoInCentesimi) {
@@ -54,18 +69,20 @@ TEST(crvComandiCassaTest, PrezzoNettoInCentesimi) {
         const char* prezzo;
         const char* sconto1;
         const char* sconto2;
+        const char* totale;
         const char* inizio;
     } casi[] = {
-        {"12.5", "10", "0", "KR1125R1"},  {"12.5", "10", "50", "KR1125R1"},
-        {"0.5", "0", "0", "KR050R1"},     {"0", "0", "0", "KR000R1"},
-        {"-12.5", "0", "0", "KR-1250R1"}, {"12,50", "", "", "KR1250R1"},
+        {"12.5", "10", "0", "11.25", "KR1125R1"},  {"12.5", "10", "50", "11.25", "KR1125R1"},
+        {"0.5", "0", "0", "0.5", "KR050R1"},       {"0", "0", "0", "0", "KR000R1"},
+        {"-12.5", "0", "0", "-12.5", "KR-1250R1"}, {"12,50", "", "", "12.5", "KR1250R1"},
     };
     for (const Caso& c : casi) {
         std::string linea = crvComandiCassa::RigaArticolo(c.prezzo, c.sconto1, "X");
         EXPECT_EQ(linea.substr(0, std::string(c.inizio).size()), c.inizio) << c.prezzo;
         // sconto2 and sconto3 never change the price sent.
-        EXPECT_EQ(crvComandiCassa::Righe({Riga("1", c.prezzo, c.sconto1, "X", c.sconto2)})[0],
-                  linea);
+        EXPECT_EQ(crvComandiCassa::Righe(
+                      {Riga("1", c.prezzo, c.sconto1, "X", c.sconto2, c.totale)}),
+                  std::vector<std::string>{linea});
     }
 }
 
@@ -88,6 +105,6 @@ TEST(crvComandiCassaTest, RigaAImportoTagliaEConverteLaDescrizione) {
 
 TEST(crvComandiCassaTest, DueRigheTreLinee) {
     std::vector<std::string> linee =
-        crvComandiCassa::Righe({Riga("1", "1", "0", "A"), Riga("2", "3", "0", "B")});
+        crvComandiCassa::Righe({Riga("1", "1", "0", "A", "0", "1"), Riga("2", "3", "0", "B", "0", "6")});
     EXPECT_EQ(linee, (std::vector<std::string>{"KR100R1A\r\n", "KR2*\r\n", "KR300R1B\r\n"}));
 }

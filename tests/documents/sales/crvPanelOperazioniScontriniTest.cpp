@@ -822,3 +822,139 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCopiaConAltraQuantitaHaIlSuoImporto) {
     EXPECT_EQ(Inviati(), "KR1220R1Penna\r\nKR3*\r\nKR1220R1Penna\r\nKR610R1Penna\r\n");
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "54.90");
 }
+
+// Rows made every way, typed through the cell editors: each one's amount is taken to
+// the cent from the price it keeps (a typed total as typed, to the cent), and the
+// register gets the quantity and the unit price only where that charges exactly the
+// amount, any other row as one line at it. What was charged is what is stored, what the
+// receipt shows when it is opened again and what the list's Stampa sends again.
+TEST_F(crvPanelOperazioniScontriniTest, LaCassaAddebitaAlCentesimoQuantoLoScontrinoMemorizza) {
+    Prodotto("P1", "Penna", "", 100, 10);     // 12.2 with VAT
+    Prodotto("V", "Vite", "", 100, 1.2);      // 1.464
+    Prodotto("T", "Tassello", "", 100, 3.33); // 4.0626
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    // Rows low enough for all nine to show, as the user drags their edges: moving the
+    // cursor then never scrolls the grid (see ColonneNellaGriglia).
+    Righe()->SetDefaultRowSize(Righe()->GetGridWindow()->GetClientSize().y / 10, true);
+    enum { C_CODICE = 1, C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6 };
+    enum { C_TOTALE = 7 };
+    // By code, 3 x 12.2: the register's own multiplication gives the row's 36.60.
+    crvTest::DigitaInCella(Righe(), 0, C_CODICE, "P1");
+    crvTest::DigitaInCella(Righe(), 0, C_QUANTITA, "3");
+    const struct {
+        const char* descrizione;
+        std::vector<std::pair<int, const char*>> celle; // typed in this order
+    } digitate[] = {
+        {"Dado", {{C_PREZZO, "4,76"}, {C_SCONTO, "10"}, {C_QUANTITA, "2"}}},
+        {"Rondella", {{C_PREZZO, "1,464"}, {C_QUANTITA, "2"}}},
+        {"Cavo", {{C_QUANTITA, "0,5"}, {C_TOTALE, "2,196"}}},
+    };
+    int r = 1;
+    for (const auto& d : digitate) {
+        SCOPED_TRACE(d.descrizione);
+        if (r >= Righe()->GetNumberRows())
+            Premi(Cassa()->m_bottoneNuovaRiga);
+        ASSERT_EQ(Righe()->GetNumberRows(), r + 1);
+        crvTest::DigitaInCella(Righe(), r, C_DESCRIZIONE, d.descrizione);
+        for (const auto& cella : d.celle)
+            crvTest::DigitaInCella(Righe(), r, cella.first, cella.second);
+        ++r;
+    }
+    // From the warehouse search, with the next row's quantity.
+    const struct {
+        const char* codice;
+        const char* quantita;
+    } presi[] = {{"V", "2"}, {"T", "2,5"}};
+    for (const auto& p : presi) {
+        Cassa()->m_filtroCodice->SetValue("");
+        crvTest::Digita(Cassa()->m_filtroCodice, p.codice);
+        ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 1);
+        QuantitaDalDialogo(p.quantita);
+        crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
+    }
+    // F2 copies of the row above: its quantity, then another set with F1.
+    Premi(Cassa()->m_bottoneNuovaRiga);
+    crvTest::PremiTasto(Righe(), WXK_F2);
+    QuantitaDalDialogo("3");
+    crvTest::PremiTasto(Righe(), WXK_F2);
+
+    const char* importi[] = {"36.60", "8.57", "2.93", "2.20", "2.93", "10.16", "10.16", "12.19"};
+    ASSERT_EQ(Righe()->GetNumberRows(), 9); // the empty row waiting at the end
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Cella(i, C_TOTALE), importi[i]) << i;
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "85.74");
+
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    const std::string righe = "KR3*\r\nKR1220R1Penna\r\n"
+                              "KR857R1Dado\r\n"
+                              "KR293R1Rondella\r\n"
+                              "KR220R1Cavo\r\n"
+                              "KR293R1Vite\r\n"
+                              "KR1016R1Tassello\r\n"
+                              "KR1016R1Tassello\r\n"
+                              "KR1219R1Tassello\r\n";
+    EXPECT_EQ(Inviati(), righe);
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "85.74");
+    // The stored figures give each row its amount again, and keep the prices as taken.
+    EXPECT_EQ(Valore("SELECT group_concat(printf('%.2f', quantita * prezzo_unitario - quantita * "
+                     "prezzo_unitario / 100 * sconto1), ';') FROM (SELECT * FROM righe_scontrini "
+                     "ORDER BY id)"),
+              "36.60;8.57;2.93;2.20;2.93;10.16;10.16;12.19");
+    EXPECT_EQ(Valore("SELECT group_concat(prezzo_unitario, ';') FROM (SELECT * FROM "
+                     "righe_scontrini ORDER BY id)"),
+              "12.2;4.76;1.464;4.4;1.464;4.0626;4.0626;4.0626");
+
+    // The list sends the stored receipt again: the same lines.
+    ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    EXPECT_EQ(Inviati(), "KXCL\n" + righe);
+    // Opened again, the receipt shows what was charged.
+    ApriScontrino(crvNumeri::LeggiIntero(Valore("SELECT id FROM scontrini")), MODO_VISUALIZZA);
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(Righe()->GetNumberRows(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Cella(i, C_TOTALE), importi[i]) << i;
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "85.74");
+}
+
+// A price kept with more decimals than the grid's two (the list price with VAT of a
+// product looked up by code) stays as kept while the other cells of its row are
+// edited, in a new receipt and in a stored one opened again.
+TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRigaCambia) {
+    Prodotto("V", "Vite", "", 100, 1.2);
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    // The row appended after the product draws the grid again from the rows.
+    crvTest::DigitaInCella(Righe(), 0, 1, "V");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    EXPECT_EQ(Cella(0, 5), "1.46");
+    const struct {
+        int colonna;
+        const char* testo;
+        const char* totale;
+    } modifiche[] = {{4, "2", "2.93"}, {6, "10", "2.64"}};
+    for (const auto& m : modifiche) {
+        SCOPED_TRACE(m.testo);
+        crvTest::DigitaInCella(Righe(), 0, m.colonna, m.testo);
+        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "1.464");
+        EXPECT_EQ(Cassa()->GetRighe()[0].totale, m.totale);
+    }
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT prezzo_unitario FROM righe_scontrini"), "1.464");
+
+    ApriScontrino(crvNumeri::LeggiIntero(Valore("SELECT id FROM scontrini")), MODO_MODIFICA);
+    ASSERT_TRUE(Cassa());
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 4, "3");
+    EXPECT_EQ(Cella(0, 7), "3.95");
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT prezzo_unitario||'|'||quantita||'|'||sconto1 FROM righe_scontrini"),
+              "1.464|3.0|10.0");
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "3.95");
+}

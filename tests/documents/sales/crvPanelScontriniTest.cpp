@@ -110,24 +110,26 @@ TEST_F(crvPanelScontriniTest, StampaInviaDiNuovoLoScontrino) {
     EXPECT_EQ(Conta("righe_scontrini"), 2);
 }
 
-// A stored row whose quantity is not whole goes again as one line at the amount its
-// receipt shows for it.
+// A stored row whose quantity is not whole, or whose unit price in cents times its
+// quantity would not make its amount, goes again as one line at the amount its receipt
+// shows for it.
 TEST_F(crvPanelScontriniTest, StampaMandaLaRigaNonInteraAlSuoImporto) {
     long long id = ScontrinoSalvato(1, Oggi(),
                                     {{"C", "Cavo elettrico 3x1,5", "1.5", "1.46"},
                                      {"P1", "Penna", "2", "2.5"},
                                      {"C", "Cavo elettrico 3x1,5", "-1.5", "1.46"},
-                                     {"G", "Ghiaia", "2.5", "0.99"}});
+                                     {"G", "Ghiaia", "2.5", "0.99"},
+                                     {"V", "Vite", "2", "1.464"}});
     ApriListaScontrini();
     Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
     EXPECT_EQ(Inviati(), "KXCL\nKR219R1Cavo elettrico \r\nKR2*\r\nKR250R1Penna\r\n"
-                         "KR-219R1Cavo elettrico \r\nKR248R1Ghiaia\r\n");
-    EXPECT_EQ(m_pause.size(), 6u);
+                         "KR-219R1Cavo elettrico \r\nKR248R1Ghiaia\r\nKR293R1Vite\r\n");
+    EXPECT_EQ(m_pause.size(), 7u);
     // What the receipt shows for those rows.
     ApriScontrino(id, MODO_VISUALIZZA);
     ASSERT_TRUE(Cassa());
-    const char* totali[] = {"2.19", "5.00", "-2.19", "2.48"};
-    for (int r = 0; r < 4; ++r)
+    const char* totali[] = {"2.19", "5.00", "-2.19", "2.48", "2.93"};
+    for (int r = 0; r < 5; ++r)
         EXPECT_EQ(Cassa()->m_grigliaRighe->GetCellValue(r, 7), totali[r]) << r;
-    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "7.48");
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "10.41");
 }

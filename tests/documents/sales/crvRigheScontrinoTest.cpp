@@ -1,4 +1,5 @@
 #include "documents/sales/crvRigheScontrino.h"
+#include "controls/crvNumeri.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +16,28 @@ TEST(crvRigheScontrinoTest, TotaleSoloColPrimoSconto) {
     EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("2", "10", "10"), 18);
     EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("abc", "10", "10"), 0);
     EXPECT_DOUBLE_EQ(crvRigheScontrino::Totale("3", "2.5", ""), 7.5);
+}
+
+// The amount is taken to the cent from the figures as kept, a price of more decimals
+// than cents included.
+TEST(crvRigheScontrinoTest, ImportoAlCentesimo) {
+    struct Caso {
+        const char* quantita;
+        const char* prezzo;
+        const char* sconto1;
+        const char* importo;
+    } casi[] = {
+        {"2", "4.76", "10", "8.57"},    {"2", "1.464", "0", "2.93"},
+        {"2.5", "4.0626", "0", "10.16"}, {"3", "4.0626", "", "12.19"},
+        {"-1,5", "1.46", "0", "-2.19"}, {"0.5", "4.4", "0", "2.20"},
+        {"abc", "10", "10", "0.00"},    {"2", "10", "10", "18.00"},
+    };
+    for (const Caso& c : casi) {
+        const double importo = crvRigheScontrino::Importo(c.quantita, c.prezzo, c.sconto1);
+        EXPECT_EQ(crvNumeri::Formatta2f(importo), c.importo) << c.quantita << " x " << c.prezzo;
+        // Already at the cent: nothing left for a later rounding to move.
+        EXPECT_EQ(importo, crvNumeri::LeggiReale(c.importo)) << c.quantita << " x " << c.prezzo;
+    }
 }
 
 TEST(crvRigheScontrinoTest, RigheVuoteTolteInOrdine) {
