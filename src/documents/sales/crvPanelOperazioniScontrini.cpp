@@ -203,7 +203,11 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
                                       "Sconto",        "Totale"};
     for (int c = 0; c < COLONNE; ++c)
         m_grigliaRighe->SetColLabelValue(c, etichette[c]);
-    for (int c = C_QUANTITA; c <= C_TOTALE; ++c)
+    // Two decimals each; the price and the total are amounts, taken to the cent half up.
+    for (int c : {C_QUANTITA, C_SCONTO})
+        crvDisegnoCellaNumerica::ImpostaColonna(m_grigliaRighe, c,
+                                                crvDisegnoCellaNumerica::QUANTITA);
+    for (int c : {C_PREZZO, C_TOTALE})
         crvDisegnoCellaNumerica::ImpostaColonna(m_grigliaRighe, c, 2);
     LeggiLarghezze(*m_grigliaRighe, CHIAVE_RIGHE);
     m_bottoneNuovaRiga = CreaPulsanteImmagine(pagina, ID_NUOVA_RIGA, 24);
@@ -371,7 +375,7 @@ wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const
     case C_PREZZO:
         return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario));
     case C_SCONTO:
-        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.sconto1));
+        return crvNumeri::FormattaQuantita(crvNumeri::LeggiReale(r.sconto1));
     case C_TOTALE:
         return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale));
     default:
