@@ -64,7 +64,8 @@ TEST_F(vardoDigitazioneRapidaProdottoTest, IlCostoDigitatoInFrettaSiSalvaComeDig
     typedef crvPanelOperazioniMagazzino E;
     const long long fornitore = Fornitore("Bianchi & C.");
     ApriLista();
-    ASSERT_TRUE(crvTest::TastieraAllaFinestra(m_frame));
+    crvTest::TastieraX tastiera(m_frame);
+    ASSERT_TRUE(tastiera.Presa());
     int n = 0;
     for (const NumeroDigitato& c : NUMERI) {
         for (bool tuttoInsieme : {false, true}) {
@@ -112,7 +113,8 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
     wxGrid* righe = e->m_grigliaRighe;
     ASSERT_EQ(righe->GetNumberRows(), 1);
     crvTest::ColonneNellaGriglia(righe);
-    ASSERT_TRUE(crvTest::TastieraAllaFinestra(m_frame));
+    crvTest::TastieraX tastiera(m_frame);
+    ASSERT_TRUE(tastiera.Presa());
     enum Modo { PRIMO_TASTO, EDITORE_APERTO, TUTTO_INSIEME };
     for (const NumeroDigitato& c : NUMERI) {
         for (Modo modo : {PRIMO_TASTO, EDITORE_APERTO, TUTTO_INSIEME}) {

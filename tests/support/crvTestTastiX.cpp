@@ -17,8 +17,8 @@ Display* Schermo() {
 // Bounded waits, whatever the load of the machine.
 const auto LIMITE = std::chrono::seconds(10);
 
-template <class F> bool Attendi(F condizione) {
-    const auto fine = std::chrono::steady_clock::now() + LIMITE;
+template <class F> bool Attendi(std::chrono::seconds limite, F condizione) {
+    const auto fine = std::chrono::steady_clock::now() + limite;
     while (!condizione()) {
         if (std::chrono::steady_clock::now() > fine)
             return false;
@@ -50,22 +50,38 @@ KeySym Simbolo(wxUniChar c) {
 
 namespace crvTest {
 
-bool TastieraAllaFinestra(wxTopLevelWindow* finestra) {
+TastieraX::TastieraX(wxTopLevelWindow* finestra) {
     finestra->Show();
-    finestra->Raise();
     GtkWidget* nativa = finestra->GetHandle();
-    if (!Attendi([&] {
+    if (!Attendi(LIMITE, [&] {
             GdkWindow* w = gtk_widget_get_window(nativa);
             return w && gdk_window_is_viewable(w);
         }))
-        return false;
+        return;
     Display* d = Schermo();
+    const Window x = GDK_WINDOW_XID(gtk_widget_get_window(nativa));
     GdkDisplay* display = gdk_display_get_default();
     gdk_x11_display_error_trap_push(display);
-    XSetInputFocus(d, GDK_WINDOW_XID(gtk_widget_get_window(nativa)), RevertToParent, CurrentTime);
+    XSetInputFocus(d, x, RevertToParent, CurrentTime);
     XSync(d, False);
     gdk_x11_display_error_trap_pop_ignored(display);
-    return Attendi([&] { return gtk_window_is_active(GTK_WINDOW(nativa)) != FALSE; });
+    // Another test may hold the keyboard for a few seconds; a popup of another program
+    // holds it for a moment. The toolkit's own grab, so that it reads the keys it gets.
+    GdkSeat* posto = gdk_display_get_default_seat(display);
+    if (!Attendi(std::chrono::seconds(120), [&] {
+            return gdk_seat_grab(posto, gtk_widget_get_window(nativa), GDK_SEAT_CAPABILITY_KEYBOARD,
+                                 FALSE, nullptr, nullptr, nullptr, nullptr) == GDK_GRAB_SUCCESS;
+        }))
+        return;
+    m_posto = posto;
+    m_presa = Attendi(LIMITE, [&] { return gtk_window_is_active(GTK_WINDOW(nativa)) != FALSE; });
+}
+
+TastieraX::~TastieraX() {
+    if (m_posto)
+        gdk_seat_ungrab(static_cast<GdkSeat*>(m_posto));
+    XSync(Schermo(), False);
+    GiroDelCiclo();
 }
 
 void Raffica(const wxString& tasti) {
@@ -96,7 +112,7 @@ void GiroDelCiclo() {
 }
 
 wxString TestoQuando(wxTextCtrl* campo, const wxString& atteso) {
-    Attendi([&] { return campo->GetValue() == atteso; });
+    Attendi(LIMITE, [&] { return campo->GetValue() == atteso; });
     return campo->GetValue();
 }
 

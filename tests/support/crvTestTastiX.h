@@ -8,9 +8,24 @@ class wxTopLevelWindow;
 // the program together, before it has handled any of them.
 namespace crvTest {
 
-// Gives the window the keyboard of the X server (no window manager needs to run) and
-// waits until the toolkit has taken it. False when it did not within ten seconds.
-bool TastieraAllaFinestra(wxTopLevelWindow* finestra);
+// Holds the X server's keyboard for a window while it lives (XSetInputFocus, then an
+// active grab of the keyboard; no window manager needs to run): the keys of the X server
+// then go to that window only, whatever the other programs on the same server (tests run
+// side by side) do with their windows, and another holder waits for it.
+class TastieraX {
+public:
+    explicit TastieraX(wxTopLevelWindow* finestra);
+    ~TastieraX();
+    TastieraX(const TastieraX&) = delete;
+    TastieraX& operator=(const TastieraX&) = delete;
+
+    // The keyboard was taken (within two minutes) and the window is active.
+    bool Presa() const { return m_presa; }
+
+private:
+    bool m_presa = false;
+    void* m_posto = nullptr; // the toolkit's seat, while it holds the keyboard
+};
 
 // Presses and releases the keys of `tasti` one after the other as one burst: nothing
 // of the program runs between them. Digits, ',', '.', '-', '\t' (Tab) and '\r' (Enter).
