@@ -1,7 +1,6 @@
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoInserito.h"
-#include "controls/vardoTestoNumerico.h"
 #include <wx/app.h>
 #include <wx/textctrl.h>
 #include <algorithm>
@@ -87,9 +86,7 @@ void crvLimiteDigitazione::Testo(wxTextCtrl* campo, Campo& c) {
         return;
     }
     campo->DiscardEdits();
-    // A numeric field's own filter first, so the limit counts what it keeps.
-    if (vardoTestoNumerico* numerico = dynamic_cast<vardoTestoNumerico*>(campo))
-        numerico->FiltraInserito();
+    // A numeric field has filtered what went in already: the limit counts what it kept.
     const wxString nuovo = campo->GetValue();
     // Within the limit, or no longer than before the user acted (a stored longer value
     // shortened, or typed or pasted over in part).

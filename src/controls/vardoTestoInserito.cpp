@@ -12,11 +12,17 @@ vardoTestoInserito::vardoTestoInserito(const wxString& prima, const wxString& do
 }
 
 void vardoTestoInserito::Sostituisci(wxTextCtrl* campo, const wxString& tenuto) const {
-    campo->ChangeValue(m_dopo.Left(m_davanti) + tenuto + m_dopo.Right(m_dietro));
-    long cursore = long(m_davanti + tenuto.length());
+    const wxString testo = m_dopo.Left(m_davanti) + tenuto + m_dopo.Right(m_dietro);
+    campo->ChangeValue(testo);
+    const long cursore = long(m_davanti + tenuto.length());
     campo->SetInsertionPoint(cursore);
-    // The toolkit puts the caret after the text it inserted once the change is
-    // reported: put it back after what was kept.
-    campo->CallAfter(
-        [campo, cursore] { campo->SetInsertionPoint(std::min(cursore, campo->GetLastPosition())); });
+    // The toolkit puts the caret after the whole text it inserted once the change is
+    // reported. It is put back after what was kept only while nothing has happened
+    // since: a key that came meanwhile (a quick typist) has already acted where the
+    // toolkit left the caret, and moving it now would put the next keys elsewhere.
+    const long lasciato = std::min(long(m_davanti + Lunghezza()), long(testo.length()));
+    campo->CallAfter([campo, testo, cursore, lasciato] {
+        if (campo->GetValue() == testo && campo->GetInsertionPoint() == lasciato)
+            campo->SetInsertionPoint(cursore);
+    });
 }

@@ -1,22 +1,63 @@
 #include "controls/vardoTestoNumerico.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTastiNumerici.h"
-#include "controls/vardoTestoInserito.h"
+#include <gtk/gtk.h>
 #include <algorithm>
+#include <cstring>
 
 vardoTestoNumerico::vardoTestoNumerico(wxWindow* parent, wxWindowID id, const wxString& value,
                                        bool conDecimali, long stile, bool conSegno)
     : m_decimali(conDecimali), m_segno(conSegno) {
     Create(parent, id, value, wxDefaultPosition, wxDefaultSize, stile);
-    m_valore = GetValue();
     Bind(wxEVT_KEY_DOWN, &vardoTestoNumerico::GestisciTasto, this);
+    // Every insertion of the native field (a typed key, a paste, the middle button, a
+    // drop, WriteText) passes here before it is made.
+    if (GTK_IS_EDITABLE(GetHandle()))
+        g_signal_connect(GetHandle(), "insert-text",
+                         G_CALLBACK(&vardoTestoNumerico::AllInserimento), this);
+}
+
+vardoTestoNumerico::~vardoTestoNumerico() {
+    // The native field may outlive this part of the object by a moment.
+    if (GTK_IS_EDITABLE(GetHandle()))
+        g_signal_handlers_disconnect_by_func(
+            GetHandle(), reinterpret_cast<gpointer>(&vardoTestoNumerico::AllInserimento), this);
 }
 
 void vardoTestoNumerico::DoSetValue(const wxString& value, int flags) {
-    // Taken before the change event goes out, so the event finds nothing to filter.
-    m_valore = value;
+    m_valoreDelProgramma = true;
     wxTextCtrl::DoSetValue(value, flags);
-    m_valore = GetValue();
+    m_valoreDelProgramma = false;
+}
+
+void vardoTestoNumerico::AllInserimento(void* editabile, const char* testo, int lunghezza,
+                                        int* posizione, void* dati) {
+    vardoTestoNumerico* campo = static_cast<vardoTestoNumerico*>(dati);
+    if (campo->m_valoreDelProgramma)
+        return;
+    GtkEditable* nativo = GTK_EDITABLE(editabile);
+    const wxString inserito =
+        wxString::FromUTF8(testo, lunghezza < 0 ? std::strlen(testo) : size_t(lunghezza));
+    const wxString attuale = campo->GetValue();
+    const size_t dove =
+        *posizione < 0 ? attuale.length() : std::min(size_t(*posizione), attuale.length());
+    const vardoTastiNumerici::Inserimento r = vardoTastiNumerici::Inserisci(
+        attuale.Left(dove), inserito, attuale.Mid(dove), campo->m_decimali, campo->m_segno);
+    if (r.testo == attuale.Left(dove) + inserito + attuale.Mid(dove))
+        return;
+    // The field takes what is kept in one change, and the caret goes after it through
+    // the position the toolkit moves it to once the insertion returns. The caret is
+    // placed before the next key is read, so keys typed quickly keep their order.
+    g_signal_handlers_block_by_func(nativo, reinterpret_cast<gpointer>(&AllInserimento), dati);
+    if (r.testo != attuale)
+        gtk_entry_set_text(GTK_ENTRY(nativo), r.testo.utf8_str());
+    g_signal_handlers_unblock_by_func(nativo, reinterpret_cast<gpointer>(&AllInserimento), dati);
+    g_signal_stop_emission_by_name(nativo, "insert-text");
+    *posizione = int(r.cursore);
+    // Also at once, for a caller that does not move the caret itself.
+    gtk_editable_set_position(nativo, int(r.cursore));
+    if (r.scartato)
+        vardoCampanello::Suona();
 }
 
 bool vardoTestoNumerico::HaPuntoFuoriSelezione() const {
@@ -57,37 +98,4 @@ void vardoTestoNumerico::GestisciTasto(wxKeyEvent& event) {
         event.Skip();
     else
         vardoCampanello::Suona();
-}
-
-bool vardoTestoNumerico::TryBefore(wxEvent& event) {
-    // Before any handler of the owner, so they all see the filtered text.
-    if (event.GetEventType() == wxEVT_TEXT && event.GetEventObject() == this)
-        FiltraInserito();
-    return wxTextCtrl::TryBefore(event);
-}
-
-void vardoTestoNumerico::FiltraInserito() {
-    const wxString nuovo = GetValue();
-    if (nuovo == m_valore)
-        return;
-    const vardoTestoInserito cambio(m_valore, nuovo);
-    const vardoTastiNumerici::Inserimento r = vardoTastiNumerici::Inserisci(
-        nuovo.Left(cambio.Davanti()), cambio.Inserito(), nuovo.Right(cambio.Dietro()), m_decimali,
-        m_segno);
-    if (r.testo != nuovo) {
-        // ChangeValue clears the modified flag: keep the change the user's, so the
-        // length limit that runs after this filter still judges it.
-        const bool utente = IsModified();
-        ChangeValue(r.testo);
-        if (utente)
-            MarkDirty();
-        long cursore = long(r.cursore);
-        SetInsertionPoint(cursore);
-        // The toolkit puts the caret after the text it inserted once the change
-        // is reported: put it back after what was kept.
-        CallAfter([this, cursore] { SetInsertionPoint(std::min(cursore, GetLastPosition())); });
-    }
-    if (r.scartato)
-        vardoCampanello::Suona();
-    m_valore = GetValue();
 }
