@@ -646,8 +646,7 @@ TEST_F(crvFinestraAggiornamentoTest, AWindowThatGrowsIsDrawnWholeAtOnce) {
     ASSERT_TRUE(dialogo);
     const int prima = dialogo->GetClientSize().x;
     const wxString lungo = wxString::FromUTF8(
-        "6.0->6.1 Aggiornamento delle date di pagamento delle fatture, dei documenti di "
-        "trasporto e delle note di vendita già registrate");
+        "6.0->6.1 Aggiornamento delle date di pagamento delle fatture già registrate");
     finestra.Mostra(10, lungo);
     crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
     // Right away, with no turn of the event loop after Mostra.
@@ -668,6 +667,9 @@ TEST_F(crvFinestraAggiornamentoTest, AWindowThatGrowsIsDrawnWholeAtOnce) {
     // What the screen shows of the window.
     Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     const wxPoint origine = dialogo->ClientToScreen(wxPoint(0, 0));
+    ASSERT_TRUE(wxRect(0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)))
+                    .Contains(wxRect(origine, cliente)))
+        << "the window is on the screen";
     XImage* x = XGetImage(d, DefaultRootWindow(d), origine.x, origine.y, unsigned(cliente.x),
                           unsigned(cliente.y), AllPlanes, ZPixmap);
     ASSERT_TRUE(x);
