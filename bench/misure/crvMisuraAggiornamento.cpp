@@ -5,16 +5,20 @@
 // (backup, dialog, one transaction per step) against the same statements and row
 // rewrites on a bare sqlite3 connection, one transaction per step.
 //
-// "stallo aggiornamento": a file with 300000 invoices; the program's upgrade as it is,
-// against the same upgrade with its window drawn only between the rows of the steps.
-// Both note the longest time the event loop went without a turn while the window was
-// up (a GLib timer ticking every 5 ms sees it), printed after the measurements.
+// "stallo aggiornamento": a file with 305000 invoices and 3050000 invoice rows; the
+// program's whole opening of it (backup, steps, indexes, commit: from the press of OK
+// to the main window taking input). "stallo tra le righe": the same opening with the
+// window drawn only between the rows of the steps. Both note, run by run, the longest
+// time the "Aggiornamento DB" window went unpainted in that span (counted from the
+// start, so the time before the window comes up counts too) and the longest disk
+// sync, printed after the measurements.
 //
 // Each 4.0 file is written once beside the file given; each run works on a fresh copy
 // of it, made untimed before the run.
 #include "crvMisura.h"
 #include "controls/crvConversioni.h"
 #include "db/crvAggiornamentoDb.h"
+#include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvFinestraAggiornamento.h"
 #include "db/crvRiscritturaRighe.h"
@@ -22,15 +26,63 @@
 #include "db/crvSchemaVersione40.h"
 #include "db/crvTransazione.h"
 #include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/progdlg.h>
 #include <glib.h>
 #include <sqlite3.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
+
+// Every sync of a file to disk in this process (SQLite's and the program's own) goes
+// through here and is timed: the one stall a window cannot be drawn through.
+namespace {
+struct Sincronizzazione {
+    bool attiva = false;
+    gint64 massimo = 0;
+    std::string file;
+    int oltre = 0; // syncs longer than a quarter of a second
+};
+Sincronizzazione& Sync() {
+    static Sincronizzazione s;
+    return s;
+}
+template <class F> int Cronometra(F chiamata, int fd) {
+    const gint64 inizio = g_get_monotonic_time();
+    const int rc = chiamata(fd);
+    const gint64 durata = g_get_monotonic_time() - inizio;
+    Sincronizzazione& s = Sync();
+    if (s.attiva) {
+        s.oltre += durata > 250000;
+        if (durata > s.massimo) {
+            s.massimo = durata;
+            char nome[512];
+            const std::string collegamento = "/proc/self/fd/" + std::to_string(fd);
+            const ssize_t n = readlink(collegamento.c_str(), nome, sizeof nome - 1);
+            s.file = n > 0 ? std::string(nome, size_t(n)) : std::string("?");
+        }
+    }
+    return rc;
+}
+} // namespace
+
+extern "C" int fsync(int fd) {
+    static auto vera = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return Cronometra(vera, fd);
+}
+extern "C" int fdatasync(int fd) {
+    static auto vera = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return Cronometra(vera, fd);
+}
 
 namespace {
 
@@ -40,7 +92,7 @@ struct Archivio40 {
     const char* modello;
 };
 const Archivio40 kConfronto{100000, 10, 10000, 10, "versione40.crv"};
-const Archivio40 kStallo{300000, 3, 10000, 10, "versione40-300k.crv"};
+const Archivio40 kStallo{305000, 10, 10000, 10, "versione40-3m.crv"};
 
 wxString Cartella(const wxString& file) {
     wxFileName f(file);
@@ -103,6 +155,12 @@ void PreparaLavoro(const wxString& file, const Archivio40& a) {
     }
     if (!wxCopyFile(modello, Lavoro(file), true))
         crvFallisciMisura("aggiornamento: cannot copy " + modello);
+    // On disk, as a user's file is: otherwise the first sync of a run would write the
+    // whole copy.
+    const int fd = open(Lavoro(file).utf8_str().data(), O_RDONLY);
+    if (fd < 0 || fsync(fd) != 0)
+        crvFallisciMisura("aggiornamento: cannot sync " + Lavoro(file));
+    close(fd);
 }
 
 // The progress dialog needs the toolkit's windows, which the bench tool does not start.
@@ -120,82 +178,120 @@ void AvviaFinestre() {
         crvFallisciMisura("aggiornamento: no display for the progress dialog (run under xvfb)");
 }
 
-// The longest gap between two ticks of a GLib timer while the upgrade's window is up,
-// and the text the window showed when it ended.
+// The longest time the upgrade's window went unpainted during one opening, and the
+// texts it showed at the paint that began the gap and at the one that ended it.
 struct Stallo {
-    gint64 ultimo = 0; // last tick, 0 before the window
+    gint64 ultimo = 0; // last paint, or the start
     gint64 massimo = 0;
-    wxString testo, testoMassimo;
-    wxString testoTick, testoInizioMassimo; // the text at the tick that began the gap
+    gint64 primaFinestra = 0; // from the start to the window's first paint
+    wxString testo, testoMassimo, testoInizioMassimo, testoUltimo;
+    std::set<wxGenericProgressDialog*> finestre;
+
+    void Dipinta(gint64 ora) {
+        if (!primaFinestra && !finestre.empty())
+            primaFinestra = ora - inizio;
+        if (ora - ultimo > massimo) {
+            massimo = ora - ultimo;
+            testoMassimo = testo;
+            testoInizioMassimo = testoUltimo;
+        }
+        ultimo = ora;
+        testoUltimo = testo;
+    }
+    gint64 inizio = 0;
 };
 
-gboolean Battito(gpointer dati) {
-    Stallo& s = *static_cast<Stallo*>(dati);
-    const gint64 ora = g_get_monotonic_time();
-    if (s.ultimo && ora - s.ultimo > s.massimo) {
-        s.massimo = ora - s.ultimo;
-        s.testoMassimo = s.testo;
-        s.testoInizioMassimo = s.testoTick;
+// What every run on one file saw.
+struct Corse {
+    std::vector<Stallo> stalli;
+    std::vector<Sincronizzazione> sync;
+};
+
+// Sees every paint of the upgrade's window, from its very first one.
+class Pitture : public wxEventFilter {
+public:
+    explicit Pitture(Stallo& stallo) : m_stallo(stallo) { wxEvtHandler::AddFilter(this); }
+    ~Pitture() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& evento) override {
+        if (evento.GetEventType() == wxEVT_PAINT)
+            if (auto* finestra = dynamic_cast<wxGenericProgressDialog*>(evento.GetEventObject())) {
+                m_stallo.finestre.insert(finestra);
+                m_stallo.Dipinta(g_get_monotonic_time());
+            }
+        return Event_Skip;
     }
-    if (s.ultimo)
-        s.ultimo = ora;
-    s.testoTick = s.testo;
-    return G_SOURCE_CONTINUE;
+
+private:
+    Stallo& m_stallo;
+};
+
+// The program's opening of the work copy, following its window.
+void Apri(const wxString& file, Corse* corse) {
+    AvviaFinestre();
+    Stallo stallo;
+    Pitture pitture(stallo);
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog&, int, const wxString& testo) { stallo.testo = testo; });
+    Sync() = Sincronizzazione();
+    Sync().attiva = true;
+    crvDatabase db;
+    wxString percorsoCopia;
+    {
+        crvAperturaDb apertura(db);
+        stallo.inizio = stallo.ultimo = g_get_monotonic_time(); // OK pressed
+        wxString versione;
+        if (!apertura.Apri(Lavoro(file), false, versione))
+            crvFallisciMisura("aggiornamento: the opening failed at " + versione);
+    }
+    stallo.testo = "(the main window)";
+    stallo.Dipinta(g_get_monotonic_time()); // the gap up to the main window's turn
+    Sync().attiva = false;
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    db.Chiudi();
+    wxArrayString copie;
+    wxDir::GetAllFiles(Cartella(file), &copie, "backup*.crv", wxDIR_FILES);
+    for (const wxString& c : copie)
+        wxRemoveFile(c);
+    if (corse) {
+        stallo.finestre.clear();
+        corse->stalli.push_back(stallo);
+        corse->sync.push_back(Sync());
+    }
 }
 
-// The program's upgrade of the work copy; with `stallo`, timing the event loop's gaps.
-void Aggiorna(const wxString& file, Stallo* stallo) {
+void AggiornaConIlProgramma(const wxString& file) {
     AvviaFinestre();
     crvDatabase db;
     if (!db.Apri(Lavoro(file)))
         crvFallisciMisura("aggiornamento: " + db.UltimoErrore());
     crvAggiornamentoDb aggiornamento(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
-    guint timer = 0;
-    if (stallo) {
-        timer = g_timeout_add(5, &Battito, stallo);
-        aggiornamento.ImpostaOsservatore([stallo](int, const wxString& testo) {
-            if (!stallo->ultimo) // the window has just come up
-                stallo->ultimo = g_get_monotonic_time();
-            stallo->testo = testo;
-        });
-    }
     wxString versione = "4.0";
-    const bool ok = aggiornamento.Aggiorna(versione);
-    if (stallo) {
-        Battito(stallo); // the gap up to the window's end
-        g_source_remove(timer);
-        stallo->ultimo = 0;
-    }
-    if (!ok)
+    if (!aggiornamento.Aggiorna(versione))
         crvFallisciMisura("aggiornamento: the upgrade stopped at " + versione);
     db.Chiudi();
     wxRemoveFile(aggiornamento.PercorsoCopia());
 }
 
-void AggiornaConIlProgramma(const wxString& file) {
-    Aggiorna(file, nullptr);
-}
-
 // Over every run on a file.
-Stallo& StalloProgramma(const wxString& file) {
-    static std::map<wxString, Stallo> s;
+Corse& CorseProgramma(const wxString& file) {
+    static std::map<wxString, Corse> s;
     return s[file];
 }
-Stallo& StalloTraLeRighe(const wxString& file) {
-    static std::map<wxString, Stallo> s;
+Corse& CorseTraLeRighe(const wxString& file) {
+    static std::map<wxString, Corse> s;
     return s[file];
 }
 
-void AggiornaSeguendoLaFinestra(const wxString& file) {
-    Aggiorna(file, &StalloProgramma(file));
+void ApriSeguendoLaFinestra(const wxString& file) {
+    Apri(file, &CorseProgramma(file));
 }
 
 // The window drawn only where the steps show a text, as before it was drawn from
 // inside them too.
-void AggiornaDisegnandoTraLeRighe(const wxString& file) {
+void ApriDisegnandoTraLeRighe(const wxString& file) {
     const auto intervallo = crvFinestraAggiornamento::Intervallo();
     crvFinestraAggiornamento::ImpostaIntervallo(std::chrono::hours(24));
-    Aggiorna(file, &StalloTraLeRighe(file));
+    Apri(file, &CorseTraLeRighe(file));
     crvFinestraAggiornamento::ImpostaIntervallo(intervallo);
 }
 
@@ -365,25 +461,36 @@ crvRegistraMisura registra({"aggiornamento",
                             AggiornaConIlProgramma, AggiornaNudo,
                             [](const wxString& file) { PreparaLavoro(file, kConfronto); }});
 
+// The figure of these two is the stall, printed after the measurements; their bare
+// side does nothing, so that each run is one opening (each takes a while).
 crvRegistraMisura registraStallo(
     {"stallo aggiornamento",
-     "4.0 file, 300k invoices, 900k invoice rows -> 8.47; against: the window drawn only "
-     "between the rows of the steps",
-     AggiornaSeguendoLaFinestra, AggiornaDisegnandoTraLeRighe,
+     "opening a 4.0 file of 305k invoices, 3.05M invoice rows: upgrade to 8.47, indexes",
+     ApriSeguendoLaFinestra, [](const wxString&) {},
+     [](const wxString& file) { PreparaLavoro(file, kStallo); }});
+crvRegistraMisura registraStalloTraLeRighe(
+    {"stallo tra le righe",
+     "the same opening with the window drawn only between the rows of the steps",
+     ApriDisegnandoTraLeRighe, [](const wxString&) {},
      [](const wxString& file) { PreparaLavoro(file, kStallo); }});
 
 crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
                                         const std::map<std::string, crvMediane>& mediane) {
-    if (!mediane.count("stallo aggiornamento"))
+    if (!mediane.count("stallo aggiornamento") && !mediane.count("stallo tra le righe"))
         return;
-    auto riga = [](const char* come, const Stallo& s) {
-        std::printf("  longest event-loop stall with the window up, %s: %.0f ms (from \"%s\" "
-                    "to \"%s\")\n",
-                    come, s.massimo / 1000.0, s.testoInizioMassimo.utf8_str().data(),
-                    s.testoMassimo.utf8_str().data());
+    auto righe = [](const char* come, const Corse& c) {
+        for (size_t i = 0; i < c.stalli.size(); ++i) {
+            const Stallo& s = c.stalli[i];
+            const Sincronizzazione& y = c.sync[i];
+            std::printf("  %s, run %zu: longest unpainted %.0f ms (from \"%s\" to \"%s\"), "
+                        "window up after %.0f ms; longest sync %.0f ms (%s), %d over 250 ms\n",
+                        come, i + 1, s.massimo / 1000.0, s.testoInizioMassimo.utf8_str().data(),
+                        s.testoMassimo.utf8_str().data(), s.primaFinestra / 1000.0,
+                        y.massimo / 1000.0, y.file.c_str(), y.oltre);
+        }
     };
-    riga("the program", StalloProgramma(file));
-    riga("drawn only between the rows", StalloTraLeRighe(file));
+    righe("the program", CorseProgramma(file));
+    righe("drawn only between the rows", CorseTraLeRighe(file));
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/crvMotivoSistema.h"
 #include "db/crvBloccoAggiornamento.h"
 #include "db/crvFinestraAggiornamento.h"
+#include "db/crvRavvivaIstruzioni.h"
 #include "db/crvSchema.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
@@ -10,7 +11,9 @@
 #include <chrono>
 #include <thread>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdio.h>
@@ -21,11 +24,6 @@ const wxString TITOLO_RIFIUTO = "Errore file";
 
 wxString NonAperto() {
     return wxString::FromUTF8("\nIl file non è stato aperto e non è stato modificato.");
-}
-
-int Ravviva(void*) {
-    crvFinestraAggiornamento::RavvivaAperta(); // at most every Intervallo()
-    return 0;
 }
 
 bool LeggiVersione(const wxString& testo, long& maggiore, long& minore) {
@@ -83,6 +81,10 @@ wxString crvAggiornamentoDb::NomeCopia(const wxString& percorsoDb, const wxDateT
 }
 
 namespace {
+// About 4 MB at SQLite's usual page size: a few milliseconds of copy.
+const int PAGINE_PER_PEZZO = 1024;
+const int PEZZI_PER_SYNC = 4;
+
 void RimuoviCopiaParziale(const wxString& file) {
     for (const char* resto : {"", "-journal", "-wal", "-shm"})
         if (wxFileName::FileExists(file + resto))
@@ -105,6 +107,31 @@ bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
         return false;
     }
     return true;
+}
+
+// The descriptor through which this process has `percorso` open (SQLite's, for a file
+// it opened), or -1. Only used, never closed: closing another descriptor of a file
+// would drop the locks SQLite holds on it.
+int DescrittoreAperto(const wxString& percorso) {
+    char* vero = realpath(percorso.utf8_str().data(), nullptr);
+    if (!vero)
+        return -1;
+    const std::string cercato = vero;
+    free(vero);
+    int trovato = -1;
+    if (DIR* cartella = opendir("/proc/self/fd")) {
+        while (dirent* voce = readdir(cartella)) {
+            char collegamento[4096];
+            const std::string nome = std::string("/proc/self/fd/") + voce->d_name;
+            const ssize_t n = readlink(nome.c_str(), collegamento, sizeof collegamento - 1);
+            if (n > 0 && std::string(collegamento, size_t(n)) == cercato) {
+                trovato = atoi(voce->d_name);
+                break;
+            }
+        }
+        closedir(cartella);
+    }
+    return trovato;
 }
 
 // Renames without replacing a file that appeared meanwhile under the new name.
@@ -132,10 +159,29 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
     sqlite3* copia = nullptr;
     int rc = sqlite3_open_v2(parziale.utf8_str().data(), &copia,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The copy needs no journal and no sync of SQLite's own: a copy cut short is
+    // removed, and the whole file is synced below before it gets its name.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(copia, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr,
+                          nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copia, "main", db.Handle(), "main");
         if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
+            // In pieces, with the window drawn between them; what is written goes to the
+            // disk as the copy goes on, so the last sync has little left to write.
+            int descrittore = -1;
+            for (int pezzo = 1;; ++pezzo) {
+                rc = sqlite3_backup_step(backup, PAGINE_PER_PEZZO);
+                if (rc != SQLITE_OK)
+                    break;
+                if (pezzo % PEZZI_PER_SYNC == 0) {
+                    if (descrittore < 0)
+                        descrittore = DescrittoreAperto(parziale);
+                    if (descrittore >= 0)
+                        fdatasync(descrittore);
+                }
+                crvFinestraAggiornamento::RavvivaAperta();
+            }
             sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE)
                 rc = sqlite3_errcode(copia);
@@ -209,6 +255,7 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
     if (ok && !SuDisco(wxFileName(destinazione).GetPath(), true, errore))
         ok = false;
     if (!ok) {
+        ChiudiFinestra();
         crvSegnalatoreErrori::Mostra(
             "Errore DB",
             wxString::FromUTF8("Impossibile creare la copia di sicurezza del database in ") +
@@ -261,7 +308,7 @@ bool crvAggiornamentoDb::Attendi(const std::function<bool(bool& riprova)>& prova
         if (!riprova)
             return false;
         if (std::chrono::steady_clock::now() >= fine) {
-            m_finestra.reset();
+            ChiudiFinestra();
             if (!mostra)
                 return false;
             m_esito = OCCUPATO;
@@ -270,8 +317,10 @@ bool crvAggiornamentoDb::Attendi(const std::function<bool(bool& riprova)>& prova
             return false;
         }
         // The window says what the program waits for and stays drawn meanwhile.
-        if (!m_finestra)
+        if (!m_finestra) {
             m_finestra.reset(new crvFinestraAggiornamento());
+            m_finestraAttesa = true;
+        }
         m_finestra->Attendi(TestoAttesa());
         if (m_osservatore)
             m_osservatore(-1, TestoAttesa());
@@ -301,7 +350,8 @@ bool crvAggiornamentoDb::Riprova(const std::function<bool()>& istruzione, bool m
 
 bool crvAggiornamentoDb::AttendiLibero(const std::function<bool()>& istruzione) {
     const bool ok = Riprova(istruzione, false);
-    m_finestra.reset(); // the wait is over, whichever way
+    if (m_finestraAttesa) // the wait is over, whichever way
+        ChiudiFinestra();
     return ok;
 }
 
@@ -387,12 +437,37 @@ bool crvAggiornamentoDb::RifiutaVersione(const wxString& versione) {
 }
 
 bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
-    const bool ok = AggiornaDa(versione);
-    // The window goes with the upgrade, however it ended, and so does its redrawing.
-    if (m_db.Handle())
-        sqlite3_progress_handler(m_db.Handle(), 0, nullptr, nullptr);
-    m_finestra.reset();
+    // The window goes with the upgrade, however it ended (a step that throws too), and
+    // so does its redrawing from the statements; only a completed upgrade may leave
+    // it up for the opening's last work (TieniFinestra).
+    struct Chiusura {
+        crvAggiornamentoDb& aggiornamento;
+        bool tieni = false;
+        ~Chiusura() {
+            if (!tieni)
+                aggiornamento.ChiudiFinestra();
+        }
+    } chiusura{*this};
+    const bool ok = [&] {
+        crvRavvivaIstruzioni ridisegno(m_db.Handle());
+        return AggiornaDa(versione);
+    }();
+    chiusura.tieni = ok && m_tieniFinestra && m_esito == AGGIORNATO;
     return ok;
+}
+
+void crvAggiornamentoDb::MostraFinestra(const wxString& testo) {
+    if (!m_finestra)
+        m_finestra.reset(new crvFinestraAggiornamento());
+    m_finestraAttesa = false;
+    if (m_osservatore)
+        m_osservatore(m_valore, testo);
+    m_finestra->Mostra(m_valore, testo);
+}
+
+void crvAggiornamentoDb::ChiudiFinestra() {
+    m_finestra.reset();
+    m_finestraAttesa = false;
 }
 
 bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
@@ -451,7 +526,7 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
         const int posizione = Posizione(salvata);
         if (posizione < 0) {
             transazione->Annulla();
-            m_finestra.reset();
+            ChiudiFinestra();
             if (m_percorsoCopia.empty())
                 return RifiutaVersione(salvata);
             // The chain ended at a version it cannot carry further.
@@ -464,6 +539,12 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
             return false;
         }
         if (unita < 0) {
+            // The window stands from here on, through the backup too. The waiting
+            // window goes first: one such window at a time.
+            ChiudiFinestra();
+            m_finestra.reset(new crvFinestraAggiornamento());
+            if (m_osservatore)
+                m_osservatore(0, "Inizio aggiornamento");
             // The backup under the same write lock as the first step: what it holds is
             // the file just before that step, and no other program is mid-way.
             if (!CopiaDiSicurezza()) {
@@ -471,25 +552,17 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
                 m_esito = COPIA_FALLITA;
                 return false;
             }
-            // The waiting window goes first: one such window at a time.
-            m_finestra.reset();
-            m_finestra.reset(new crvFinestraAggiornamento());
-            if (m_osservatore)
-                m_osservatore(0, "Inizio aggiornamento");
-            // A long statement of a step keeps the window drawn (its row loops do so
-            // themselves). The window only draws: SQLite forbids any use of the
-            // connection from inside the handler, and it never interrupts the statement.
-            sqlite3_progress_handler(m_db.Handle(), 1000, &Ravviva, nullptr);
             int totale = PesoTotale(posizione);
             unita = totale > 0 ? 100 / totale : 0;
         }
         Mostra mostra = [&](int valore, const wxString& testo) {
+            m_valore = valore;
             if (m_osservatore)
                 m_osservatore(valore, testo);
             m_finestra->Mostra(valore, testo);
         };
         if (!EseguiPasso(m_catena[posizione], *transazione, versione, mostra, unita, barra)) {
-            m_finestra.reset();
+            ChiudiFinestra();
             m_esito = PASSO_FALLITO;
             return false;
         }

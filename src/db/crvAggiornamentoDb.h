@@ -22,11 +22,11 @@ class crvTransazione;
 //  - the current version: nothing happens, true;
 //  - a version that is no source version of the chain (empty, unknown, newer than the
 //    program): a box says so, the file is not touched, false;
-//  - otherwise the file is first copied with SQLite's backup API to
-//    backup<YYYYMMDD>.crv beside it ("-2", "-3"... when the name is taken), written
-//    under NomeParziale() and renamed when complete; when the copy fails a box says so
-//    and the file is not upgraded (false). Then the
-//    "Aggiornamento DB" dialog runs the steps from `versione` on, each in one
+//  - otherwise the "Aggiornamento DB" window opens and the file is first copied with
+//    SQLite's backup API to backup<YYYYMMDD>.crv beside it ("-2", "-3"... when the
+//    name is taken), written under NomeParziale() and renamed when complete; when the
+//    copy fails a box says so and the file is not upgraded (false). Then the
+//    window shows the steps from `versione` on, each run in one
 //    transaction together with its version update; `versione` follows the stored
 //    version. The first failed statement shows its box (caption "Errore DB", the
 //    statement's testoErrore followed by SQLite's message), rolls its step back and
@@ -108,8 +108,18 @@ public:
     }
 
     // The upgrade's first step on its own (Aggiorna runs it): writes the backup and
-    // sets PercorsoCopia(); on failure its box is shown and false returned.
+    // sets PercorsoCopia(); on failure its box is shown and false returned. The open
+    // window is drawn between the pieces of the copy.
     bool CopiaDiSicurezza();
+
+    // A completed upgrade leaves its window up, at the text and bar it reached, for
+    // the work of the opening that follows it (the indexes), until ChiudiFinestra or
+    // the end of this object.
+    void TieniFinestra() { m_tieniFinestra = true; }
+    // Shows `testo` at the bar value reached (0 before any step), opening the window
+    // if none is up. The observer sees it too.
+    void MostraFinestra(const wxString& testo);
+    void ChiudiFinestra();
 
 private:
     using Mostra = std::function<void(int, const wxString&)>;
@@ -138,4 +148,7 @@ private:
     Esito m_esito = NESSUNO;
     wxString m_percorsoCopia;
     Finestra m_finestra; // the waiting window, then the progress of the steps
+    bool m_finestraAttesa = false; // m_finestra was opened for a wait only
+    bool m_tieniFinestra = false;
+    int m_valore = 0; // the bar value shown last
 };

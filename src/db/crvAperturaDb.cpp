@@ -1,4 +1,5 @@
 #include "db/crvAperturaDb.h"
+#include "db/crvRavvivaIstruzioni.h"
 #include "db/crvSchema.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
@@ -104,6 +105,8 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
     if (m_attesa.count() > 0)
         aggiornamento.ImpostaAttesa(m_attesa);
     aggiornamento.ImpostaOsservatore(m_osservatore);
+    // Its window stays up through the indexes made after it; it goes with `aggiornamento`.
+    aggiornamento.TieniFinestra();
     // Another program may hold the file through a long step of its own (an upgrade, a
     // large save): every read and write of the opening waits for it as the upgrade
     // does, with the window, instead of giving up after the busy timeout. Past the wait
@@ -188,6 +191,7 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         m_creatoAltrove = true;
         return false;
     }
+    const bool indiciDaFare = !nuovo && IndiciDaFare();
     if (nuovo) {
         if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI)) {
             crvSegnalatoreErrori::ErroreDb("Errore durante la creazione della tabella principale: ",
@@ -215,13 +219,31 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         }
         m_tabelle.insert(tabella.nome);
     }
-    CreaIndici();
-    // The commit waits for the readers of other programs to finish.
-    if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
-        return RifiutaDb(m_db.Percorso());
+    {
+        // An index over the rows a file holds may take a while: the window stands and
+        // is drawn meanwhile. A new file's, or a new table's, are made at once.
+        std::unique_ptr<crvRavvivaIstruzioni> ridisegno;
+        if (indiciDaFare) {
+            attesa.MostraFinestra(TESTO_INDICI);
+            ridisegno.reset(new crvRavvivaIstruzioni(m_db.Handle()));
+        }
+        CreaIndici();
+        // The commit waits for the readers of other programs to finish.
+        if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
+            return RifiutaDb(m_db.Percorso());
+    }
     if (nuovo)
         versione = crvSchema::VERSIONE;
     return true;
+}
+
+const char* const crvAperturaDb::TESTO_INDICI = "Creazione indici";
+
+bool crvAperturaDb::IndiciDaFare() const {
+    for (const crvIndiceSchema& indice : crvSchema::Indici())
+        if (!m_indici.count(indice.nome) && m_tabelle.count(indice.tabella))
+            return true;
+    return false;
 }
 
 void crvAperturaDb::CreaIndici() {

@@ -42,11 +42,17 @@ public:
     static wxString TestoImpossibileAprire(const wxString& percorso, const wxString& motivo);
     static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite);
 
+    // What the "Aggiornamento DB" window says while the indexes are made on a file that
+    // holds its rows already (after an upgrade, or a file that lacks some).
+    static const char* const TESTO_INDICI;
+
 private:
     bool Rifiuta(const wxString& percorso, const wxString& motivo);
     bool RifiutaDb(const wxString& percorso);
     bool LeggiCatalogo();
     bool PassaggioTabelle(bool nuovo, wxString& versione, crvAggiornamentoDb& attesa);
+    // Whether an index is missing on a table the file holds (sqlite_master, as read).
+    bool IndiciDaFare() const;
     void CreaIndici();
     void Fallito(bool fileCreato, const wxString& percorso);
 

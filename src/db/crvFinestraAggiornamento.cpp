@@ -3,6 +3,11 @@
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+#include <gtk/gtk.h>
+#include <vector>
 
 namespace {
 crvFinestraAggiornamento::Osservatore& OsservatoreAttuale() {
@@ -27,9 +32,13 @@ crvFinestraAggiornamento::crvFinestraAggiornamento()
                                      wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                                      wxPD_APP_MODAL | wxPD_AUTO_HIDE)),
       m_testo("Inizio aggiornamento"), m_disegno(std::chrono::steady_clock::now()) {
-    for (wxWindow* figlio : m_dialogo->GetChildren())
+    for (wxWindow* figlio : m_dialogo->GetChildren()) {
         if (auto* barra = dynamic_cast<wxGauge*>(figlio))
             m_barra = barra;
+        if (auto* messaggio = dynamic_cast<wxStaticText*>(figlio))
+            if (!m_messaggio && messaggio->GetLabel() == m_testo)
+                m_messaggio = messaggio;
+    }
     Aperta() = this;
 }
 
@@ -55,12 +64,71 @@ void crvFinestraAggiornamento::Mostra(int valore, const wxString& testo) {
     if (m_barra && m_pulsata)
         m_barra->SetValue(valore);
     m_pulsata = false;
-    // Update lays the text out and paints the window at once; nothing is skipped.
+    Allarga(testo);
     m_dialogo->Update(valore, testo);
+    DisegnaTutta();
     Disegnato(valore, testo);
 }
 
+void crvFinestraAggiornamento::Allarga(const wxString& testo) {
+    if (!m_messaggio || m_messaggio->GetLabel() == testo)
+        return;
+    // As the dialog's own Update does it: wider only, never narrower.
+    const int prima = m_messaggio->GetSize().x;
+    m_messaggio->SetLabel(testo);
+    if (m_messaggio->GetSize().x <= prima)
+        return;
+    m_dialogo->Fit();
+    // The window gets its new size only once the X server (and a window manager) has
+    // given it: drawn before, the grown part would stay blank, and the manager's frame
+    // at the old size, until the next drawing, which a long step may put far off.
+    const int voluta = m_dialogo->GetClientSize().x;
+    GtkWidget* finestra = m_dialogo->GetHandle();
+    wxStopWatch attesa;
+    while (finestra && attesa.Time() < 500) {
+        if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
+            ciclo->YieldFor(wxEVT_CATEGORY_UI);
+        GdkWindow* gdk = gtk_widget_get_window(finestra);
+        if (gdk && gdk_window_get_width(gdk) >= voluta &&
+            gtk_widget_get_allocated_width(finestra) >= voluta)
+            break;
+        wxMilliSleep(2);
+    }
+}
+
+void crvFinestraAggiornamento::DisegnaTutta() {
+    m_dialogo->Refresh();
+    m_dialogo->Update();
+    if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
+        ciclo->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+// Runs inside a statement, from SQLite's progress handler, or inside a row loop of a
+// step. A turn of the event loop here, even one limited to drawing events
+// (YieldFor(wxEVT_CATEGORY_UI)), would dispatch every GLib source that is ready: the
+// toolkit's timers (wxTimer), idle calls, the program's queued calls (CallAfter,
+// QueueEvent: a list's reload runs SQL), watched descriptors. Any of them could reach
+// the database in the middle of the statement. So no source is dispatched: the X
+// server's events are read, which marks what was uncovered to be drawn again (and
+// answers a window manager's ping), and are queued again, in order, for the event
+// loop to handle after the upgrade; then only this window is painted, whole, by its
+// own widgets. Its paint runs no code of the program.
+void crvFinestraAggiornamento::DisegnaSoloLei() {
+    if (GdkDisplay* schermo = gdk_display_get_default()) {
+        std::vector<GdkEvent*> letti;
+        while (GdkEvent* evento = gdk_display_get_event(schermo))
+            letti.push_back(evento);
+        for (GdkEvent* evento : letti) {
+            gdk_display_put_event(schermo, evento);
+            gdk_event_free(evento);
+        }
+    }
+    m_dialogo->Refresh();
+    m_dialogo->Update(); // paints now, without the event loop
+}
+
 void crvFinestraAggiornamento::Attendi(const wxString& testo) {
+    Allarga(testo);
     m_dialogo->Pulse(testo);
     m_pulsata = true;
     Disegnato(-1, testo);
@@ -74,9 +142,7 @@ void crvFinestraAggiornamento::Ravviva() {
     if (m_barra)
         m_barra->Pulse();
     m_pulsata = true;
-    m_dialogo->Update(); // paints what has changed, now
-    if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
-        ciclo->YieldFor(wxEVT_CATEGORY_UI); // exposures, sizes: what redraws the windows
+    DisegnaSoloLei();
     Disegnato(-1, m_testo);
 }
 

@@ -7,6 +7,7 @@
 class wxGauge;
 class wxGenericProgressDialog;
 class wxProgressDialog;
+class wxStaticText;
 
 // The "Aggiornamento DB" window of an upgrade: application-modal, no cancel button,
 // hidden once the bar reaches its end. Every text is drawn when it is given, however
@@ -18,15 +19,17 @@ public:
     crvFinestraAggiornamento(const crvFinestraAggiornamento&) = delete;
     crvFinestraAggiornamento& operator=(const crvFinestraAggiornamento&) = delete;
 
-    // Sets the bar and the text and draws them before returning.
+    // Sets the bar and the text and draws them before returning. A text longer than
+    // the window makes it grow first, and the grown window is drawn whole.
     void Mostra(int valore, const wxString& testo);
     // While another program holds the file: the bar moves to and fro under `testo`.
     void Attendi(const wxString& testo);
 
     // From inside a long statement or loop: once Intervallo() has gone by since the
     // window was last drawn, the bar moves to and fro under the text shown last and the
-    // window is drawn again; meanwhile only drawing events are taken, never the user's
-    // input. Otherwise it returns at once, so it may be called as often as wished.
+    // whole window is drawn again. Nothing else runs meanwhile: no turn of the event
+    // loop, so no timer, idle call, queued call or input of the program (see the .cpp).
+    // Otherwise it returns at once, so it may be called as often as wished.
     void Ravviva();
     // The same for the window open now, if there is one (row loops have no other
     // way to it). One such window is open at a time.
@@ -43,9 +46,16 @@ public:
 
 private:
     void Disegnato(int valore, const wxString& testo);
+    // Lays the window out for `testo` and, when it must grow, waits (briefly) until
+    // it has its new size, so that it is then drawn whole at that size.
+    void Allarga(const wxString& testo);
+    void DisegnaTutta(); // the whole window, at once, and its drawing events
+    void DisegnaSoloLei(); // the whole window, at once, and nothing else
+
 
     std::unique_ptr<wxProgressDialog> m_dialogo;
     wxGauge* m_barra = nullptr;
+    wxStaticText* m_messaggio = nullptr;
     bool m_pulsata = false; // the bar moves to and fro since the last Mostra
     wxString m_testo; // shown last
     std::chrono::steady_clock::time_point m_disegno; // when last drawn

@@ -2,6 +2,8 @@
 #include "app/crvFramePrincipale.h"
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvDatabase.h"
+#include "db/crvFinestraAggiornamento.h"
+#include "db/crvSchema.h"
 #include "app/crvPanelPrincipale.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "support/crvTestAmbiente.h"
@@ -13,6 +15,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/modalhook.h>
+#include <wx/progdlg.h>
 #include <wx/weakref.h>
 #include <csignal>
 #include <functional>
@@ -160,6 +163,48 @@ TEST_F(crvAvvioTest, ARememberedPathOpensWithoutAsking) {
     EXPECT_TRUE(Aperto());
     EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
     EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
+}
+
+// A remembered file that lacks its indexes opens with the "Aggiornamento DB" window up
+// while they are made, the main window taking no input meanwhile; one that has them
+// all opens without any window.
+TEST_F(crvAvvioTest, ARememberedFileWithoutItsIndexesShowsTheWindowWhileTheyAreMade) {
+    for (bool senzaIndici : {true, false}) {
+        SCOPED_TRACE(senzaIndici ? "without indexes" : "with them all");
+        const wxString percorso = Percorso(senzaIndici ? "senza.crv" : "con.crv");
+        CreaDb(percorso);
+        if (senzaIndici) {
+            crvDatabase db;
+            ASSERT_TRUE(db.Apri(percorso));
+            for (const crvIndiceSchema& i : crvSchema::Indici())
+                ASSERT_TRUE(db.EseguiScript(wxString("DROP INDEX IF EXISTS ") + i.nome + ";"));
+        }
+        Ricorda(percorso);
+        NuovaFinestra();
+        std::vector<wxString> testi;
+        int principaleAttivo = 0;
+        crvFinestraAggiornamento::ImpostaOsservatore(
+            [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+                if (valore >= 0)
+                    testi.push_back(testo);
+                principaleAttivo += Finestra()->IsEnabled() || !finestra.IsShown();
+            });
+        wxGetApp().ScegliDatabase(Finestra());
+        crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+        EXPECT_TRUE(Aperto());
+        EXPECT_EQ(testi, senzaIndici ? std::vector<wxString>{"Creazione indici"}
+                                     : std::vector<wxString>{});
+        EXPECT_EQ(principaleAttivo, 0);
+        EXPECT_TRUE(Finestra()->IsEnabled());
+        for (const crvIndiceSchema& i : crvSchema::Indici()) {
+            long long n = 0;
+            ASSERT_TRUE(Finestra()->m_db->LeggiIntero(
+                "SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?",
+                {wxString(i.nome)}, n));
+            EXPECT_EQ(n, 1) << i.nome;
+        }
+    }
 }
 
 TEST_F(crvAvvioTest, AnEmptyRememberedPathCountsAsMissing) {

@@ -1,19 +1,33 @@
 #include "db/crvAggiornamentoDb.h"
+#include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
 #include "db/crvFinestraAggiornamento.h"
+#include "db/crvRavvivaIstruzioni.h"
+#include "db/crvSchema.h"
 #include "db/crvSchemaVersione40.h"
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/evtloop.h>
+#include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 #include <glib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <stdexcept>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,31 +42,36 @@ const char* const kLungo =
 // Enough invoices for the date rewrite to run a while, few enough for a quick test.
 const long kFatture = 1500;
 
-// An event-loop turn asked for at one drawing of the window: whether it ran before
-// the next drawing, and what the loop let through at that moment.
+// A GLib idle call asked for at one drawing of the window: whether it ran before the
+// next drawing.
 struct Giro {
     guint sorgente = 0;
     bool eseguito = false;
-    bool disegno = false; // drawing events were taken
-    bool input = true;    // the user's input was taken
 };
 
 gboolean EseguiGiro(gpointer dati) {
     Giro* giro = static_cast<Giro*>(dati);
     giro->eseguito = true;
-    wxEventLoopBase* ciclo = wxEventLoopBase::GetActive();
-    giro->disegno = ciclo && ciclo->IsEventAllowedInsideYield(wxEVT_CATEGORY_UI);
-    giro->input = !ciclo || !ciclo->IsYielding() ||
-                  ciclo->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT);
     giro->sorgente = 0;
     return G_SOURCE_REMOVE;
+}
+
+// Turns the event loop until `condizione` holds, for ten seconds at most.
+void GiraFinche(const std::function<bool()>& condizione) {
+    wxEventLoopGuarantor ciclo;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condizione() && std::chrono::steady_clock::now() < fine) {
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(2);
+    }
 }
 
 // What the window was seen doing under one text (a label of a step).
 struct SottoEtichetta {
     int ridisegni = 0;        // drawings from inside the step, the bar moving to and fro
-    int giriMancati = 0;      // turns of the event loop asked for and not run by the next one
-    int giriConInput = 0;     // turns that took the user's input
+    int giriEseguiti = 0;     // idle calls that ran between two such drawings
+    int nonDipinta = 0;       // such drawings that did not paint the window
     int testoNonMostrato = 0; // drawings whose text was not the window's, on screen
 };
 
@@ -151,17 +170,16 @@ protected:
     void OsservaFinestra() {
         crvFinestraAggiornamento::ImpostaOsservatore(
             [this](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+                const bool nuova = ContaPitture(finestra);
                 if (valore >= 0) {
                     disegniTraIPassi.emplace_back(valore, testo);
                     precedenteDaDentro = false;
                 } else {
                     SottoEtichetta& s = sotto[testo];
                     ++s.ridisegni;
-                    if (precedenteDaDentro && !giri.empty()) {
-                        s.giriMancati += !giri.back()->eseguito;
-                        s.giriConInput += giri.back()->eseguito && (giri.back()->input ||
-                                                                    !giri.back()->disegno);
-                    }
+                    s.nonDipinta += !nuova && pitture == pittureAlDisegno;
+                    if (precedenteDaDentro && !giri.empty())
+                        s.giriEseguiti += giri.back()->eseguito;
                     bool mostrato = false;
                     for (wxWindow* figlio : finestra.GetChildren())
                         if (auto* etichetta = dynamic_cast<wxStaticText*>(figlio))
@@ -170,13 +188,42 @@ protected:
                     s.testoNonMostrato += !mostrato;
                     precedenteDaDentro = true;
                 }
+                pittureAlDisegno = pitture;
                 giri.push_back(std::make_unique<Giro>());
                 giri.back()->sorgente = g_idle_add(&EseguiGiro, giri.back().get());
             });
     }
 
+    // Counts the paints of each window the observer is given; true the first time
+    // (its paint just before was not counted).
+    bool ContaPitture(wxGenericProgressDialog& finestra) {
+        if (!dipinte.insert(&finestra).second)
+            return false;
+        finestra.Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++pitture;
+            e.Skip();
+        });
+        return true;
+    }
+
+    // A long statement, run with the window drawn from inside it: how many drawings.
+    int EseguiConRidisegno(crvDatabase& db, const char* sql) {
+        int disegni = 0;
+        crvFinestraAggiornamento::ImpostaOsservatore(
+            [&](wxGenericProgressDialog& finestra, int valore, const wxString&) {
+                ContaPitture(finestra);
+                if (valore < 0)
+                    ++disegni;
+            });
+        crvRavvivaIstruzioni ridisegno(db.Handle());
+        EXPECT_TRUE(db.EseguiScript(sql)) << db.UltimoErrore();
+        return disegni;
+    }
+
     wxString percorso;
     std::chrono::milliseconds intervallo{0};
+    std::set<wxGenericProgressDialog*> dipinte;
+    int pitture = 0, pittureAlDisegno = 0;
     std::map<wxString, SottoEtichetta> sotto;
     std::vector<std::pair<int, wxString>> disegniTraIPassi;
     std::vector<std::unique_ptr<Giro>> giri;
@@ -186,7 +233,8 @@ protected:
 } // namespace
 
 // The upgrade of a 4.0 file keeps its window drawn through the long statements of its
-// steps and through the rewrite of every invoice's dates, only drawing meanwhile; what
+// steps and through the rewrite of every invoice's dates, painting it whole each time
+// and running nothing else meanwhile (no idle call of the event loop); what
 // the window shows between the rows and what ends in the file stay as they were.
 TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongWork) {
     CreaFile40(percorso);
@@ -226,8 +274,8 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         const SottoEtichetta& s = sotto[c.etichetta];
         EXPECT_GE(s.ridisegni, c.almeno);
         EXPECT_EQ(s.testoNonMostrato, 0);
-        EXPECT_EQ(s.giriMancati, 0);
-        EXPECT_EQ(s.giriConInput, 0);
+        EXPECT_EQ(s.nonDipinta, 0);
+        EXPECT_EQ(s.giriEseguiti, 0) << "nothing but the window's drawing runs inside a step";
     }
     // Only under the texts the steps show, never under a text of their own.
     for (const auto& voce : sotto)
@@ -266,23 +314,29 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
     EXPECT_EQ(date, "2001-02-02|2011-02-02|");
 }
 
-// However the upgrade ends, its redrawing goes with it: a long statement on the
-// connection afterwards runs normally and draws no window, not even one open then.
+// However the upgrade ends, its redrawing goes with it, and so does its window: a
+// long statement on the connection afterwards runs normally and draws no window, not
+// even one open then. Also when a step throws.
 TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
+    enum Fine { RIUSCITO, FALLITO, ECCEZIONE };
     struct Caso {
         const char* nome;
         const char* secondo; // the second step's statement
-        bool riuscito;
+        Fine fine;
     } casi[] = {
-        {"every step ran", "UPDATE note SET testo='fatto'", true},
-        {"a step failed", "UPDATE tabella_mancante SET x=1", false},
+        {"every step ran", "UPDATE note SET testo='fatto'", RIUSCITO},
+        {"a step failed", "UPDATE tabella_mancante SET x=1", FALLITO},
+        {"a step threw", "", ECCEZIONE},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         CreaFile10();
+        crvIstruzioneAggiornamento seconda = Istruzione(c.secondo);
+        if (c.fine == ECCEZIONE)
+            seconda.azione = [](crvDatabase&) -> bool { throw std::runtime_error("passo"); };
         std::vector<crvPassoAggiornamento> catena = {
             {"1.0", "1.1", {{"Righe", {Istruzione(kLungo)}}}, ""},
-            {"1.1", "1.2", {{"Testo", {Istruzione(c.secondo)}}}, ""},
+            {"1.1", "1.2", {{"Testo", {seconda}}}, ""},
         };
         int disegni = 0;
         sotto.clear();
@@ -296,12 +350,22 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
         ASSERT_TRUE(db.Apri(percorso));
         {
             crvAggiornamentoDb agg(db, catena, "1.2");
+            agg.TieniFinestra(); // only a completed upgrade keeps it
             crvTestDialoghi::Get().Azzera();
-            if (!c.riuscito)
+            if (c.fine == FALLITO)
                 crvTestDialoghi::Get().Rispondi(wxID_OK);
             wxString versione = "1.0";
-            EXPECT_EQ(agg.Aggiorna(versione), c.riuscito);
-            EXPECT_EQ(versione, c.riuscito ? "1.2" : "1.1");
+            if (c.fine == ECCEZIONE) {
+                EXPECT_THROW(agg.Aggiorna(versione), std::runtime_error);
+                EXPECT_EQ(versione, "1.1");
+                // the window is gone with the upgrade, while the object is still there
+                for (wxWindow* w : wxTopLevelWindows)
+                    EXPECT_FALSE(dynamic_cast<wxGenericProgressDialog*>(w) && w->IsShown());
+            } else {
+                EXPECT_EQ(agg.Aggiorna(versione), c.fine == RIUSCITO);
+                EXPECT_EQ(versione, c.fine == RIUSCITO ? "1.2" : "1.1");
+            }
+            wxRemoveFile(agg.PercorsoCopia());
         }
         EXPECT_GE(sotto["Righe"].ridisegni, 1); // the long statement drew the window
         crvFinestraAggiornamento altra;
@@ -313,6 +377,70 @@ TEST_F(crvFinestraAggiornamentoTest, TheRedrawingEndsWithTheUpgrade) {
         EXPECT_EQ(righe, 20000);
         EXPECT_EQ(disegni, primaDopo);
     }
+}
+
+// Inside a statement only the window is drawn: a timer of the program, a GLib timer,
+// an idle call and a queued call, all due meanwhile, run only once the statement is
+// over, so none of them can use the connection inside it. The window is painted at
+// every drawing.
+TEST_F(crvFinestraAggiornamentoTest, NothingButTheWindowRunsInsideAStatement) {
+    CreaFile10();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    bool dentro = false;
+    int dentroTimer = 0, dentroGlib = 0, dentroIdle = 0, dentroCoda = 0;
+    int fuoriTimer = 0;
+    bool glib = false, idle = false, coda = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // what a panel's timer could do: read the file
+        long long n = 0;
+        db.LeggiIntero("SELECT count(*) FROM note", {}, n);
+        dentro ? ++dentroTimer : ++fuoriTimer;
+    });
+    struct Dati {
+        bool* dentro;
+        int* conta;
+        bool* eseguito;
+    } datiGlib{&dentro, &dentroGlib, &glib}, datiIdle{&dentro, &dentroIdle, &idle};
+    auto richiama = [](gpointer p) -> gboolean {
+        Dati* d = static_cast<Dati*>(p);
+        *d->conta += *d->dentro;
+        *d->eseguito = true;
+        return G_SOURCE_REMOVE;
+    };
+    crvFinestraAggiornamento finestra;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& f, int, const wxString&) { ContaPitture(f); });
+    finestra.Mostra(0, "Righe");
+    timer.Start(1);
+    const guint sorgenteGlib = g_timeout_add(1, richiama, &datiGlib);
+    const guint sorgenteIdle = g_idle_add(richiama, &datiIdle);
+    wxTheApp->CallAfter([&] {
+        dentroCoda += dentro;
+        coda = true;
+    });
+    wxMilliSleep(20); // every one of them is due before the statement starts
+    dentro = true;
+    const int primaPitture = pitture;
+    const int disegni = EseguiConRidisegno(db, kLungo);
+    dentro = false;
+    EXPECT_GE(disegni, 2);
+    EXPECT_GE(pitture - primaPitture, disegni) << "the window is painted at each drawing";
+    EXPECT_EQ(dentroTimer, 0);
+    EXPECT_EQ(dentroGlib, 0);
+    EXPECT_EQ(dentroIdle, 0);
+    EXPECT_EQ(dentroCoda, 0);
+    // They were put off, not lost.
+    GiraFinche([&] { return glib && idle && coda && fuoriTimer > 0; });
+    EXPECT_TRUE(glib && idle && coda);
+    EXPECT_GT(fuoriTimer, 0);
+    timer.Stop();
+    if (!glib)
+        g_source_remove(sorgenteGlib);
+    if (!idle)
+        g_source_remove(sorgenteIdle);
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
 }
 
 // While a step runs the window holds the program: the main window is disabled, so it
@@ -378,4 +506,182 @@ TEST_F(crvFinestraAggiornamentoTest, TheMainWindowTakesNoInputWhileAStepRuns) {
     wxTheApp->SetTopWindow(primaCima);
     principale->Destroy();
     wxTheApp->ProcessPendingEvents();
+}
+
+// The window stands from the start of the backup: it is drawn between the pieces of
+// the copy, before the first step, and the copy is whole.
+TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnThroughTheBackup) {
+    CreaFile10();
+    {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        // about 20 MB, some pieces of copy
+        ASSERT_TRUE(db.EseguiScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM "
+                                    "n WHERE i<2000) INSERT INTO note SELECT i,randomblob(10000) "
+                                    "FROM n"));
+    }
+    const wxDateTime giorno(15, wxDateTime::Mar, 2026);
+    const wxString parziale =
+        crvAggiornamentoDb::NomeParziale(crvAggiornamentoDb::NomeCopia(percorso, giorno));
+    int durante = 0, dopo = 0;
+    std::vector<wxString> testiDurante;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+            const bool nuova = ContaPitture(finestra);
+            if (wxFileName::FileExists(parziale)) {
+                durante += valore < 0 && !nuova;
+                testiDurante.push_back(testo);
+            } else {
+                ++dopo;
+            }
+        });
+    std::vector<crvPassoAggiornamento> catena = {
+        {"1.0", "1.1", {{"Testo", {Istruzione("UPDATE note SET testo='x' WHERE id=1")}}}, ""},
+    };
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.1");
+    agg.ImpostaGiorno(giorno);
+    wxString versione = "1.0";
+    const int primaPitture = pitture;
+    ASSERT_TRUE(agg.Aggiorna(versione));
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    EXPECT_GE(durante, 3);
+    EXPECT_GE(pitture - primaPitture, durante);
+    EXPECT_GE(dopo, 1);
+    for (const wxString& t : testiDurante)
+        EXPECT_EQ(t, "Inizio aggiornamento");
+    EXPECT_FALSE(wxFileName::FileExists(parziale));
+    crvDatabase copia;
+    ASSERT_TRUE(copia.Apri(agg.PercorsoCopia(), SQLITE_OPEN_READONLY));
+    wxString integrita;
+    long long righe = 0;
+    ASSERT_TRUE(copia.LeggiTesto("PRAGMA integrity_check", {}, integrita));
+    EXPECT_EQ(integrita, "ok");
+    ASSERT_TRUE(copia.LeggiIntero("SELECT count(*) FROM note WHERE length(testo)=10000", {}, righe));
+    EXPECT_EQ(righe, 2000);
+}
+
+// The opening makes the missing indexes with the window up and drawn: after an upgrade,
+// at its own text, and on a current file that lacks them; a file that has them all
+// opens without any window.
+TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
+    CreaFile40(percorso);
+    auto indiciMancanti = [&] {
+        crvDatabase db;
+        EXPECT_TRUE(db.Apri(percorso, SQLITE_OPEN_READONLY));
+        int mancanti = 0;
+        for (const crvIndiceSchema& i : crvSchema::Indici()) {
+            long long n = 0;
+            db.LeggiIntero("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?",
+                           {wxString(i.nome)}, n);
+            mancanti += n == 0;
+        }
+        return mancanti;
+    };
+    struct Caso {
+        const char* nome;
+        bool togliIndici;                  // drop every index first
+        std::vector<wxString> ultimiTesti; // the texts the opening shows last
+    };
+    const Caso casi[] = {
+        {"a 4.0 file", false, {"8.46->8.47 Aggiornamento completato", "Creazione indici"}},
+        {"a current file without indexes", true, {"Creazione indici"}},
+        {"a current file with them all", false, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.togliIndici) {
+            crvDatabase db;
+            ASSERT_TRUE(db.Apri(percorso));
+            for (const crvIndiceSchema& i : crvSchema::Indici())
+                ASSERT_TRUE(db.EseguiScript(wxString("DROP INDEX IF EXISTS ") + i.nome + ";"));
+            EXPECT_EQ(indiciMancanti(), int(crvSchema::Indici().size()));
+        }
+        sotto.clear();
+        disegniTraIPassi.clear();
+        OsservaFinestra();
+        std::vector<wxString> testi;
+        crvDatabase db;
+        {
+            crvAperturaDb apertura(db);
+            apertura.ImpostaOsservatore([&](int, const wxString& t) { testi.push_back(t); });
+            wxString versione;
+            ASSERT_TRUE(apertura.Apri(percorso, false, versione));
+            EXPECT_EQ(versione, "8.47");
+        }
+        crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        ASSERT_GE(testi.size(), c.ultimiTesti.size());
+        EXPECT_TRUE(std::equal(c.ultimiTesti.begin(), c.ultimiTesti.end(),
+                               testi.end() - long(c.ultimiTesti.size())));
+        if (c.ultimiTesti.empty()) {
+            EXPECT_TRUE(testi.empty());
+            EXPECT_TRUE(sotto.empty() && disegniTraIPassi.empty()) << "no window at all";
+        } else {
+            const SottoEtichetta& s = sotto[crvAperturaDb::TESTO_INDICI];
+            EXPECT_GE(s.ridisegni, 1) << "drawn while the indexes are made";
+            EXPECT_EQ(s.nonDipinta, 0);
+            EXPECT_EQ(s.testoNonMostrato, 0);
+        }
+        for (wxWindow* w : wxTopLevelWindows)
+            EXPECT_FALSE(dynamic_cast<wxGenericProgressDialog*>(w) && w->IsShown())
+                << "the window goes with the opening";
+        db.Chiudi();
+        EXPECT_EQ(indiciMancanti(), 0);
+    }
+    wxArrayString copie;
+    wxDir::GetAllFiles(Cartella(), &copie, "backup*.crv");
+    for (const wxString& f : copie)
+        wxRemoveFile(f);
+}
+
+// A text longer than the window makes it grow, and by the time Mostra returns the
+// window has its new size and is drawn whole at it: no blank strip, the whole text.
+TEST_F(crvFinestraAggiornamentoTest, AWindowThatGrowsIsDrawnWholeAtOnce) {
+    wxGenericProgressDialog* dialogo = nullptr;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& f, int, const wxString&) { dialogo = &f; });
+    crvFinestraAggiornamento finestra;
+    finestra.Mostra(0, "4.0->4.1 Aggiunta colonna");
+    ASSERT_TRUE(dialogo);
+    const int prima = dialogo->GetClientSize().x;
+    const wxString lungo = wxString::FromUTF8(
+        "6.0->6.1 Aggiornamento delle date di pagamento delle fatture già registrate");
+    finestra.Mostra(10, lungo);
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    // Right away, with no turn of the event loop after Mostra.
+    const wxSize cliente = dialogo->GetClientSize();
+    GdkWindow* gdk = gtk_widget_get_window(dialogo->GetHandle());
+    ASSERT_TRUE(gdk);
+    EXPECT_GT(cliente.x, prima);
+    EXPECT_EQ(gdk_window_get_width(gdk), cliente.x) << "the window has its new size";
+    wxStaticText* etichetta = nullptr;
+    for (wxWindow* figlio : dialogo->GetChildren())
+        if (auto* t = dynamic_cast<wxStaticText*>(figlio))
+            if (t->GetLabel() == lungo)
+                etichetta = t;
+    ASSERT_TRUE(etichetta);
+    const wxRect testo = etichetta->GetRect();
+    EXPECT_LE(testo.GetRight(), cliente.x);
+
+    // What the screen shows of the window.
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const wxPoint origine = dialogo->ClientToScreen(wxPoint(0, 0));
+    ASSERT_TRUE(wxRect(0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)))
+                    .Contains(wxRect(origine, cliente)))
+        << "the window is on the screen";
+    XImage* x = XGetImage(d, DefaultRootWindow(d), origine.x, origine.y, unsigned(cliente.x),
+                          unsigned(cliente.y), AllPlanes, ZPixmap);
+    ASSERT_TRUE(x);
+    const unsigned long sfondo = XGetPixel(x, 1, 1);
+    int margineDiverso = 0, testoNelNuovo = 0;
+    for (int r = 0; r < cliente.y; ++r)
+        for (int c = cliente.x - 3; c < cliente.x; ++c) // the right margin, all new
+            margineDiverso += XGetPixel(x, c, r) != sfondo;
+    for (int r = testo.GetTop(); r <= testo.GetBottom() && r < cliente.y; ++r)
+        for (int c = std::max(prima, testo.GetLeft()); c <= testo.GetRight(); ++c)
+            testoNelNuovo += XGetPixel(x, c, r) != sfondo;
+    XDestroyImage(x);
+    EXPECT_EQ(margineDiverso, 0) << "the grown part is drawn";
+    EXPECT_GT(testoNelNuovo, 0) << "the text's end is drawn in it";
 }
