@@ -114,15 +114,23 @@ TEST_F(crvGrigliaRigheDocumentoTest, EtichetteEFormatiDelleColonne) {
         EXPECT_EQ(m_griglia->GetColLabelValue(static_cast<int>(c)), COLONNE[c].etichetta);
     struct Caso {
         int colonna;
-        int decimali; // -1: whole numbers; -2: plain text
+        int decimali; // the renderer's, or TESTO: plain text
     };
-    const Caso casi[] = {{C_QUANTITA, 2}, {C_PREZZO, 4}, {C_TOTALE, 4}, {C_IVATO, 4},
-                         {C_IVA, -1},     {C_SCONTO, -1}, {C_SCONTO2, -1}, {C_DESCRIZIONE, -2},
-                         {C_CODICE, -2}};
+    const int TESTO = -100, INTERO = crvDisegnoCellaNumerica::INTERO;
+    // The quantity has two decimals that are no amount.
+    const Caso casi[] = {{C_QUANTITA, crvDisegnoCellaNumerica::QUANTITA},
+                         {C_PREZZO, 4},
+                         {C_TOTALE, 4},
+                         {C_IVATO, 4},
+                         {C_IVA, INTERO},
+                         {C_SCONTO, INTERO},
+                         {C_SCONTO2, INTERO},
+                         {C_DESCRIZIONE, TESTO},
+                         {C_CODICE, TESTO}};
     for (const Caso& c : casi) {
         wxGridCellRenderer* r = m_griglia->GetCellRenderer(1, c.colonna);
         auto* numero = dynamic_cast<crvDisegnoCellaNumerica*>(r);
-        if (c.decimali >= -1) {
+        if (c.decimali != TESTO) {
             ASSERT_NE(numero, nullptr) << c.colonna;
             EXPECT_EQ(numero->GetPrecision(), c.decimali) << c.colonna;
         } else {

@@ -61,8 +61,8 @@ std::string crvComandiCassa::RigaQuantita(const wxString& quantita) {
 
 std::string crvComandiCassa::RigaArticolo(const wxString& prezzo, const wxString& sconto1,
                                           const wxString& descrizione) {
-    return "KR" + Centesimi(PrezzoNetto(prezzo, sconto1)) + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) +
-           "\r\n";
+    return "KR" + Centesimi(PrezzoNetto(prezzo, sconto1)) + "R1" +
+           Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
 }
 
 std::string crvComandiCassa::RigaImporto(const wxString& importo, const wxString& descrizione) {

@@ -245,8 +245,8 @@ TEST_F(crvPanelDDTTest, FatturaDaUnDDT) {
 }
 
 // The new document's totals are those its own editor computes from the rows, so it
-// opens showing what is stored: the invoice rounds each row's VAT to cents (6.545 to
-// 6.54, 0.004 to nothing), the FVS sums it whole and rounds the total.
+// opens showing what is stored: the invoice rounds each row's VAT to cents, half a
+// cent up (6.545 to 6.55, 0.004 to nothing), the FVS sums it whole and rounds the total.
 TEST_F(crvPanelDDTTest, ITotaliSonoQuelliDellEditoreDelDocumento) {
     long long c = Cliente("Rossi");
     RigaDDT piccola = Riga("C1", "Rondella", "1", "0.02");
@@ -259,7 +259,7 @@ TEST_F(crvPanelDDTTest, ITotaliSonoQuelliDellEditoreDelDocumento) {
         wxString attesi;
     };
     for (const Caso& caso :
-         {Caso{"fatture", 15, 23, "29.81|36.35"}, Caso{"fvs", 10, 15, "29.81|36.37"}}) {
+         {Caso{"fatture", 15, 23, "29.81|36.36"}, Caso{"fvs", 10, 15, "29.81|36.37"}}) {
         const bool fvs = wxString(caso.tabella) == "fvs";
         wxWindow* elenco = nullptr;
         if (fvs) {
