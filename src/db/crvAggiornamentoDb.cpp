@@ -11,9 +11,7 @@
 #include <chrono>
 #include <thread>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdio.h>
@@ -109,29 +107,13 @@ bool SuDisco(const wxString& percorso, bool cartella, wxString& errore) {
     return true;
 }
 
-// The descriptor through which this process has `percorso` open (SQLite's, for a file
-// it opened), or -1. Only used, never closed: closing another descriptor of a file
-// would drop the locks SQLite holds on it.
-int DescrittoreAperto(const wxString& percorso) {
-    char* vero = realpath(percorso.utf8_str().data(), nullptr);
-    if (!vero)
-        return -1;
-    const std::string cercato = vero;
-    free(vero);
-    int trovato = -1;
-    if (DIR* cartella = opendir("/proc/self/fd")) {
-        while (dirent* voce = readdir(cartella)) {
-            char collegamento[4096];
-            const std::string nome = std::string("/proc/self/fd/") + voce->d_name;
-            const ssize_t n = readlink(nome.c_str(), collegamento, sizeof collegamento - 1);
-            if (n > 0 && std::string(collegamento, size_t(n)) == cercato) {
-                trovato = atoi(voce->d_name);
-                break;
-            }
-        }
-        closedir(cartella);
-    }
-    return trovato;
+// What SQLite has written of the copy so far goes to the disk, through the file SQLite
+// holds open (its own descriptor: closing another one of the file would drop its locks).
+void SincronizzaCopia(sqlite3* copia) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(copia, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+        file && file->pMethods)
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
 }
 
 // Renames without replacing a file that appeared meanwhile under the new name.
@@ -169,17 +151,12 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
         if (backup) {
             // In pieces, with the window drawn between them; what is written goes to the
             // disk as the copy goes on, so the last sync has little left to write.
-            int descrittore = -1;
             for (int pezzo = 1;; ++pezzo) {
                 rc = sqlite3_backup_step(backup, PAGINE_PER_PEZZO);
                 if (rc != SQLITE_OK)
                     break;
-                if (pezzo % PEZZI_PER_SYNC == 0) {
-                    if (descrittore < 0)
-                        descrittore = DescrittoreAperto(parziale);
-                    if (descrittore >= 0)
-                        fdatasync(descrittore);
-                }
+                if (pezzo % PEZZI_PER_SYNC == 0)
+                    SincronizzaCopia(copia);
                 crvFinestraAggiornamento::RavvivaAperta();
             }
             sqlite3_backup_finish(backup);
