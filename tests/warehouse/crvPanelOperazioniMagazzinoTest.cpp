@@ -1,4 +1,5 @@
 #include "app/crvFramePrincipale.h"
+#include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelFornitori.h"
 #include "support/crvSecondoProgramma.h"
@@ -293,6 +294,8 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceTypedBeforeTheCostIsKept) {
         {"cost 0, VAT, markup",
          {{E::ID_COSTO_MEDIO, "0,00"}, {E::ID_IVA, "10"}, {E::ID_RICARICO, "50"}},
          "1.46", "50", "33.3333", 1.46, 50, 33.3333, 0},
+        {"cost 0, a margin", {{E::ID_COSTO_MEDIO, "0"}, {E::ID_MARGINE, "20"}}, "1.46", "25",
+         "20", 1.46, 25, 20, 0},
         // With a cost the rules work as ever: the price follows the cost.
         {"a cost, no markup", {{E::ID_COSTO_MEDIO, "1,2"}}, "1.2", "", "", 1.2, 0, 0, 1.2},
         {"a cost and a markup", {{E::ID_COSTO_MEDIO, "1,2"}, {E::ID_RICARICO, "25"}}, "1.5",
@@ -329,6 +332,17 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceTypedBeforeTheCostIsKept) {
         for (const char* zero : {"costo_acquisto", "prezzo_listino2", "prezzo_listino3",
                                  "quantita_minima", "quantita_posseduta", "etichette_stampate"})
             EXPECT_EQ(Numero(id, zero), 0) << c.caso << ": " << zero;
+
+        // Opened again, the product shows the price it was given; a VAT rate typed now,
+        // with the stored cost (0 or not), and another OK keep it.
+        Apri(MODO_MODIFICA, static_cast<long>(id));
+        EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(T(E::ID_LISTINO1)), c.prezzoSalvato) << c.caso;
+        Scrivi(E::ID_IVA, "4");
+        EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(T(E::ID_LISTINO1)), c.prezzoSalvato) << c.caso;
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "prezzo_listino"), c.prezzoSalvato) << c.caso;
+        EXPECT_DOUBLE_EQ(Numero(id, "iva_perc"), 4) << c.caso;
     }
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 1 + long(std::size(casi)));
 }

@@ -21,6 +21,14 @@ void crvNumeriRigaFornitura::Imposta(int campo, std::optional<double> v) {
 }
 
 namespace {
+// List price 1 from the average cost and the markup, as the product's rules give it:
+// none from a cost of 0.
+std::optional<double> ListinoDaCosto(double costo, double ricarico) {
+    return crvRegolePrezzo::ListinoSoloConCosto(crvRegolePrezzo::DaCostoMedio(costo, ricarico),
+                                                costo)
+        .prezzoListino;
+}
+
 // List price 1 typed or reached: markup and margin over the average cost.
 void DaListino(crvNumeriRigaFornitura& r, double listino, double costo) {
     crvRisultatoPrezzo p = crvRegolePrezzo::DaPrezzoListino(listino, costo);
@@ -48,8 +56,7 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         break;
     case VF_IVA:
         // No list price from a cost that is not there: the row keeps the one it has.
-        if (c != 0)
-            r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(c, r[VF_RICARICO]));
+        r.Imposta(VF_LISTINO, ListinoDaCosto(c, r[VF_RICARICO]));
         break;
     case VF_PREZZO_BASE:
     case VF_SCONTO:
@@ -121,12 +128,10 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
     if (*nuovo == costoProdotto && campo != VF_QUANTITA && campo != VF_PREZZO_UNITARIO &&
         campo != VF_TOTALE)
         return;
-    if (r[VF_LISTINO] == 0) {
-        if (*nuovo != 0)
-            r.Imposta(VF_LISTINO, crvRegolePrezzo::Prezzo(*nuovo, r[VF_RICARICO]));
-    } else {
+    if (r[VF_LISTINO] == 0)
+        r.Imposta(VF_LISTINO, ListinoDaCosto(*nuovo, r[VF_RICARICO]));
+    else
         DaListino(r, r[VF_LISTINO], *nuovo);
-    }
 }
 
 crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double listino,

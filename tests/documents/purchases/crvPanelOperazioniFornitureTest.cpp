@@ -252,6 +252,52 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
               "P3 30.5556 44.0, NUOVO 23.0769 30.0, ALTRO 10.0 11.1111");
 }
 
+// A list price given before any cost is known stays in the row and reaches the product:
+// no markup, margin or VAT rate typed while the average cost is 0 computes a list price
+// from it. Once the row has a cost, markup and margin follow from the list price.
+TEST_F(crvPanelOperazioniFornitureTest, UnListinoSenzaCostoResta) {
+    long long squadra = Articolo("S1", "Squadra", 0, 0, 0, 1.46);
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaPerCodice(e, "S1");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0");
+    auto Digita = [&](int riga, int colonna, const char* testo) {
+        crvTest::DigitaInCella(e->m_grigliaRighe, riga, colonna, testo);
+    };
+    Digita(0, E::COL_RICARICO, "30");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "23.0769");
+    Digita(0, E::COL_MARGINE, "20");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "25");
+    Digita(0, E::COL_IVA, "10");
+    EXPECT_DOUBLE_EQ(NumeroCella(e, 0, E::COL_LISTINO), 1.46);
+
+    // A product the warehouse does not know, its list price typed first.
+    Premi(e, E::ID_NUOVA_RIGA);
+    Digita(1, E::COL_CODICE, "NUOVO");
+    Digita(1, E::COL_DESCRIZIONE, "Metro");
+    Digita(1, E::COL_LISTINO, "1,46");
+    Digita(1, E::COL_RICARICO, "30");
+    Digita(1, E::COL_QUANTITA, "2");
+    EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "1.46");
+    EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "23.0769");
+    // Now a cost: the list price stays, markup and margin are over the cost.
+    Digita(1, E::COL_PREZZO_UNITARIO, "1");
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "1");
+    EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "1.46");
+    EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "46");
+    EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "31.5068");
+
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_DOUBLE_EQ(Prodotto1("prezzo_listino", squadra), 1.46);
+    EXPECT_EQ(Prodotto1("costo_medio", squadra), 0);
+    EXPECT_EQ(Prodotto1("ricarico", squadra), 25);
+    EXPECT_EQ(Prodotto1("margine", squadra), 20);
+    EXPECT_DOUBLE_EQ(Colonna("SELECT prezzo_listino FROM magazzino WHERE codice='NUOVO'"), 1.46);
+    EXPECT_EQ(Colonna("SELECT costo_medio FROM magazzino WHERE codice='NUOVO'"), 1);
+    EXPECT_EQ(Colonna("SELECT ricarico FROM magazzino WHERE codice='NUOVO'"), 46);
+}
+
 TEST_F(crvPanelOperazioniFornitureTest, TotaliColliEPagamenti) {
     E* e = NuovaFornitura();
     Premi(e, E::ID_NUOVA_RIGA);
