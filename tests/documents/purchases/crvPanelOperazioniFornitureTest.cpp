@@ -287,9 +287,22 @@ TEST_F(crvPanelOperazioniFornitureTest, UnListinoSenzaCostoResta) {
     EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "46");
     EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "31.5068");
 
+    // Picked from the warehouse search, with no cost and no purchase price either.
+    long long livella = Articolo("L1", "Livella", 0, 0, 0, 1.46);
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "L1");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 3);
+    EXPECT_EQ(Cella(e, 2, E::COL_RICARICO), "0.0000");
+    Digita(2, E::COL_RICARICO, "50");
+    Digita(2, E::COL_IVA, "4");
+    EXPECT_EQ(Cella(e, 2, E::COL_MARGINE), "33.3333");
+    EXPECT_DOUBLE_EQ(NumeroCella(e, 2, E::COL_LISTINO), 1.46);
+
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_DOUBLE_EQ(Prodotto1("prezzo_listino", squadra), 1.46);
+    EXPECT_DOUBLE_EQ(Prodotto1("prezzo_listino", livella), 1.46);
     EXPECT_EQ(Prodotto1("costo_medio", squadra), 0);
     EXPECT_EQ(Prodotto1("ricarico", squadra), 25);
     EXPECT_EQ(Prodotto1("margine", squadra), 20);
