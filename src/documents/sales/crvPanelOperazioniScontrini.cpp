@@ -771,7 +771,16 @@ void crvPanelOperazioniScontrini::StampaDocumento() {
     ChiudiScontrino();
 }
 
+void crvPanelOperazioniScontrini::ConfermaCellaAperta() {
+    // A cell still being typed into (the mouse on a button, F4 from the grid to the
+    // amount paid) holds the user's last entry: it goes into its row, and the row's
+    // amount, before anything is removed, summed, stored or sent.
+    if (m_grigliaRighe->IsCellEditControlEnabled())
+        m_grigliaRighe->DisableCellEditControl();
+}
+
 void crvPanelOperazioniScontrini::ChiudiScontrino() {
+    ConfermaCellaAperta();
     EliminaRigheVuote();
     // The save opens the register once its checks have passed (VerificaDocumento) and
     // sends the rows once the receipt is committed (DopoSalvataggio); a viewed
@@ -786,10 +795,13 @@ void crvPanelOperazioniScontrini::ChiudiScontrino() {
 }
 
 void crvPanelOperazioniScontrini::PrimaDiSalvare() {
+    ConfermaCellaAperta();
     EliminaRigheVuote();
     // The grid shows the rows again as they are now, empty ones gone, for a save
-    // that stops at a check.
+    // that stops at a check; the total stored is theirs, since an empty row may hold
+    // a total typed at quantity 0 that nothing charges.
     AggiornaGrigliaRighe();
+    CalcolaTotali();
 }
 
 void crvPanelOperazioniScontrini::SolaLetturaDocumento() {

@@ -114,6 +114,7 @@ private:
     // The text of a rows grid cell, from the receipt's row.
     wxString TestoCella(size_t riga, int colonna) const;
     void AccodaRigaVuota();
+    void ConfermaCellaAperta();
     bool Visualizza() const;
 
     // Handlers.
