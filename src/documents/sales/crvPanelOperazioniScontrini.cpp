@@ -272,6 +272,25 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
         m_campoData->ControllaDigitazione();
     });
     m_campoImportoPagato->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CalcolaTotali(); });
+    // The change is worked out on the rows as typed: a cell left open in the grid (the
+    // mouse taken to the amount paid) goes into its row first.
+    m_campoImportoPagato->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ConfermaCellaAperta();
+        event.Skip();
+    });
+    // A cell's editor keeps the keys it gets from the grid's handler: F4 there goes to the
+    // amount paid as from the grid.
+    m_grigliaRighe->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
+        event.GetControl()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& tasto) {
+            if (tasto.GetKeyCode() != WXK_F4) {
+                tasto.Skip();
+                return;
+            }
+            ConfermaCellaAperta();
+            m_campoImportoPagato->SetFocus();
+        });
+        event.Skip();
+    });
     for (wxTextCtrl* t :
          {m_filtroCodiceBarre, m_filtroCodice, m_filtroDescrizione, m_filtroFornitore})
         t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CercaMagazzino(); });
@@ -676,6 +695,8 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
         }
         return;
     case WXK_F4:
+        // The change is worked out on what the cell being left holds.
+        ConfermaCellaAperta();
         m_campoImportoPagato->SetFocus();
         return;
     default:

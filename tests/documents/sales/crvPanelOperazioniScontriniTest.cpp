@@ -165,11 +165,12 @@ TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
 }
 
 // The quantity typed into a cell whose editor is still open when the receipt is closed
-// (the mouse on a button, F4 in the amount paid reached from the grid) is the row's
-// quantity: its amount, the receipt's total, what is stored and what is charged.
+// (the mouse on a button; F4 from the cell, or the mouse, to the amount paid, then F4
+// there) is the row's quantity: its amount, the receipt's total, the change, what is
+// stored and what is charged.
 TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) {
-    enum Modo { STAMPA, F4_NEL_PAGATO, OK };
-    for (Modo modo : {STAMPA, F4_NEL_PAGATO, OK}) {
+    enum Modo { STAMPA, F4_NEL_PAGATO, CLICK_NEL_PAGATO, OK };
+    for (Modo modo : {STAMPA, F4_NEL_PAGATO, CLICK_NEL_PAGATO, OK}) {
         SCOPED_TRACE(modo);
         Db().Esegui("DELETE FROM scontrini");
         Db().Esegui("DELETE FROM righe_scontrini");
@@ -194,8 +195,19 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) 
         } else if (modo == OK) {
             Premi(Cassa()->m_bottoneOk);
         } else {
-            crvTest::PremiTasto(campo, WXK_F4);
+            // The change is worked out on the quantity typed.
+            if (modo == F4_NEL_PAGATO) {
+                crvTest::PremiTasto(campo, WXK_F4);
+            } else {
+                wxFocusEvent fuoco(wxEVT_SET_FOCUS, Cassa()->m_campoImportoPagato->GetId());
+                fuoco.SetEventObject(Cassa()->m_campoImportoPagato);
+                Cassa()->m_campoImportoPagato->GetEventHandler()->ProcessEvent(fuoco);
+            }
             ASSERT_TRUE(Cassa());
+            EXPECT_FALSE(Righe()->IsCellEditControlEnabled());
+            EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "8.00");
+            crvTest::Digita(Cassa()->m_campoImportoPagato, "10");
+            EXPECT_EQ(Cassa()->m_etichettaResto->GetLabel(), wxString::FromUTF8("Resto\n€ 2.00"));
             crvTest::PremiTasto(Cassa()->m_campoImportoPagato, WXK_F4);
         }
         ASSERT_FALSE(Cassa());
