@@ -286,8 +286,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
                 tasto.Skip();
                 return;
             }
-            ConfermaCellaAperta();
-            m_campoImportoPagato->SetFocus();
+            VaiAllImportoPagato();
         });
         event.Skip();
     });
@@ -695,9 +694,7 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
         }
         return;
     case WXK_F4:
-        // The change is worked out on what the cell being left holds.
-        ConfermaCellaAperta();
-        m_campoImportoPagato->SetFocus();
+        VaiAllImportoPagato();
         return;
     default:
         event.Skip();
@@ -798,6 +795,12 @@ void crvPanelOperazioniScontrini::ConfermaCellaAperta() {
     // amount, before anything is removed, summed, stored or sent.
     if (m_grigliaRighe->IsCellEditControlEnabled())
         m_grigliaRighe->DisableCellEditControl();
+}
+
+void crvPanelOperazioniScontrini::VaiAllImportoPagato() {
+    // The change is worked out on what the cell being left holds.
+    ConfermaCellaAperta();
+    m_campoImportoPagato->SetFocus();
 }
 
 void crvPanelOperazioniScontrini::ChiudiScontrino() {

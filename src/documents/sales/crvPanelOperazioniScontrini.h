@@ -115,6 +115,8 @@ private:
     wxString TestoCella(size_t riga, int colonna) const;
     void AccodaRigaVuota();
     void ConfermaCellaAperta();
+    // F4 in the rows grid or in a cell being typed into.
+    void VaiAllImportoPagato();
     bool Visualizza() const;
 
     // Handlers.
