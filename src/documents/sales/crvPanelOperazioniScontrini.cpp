@@ -272,6 +272,24 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
         m_campoData->ControllaDigitazione();
     });
     m_campoImportoPagato->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CalcolaTotali(); });
+    // The change is worked out on the rows as typed: a cell left open in the grid (the
+    // mouse taken to the amount paid) goes into its row first.
+    m_campoImportoPagato->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ConfermaCellaAperta();
+        event.Skip();
+    });
+    // A cell's editor keeps the keys it gets from the grid's handler: F4 there goes to the
+    // amount paid as from the grid.
+    m_grigliaRighe->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
+        event.GetControl()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& tasto) {
+            if (tasto.GetKeyCode() != WXK_F4) {
+                tasto.Skip();
+                return;
+            }
+            VaiAllImportoPagato();
+        });
+        event.Skip();
+    });
     for (wxTextCtrl* t :
          {m_filtroCodiceBarre, m_filtroCodice, m_filtroDescrizione, m_filtroFornitore})
         t->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CercaMagazzino(); });
@@ -676,7 +694,7 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
         }
         return;
     case WXK_F4:
-        m_campoImportoPagato->SetFocus();
+        VaiAllImportoPagato();
         return;
     default:
         event.Skip();
@@ -771,7 +789,22 @@ void crvPanelOperazioniScontrini::StampaDocumento() {
     ChiudiScontrino();
 }
 
+void crvPanelOperazioniScontrini::ConfermaCellaAperta() {
+    // A cell still being typed into (the mouse on a button, F4 from the grid to the
+    // amount paid) holds the user's last entry: it goes into its row, and the row's
+    // amount, before anything is removed, summed, stored or sent.
+    if (m_grigliaRighe->IsCellEditControlEnabled())
+        m_grigliaRighe->DisableCellEditControl();
+}
+
+void crvPanelOperazioniScontrini::VaiAllImportoPagato() {
+    // The change is worked out on what the cell being left holds.
+    ConfermaCellaAperta();
+    m_campoImportoPagato->SetFocus();
+}
+
 void crvPanelOperazioniScontrini::ChiudiScontrino() {
+    ConfermaCellaAperta();
     EliminaRigheVuote();
     // The save opens the register once its checks have passed (VerificaDocumento) and
     // sends the rows once the receipt is committed (DopoSalvataggio); a viewed
@@ -786,10 +819,13 @@ void crvPanelOperazioniScontrini::ChiudiScontrino() {
 }
 
 void crvPanelOperazioniScontrini::PrimaDiSalvare() {
+    ConfermaCellaAperta();
     EliminaRigheVuote();
     // The grid shows the rows again as they are now, empty ones gone, for a save
-    // that stops at a check.
+    // that stops at a check; the total stored is theirs, since an empty row may hold
+    // a total typed at quantity 0 that nothing charges.
     AggiornaGrigliaRighe();
+    CalcolaTotali();
 }
 
 void crvPanelOperazioniScontrini::SolaLetturaDocumento() {

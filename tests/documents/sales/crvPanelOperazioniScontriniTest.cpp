@@ -164,6 +164,93 @@ TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
     EXPECT_EQ(ListaScontrini()->Somma(), 37.82);
 }
 
+// The quantity typed into a cell whose editor is still open when the receipt is closed
+// (the mouse on a button; F4 from the cell, or the mouse, to the amount paid, then F4
+// there) is the row's quantity: its amount, the receipt's total, the change, what is
+// stored and what is charged.
+TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) {
+    enum Modo { STAMPA, F4_NEL_PAGATO, CLICK_NEL_PAGATO, OK };
+    for (Modo modo : {STAMPA, F4_NEL_PAGATO, CLICK_NEL_PAGATO, OK}) {
+        SCOPED_TRACE(modo);
+        Db().Esegui("DELETE FROM scontrini");
+        Db().Esegui("DELETE FROM righe_scontrini");
+        NuovoScontrino();
+        ASSERT_TRUE(Cassa());
+        crvTest::ColonneNellaGriglia(Righe());
+        crvTest::DigitaInCella(Righe(), 0, 2, "Chiodo");
+        crvTest::DigitaInCella(Righe(), 0, 5, "2");
+        Righe()->SetGridCursor(0, 4);
+        Righe()->EnableCellEditControl();
+        ASSERT_TRUE(Righe()->IsCellEditControlShown());
+        wxGridCellEditor* editor = Righe()->GetCellEditor(0, 4);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo);
+        campo->SelectAll();
+        crvTest::Digita(campo, "4");
+        EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "2.00");
+        Inviati();
+        if (modo == STAMPA) {
+            Premi(Cassa()->m_bottoneStampaScontrino);
+        } else if (modo == OK) {
+            Premi(Cassa()->m_bottoneOk);
+        } else {
+            // The change is worked out on the quantity typed.
+            if (modo == F4_NEL_PAGATO) {
+                crvTest::PremiTasto(campo, WXK_F4);
+            } else {
+                wxFocusEvent fuoco(wxEVT_SET_FOCUS, Cassa()->m_campoImportoPagato->GetId());
+                fuoco.SetEventObject(Cassa()->m_campoImportoPagato);
+                Cassa()->m_campoImportoPagato->GetEventHandler()->ProcessEvent(fuoco);
+            }
+            ASSERT_TRUE(Cassa());
+            EXPECT_FALSE(Righe()->IsCellEditControlEnabled());
+            EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "8.00");
+            crvTest::Digita(Cassa()->m_campoImportoPagato, "10");
+            EXPECT_EQ(Cassa()->m_etichettaResto->GetLabel(), wxString::FromUTF8("Resto\n€ 2.00"));
+            crvTest::PremiTasto(Cassa()->m_campoImportoPagato, WXK_F4);
+        }
+        ASSERT_FALSE(Cassa());
+        EXPECT_EQ(Inviati(), modo == OK ? "" : "KR4*\r\nKR200R1Chiodo\r\n");
+        EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "8.00");
+        EXPECT_EQ(Valore("SELECT quantita FROM righe_scontrini"), "4.0");
+    }
+}
+
+// A row with no code, no description and no price is empty, whatever total was typed
+// in it at quantity 0: it goes neither to the register nor into the rows, and its total
+// leaves the receipt's with it, on screen after a refused save and in what is stored.
+TEST_F(crvPanelOperazioniScontriniTest, LaRigaVuotaTolta) {
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 2, "Dado");
+    crvTest::DigitaInCella(Righe(), 0, 5, "2");
+    Premi(Cassa()->m_bottoneNuovaRiga);
+    crvTest::DigitaInCella(Righe(), 1, 4, "0");
+    crvTest::DigitaInCella(Righe(), 1, 7, "5");
+    ASSERT_EQ(Cassa()->GetRighe()[1].prezzo_unitario, "0");
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "7.00");
+
+    // Refused for its date: the empty row has gone from the screen and from the total.
+    Cassa()->m_campoData->SetValue("");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore data");
+    EXPECT_EQ(Righe()->GetNumberRows(), 1);
+    EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "2.00");
+    EXPECT_EQ(Inviati(), "");
+
+    Cassa()->m_campoData->SetValue(Oggi("%d/%m/%Y"));
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Inviati(), "KR200R1Dado\r\n");
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "2.00");
+    EXPECT_EQ(Conta("righe_scontrini"), 1);
+}
+
 TEST_F(crvPanelOperazioniScontriniTest, SenzaCassaAvvisaENonSalva) {
     crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
     ApriListaScontrini();
