@@ -89,8 +89,9 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
             Aggiorna();
     };
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
-    crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, 3, 2, 8);
-    crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, 4, 2, 8);
+    // The stock and its minimum are quantities, not amounts: their half cent is not rounded up.
+    for (int c : {3, 4})
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, crvDisegnoCellaNumerica::QUANTITA, 8);
     crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = new wxStaticText(this, wxID_ANY, "Magazzino", wxDefaultPosition,

@@ -10,7 +10,7 @@ crvTabellaMagazzino::crvTabellaMagazzino()
     : m_attrRosso(new wxGridCellAttr), m_attrRossoNumero(new wxGridCellAttr) {
     m_attrRosso->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetBackgroundColour(ROSSO);
-    m_attrRossoNumero->SetRenderer(new crvDisegnoCellaNumerica(2, 8));
+    m_attrRossoNumero->SetRenderer(new crvDisegnoCellaNumerica(crvDisegnoCellaNumerica::QUANTITA, 8));
     m_elenco.Lettura().AlCambio = [this] {
         if (AlCambio) {
             AlCambio();

@@ -7,7 +7,9 @@
 #include "registries/crvPanelClienti.h"
 #include "registries/crvTestAnagrafiche.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 #include <wx/config.h>
 
@@ -208,6 +210,36 @@ TEST_F(crvPanelEstrattoContoTest, PrintButtonReportsAnEmptyStatementAndACancelle
     Premi(p, P::ID_STAMPA);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
+}
+
+// Stored amounts with half a cent (an older file keeps them unrounded) show and print
+// the cent above: in the Dare and Avere cells, in the sums under them and on paper.
+TEST_F(crvPanelEstrattoContoTest, HalfCentsRoundUpOnScreenAndOnPaper) {
+    InserisciCliente(1, "D'Amico");
+    Vendita(1, 1, 1, "2015-01-10", 70.125);
+    Pagamento(1, "2015-01-20", "Contanti", 0.945);
+    Vendita(2, 1, 2, "2015-02-10", 0.005);
+    P* p = Apri();
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 3);
+    EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_DARE, Cartella()), "70.13");
+    EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 1, P::COL_AVERE, Cartella()), "0.95");
+    EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 2, P::COL_DARE, Cartella()), "0.01");
+    // 70.13 owed, 0.945 paid: 69.185 left.
+    const std::vector<wxString> attesi = {"Saldo precedente    0.00", "Dare    70.13",
+                                          "Avere    0.95", "Saldo    69.19"};
+    EXPECT_EQ(Totali(p), attesi);
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(p, P::ID_STAMPA);
+            return true;
+        },
+        Percorso("estratto.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    for (const char* t : {"70.13", "0.95", "0.01", "Dare 70.13", "Avere 0.95", "Saldo 69.19"})
+        EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+    for (const char* t : {"70.12", "0.94", "69.18"})
+        EXPECT_FALSE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
 }
 
 class crvPrintoutEstrattoContoTest : public crvPanelEstrattoContoTest {

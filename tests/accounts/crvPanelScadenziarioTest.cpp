@@ -7,7 +7,9 @@
 #include "documents/sales/crvPanelFatture.h"
 #include "registries/crvTestAnagrafiche.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include "support/crvTestStampa.h"
 #include <wx/config.h>
 #include <wx/msgdlg.h>
@@ -109,6 +111,44 @@ TEST_F(crvPanelScadenziarioTest, EachFamilyListsItsOpenInstalmentsAndClosesBack)
         crvTest::SvuotaEventi();
         EXPECT_EQ(m_frame->PanelMostrato(), prima) << f.titolo;
         EXPECT_EQ(wxGetApp().GetConfig()->ReadLong("dimensioni_colonne/scadenziario/4", 0), 61);
+    }
+}
+
+// Instalments stored with half a cent show and print the cent above, in each family's
+// schedule: the cells, the sums and the printed page.
+TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
+    long controparte = 0;
+    for (const crvFamigliaProva& f : FAMIGLIE) {
+        SCOPED_TRACE(f.titolo);
+        Controparte(f, ++controparte, "Rossi");
+        Documento(f, 1, 11, controparte);
+        Rata(f, 1, "2015-02-01", "Contanti", 70.125, 0.945);
+        (m_frame->*f.apri)();
+        P* p = Scadenziario();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
+        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_IMPORTO, Cartella()), "70.13");
+        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_SALDATO, Cartella()), "0.95");
+        const std::vector<wxString> totali = {"Totale    70.13", "Saldato    0.95",
+                                              "Da saldare    69.18"};
+        EXPECT_EQ(Totali(p), totali);
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, P::ID_STAMPA);
+                return true;
+            },
+            Percorso("scadenziario.pdf"));
+        ASSERT_EQ(pagine.size(), 1u);
+        // The row, then the sums under it: 70.13, and 0.95 twice, 69.18 left.
+        for (const char* t : {"Totale 70.13", "70.13", "0.95", "69.18"})
+            EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+        EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
+        for (const char* t : {"70.12", "0.94", "69.19"})
+            EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
+        Premi(p, P::ID_ESCI);
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + f.pagamenti));
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + f.documenti));
     }
 }
 

@@ -5,7 +5,10 @@
 #include "controls/crvNumeri.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "support/crvSecondoProgramma.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
 #include <sqlite3.h>
@@ -438,4 +441,33 @@ TEST_F(crvPanelProvvigioniAgentiTest, ACancelledPrintSaysSo) {
     Premi(p, STAMPA);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "Stampa annullata");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
+}
+
+// A commission that lands on half a cent (9 at a typed 10.5 %: 0.945) shows, totals and
+// prints the cent above; the row keeps every digit.
+TEST_F(crvPanelProvvigioniAgentiTest, AHalfCentCommissionRoundsUp) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 9);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, "10,5");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::PROVVIGIONE), "0.945");
+    EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PROVVIGIONE, Cartella()),
+              "0.95");
+    EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, Cartella()),
+              "10.50");
+    EXPECT_EQ(p->Totale(), "Totale    0.95");
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(p, STAMPA);
+            return true;
+        },
+        Percorso("provvigioni.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_TRUE(pagine[0].Trova("10.50")) << pagine[0].Testo();
+    // The row's commission and the total.
+    EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.95")) << pagine[0].Testo();
+    EXPECT_FALSE(pagine[0].Trova("0.94")) << pagine[0].Testo();
 }

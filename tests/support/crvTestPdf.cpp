@@ -216,6 +216,13 @@ const crvParolaPdf* crvPaginaPdf::Trova(const wxString& parola) const {
     return nullptr;
 }
 
+int crvPaginaPdf::Volte(const wxString& parola) const {
+    int volte = 0;
+    for (const crvParolaPdf& p : parole)
+        volte += p.testo == parola;
+    return volte;
+}
+
 std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
     std::vector<crvPaginaPdf> pagine;
     std::string xml;

@@ -28,6 +28,8 @@ struct crvPaginaPdf {
     // lines: the page wraps long texts).
     bool Contiene(const wxString& testo) const;
     const crvParolaPdf* Trova(const wxString& parola) const;
+    // How many words are exactly parola.
+    int Volte(const wxString& parola) const;
 };
 
 namespace crvTestPdf {

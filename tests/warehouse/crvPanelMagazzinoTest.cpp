@@ -4,6 +4,7 @@
 #include "controls/vardoCampanello.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvSecondoProgramma.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
@@ -135,6 +136,38 @@ TEST_F(crvPanelMagazzinoTest, OpensFromTheHomePanelWithItsColumnsAndTotals) {
     lista = ApriLista();
     EXPECT_EQ(lista->Griglia()->GetColSize(1), 230);
     EXPECT_EQ(lista->Griglia()->GetColSize(0), 100);
+}
+
+// The stock columns are quantities: drawn with two decimals as the double rounds, on a
+// row below its minimum too, while the totals of what the stock costs are amounts and
+// take their half cent up.
+TEST_F(crvPanelMagazzinoTest, StockDrawsAsAQuantityAndItsCostToTheCentHalfUp) {
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "A1"},
+              {"descrizione", "Anice"},
+              {"quantita_posseduta", 0.945}, // the double is 0.94499999...
+              {"quantita_minima", 0.125},
+              {"costo_medio", 1.0},
+              {"iva_perc", 0.0}});
+    Prodotto({{"id_fornitore", rossi},
+              {"codice", "B2"},
+              {"descrizione", "Basilico"},
+              {"quantita_posseduta", 70.125}, // exactly half a cent in binary
+              {"quantita_minima", 100.945},
+              {"costo_medio", 0.0},
+              {"iva_perc", 0.0}});
+    lista = ApriLista();
+    wxGrid* g = lista->Griglia();
+    ASSERT_EQ(Colonna(0), "A1|B2");
+    EXPECT_FALSE(Rossa(0));
+    EXPECT_TRUE(Rossa(1));
+    EXPECT_EQ(crvTest::TestoDisegnato(g, 0, 3, Cartella()), "0.94");
+    EXPECT_EQ(crvTest::TestoDisegnato(g, 0, 4, Cartella()), "0.12");
+    EXPECT_EQ(crvTest::TestoDisegnato(g, 1, 3, Cartella()), "70.12");
+    EXPECT_EQ(crvTest::TestoDisegnato(g, 1, 4, Cartella()), "100.94");
+    EXPECT_EQ(lista->TestoTotale(0), "Imponibile    0.95");
+    EXPECT_EQ(lista->TestoTotale(1), "Totale    0.95");
+    EXPECT_EQ(lista->TestoTotale(2), "Quantita'    71.07");
 }
 
 TEST_F(crvPanelMagazzinoTest, EveryFilterReloadsAtOnce) {

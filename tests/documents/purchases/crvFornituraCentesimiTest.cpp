@@ -1,10 +1,13 @@
 // A supply whose taxable amount and VAT land on half a cent: the editor's totals, the
-// printed page and the stored totals all take the half cent up.
+// printed page and the stored totals all take the half cent up, and so does its list.
 #include "documents/purchases/crvTestForniture.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
 #include <wx/grid.h>
 #include <wx/stattext.h>
+#include <algorithm>
 
 TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
     typedef crvPanelOperazioniForniture E;
@@ -41,4 +44,32 @@ TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture"), "70.13|70.62");
+
+    // The list of the same supply as an older file may hold it, its amounts not taken
+    // to the cent: cells, totals and the printed list show the cent above.
+    ASSERT_TRUE(Db().Esegui(
+        "UPDATE forniture SET totale_ie = 70.125, totale_ic = 0.945, importo_saldato = 0.125"));
+    crvPanelForniture* l = Lista();
+    ASSERT_TRUE(l);
+    Premi(l, crvPanelForniture::ID_AGGIORNA);
+    ASSERT_EQ(l->Griglia()->GetNumberRows(), 1);
+    std::vector<wxString> celle;
+    for (int c = 0; c < l->Griglia()->GetNumberCols(); ++c)
+        celle.push_back(crvTest::TestoDisegnato(l->Griglia(), 0, c, Cartella()));
+    for (const char* importo : {"70.13", "0.95", "0.13"})
+        EXPECT_NE(std::find(celle.begin(), celle.end(), importo), celle.end()) << importo;
+    const std::vector<wxString> totali = {"Imponibile    70.13", "Totale    0.95",
+                                          "Saldato    0.13", "Da saldare    0.82"};
+    for (size_t i = 0; i < totali.size(); ++i)
+        EXPECT_EQ(l->Totale(i)->GetLabel(), totali[i]);
+    const std::vector<crvPaginaPdf> lista = crvTestPdf::StampaCon(
+        [&] {
+            Premi(l, crvPanelForniture::ID_STAMPA_LISTA);
+            return true;
+        },
+        Percorso("forniture.pdf"));
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_TRUE(lista[0].Contiene("Totale 0.95")) << lista[0].Testo();
+    EXPECT_TRUE(lista[0].Contiene("Saldato 0.13")) << lista[0].Testo();
+    EXPECT_FALSE(lista[0].Trova("0.94") || lista[0].Trova("0.12")) << lista[0].Testo();
 }

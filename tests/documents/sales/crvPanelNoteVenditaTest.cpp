@@ -10,7 +10,9 @@
 #include "documents/sales/crvTestFatture.h"
 #include "registries/crvPanelClienti.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include "warehouse/crvTestDialogoModale.h"
 #include <wx/bmpbuttn.h>
 #include <wx/choicdlg.h>
@@ -404,6 +406,49 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
               "P1|Penna|3.5|0.5|A1|A4;|Trasporto al piano|1.0|12.5||");
     EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita"), "15.25");
     EXPECT_DOUBLE_EQ(Giacenza(penna), 6.5);
+}
+
+// A row typed at 70,125 (half a cent, exactly so in binary): its cells, the totals, the
+// printed note and the stored total all take the cent above.
+TEST_F(crvPanelNoteVenditaTest, IMezziCentesimiVannoInSu) {
+    long long c = Cliente("Rossi");
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    Premi(Note(), crvPanelNoteVendita::ID_NUOVO);
+    ASSERT_TRUE(Nota());
+    Nota()->ImpostaCliente(wxString::Format("%lld", c), "Rossi");
+    {
+        crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+            crvTest::Digita(d->m_testoDescrizione, "Montaggio");
+            Sostituisci(d->m_testoPrezzo, "70,125");
+            Premi(d, DialogoRiga::ID_OK);
+            return wxID_OK;
+        });
+        Premi(Nota()->m_pulsanteNuovaRiga);
+        EXPECT_EQ(utente.Volte(), 1);
+    }
+    EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"|Montaggio|1|70.13|70.13||"}));
+    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "70.125");
+    for (int colonna : {3, 4})
+        EXPECT_EQ(crvTest::TestoDisegnato(Nota()->m_griglia, 0, colonna, Cartella()), "70.13");
+    EXPECT_EQ(Nota()->GetImponibile(), "70.13");
+    EXPECT_EQ(Nota()->GetTotale(), "70.13");
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(Nota()->m_pulsanteStampa);
+            return true;
+        },
+        Percorso("nota.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    // The unit price, the amount, the taxable total and the total.
+    EXPECT_EQ(pagine[0].Volte("70.13"), 4) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Imponibile 70.13")) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("TOTALE 70.13")) << pagine[0].Testo();
+    EXPECT_FALSE(pagine[0].Trova("70.12")) << pagine[0].Testo();
+
+    Premi(Nota()->m_pulsanteOK);
+    ASSERT_FALSE(Nota());
+    EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita"), "70.13");
 }
 
 TEST_F(crvPanelNoteVenditaTest, ModificaRigaSalvataECasiDelDialogo) {

@@ -1,0 +1,242 @@
+// Every kind of document on the shared editor, typed as a user types it: a taxable
+// amount of 70.125 and a row VAT of 0.495 (a double just below the half) show, print
+// and store the cent above.
+#include "app/crvFramePrincipale.h"
+#include "app/crvPanelPrincipale.h"
+#include "documents/purchases/crvPanelOperazioniOrdiniFornitori.h"
+#include "documents/purchases/crvPanelOperazioniUscite.h"
+#include "documents/purchases/crvPanelOrdiniFornitori.h"
+#include "documents/purchases/crvPanelUscite.h"
+#include "documents/sales/crvPanelDDT.h"
+#include "documents/sales/crvPanelFVS.h"
+#include "documents/sales/crvPanelFatture.h"
+#include "documents/sales/crvPanelOperazioniDDT.h"
+#include "documents/sales/crvPanelOperazioniFVS.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
+#include "documents/sales/crvPanelOperazioniOrdiniCliente.h"
+#include "documents/sales/crvPanelOperazioniPreventivi.h"
+#include "documents/sales/crvPanelOperazioniVendite.h"
+#include "documents/sales/crvPanelOrdiniCliente.h"
+#include "documents/sales/crvPanelPreventivi.h"
+#include "documents/sales/crvPanelVendite.h"
+#include "documents/sales/crvTestFatture.h"
+#include "common/crvPanelLista.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/crvPanelListaDocumenti.h"
+#include "support/crvTestCellaDisegnata.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
+#include <wx/anybutton.h>
+#include <wx/bmpbuttn.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <algorithm>
+#include <functional>
+
+namespace {
+// The invoices' fixture is a main window on the document database: every kind is
+// reached from it.
+class crvPanelOperazioniDocumentoCentesimiTest : public crvTestFatture {
+protected:
+    static int Colonna(wxGrid* g, const wxString& etichetta) {
+        for (int c = 0; c < g->GetNumberCols(); ++c)
+            if (g->GetColLabelValue(c) == etichetta)
+                return c;
+        ADD_FAILURE() << "no column " << etichetta;
+        return 0;
+    }
+};
+
+// A kind as the user reaches it: the list (from the home panel, or from the main
+// window's menu), its "Nuovo" button, the editor it opens; the table its header goes to
+// ("" where no total is stored); the totals it shows, prints and stores.
+struct Tipo {
+    const char* nome;
+    std::function<wxWindow*(crvFramePrincipale*)> lista;
+    int nuovo;
+    std::function<crvPanelOperazioniDocumento*(crvFramePrincipale*)> editore;
+    bool fornitore;
+    const char* tabella;
+    // Imponibile, IVA and Totale as shown; the VAT summed per row (rounded to the cent
+    // first) or unrounded, as the kind does, makes the total 70.63 or 70.62.
+    const char *imponibile, *iva, *totale;
+    // Whether its printout shows them (the delivery note prints no amount).
+    bool importiStampati;
+    // The main window's operation that closes the list.
+    void (crvFramePrincipale::*chiudi)();
+    // The list's "Stampa lista" (-1: none), and the labels it totals in (none: the
+    // list has no total of its own).
+    int stampaLista;
+    std::function<std::vector<wxString>(wxWindow*)> totaliLista;
+};
+
+// The totals under a list of settled documents, and under a list with one total.
+std::vector<wxString> TotaliSaldati(wxWindow* lista) {
+    std::vector<wxString> v;
+    crvPanelListaDocumenti* l = dynamic_cast<crvPanelListaDocumenti*>(lista);
+    for (size_t i = 0; l && l->Totale(i); ++i)
+        v.push_back(l->Totale(i)->GetLabel());
+    return v;
+}
+template <class L> std::vector<wxString> UnTotale(wxWindow* lista, wxStaticText* L::*totale) {
+    return {(static_cast<L*>(lista)->*totale)->GetLabel()};
+}
+
+template <class L> std::function<wxWindow*(crvFramePrincipale*)> DaPrincipale(int id, L lista) {
+    return [id, lista](crvFramePrincipale* f) -> wxWindow* {
+        wxAnyButton* b = wxDynamicCast(f->m_panelPrincipale->FindWindow(id), wxAnyButton);
+        EXPECT_TRUE(b && crvTest::PremiPulsante(b)) << id;
+        crvTest::SvuotaEventi();
+        return lista(f);
+    };
+}
+
+const std::vector<Tipo>& Tipi() {
+    typedef crvFramePrincipale F;
+    static const std::vector<Tipo> tipi = {
+        {"fattura",
+         DaPrincipale(crvPanelPrincipale::ID_FATTURE, [](F* f) { return f->m_panelFatture; }), 12,
+         [](F* f) { return f->m_panelOperazioniFatture; }, false, "fatture", "70.13", "0.50",
+         "70.63", true, &F::ChiudiPanelFattureDaPrincipale, 19, TotaliSaldati},
+        {"FVS",
+         [](F* f) -> wxWindow* {
+             f->ApriPanelFVSDaPrincipale();
+             crvTest::SvuotaEventi();
+             return f->m_panelFVS;
+         },
+         7, [](F* f) { return f->m_panelOperazioniFVS; }, false, "fvs", "70.13", "0.50", "70.62",
+         true, &F::ChiudiPanelFVSDaPrincipale, 14,
+         [](wxWindow* l) { return UnTotale(l, &crvPanelFVS::m_piede); }},
+        {"DDT", DaPrincipale(crvPanelPrincipale::ID_DDT, [](F* f) { return f->m_panelDDT; }), 6,
+         [](F* f) { return f->m_panelOperazioniDDT; }, false, "ddt", "70.13", "0.50", "70.62",
+         false, &F::ChiudiPanelDDTDaPrincipale, 14, nullptr},
+        {"vendita",
+         DaPrincipale(crvPanelPrincipale::ID_VENDITE, [](F* f) { return f->m_panelVendite; }),
+         crvPanelVendite::ID_NUOVO, [](F* f) { return f->m_panelOperazioniVendite; }, false,
+         "vendite", "70.13", "0.50", "70.63", true, &F::ChiudiPanelVenditeDaPrincipale,
+         crvPanelVendite::ID_STAMPA_LISTA, TotaliSaldati},
+        {"preventivo",
+         DaPrincipale(crvPanelPrincipale::ID_PREVENTIVI, [](F* f) { return f->m_panelPreventivi; }),
+         9, [](F* f) { return f->m_panelOperazioniPreventivi; }, false, "preventivi", "70.13",
+         "0.50", "70.62", true, &F::ChiudiPanelPreventiviDaPrincipale, -1,
+         [](wxWindow* l) { return UnTotale(l, &crvPanelPreventivi::m_testoTotale); }},
+        {"ordine cliente",
+         DaPrincipale(crvPanelPrincipale::ID_ORDINI_CLIENTE,
+                      [](F* f) { return f->m_panelOrdiniCliente; }),
+         10, [](F* f) { return f->m_panelOperazioniOrdiniCliente; }, false, "", "70.13", "0.50",
+         "70.62", true, &F::ChiudiPanelOrdiniClienteDaPrincipale, -1, nullptr},
+        {"uscita",
+         DaPrincipale(crvPanelPrincipale::ID_USCITE, [](F* f) { return f->m_panelUscite; }), 14,
+         [](F* f) { return f->m_panelOperazioniUscite; }, true, "uscite", "70.13", "0.50", "70.63",
+         true, &F::ChiudiPanelUsciteDaPrincipale, 20, TotaliSaldati},
+        {"ordine fornitore",
+         DaPrincipale(crvPanelPrincipale::ID_ORDINI_FORNITORI,
+                      [](F* f) { return f->m_panelOrdiniFornitori; }),
+         4, [](F* f) { return f->m_panelOperazioniOrdiniFornitori; }, true, "", "70.13", "0.50",
+         "70.62", true, &F::ChiudiPanelOrdiniFornitoriDaPrincipale, -1, nullptr},
+    };
+    return tipi;
+}
+} // namespace
+
+TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
+    const long long cliente = Cliente("Rossi Forniture");
+    for (const Tipo& t : Tipi()) {
+        SCOPED_TRACE(t.nome);
+        wxWindow* lista = t.lista(m_frame);
+        ASSERT_TRUE(lista);
+        Premi(lista, t.nuovo);
+        crvPanelOperazioniDocumento* e = t.editore(m_frame);
+        ASSERT_TRUE(e);
+        if (t.fornitore)
+            e->ImpostaFornitore("1", "Fornitore uno");
+        else
+            e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi Forniture");
+        crvTest::SvuotaEventi();
+        // 67.875 without VAT and 2.25 at 22%: 70.125 taxable, a VAT of 0.495.
+        wxGrid* g = e->m_grigliaRighe;
+        const int quantita = Colonna(g, "Quantita'"), iva = Colonna(g, "Iva%"),
+                  prezzo = Colonna(g, "Prezzo unitario");
+        for (const auto& [valore, aliquota] :
+             std::vector<std::pair<const char*, const char*>>{{"67,875", "0"}, {"2,25", "22"}}) {
+            Premi(e->m_pulsanteNuovaRiga);
+            const int r = g->GetNumberRows() - 1;
+            crvTest::DigitaInCella(g, r, quantita, "1");
+            crvTest::DigitaInCella(g, r, iva, aliquota);
+            crvTest::DigitaInCella(g, r, prezzo, valore);
+            crvTest::SvuotaEventi();
+        }
+        EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), t.imponibile);
+        EXPECT_EQ(e->m_etichettaIva->GetLabel(), t.iva);
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), t.totale);
+
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e->m_pulsanteStampa);
+                return true;
+            },
+            Percorso(wxString(t.nome) + ".pdf"));
+        ASSERT_EQ(pagine.size(), 1u);
+        for (const char* parola : {t.imponibile, t.iva, t.totale})
+            EXPECT_EQ(pagine[0].Trova(parola) != nullptr, t.importiStampati) << parola << "\n"
+                                                                             << pagine[0].Testo();
+        for (const char* sotto : {"70.12", "0.49"})
+            EXPECT_FALSE(pagine[0].Trova(sotto)) << sotto << "\n" << pagine[0].Testo();
+
+        const size_t boxPrima = crvTestDialoghi::Get().Numero();
+        Premi(e->m_pulsanteSalva);
+        ASSERT_EQ(t.editore(m_frame), nullptr);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), boxPrima)
+            << crvTestDialoghi::Get().Mostrati().back().testo;
+        if (*t.tabella)
+            EXPECT_EQ(Valore(wxString("SELECT totale_ie||'|'||totale_ic FROM ") + t.tabella),
+                      wxString(t.imponibile) + "|" + t.totale);
+        (m_frame->*t.chiudi)();
+        crvTest::SvuotaEventi();
+        if (!*t.tabella)
+            continue;
+
+        // The same document as an older file may hold it, its totals not taken to the
+        // cent: its list shows, totals and prints the cent above.
+        ASSERT_TRUE(Db().Esegui(wxString("UPDATE ") + t.tabella +
+                                " SET totale_ie = 70.125, totale_ic = 0.945"));
+        lista = t.lista(m_frame);
+        ASSERT_TRUE(lista);
+        wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
+        ASSERT_EQ(righe->GetNumberRows(), 1);
+        std::vector<wxString> celle;
+        for (int c = 0; c < righe->GetNumberCols(); ++c)
+            celle.push_back(crvTest::TestoDisegnato(righe, 0, c, Cartella()));
+        auto ha = [](const std::vector<wxString>& v, const wxString& testo) {
+            return std::find(v.begin(), v.end(), testo) != v.end();
+        };
+        auto elenco = [](const std::vector<wxString>& v) {
+            wxString s;
+            for (const wxString& x : v)
+                s << x << "|";
+            return s;
+        };
+        EXPECT_TRUE(ha(celle, "0.95")) << elenco(celle);
+        EXPECT_FALSE(ha(celle, "0.94") || ha(celle, "70.12")) << elenco(celle);
+        if (t.totaliLista) {
+            const std::vector<wxString> totali = t.totaliLista(lista);
+            EXPECT_TRUE(ha(totali, "Totale    0.95")) << elenco(totali);
+            for (const wxString& totale : totali)
+                EXPECT_FALSE(totale.EndsWith(" 0.94") || totale.EndsWith(" 70.12")) << totale;
+        }
+        if (t.stampaLista >= 0) {
+            const std::vector<crvPaginaPdf> stampa = crvTestPdf::StampaCon(
+                [&] {
+                    Premi(lista, t.stampaLista);
+                    return true;
+                },
+                Percorso(wxString(t.nome) + "-lista.pdf"));
+            ASSERT_EQ(stampa.size(), 1u);
+            EXPECT_TRUE(stampa[0].Trova("0.95")) << stampa[0].Testo();
+            EXPECT_FALSE(stampa[0].Trova("0.94") || stampa[0].Trova("70.12")) << stampa[0].Testo();
+        }
+        (m_frame->*t.chiudi)();
+        crvTest::SvuotaEventi();
+    }
+}
