@@ -104,5 +104,7 @@ double ArrotondaDueDecimali(double valore) {
         // Fewer than 10^15 cents: exact, and the division gives the nearest double.
         risultato = double(centesimi) / 100;
     }
-    return negativo ? -risultato : risultato;
+    // No cents is no amount, whatever its sign: a balance that sums to a hair below
+    // zero reads "0.00", never "-0.00".
+    return negativo && risultato != 0 ? -risultato : risultato;
 }

@@ -17,7 +17,7 @@ wxString ConvertiDataDaIso(const wxString& iso);
 // The amount taken to the cent as Italian invoicing does: half a cent or more rounds
 // up, away from zero, on the number's decimal value as written with fifteen
 // significant digits rather than on its binary form (0.945 -> 0.95, 2.675 -> 2.68,
-// -0.945 -> -0.95, 0.994999 -> 0.99, -0.001 -> -0.0). The result is the double
+// -0.945 -> -0.95, 0.994999 -> 0.99, -0.001 -> 0). The result is the double
 // nearest to those cents. From a thousand billion up, where fifteen digits no longer
 // reach the cents, the shortest text that reads back as the double is rounded so.
 // A value that is not finite is returned as is. Every amount shown, printed, stored

@@ -17,7 +17,7 @@ public:
     static long LeggiIntero(const wxString& testo);
 
     // An amount with two decimals and a point, rounded to the cent half up
-    // (ArrotondaDueDecimali: 2.675 -> "2.68", -0.001 -> "-0.00"); not finite as
+    // (ArrotondaDueDecimali: 2.675 -> "2.68", -0.001 -> "0.00"); not finite as
     // the C library writes it.
     static wxString Formatta2f(double valore);
     // "%.4f" with a point as decimal character.

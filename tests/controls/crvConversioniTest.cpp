@@ -107,11 +107,11 @@ TEST(crvConversioni, ArrotondaDueDecimali) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(ArrotondaDueDecimali(c.valore), c.atteso) << crvNumeri::FormattaG(c.valore);
-    // A negative amount that rounds to nothing keeps its sign, as it always has.
+    // A negative amount that rounds to nothing is a plain zero, so it never shows "-0.00".
     for (double v : {-0.004, -0.001, -0.0, -1e-300}) {
         const double zero = ArrotondaDueDecimali(v);
         EXPECT_EQ(zero, 0.0) << v;
-        EXPECT_TRUE(std::signbit(zero)) << v;
+        EXPECT_FALSE(std::signbit(zero)) << v;
     }
     EXPECT_FALSE(std::signbit(ArrotondaDueDecimali(0.004)));
     EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(HUGE_VAL)));

@@ -38,7 +38,7 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {".5", 2, "0.50"},            {"1e3", 2, "1000.00"},
         // Amounts to the cent half up on their decimal value; quantities as "%.2f".
         {"2.675", 2, "2.68"},         {"0.945", 2, "0.95"},        {"-0.945", 2, "-0.95"},
-        {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "-0.00"},
+        {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "0.00"},
         {"2.675", QUANTITA, "2.67"},  {"0.945", QUANTITA, "0.94"}, {"1.5", QUANTITA, "1.50"},
         {"-0", QUANTITA, "0.00"},     {"2.675", 4, "2.6750"},
         // Whole-number columns: a whole number without decimals, a fraction kept whole.

@@ -40,7 +40,7 @@ TEST(crvNumeri, LeggiInteroPrendeIlNumeroIniziale) {
 
 TEST(crvNumeri, FormatiFissiColPunto) {
     EXPECT_EQ(crvNumeri::Formatta2f(2.5), "2.50");
-    EXPECT_EQ(crvNumeri::Formatta2f(-0.001), "-0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.001), "0.00");
     EXPECT_EQ(crvNumeri::Formatta2f(1234567.891), "1234567.89");
     // The amount's cents, half up on its decimal value.
     EXPECT_EQ(crvNumeri::Formatta2f(2.675), "2.68");
@@ -48,7 +48,10 @@ TEST(crvNumeri, FormatiFissiColPunto) {
     EXPECT_EQ(crvNumeri::Formatta2f(70.125), "70.13");
     EXPECT_EQ(crvNumeri::Formatta2f(-0.945), "-0.95");
     EXPECT_EQ(crvNumeri::Formatta2f(0.994999), "0.99");
-    EXPECT_EQ(crvNumeri::Formatta2f(-0.004), "-0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.004), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(-0.005), "-0.01");
+    // A total of 0.30 settled as 0.10 and 0.20 leaves a balance a hair below zero.
+    EXPECT_EQ(crvNumeri::Formatta2f(0.3 - (0.1 + 0.2)), "0.00");
     EXPECT_EQ(crvNumeri::Formatta2f(1e12 + 0.125), "1000000000000.13");
     EXPECT_EQ(crvNumeri::Formatta4f(1.0 / 3), "0.3333");
     EXPECT_EQ(crvNumeri::Formatta4f(12), "12.0000");
