@@ -111,6 +111,8 @@ public:
     void AggiungiProdotto(const crvRigaDocumento& prodotto);
     // Asks, then removes the cursor row. The flag is set before asking.
     void EliminaRigaCorrente();
+    // Ends an edit open in the cursor cell, keeping what is typed (the cell changes).
+    void ChiudiEditore();
 
     // A row as a new-row button makes it; colli "1", or "0" for the Tab key's row.
     static crvRigaDocumento RigaVuota(const wxString& colli, const wxString& iva = "22");
@@ -138,8 +140,6 @@ private:
     void VerificaGiacenza(int riga, bool conIstruzione);
     void Accoda(const crvRigaDocumento& riga);
     void VaiA(int riga);
-    // Ends an edit open in the cursor cell, keeping what is typed (the cell changes).
-    void ChiudiEditore();
 
     wxGrid* m_griglia;
     // The grid's table (the grid owns it) and what it reads the cells with.

@@ -309,7 +309,10 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
 
     m_pulsanteSalva->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::SalvaDocumento, this);
     m_pulsanteAnnulla->Bind(wxEVT_BUTTON, &crvPanelOperazioniDocumento::AnnullaModifiche, this);
-    m_pulsanteStampa->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StampaDocumento(); });
+    m_pulsanteStampa->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        ConfermaCelleAperte();
+        StampaDocumento();
+    });
     m_costruito = true;
 
     if (m_modo == MODO_NUOVO) {
@@ -1067,7 +1070,17 @@ bool crvPanelOperazioniDocumento::VerificaParti() {
     return true;
 }
 
+void crvPanelOperazioniDocumento::ConfermaCelleAperte() {
+    // A click or a tap on a button reaches it before the grid closes the editor the
+    // focus left: what was typed there goes into its row first.
+    if (m_righeGriglia)
+        m_righeGriglia->ChiudiEditore();
+    if (m_grigliaPagamenti && m_grigliaPagamenti->IsCellEditControlEnabled())
+        m_grigliaPagamenti->DisableCellEditControl();
+}
+
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
+    ConfermaCelleAperte();
     PrimaDiSalvare();
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {

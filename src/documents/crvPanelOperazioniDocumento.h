@@ -346,6 +346,9 @@ protected:
     // agent chosen, then ScriviDocumento, then closing. The kinds' table says what
     // differs.
     void SalvaDocumento(wxCommandEvent&);
+    // The cell editors still open (rows, payments) put their text into their cells, as
+    // Enter would, before a save or a printout reads the rows.
+    void ConfermaCelleAperte();
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
     // The loaded party.

@@ -35,10 +35,15 @@
 #include <functional>
 
 namespace {
+struct Tipo;
+
 // The invoices' fixture is a main window on the document database: every kind is
 // reached from it.
 class crvPanelOperazioniDocumentoCentesimiTest : public crvTestFatture {
 protected:
+    // A new document of the kind, from its list's "Nuovo", for the customer (or the
+    // first supplier); null when no editor opened.
+    crvPanelOperazioniDocumento* NuovoDocumento(const Tipo& t, long long cliente);
     static int Colonna(wxGrid* g, const wxString& etichetta) {
         for (int c = 0; c < g->GetNumberCols(); ++c)
             if (g->GetColLabelValue(c) == etichetta)
@@ -138,22 +143,33 @@ const std::vector<Tipo>& Tipi() {
     };
     return tipi;
 }
+
+crvPanelOperazioniDocumento*
+crvPanelOperazioniDocumentoCentesimiTest::NuovoDocumento(const Tipo& t, long long cliente) {
+    wxWindow* lista = t.lista(m_frame);
+    EXPECT_TRUE(lista);
+    if (!lista)
+        return nullptr;
+    Premi(lista, t.nuovo);
+    crvPanelOperazioniDocumento* e = t.editore(m_frame);
+    EXPECT_TRUE(e);
+    if (!e)
+        return nullptr;
+    if (t.fornitore)
+        e->ImpostaFornitore("1", "Fornitore uno");
+    else
+        e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi Forniture");
+    crvTest::SvuotaEventi();
+    return e;
+}
 } // namespace
 
 TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
     const long long cliente = Cliente("Rossi Forniture");
     for (const Tipo& t : Tipi()) {
         SCOPED_TRACE(t.nome);
-        wxWindow* lista = t.lista(m_frame);
-        ASSERT_TRUE(lista);
-        Premi(lista, t.nuovo);
-        crvPanelOperazioniDocumento* e = t.editore(m_frame);
+        crvPanelOperazioniDocumento* e = NuovoDocumento(t, cliente);
         ASSERT_TRUE(e);
-        if (t.fornitore)
-            e->ImpostaFornitore("1", "Fornitore uno");
-        else
-            e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi Forniture");
-        crvTest::SvuotaEventi();
         // 67.875 without VAT and 2.25 at 22%: 70.125 taxable, a VAT of 0.495.
         wxGrid* g = e->m_grigliaRighe;
         const int quantita = Colonna(g, "Quantita'"), iva = Colonna(g, "Iva%"),
@@ -201,7 +217,7 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
         // cent: its list shows, totals and prints the cent above.
         ASSERT_TRUE(Db().Esegui(wxString("UPDATE ") + t.tabella +
                                 " SET totale_ie = 70.125, totale_ic = 0.945"));
-        lista = t.lista(m_frame);
+        wxWindow* lista = t.lista(m_frame);
         ASSERT_TRUE(lista);
         wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
         ASSERT_EQ(righe->GetNumberRows(), 1);
@@ -236,6 +252,62 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
             EXPECT_TRUE(stampa[0].Trova("0.95")) << stampa[0].Testo();
             EXPECT_FALSE(stampa[0].Trova("0.94") || stampa[0].Trova("70.12")) << stampa[0].Testo();
         }
+        (m_frame->*t.chiudi)();
+        crvTest::SvuotaEventi();
+    }
+}
+
+// A click or a tap on "Stampa" or OK reaches the button before the grid has closed the
+// editor the focus left: what was typed there is printed and stored all the same.
+TEST_F(crvPanelOperazioniDocumentoCentesimiTest, TheCellBeingTypedIntoCountsOnPrintAndOk) {
+    const long long cliente = Cliente("Rossi Forniture");
+    for (const Tipo& t : Tipi()) {
+        SCOPED_TRACE(t.nome);
+        crvPanelOperazioniDocumento* e = NuovoDocumento(t, cliente);
+        ASSERT_TRUE(e);
+        wxGrid* g = e->m_grigliaRighe;
+        const int quantita = Colonna(g, "Quantita'"), iva = Colonna(g, "Iva%"),
+                  prezzo = Colonna(g, "Prezzo unitario");
+        Premi(e->m_pulsanteNuovaRiga);
+        crvTest::DigitaInCella(g, 0, quantita, "1");
+        crvTest::DigitaInCella(g, 0, iva, "0");
+        crvTest::DigitaInCella(g, 0, prezzo, "5");
+        crvTest::SvuotaEventi();
+        auto apriEDigita = [&](int colonna, const wxString& testo) {
+            g->SetGridCursor(0, colonna);
+            g->EnableCellEditControl();
+            ASSERT_TRUE(g->IsCellEditControlShown());
+            wxGridCellEditor* editor = g->GetCellEditor(0, colonna);
+            wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+            editor->DecRef();
+            ASSERT_TRUE(campo);
+            campo->SelectAll();
+            crvTest::Digita(campo, testo);
+        };
+
+        apriEDigita(prezzo, "12,5");
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e->m_pulsanteStampa);
+                return true;
+            },
+            Percorso(wxString(t.nome) + "-aperta.pdf"));
+        ASSERT_EQ(pagine.size(), 1u);
+        EXPECT_FALSE(g->IsCellEditControlEnabled());
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "12.50");
+        if (t.importiStampati)
+            EXPECT_TRUE(pagine[0].Trova("12.50")) << pagine[0].Testo();
+
+        apriEDigita(quantita, "3");
+        const size_t boxPrima = crvTestDialoghi::Get().Numero();
+        Premi(e->m_pulsanteSalva);
+        ASSERT_EQ(t.editore(m_frame), nullptr);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), boxPrima)
+            << crvTestDialoghi::Get().Mostrati().back().testo;
+        if (*t.tabella)
+            EXPECT_EQ(Valore(wxString("SELECT printf('%.2f', totale_ic) FROM ") + t.tabella +
+                             " ORDER BY id DESC LIMIT 1"),
+                      "37.50");
         (m_frame->*t.chiudi)();
         crvTest::SvuotaEventi();
     }
