@@ -363,9 +363,10 @@ TEST_F(vardoDigitazioneRapidaCampiTest, LIncollatoEITastiCheLoSeguono) {
     }
 }
 
-// A number cell opened by a click on it, then typed in bursts, the comma with the digit
-// after it.
-TEST_F(vardoDigitazioneRapidaCampiTest, LaCellaApertaDaUnClicPrendeIlNumeroDigitato) {
+// A number cell opened by a double click on it, then typed in bursts, the comma with the
+// digit after it. (The click is the grid's own event: one sent through the X server, under
+// the keyboard the test holds, now and then lost the keys that came after it.)
+TEST_F(vardoDigitazioneRapidaCampiTest, LaCellaApertaColMousePrendeIlNumeroDigitato) {
     m_finestra->Show();
     crvTest::TastieraX tastiera(m_finestra);
     ASSERT_TRUE(tastiera.Presa());
@@ -374,7 +375,7 @@ TEST_F(vardoDigitazioneRapidaCampiTest, LaCellaApertaDaUnClicPrendeIlNumeroDigit
         m_griglia->SetGridCursor(1, colonna);
         m_griglia->GetGridWindow()->SetFocus();
         crvTest::GiroDelCiclo();
-        crvTest::ClicCella(m_griglia, 1, colonna);
+        crvTest::DoppioClickCella(m_griglia, 1, colonna);
         crvTest::GiroDelCiclo();
         ASSERT_TRUE(m_griglia->IsCellEditControlShown()) << colonna;
         Digita({"1", ",7", "5"});

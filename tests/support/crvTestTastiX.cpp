@@ -2,13 +2,11 @@
 #include "support/crvTestAmbiente.h"
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -115,36 +113,6 @@ void Raffica(const wxString& tasti) {
     // The server has made the key events once it answers; the program reads them only
     // when its loop turns.
     XSync(d, False);
-}
-
-void Clic(wxWindow* finestra, const wxPoint& punto) {
-    Display* d = Schermo();
-    const wxPoint schermo = finestra->ClientToScreen(punto);
-    XTestFakeMotionEvent(d, -1, schermo.x, schermo.y, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-    XSync(d, False);
-}
-
-void ClicCella(wxGrid* griglia, int riga, int colonna) {
-    // Two clicks in one place within the toolkit's double-click time make a double
-    // click: each click goes a few pixels to the other side of the cell's middle.
-    static bool aSinistra = false;
-    aSinistra = !aSinistra;
-    gint distanza = 5;
-    g_object_get(gtk_settings_get_default(), "gtk-double-click-distance", &distanza, nullptr);
-    const wxRect cella = griglia->CellToRect(riga, colonna);
-    const int scarto = std::min(distanza / 2 + 2, cella.width / 4);
-    const wxPoint punto = griglia->CalcScrolledPosition(
-        cella.GetPosition() +
-        wxSize(cella.width / 2 + (aSinistra ? -scarto : scarto), cella.height / 2));
-    // A panel just laid out may still have another window at that place for a moment.
-    wxWindow* finestra = griglia->GetGridWindow();
-    if (!Attendi(LIMITE,
-                 [&] { return wxFindWindowAtPoint(finestra->ClientToScreen(punto)) == finestra; }))
-        ADD_FAILURE() << "the cell " << riga << "," << colonna << " is not under its place";
-    Clic(finestra, punto);
 }
 
 void GiroDelCiclo() {

@@ -1,11 +1,8 @@
 #pragma once
 #include <wx/string.h>
 
-class wxGrid;
-class wxPoint;
 class wxTextCtrl;
 class wxTopLevelWindow;
-class wxWindow;
 
 // Keys through the X server, as a keyboard gives them (XTest): a burst of keys reaches
 // the program together, before it has handled any of them.
@@ -35,14 +32,6 @@ private:
 // '\r' (Enter), '\b' (Backspace), and Ctrl+A ('\x01'), Ctrl+V ('\x16') with the
 // Control key held around the letter.
 void Raffica(const wxString& tasti);
-
-// A left click at `punto` of the window (its client coordinates), sent as the mouse gives
-// it: the pointer moved there, the button pressed and released. Like a burst, it reaches
-// the program only when its loop turns.
-void Clic(wxWindow* finestra, const wxPoint& punto);
-// A single click near the middle of the grid's cell (visible in its window): never taken
-// with the click before it as a double click.
-void ClicCella(wxGrid* griglia, int riga, int colonna);
 
 // A turn of the event loop: what the X server has sent so far is handled, then the
 // pending events and idle handlers.
