@@ -53,9 +53,13 @@ void vardoTestoNumerico::AllInserimento(void* editabile, const char* testo, int 
         gtk_entry_set_text(GTK_ENTRY(nativo), r.testo.utf8_str());
     g_signal_handlers_unblock_by_func(nativo, reinterpret_cast<gpointer>(&AllInserimento), dati);
     g_signal_stop_emission_by_name(nativo, "insert-text");
-    *posizione = int(r.cursore);
+    // A handler of the change may have put another text (the length limit cuts what
+    // does not fit): the caret stays where it left it.
+    const int cursore =
+        campo->GetValue() == r.testo ? int(r.cursore) : gtk_editable_get_position(nativo);
+    *posizione = cursore;
     // Also at once, for a caller that does not move the caret itself.
-    gtk_editable_set_position(nativo, int(r.cursore));
+    gtk_editable_set_position(nativo, cursore);
     if (r.scartato)
         vardoCampanello::Suona();
 }

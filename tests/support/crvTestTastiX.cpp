@@ -31,7 +31,15 @@ template <class F> bool Attendi(std::chrono::seconds limite, F condizione) {
 KeySym Simbolo(wxUniChar c) {
     if (c >= '0' && c <= '9')
         return XK_0 + (c.GetValue() - '0');
+    if (c >= 'a' && c <= 'z')
+        return XK_a + (c.GetValue() - 'a');
     switch (c.GetValue()) {
+    case '\x01':
+        return XK_a;
+    case '\x16':
+        return XK_v;
+    case '\b':
+        return XK_BackSpace;
     case ',':
         return XK_comma;
     case '.':
@@ -86,14 +94,20 @@ TastieraX::~TastieraX() {
 
 void Raffica(const wxString& tasti) {
     Display* d = Schermo();
+    const KeyCode control = XKeysymToKeycode(d, XK_Control_L);
     for (wxUniChar c : tasti) {
         const KeyCode codice = XKeysymToKeycode(d, Simbolo(c));
         if (codice == 0) {
             ADD_FAILURE() << "no key gives '" << wxString(c) << "'";
             continue;
         }
+        const bool conControl = c == '\x01' || c == '\x16';
+        if (conControl)
+            XTestFakeKeyEvent(d, control, True, CurrentTime);
         XTestFakeKeyEvent(d, codice, True, CurrentTime);
         XTestFakeKeyEvent(d, codice, False, CurrentTime);
+        if (conControl)
+            XTestFakeKeyEvent(d, control, False, CurrentTime);
     }
     XFlush(d);
     // The server has made the key events once it answers; the program reads them only

@@ -28,7 +28,9 @@ private:
 };
 
 // Presses and releases the keys of `tasti` one after the other as one burst: nothing
-// of the program runs between them. Digits, ',', '.', '-', '\t' (Tab) and '\r' (Enter).
+// of the program runs between them. Digits, small letters, ',', '.', '-', '\t' (Tab),
+// '\r' (Enter), '\b' (Backspace), and Ctrl+A ('\x01'), Ctrl+V ('\x16') with the
+// Control key held around the letter.
 void Raffica(const wxString& tasti);
 
 // A turn of the event loop: what the X server has sent so far is handled, then the
