@@ -263,6 +263,9 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         // single statements over every invoice
         {"5.1->6.0 Backup tabella fatture", 1},
         {"5.1->6.0 Copia dati nella nuova tabella fatture", 1},
+        // the drops of the old table and of its copy, emptied row by row first
+        {"5.1->6.0 Eliminazione tabella fatture", 1},
+        {"5.1->6.0 Eliminazione tabella temporanea", 1},
         {"6.0->6.1 Backup date fatture", 1},
         // the rewrite: at least one per invoice read and one per invoice written back
         // (a query that hands back a row at each step never calls the progress handler)
