@@ -688,3 +688,36 @@ TEST_F(crvFinestraAggiornamentoTest, AWindowThatGrowsIsDrawnWholeAtOnce) {
     EXPECT_EQ(margineDiverso, 0) << "the grown part is drawn";
     EXPECT_GT(testoNelNuovo, 0) << "the text's end is drawn in it";
 }
+
+// The window is on the screen, painted, as soon as it is made: the backup that follows
+// draws it only every so often, so a window not yet mapped at its first drawing would
+// come up only at the next one.
+TEST_F(crvFinestraAggiornamentoTest, TheWindowIsPaintedAsSoonAsItIsMade) {
+    struct Pitture : wxEventFilter {
+        int n = 0;
+        Pitture() { wxEvtHandler::AddFilter(this); }
+        ~Pitture() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& e) override {
+            if (e.GetEventType() == wxEVT_PAINT &&
+                dynamic_cast<wxGenericProgressDialog*>(e.GetEventObject()))
+                ++n;
+            return Event_Skip;
+        }
+    } pitture;
+    for (int volta = 0; volta < 3; ++volta) {
+        SCOPED_TRACE(volta);
+        pitture.n = 0;
+        crvFinestraAggiornamento finestra;
+        // Right away, with no turn of the event loop after it was made.
+        EXPECT_GE(pitture.n, 1);
+        wxGenericProgressDialog* dialogo = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxGenericProgressDialog*>(w))
+                if (d->IsShown())
+                    dialogo = d;
+        ASSERT_TRUE(dialogo);
+        GdkWindow* gdk = gtk_widget_get_window(dialogo->GetHandle());
+        ASSERT_TRUE(gdk);
+        EXPECT_TRUE(gdk_window_is_viewable(gdk));
+    }
+}
