@@ -721,3 +721,29 @@ TEST_F(crvFinestraAggiornamentoTest, TheWindowIsPaintedAsSoonAsItIsMade) {
         EXPECT_TRUE(gdk_window_is_viewable(gdk));
     }
 }
+
+// A commit syncs the file to disk two or three times in a row, each a wait the
+// progress handler cannot divide: while the upgrade redraws, the window is drawn
+// before and after each sync, so it stays unpainted for one sync at the most. A short
+// statement (too short for the progress handler) shows it; once the redrawing ends,
+// a commit draws nothing.
+TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnAroundEveryDiskSync) {
+    CreaFile10();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso)); // the usual syncs, none turned off
+    crvFinestraAggiornamento finestra;
+    int disegni = 0;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog&, int valore, const wxString&) { disegni += valore < 0; });
+    finestra.Mostra(0, "Testo");
+    {
+        crvRavvivaIstruzioni ridisegno(db.Handle());
+        ASSERT_TRUE(db.EseguiScript("INSERT INTO note VALUES(1,'uno');"));
+        // the journal and the file synced at least once each, a drawing on each side
+        EXPECT_GE(disegni, 4);
+    }
+    const int dopo = disegni;
+    ASSERT_TRUE(db.EseguiScript("INSERT INTO note VALUES(2,'due');"));
+    EXPECT_EQ(disegni, dopo);
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+}
