@@ -37,6 +37,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -51,6 +52,12 @@ struct Sincronizzazione {
     gint64 massimo = 0;
     std::string file;
     int oltre = 0; // syncs longer than a quarter of a second
+    gint64 nelVuoto = 0; // time spent in syncs since the window was last painted
+    int sincronizzazioniNelVuoto = 0;
+    // The same for the reads and writes of files (a write the kernel holds back while
+    // it writes out the pages already dirty is a wait on the disk as well).
+    gint64 ioNelVuoto = 0;
+    gint64 ioMassimo = 0;
 };
 Sincronizzazione& Sync() {
     static Sincronizzazione s;
@@ -63,6 +70,8 @@ template <class F> int Cronometra(F chiamata, int fd) {
     Sincronizzazione& s = Sync();
     if (s.attiva) {
         s.oltre += durata > 250000;
+        s.nelVuoto += durata;
+        ++s.sincronizzazioniNelVuoto;
         if (durata > s.massimo) {
             s.massimo = durata;
             char nome[512];
@@ -73,7 +82,31 @@ template <class F> int Cronometra(F chiamata, int fd) {
     }
     return rc;
 }
+
+// A read or write of a file: timed, without its file's name (they are many).
+ssize_t CronometraIo(ssize_t (*chiamata)(int, void*, size_t, off_t), int fd, void* dati,
+                     size_t n, off_t dove) {
+    const gint64 inizio = g_get_monotonic_time();
+    const ssize_t rc = chiamata(fd, dati, n, dove);
+    const gint64 durata = g_get_monotonic_time() - inizio;
+    Sincronizzazione& s = Sync();
+    if (s.attiva) {
+        s.ioNelVuoto += durata;
+        s.ioMassimo = std::max(s.ioMassimo, durata);
+    }
+    return rc;
+}
+using Io = ssize_t (*)(int, void*, size_t, off_t);
 } // namespace
+
+extern "C" ssize_t pread64(int fd, void* dati, size_t n, off_t dove) {
+    static auto vera = reinterpret_cast<Io>(dlsym(RTLD_NEXT, "pread64"));
+    return CronometraIo(vera, fd, dati, n, dove);
+}
+extern "C" ssize_t pwrite64(int fd, const void* dati, size_t n, off_t dove) {
+    static auto vera = reinterpret_cast<Io>(dlsym(RTLD_NEXT, "pwrite64"));
+    return CronometraIo(vera, fd, const_cast<void*>(dati), n, dove);
+}
 
 extern "C" int fsync(int fd) {
     static auto vera = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
@@ -179,10 +212,26 @@ void AvviaFinestre() {
 }
 
 // The longest time the upgrade's window went unpainted during one opening, and the
-// texts it showed at the paint that began the gap and at the one that ended it.
+// texts it showed at the paint that began the gap and at the one that ended it; the
+// syncs inside that gap, and the longest gap once its syncs are taken out (what the
+// window could have been drawn through).
 struct Stallo {
     gint64 ultimo = 0; // last paint, or the start
     gint64 massimo = 0;
+    gint64 syncNelMassimo = 0;
+    int sincronizzazioniNelMassimo = 0;
+    gint64 massimoSenzaSync = 0;
+    wxString testoSenzaSync, testoInizioSenzaSync;
+    gint64 massimoSenzaDisco = 0; // but for its syncs, reads and writes
+    wxString testoSenzaDisco, testoInizioSenzaDisco;
+    // The processor time the program's thread had in that gap: far less than the gap
+    // means the thread was waiting (for a processor, at a loaded machine), not working.
+    gint64 cpuUltimo = 0, cpuSenzaDisco = 0;
+    static gint64 Cpu() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return gint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+    }
     gint64 primaFinestra = 0; // from the start to the window's first paint
     wxString testo, testoMassimo, testoInizioMassimo, testoUltimo;
     std::set<wxGenericProgressDialog*> finestre;
@@ -190,11 +239,30 @@ struct Stallo {
     void Dipinta(gint64 ora) {
         if (!primaFinestra && !finestre.empty())
             primaFinestra = ora - inizio;
+        Sincronizzazione& y = Sync();
         if (ora - ultimo > massimo) {
             massimo = ora - ultimo;
             testoMassimo = testo;
             testoInizioMassimo = testoUltimo;
+            syncNelMassimo = y.nelVuoto;
+            sincronizzazioniNelMassimo = y.sincronizzazioniNelVuoto;
         }
+        if (ora - ultimo - y.nelVuoto > massimoSenzaSync) {
+            massimoSenzaSync = ora - ultimo - y.nelVuoto;
+            testoSenzaSync = testo;
+            testoInizioSenzaSync = testoUltimo;
+        }
+        const gint64 cpu = Cpu();
+        if (ora - ultimo - y.nelVuoto - y.ioNelVuoto > massimoSenzaDisco) {
+            massimoSenzaDisco = ora - ultimo - y.nelVuoto - y.ioNelVuoto;
+            cpuSenzaDisco = cpu - cpuUltimo;
+            testoSenzaDisco = testo;
+            testoInizioSenzaDisco = testoUltimo;
+        }
+        y.nelVuoto = 0;
+        y.sincronizzazioniNelVuoto = 0;
+        y.ioNelVuoto = 0;
+        cpuUltimo = cpu;
         ultimo = ora;
         testoUltimo = testo;
     }
@@ -239,6 +307,7 @@ void Apri(const wxString& file, Corse* corse) {
     {
         crvAperturaDb apertura(db);
         stallo.inizio = stallo.ultimo = g_get_monotonic_time(); // OK pressed
+        stallo.cpuUltimo = Stallo::Cpu();
         wxString versione;
         if (!apertura.Apri(Lavoro(file), false, versione))
             crvFallisciMisura("aggiornamento: the opening failed at " + versione);
@@ -482,11 +551,21 @@ crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
         for (size_t i = 0; i < c.stalli.size(); ++i) {
             const Stallo& s = c.stalli[i];
             const Sincronizzazione& y = c.sync[i];
-            std::printf("  %s, run %zu: longest unpainted %.0f ms (from \"%s\" to \"%s\"), "
-                        "window up after %.0f ms; longest sync %.0f ms (%s), %d over 250 ms\n",
+            std::printf("  %s, run %zu: longest unpainted %.0f ms (from \"%s\" to \"%s\"; "
+                        "%d syncs in it, %.0f ms), window up after %.0f ms; longest sync %.0f "
+                        "ms (%s), %d over 250 ms; longest unpainted but for its syncs %.0f ms "
+                        "(from \"%s\" to \"%s\"), but for its syncs, reads and writes %.0f ms "
+                        "(from \"%s\" to \"%s\", %.0f ms of it at work); longest read or write %.0f "
+                        "ms\n",
                         come, i + 1, s.massimo / 1000.0, s.testoInizioMassimo.utf8_str().data(),
-                        s.testoMassimo.utf8_str().data(), s.primaFinestra / 1000.0,
-                        y.massimo / 1000.0, y.file.c_str(), y.oltre);
+                        s.testoMassimo.utf8_str().data(), s.sincronizzazioniNelMassimo,
+                        s.syncNelMassimo / 1000.0, s.primaFinestra / 1000.0, y.massimo / 1000.0,
+                        y.file.c_str(), y.oltre, s.massimoSenzaSync / 1000.0,
+                        s.testoInizioSenzaSync.utf8_str().data(),
+                        s.testoSenzaSync.utf8_str().data(), s.massimoSenzaDisco / 1000.0,
+                        s.testoInizioSenzaDisco.utf8_str().data(),
+                        s.testoSenzaDisco.utf8_str().data(), s.cpuSenzaDisco / 1000.0,
+                        y.ioMassimo / 1000.0);
         }
     };
     righe("the program", CorseProgramma(file));

@@ -46,6 +46,8 @@ public:
 
 private:
     void Disegnato(int valore, const wxString& testo);
+    // Returns once the new window has been painted on the screen (briefly at most).
+    void AttendiPrimaPittura();
     // Lays the window out for `testo` and, when it must grow, waits (briefly) until
     // it has its new size, so that it is then drawn whole at that size.
     void Allarga(const wxString& testo);

@@ -47,6 +47,19 @@ inline crvRigaAggiornamento Riga(const char* etichetta, const char* sql, const c
     return Riga(etichetta, {Istruzione(sql, errore)});
 }
 
+// A row that drops a table ("DROP TABLE name" with or without ';'). The table is
+// emptied first, row by row, in the same row and under the same error text: a DROP of
+// a full table frees its pages in one operation that runs no statement code, so the
+// upgrade window could not be drawn through it, while a DELETE with a WHERE (without
+// one SQLite truncates in one operation too) is divided by the progress handler.
+inline crvRigaAggiornamento RigaEliminazione(const char* etichetta, const char* sql,
+                                             const char* errore) {
+    wxString tabella = wxString(sql).AfterFirst(' ').AfterFirst(' ').BeforeFirst(';');
+    crvIstruzioneAggiornamento svuota = Istruzione("", errore);
+    svuota.sql = "DELETE FROM " + tabella + " WHERE 1;";
+    return Riga(etichetta, {svuota, Istruzione(sql, errore)});
+}
+
 inline crvPassoAggiornamento Passo(const char* da, const char* a,
                                    std::vector<crvRigaAggiornamento> righe,
                                    const char* etichettaVersione = "") {

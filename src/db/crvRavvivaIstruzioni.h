@@ -5,7 +5,9 @@
 // (crvFinestraAggiornamento::RavvivaAperta, from SQLite's progress handler); it takes
 // the handler away when it goes, however the scope ends (a step that throws too).
 // The handler only draws the window: it never uses the connection, and it never
-// interrupts the statement.
+// interrupts the statement. The window is drawn around every sync of a file to disk
+// as well (crvVfsDiscoPieno), so that a commit's syncs in a row leave it unpainted
+// for one sync at the most.
 class crvRavvivaIstruzioni {
 public:
     explicit crvRavvivaIstruzioni(sqlite3* db);

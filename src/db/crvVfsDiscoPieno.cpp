@@ -1,10 +1,27 @@
 #include "db/crvVfsDiscoPieno.h"
 #include <sqlite3.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 
 namespace {
+std::atomic<crvVfsDiscoPieno::Attorno>& AttornoAlDisco() {
+    static std::atomic<crvVfsDiscoPieno::Attorno> funzione{nullptr};
+    return funzione;
+}
+
+// Runs `chiamata`, a wait on the disk, with the function set around it.
+template <class F> int AttendendoIlDisco(F chiamata) {
+    const crvVfsDiscoPieno::Attorno attorno = AttornoAlDisco().load();
+    if (attorno)
+        attorno();
+    const int rc = chiamata();
+    if (attorno)
+        attorno();
+    return rc;
+}
+
 // The file as SQLite sees it: our methods, and the default layer's own file right
 // after it, in the room that szOsFile asks for.
 struct File {
@@ -49,7 +66,7 @@ int Tronca(sqlite3_file* f, sqlite3_int64 dimensione) {
 }
 int Sincronizza(sqlite3_file* f, int flags) {
     sqlite3_file* v = Vero(f);
-    return v->pMethods->xSync(v, flags);
+    return AttendendoIlDisco([&] { return v->pMethods->xSync(v, flags); });
 }
 int Dimensione(sqlite3_file* f, sqlite3_int64* dimensione) {
     sqlite3_file* v = Vero(f);
@@ -161,7 +178,8 @@ int Apri(sqlite3_vfs* vfs, const char* nome, sqlite3_file* f, int flags, int* fl
 }
 
 int Elimina(sqlite3_vfs* vfs, const char* nome, int sincronizza) {
-    return Vero(vfs)->xDelete(Vero(vfs), nome, sincronizza);
+    auto elimina = [&] { return Vero(vfs)->xDelete(Vero(vfs), nome, sincronizza); };
+    return sincronizza ? AttendendoIlDisco(elimina) : elimina(); // the folder is synced
 }
 int Accesso(sqlite3_vfs* vfs, const char* nome, int flags, int* risultato) {
     return Vero(vfs)->xAccess(Vero(vfs), nome, flags, risultato);
@@ -206,6 +224,10 @@ const char* ProssimaChiamata(sqlite3_vfs* vfs, const char* nome) {
     return Vero(vfs)->xNextSystemCall(Vero(vfs), nome);
 }
 } // namespace
+
+void crvVfsDiscoPieno::ImpostaAttornoAlDisco(Attorno funzione) {
+    AttornoAlDisco().store(funzione);
+}
 
 void crvVfsDiscoPieno::Registra() {
     static std::once_flag una;

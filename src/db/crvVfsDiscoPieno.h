@@ -6,8 +6,17 @@
 // a backup) and however far the error travels (a statement, a commit, a rollback).
 // SQLite itself calls it a disk I/O error, and by the time the error reaches the
 // connection the errno behind it is gone. Every other I/O error stays what it is.
+// It also lets the program run a function just before and just after each sync of a
+// file to disk, the one wait inside a statement that SQLite's progress handler cannot
+// divide, and of which a commit or a spill of the page cache makes two or three in a
+// row.
 class crvVfsDiscoPieno {
 public:
     // Makes the wrapper SQLite's default; once per process, before the first open.
     static void Registra();
+
+    // Called around every sync (null: none). It runs inside SQLite, in whichever
+    // thread synced, so it must not use SQLite.
+    using Attorno = void (*)();
+    static void ImpostaAttornoAlDisco(Attorno funzione);
 };

@@ -333,6 +333,84 @@ TEST_F(crvAggiornamentoCatenaDbTest, RowsWrittenAtMiddleVersionsAreRewrittenByTh
     }
 }
 
+// A table is emptied row by row before it is dropped, in the same step: a DROP of a
+// full table is one long operation the upgrade window cannot be drawn through. Every
+// table dropped holds rows here; at its DROP it is empty, and the rows went by a DELETE.
+TEST_F(crvAggiornamentoCatenaDbTest, EveryTableIsEmptiedBeforeItIsDropped) {
+    struct Eliminata {
+        wxString passo, tabella;
+        long long rimaste = -1, cancellate = 0;
+    };
+    struct Traccia {
+        sqlite3* db;
+        wxString versione;
+        std::vector<Eliminata> eliminate;
+    };
+    struct Caso {
+        const char* versione;
+        const char* righe; // written at that version, before the upgrade
+        std::vector<wxString> attese; // the drops of its first steps, in order
+    } casi[] = {
+        {"4.0", "", {"fatture", "temp", "temp"}},
+        {"6.2", "INSERT INTO ordini_cliente(id,numero) VALUES(1,1);", {"ordini_cliente"}},
+        {"7.1", "", {"temp"}},
+        {"7.27",
+         "INSERT INTO ordini_cliente(id,numero) VALUES(1,1);"
+         "INSERT INTO righe_ordini_cliente(id,id_ordine) VALUES(1,1);",
+         {"ordini_cliente", "righe_ordini_cliente"}},
+        {"7.34", "", {"forniture", "temp", "temp"}},
+        {"8.19", "INSERT INTO preventivi(id,numero) VALUES(1,1);",
+         {"preventivi", "temp", "fatture", "temp"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.versione);
+        Rimuovi(percorso);
+        CreaFile(c.versione);
+        Esegui(c.righe);
+        crvDatabase db;
+        ASSERT_TRUE(Apri(db));
+        Traccia traccia{db.Handle(), c.versione, {}};
+        // At the start of each DROP, the rows its table still holds and the rows the
+        // statement before it deleted.
+        sqlite3_trace_v2(
+            db.Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* contesto, void*, void* x) {
+                Traccia& t = *static_cast<Traccia*>(contesto);
+                const wxString sql = wxString::FromUTF8(static_cast<const char*>(x));
+                if (!sql.StartsWith("DROP TABLE "))
+                    return 0;
+                Eliminata e;
+                e.tabella = sql.Mid(11).BeforeFirst(';');
+                e.cancellate = sqlite3_changes64(t.db);
+                const wxString conta = "SELECT count(*) FROM " + e.tabella;
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(t.db, conta.utf8_str().data(), -1, &st, nullptr) ==
+                        SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW)
+                    e.rimaste = sqlite3_column_int64(st, 0);
+                sqlite3_finalize(st);
+                t.eliminate.push_back(e);
+                return 0;
+            },
+            &traccia);
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        wxString v = c.versione;
+        ASSERT_TRUE(agg.Aggiorna(v));
+        sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
+        Rimuovi(agg.PercorsoCopia());
+        ASSERT_GE(traccia.eliminate.size(), c.attese.size());
+        for (size_t i = 0; i < traccia.eliminate.size(); ++i) {
+            const Eliminata& e = traccia.eliminate[i];
+            SCOPED_TRACE(e.tabella);
+            EXPECT_EQ(e.rimaste, 0);
+            if (i < c.attese.size()) {
+                EXPECT_EQ(e.tabella, c.attese[i]);
+                EXPECT_GT(e.cancellate, 0);
+            }
+        }
+    }
+}
+
 TEST_F(crvAggiornamentoCatenaDbTest, AFailedCopyIntoTempStopsTheRebuildBeforeAnythingIsDropped) {
     CreaFile("5.1");
     crvDatabase db;

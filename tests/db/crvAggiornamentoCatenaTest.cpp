@@ -118,7 +118,11 @@ TEST(crvAggiornamentoCatena, TextsThatReadOddlyAreKeptAsTheProgramAlwaysShowedTh
          "mezzo,aspetto_esteriore,causale_trasporto,porto alla tabella fatture: "},
         {"7.10", 0, 0, "7.10->7.11 Aggiunta tabella agenti", nullptr,
          "Errore durate la creazione della tabella agenti: "},
-        {"7.27", 0, 0, "7.27->7.28 Rimozione tabella ordini_clienti", "DROP TABLE ordini_cliente",
+        {"7.27", 0, 1, "7.27->7.28 Rimozione tabella ordini_clienti", "DROP TABLE ordini_cliente",
+         "Errore durante la rimozione della tabella ordini_cliente: "},
+        // emptied row by row before the drop, under the drop's text
+        {"7.27", 0, 0, "7.27->7.28 Rimozione tabella ordini_clienti",
+         "DELETE FROM ordini_cliente WHERE 1;",
          "Errore durante la rimozione della tabella ordini_cliente: "},
         {"8.8", 0, 0, "8.8->8.9 Creazione tabella righe_scontrini", nullptr,
          "Errore durante la creazione della tabella righe_scontrini"},

@@ -263,6 +263,9 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         // single statements over every invoice
         {"5.1->6.0 Backup tabella fatture", 1},
         {"5.1->6.0 Copia dati nella nuova tabella fatture", 1},
+        // the drops of the old table and of its copy, emptied row by row first
+        {"5.1->6.0 Eliminazione tabella fatture", 1},
+        {"5.1->6.0 Eliminazione tabella temporanea", 1},
         {"6.0->6.1 Backup date fatture", 1},
         // the rewrite: at least one per invoice read and one per invoice written back
         // (a query that hands back a row at each step never calls the progress handler)
@@ -684,4 +687,63 @@ TEST_F(crvFinestraAggiornamentoTest, AWindowThatGrowsIsDrawnWholeAtOnce) {
     XDestroyImage(x);
     EXPECT_EQ(margineDiverso, 0) << "the grown part is drawn";
     EXPECT_GT(testoNelNuovo, 0) << "the text's end is drawn in it";
+}
+
+// The window is on the screen, painted, as soon as it is made: the backup that follows
+// draws it only every so often, so a window not yet mapped at its first drawing would
+// come up only at the next one.
+TEST_F(crvFinestraAggiornamentoTest, TheWindowIsPaintedAsSoonAsItIsMade) {
+    struct Pitture : wxEventFilter {
+        int n = 0;
+        Pitture() { wxEvtHandler::AddFilter(this); }
+        ~Pitture() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& e) override {
+            if (e.GetEventType() == wxEVT_PAINT &&
+                dynamic_cast<wxGenericProgressDialog*>(e.GetEventObject()))
+                ++n;
+            return Event_Skip;
+        }
+    } pitture;
+    for (int volta = 0; volta < 3; ++volta) {
+        SCOPED_TRACE(volta);
+        pitture.n = 0;
+        crvFinestraAggiornamento finestra;
+        // Right away, with no turn of the event loop after it was made.
+        EXPECT_GE(pitture.n, 1);
+        wxGenericProgressDialog* dialogo = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxGenericProgressDialog*>(w))
+                if (d->IsShown())
+                    dialogo = d;
+        ASSERT_TRUE(dialogo);
+        GdkWindow* gdk = gtk_widget_get_window(dialogo->GetHandle());
+        ASSERT_TRUE(gdk);
+        EXPECT_TRUE(gdk_window_is_viewable(gdk));
+    }
+}
+
+// A commit syncs the file to disk two or three times in a row, each a wait the
+// progress handler cannot divide: while the upgrade redraws, the window is drawn
+// before and after each sync, so it stays unpainted for one sync at the most. A short
+// statement (too short for the progress handler) shows it; once the redrawing ends,
+// a commit draws nothing.
+TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnAroundEveryDiskSync) {
+    CreaFile10();
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso)); // the usual syncs, none turned off
+    crvFinestraAggiornamento finestra;
+    int disegni = 0;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog&, int valore, const wxString&) { disegni += valore < 0; });
+    finestra.Mostra(0, "Testo");
+    {
+        crvRavvivaIstruzioni ridisegno(db.Handle());
+        ASSERT_TRUE(db.EseguiScript("INSERT INTO note VALUES(1,'uno');"));
+        // the journal and the file synced at least once each, a drawing on each side
+        EXPECT_GE(disegni, 4);
+    }
+    const int dopo = disegni;
+    ASSERT_TRUE(db.EseguiScript("INSERT INTO note VALUES(2,'due');"));
+    EXPECT_EQ(disegni, dopo);
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
 }
