@@ -1075,6 +1075,8 @@ void crvPanelOperazioniDocumento::ConfermaCelleAperte() {
     // focus left: what was typed there goes into its row first.
     if (m_righeGriglia)
         m_righeGriglia->ChiudiEditore();
+    else if (m_grigliaRighe && m_grigliaRighe->IsCellEditControlEnabled())
+        m_grigliaRighe->DisableCellEditControl(); // a kind with a rows grid of its own
     if (m_grigliaPagamenti && m_grigliaPagamenti->IsCellEditControlEnabled())
         m_grigliaPagamenti->DisableCellEditControl();
 }

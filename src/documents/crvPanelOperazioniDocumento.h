@@ -286,6 +286,9 @@ protected:
     virtual void SolaLetturaDocumento() {}
     // First thing the OK button does, in every mode (an emptied field takes its 0).
     virtual void PrimaDiSalvare() {}
+    // The cell editors still open (rows, payments) put their text into their cells, as
+    // Enter would, before a save, a printout or a total reads the rows.
+    void ConfermaCelleAperte();
     // The date check of the save: false refuses the date (its box has been shown).
     // By default a date that is not on the calendar is refused, and so is a text that
     // is not one in a date field of the document's own or in an instalment written.
@@ -346,9 +349,6 @@ protected:
     // agent chosen, then ScriviDocumento, then closing. The kinds' table says what
     // differs.
     void SalvaDocumento(wxCommandEvent&);
-    // The cell editors still open (rows, payments) put their text into their cells, as
-    // Enter would, before a save or a printout reads the rows.
-    void ConfermaCelleAperte();
     // The loaded number and year, which the duplicate check compares with.
     void ImpostaCaricati(const wxString& numero, const wxString& anno);
     // The loaded party.

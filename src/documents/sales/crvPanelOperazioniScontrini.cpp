@@ -275,7 +275,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     // The change is worked out on the rows as typed: a cell left open in the grid (the
     // mouse taken to the amount paid) goes into its row first.
     m_campoImportoPagato->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        ConfermaCellaAperta();
+        ConfermaCelleAperte();
         event.Skip();
     });
     // A cell's editor keeps the keys it gets from the grid's handler: F4 there goes to the
@@ -789,22 +789,16 @@ void crvPanelOperazioniScontrini::StampaDocumento() {
     ChiudiScontrino();
 }
 
-void crvPanelOperazioniScontrini::ConfermaCellaAperta() {
-    // A cell still being typed into (the mouse on a button, F4 from the grid to the
-    // amount paid) holds the user's last entry: it goes into its row, and the row's
-    // amount, before anything is removed, summed, stored or sent.
-    if (m_grigliaRighe->IsCellEditControlEnabled())
-        m_grigliaRighe->DisableCellEditControl();
-}
-
 void crvPanelOperazioniScontrini::VaiAllImportoPagato() {
     // The change is worked out on what the cell being left holds.
-    ConfermaCellaAperta();
+    ConfermaCelleAperte();
     m_campoImportoPagato->SetFocus();
 }
 
 void crvPanelOperazioniScontrini::ChiudiScontrino() {
-    ConfermaCellaAperta();
+    // A cell still being typed into holds the user's last entry: it goes into its row
+    // before anything is removed, summed, stored or sent.
+    ConfermaCelleAperte();
     EliminaRigheVuote();
     // The save opens the register once its checks have passed (VerificaDocumento) and
     // sends the rows once the receipt is committed (DopoSalvataggio); a viewed
@@ -819,7 +813,6 @@ void crvPanelOperazioniScontrini::ChiudiScontrino() {
 }
 
 void crvPanelOperazioniScontrini::PrimaDiSalvare() {
-    ConfermaCellaAperta();
     EliminaRigheVuote();
     // The grid shows the rows again as they are now, empty ones gone, for a save
     // that stops at a check; the total stored is theirs, since an empty row may hold

@@ -114,7 +114,6 @@ private:
     // The text of a rows grid cell, from the receipt's row.
     wxString TestoCella(size_t riga, int colonna) const;
     void AccodaRigaVuota();
-    void ConfermaCellaAperta();
     // F4 in the rows grid or in a cell being typed into.
     void VaiAllImportoPagato();
     bool Visualizza() const;
