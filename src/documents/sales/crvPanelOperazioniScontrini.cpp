@@ -31,6 +31,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <cmath>
 
 namespace {
 const char* CHIAVE_RIGHE = "operazioni_scontrini";
@@ -548,15 +549,20 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
             m_guardiaRicalcolo = false;
         } else if (c == C_TOTALE) {
-            // A typed total stays as typed, taken to the cent, and the price follows from
-            // it; a quantity of 0 leaves the price alone.
+            // A typed total stays as typed, taken to the cent, and the price is the one
+            // that gives it back with the row's quantity and discount, unrounded: the
+            // row shows, stores, charges and reopens at that total. Nothing to divide
+            // by (a quantity of 0, a discount of 100) leaves the price alone.
             const double t = ArrotondaDueDecimali(crvNumeri::LeggiReale(riga.totale));
-            const double q = crvNumeri::LeggiReale(riga.quantita);
+            const double netto = crvNumeri::LeggiReale(riga.quantita) *
+                                 (1 - crvNumeri::LeggiReale(riga.sconto1) / 100);
             riga.totale = Breve(t);
             m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
-            if (q != 0) {
-                riga.prezzo_unitario = Breve(ArrotondaDueDecimali(t / q * 100 / 100));
-                m_grigliaRighe->SetCellValue(r, C_PREZZO, riga.prezzo_unitario);
+            const double prezzo = t / netto;
+            if (netto != 0 && std::isfinite(prezzo)) {
+                riga.prezzo_unitario = Breve(prezzo);
+                // Drawn as the column draws it; the row keeps every digit.
+                m_grigliaRighe->SetCellValue(r, C_PREZZO, crvNumeri::Formatta2f(prezzo));
             }
         }
         m_righe.Sostituisci(r, riga);

@@ -1,7 +1,9 @@
-// Receipt rows whose amount lands on half a cent: the grid, the receipt's total, the
-// stored total and the register all take the half cent up.
+// Receipt rows and their cents: an amount on half a cent is taken up by the grid, the
+// receipt's total, the stored total and the register alike, and a receipt keeps every
+// amount through its reopening.
 #include "common/crvModi.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvTestScontrini.h"
 #include "support/crvTestEventi.h"
 #include <wx/grid.h>
@@ -57,4 +59,116 @@ TEST_F(crvTestScontrini, UnaRigaAMezzoCentesimoVaAlCentesimoSopra) {
     EXPECT_EQ(crvDisegnoCellaNumerica::Testo(cassa->m_grigliaRighe->GetCellValue(1, C_TOTALE), 2),
               "2.68");
     EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "3.63");
+}
+
+namespace {
+// Every stored row of the receipt's tables, each number with all its digits: what a
+// save that changes nothing must leave as it found.
+wxString Archivio(crvDatabase& db) {
+    auto Colonne = [](std::initializer_list<const char*> colonne) {
+        wxString e;
+        for (const char* c : colonne)
+            e += wxString(e.empty() ? "" : "||'|'||") + "CASE WHEN " + c +
+                 " IS NULL THEN 'NULL' WHEN typeof(" + c + ")='real' THEN printf('%.17g'," + c +
+                 ") ELSE " + c + " END";
+        return e;
+    };
+    const wxString tabelle[][2] = {
+        {"scontrini", Colonne({"id", "numero", "data", "totale"})},
+        {"righe_scontrini",
+         Colonne({"id", "id_scontrino", "codice", "descrizione", "quantita", "prezzo_unitario",
+                  "iva_perc", "unita_misura", "codice_barre", "sconto1", "sconto2", "sconto3"})},
+        {"magazzino", Colonne({"id", "quantita_posseduta", "ultima_modifica"})}};
+    wxString tutto;
+    for (const auto& tabella : tabelle) {
+        wxString righe;
+        EXPECT_TRUE(db.LeggiTesto("SELECT group_concat(" + tabella[1] +
+                                      ", ';') FROM (SELECT * FROM " + tabella[0] + " ORDER BY id)",
+                                  {}, righe));
+        tutto += tabella[0] + ": " + righe + "\n";
+    }
+    return tutto;
+}
+} // namespace
+
+// Rows whose total is typed (with and without a discount, on half a cent) and a price of
+// three decimals: each row shows, stores and charges the total typed, to the cent. The
+// receipt opened again shows the same amounts, OK without a change stores every value as
+// it was, and the list's Stampa charges again exactly what was charged the first time.
+TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
+    long long p = Prodotto("P1", "Penna", "", 100, 10); // 12.2 with VAT
+    crvPanelOperazioniScontrini* cassa = NuovoScontrino();
+    ASSERT_TRUE(cassa);
+    wxGrid* righe = cassa->m_grigliaRighe;
+    crvTest::ColonneNellaGriglia(righe);
+    righe->SetDefaultRowSize(righe->GetGridWindow()->GetClientSize().y / 10, true);
+    enum { C_CODICE = 1, C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6 };
+    enum { C_TOTALE = 7 };
+    const struct {
+        const char* descrizione; // or the code of a product, looked up
+        bool codice;
+        const char* quantita;
+        const char* sconto;
+        int colonna; // the total or the price, typed last
+        const char* testo;
+        const char* prezzo; // as the row keeps it
+        const char* totale; // as the grid shows it
+    } casi[] = {
+        {"Dado", false, "3", nullptr, C_TOTALE, "10", "3.33333333333333", "10.00"},
+        {"Vite", false, "1", "10", C_TOTALE, "9", "10", "9.00"},
+        {"Cavo", false, "2", nullptr, C_TOTALE, "4,005", "2.005", "4.01"},
+        {"Rondella", false, "3", nullptr, C_PREZZO, "1,235", "1.235", "3.71"},
+        {"P1", true, "7", "15", C_TOTALE, "100", "16.8067226890756", "100.00"},
+    };
+    int r = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        if (r >= righe->GetNumberRows())
+            Premi(cassa->m_bottoneNuovaRiga);
+        ASSERT_EQ(righe->GetNumberRows(), r + 1);
+        crvTest::DigitaInCella(righe, r, c.codice ? C_CODICE : C_DESCRIZIONE, c.descrizione);
+        crvTest::DigitaInCella(righe, r, C_QUANTITA, c.quantita);
+        if (c.sconto)
+            crvTest::DigitaInCella(righe, r, C_SCONTO, c.sconto);
+        crvTest::DigitaInCella(righe, r, c.colonna, c.testo);
+        EXPECT_EQ(cassa->GetRighe()[r].prezzo_unitario, c.prezzo);
+        EXPECT_EQ(crvDisegnoCellaNumerica::Testo(righe->GetCellValue(r, C_TOTALE), 2), c.totale);
+        ++r;
+    }
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "126.72");
+    Inviati();
+    Premi(cassa->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    const std::string inviate = "KR1000R1Dado\r\n"
+                                "KR900R1Vite\r\n"
+                                "KR401R1Cavo\r\n"
+                                "KR371R1Rondella\r\n"
+                                "KR10000R1Penna\r\n";
+    EXPECT_EQ(Inviati(), inviate);
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "126.72");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 93);
+    const wxString archivio = Archivio(Db());
+
+    long long id = 0;
+    ASSERT_TRUE(Db().LeggiIntero("SELECT id FROM scontrini", {}, id));
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        cassa = ApriScontrino(id, MODO_MODIFICA);
+        ASSERT_TRUE(cassa);
+        ASSERT_EQ(cassa->m_grigliaRighe->GetNumberRows(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(cassa->m_grigliaRighe->GetCellValue(i, C_TOTALE), casi[i].totale) << i;
+        EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "126.72");
+        Premi(cassa->m_bottoneOk);
+        ASSERT_FALSE(Cassa());
+        EXPECT_EQ(Archivio(Db()), archivio);
+    }
+
+    // The list's Stampa charges what the receipt was charged.
+    ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    Inviati();
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    EXPECT_EQ(Inviati(), "KXCL\n" + inviate);
+    EXPECT_EQ(Archivio(Db()), archivio);
 }

@@ -75,7 +75,8 @@ TEST_F(vardoDigitazioneRapidaScontrinoTest, LoScontrinoDigitatoInFrettaSiAddebit
     DigitaNumero(1, C_TOTALE, "21,196", "\r", "21.196");
     EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "12.5");
     EXPECT_EQ(Cassa()->GetRighe()[1].totale, "21.2");
-    EXPECT_EQ(Cassa()->GetRighe()[1].prezzo_unitario, "1.7");
+    // The price that gives the typed total back: 21.20 / 12.5.
+    EXPECT_EQ(Cassa()->GetRighe()[1].prezzo_unitario, "1.696");
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "29.53");
 
     wxTextCtrl* pagato = Cassa()->m_campoImportoPagato;
@@ -98,5 +99,5 @@ TEST_F(vardoDigitazioneRapidaScontrinoTest, LoScontrinoDigitatoInFrettaSiAddebit
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "29.53");
     EXPECT_EQ(Valore("SELECT group_concat(quantita||'|'||prezzo_unitario||'|'||sconto1, ';') FROM "
                      "(SELECT * FROM righe_scontrini ORDER BY id)"),
-              "2.0|4.76|12.5;12.5|1.7|0.0");
+              "2.0|4.76|12.5;12.5|1.696|0.0");
 }

@@ -121,9 +121,11 @@ TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga)
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "2"));
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 6, "10"));
     EXPECT_EQ(Cassa()->GetRighe()[0].totale, "21.96");
-    // Typing the total gives the price back, the discount not taken out.
+    // Typing the total sets the price that gives it back with the quantity and the
+    // discount: 30 / (2 x 0.9), every digit kept.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 7, "30"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "15");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "16.6666666666667");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "30");
     // The change follows the amount paid.
     Cassa()->m_campoImportoPagato->SetValue("40");
     crvTest::SvuotaEventi();
