@@ -514,6 +514,10 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     switch (c) {
     case C_CODICE_BARRE:
     case C_CODICE: {
+        // An emptied cell looks nothing up: the empty text would find whatever product
+        // has no code, and fill the row with it.
+        if (m_grigliaRighe->GetCellValue(r, c).empty())
+            break;
         m_rigaRicerca = r;
         const wxString sql =
             wxString("SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino "

@@ -61,6 +61,22 @@ protected:
     wxGrid* Righe() { return Cassa()->m_grigliaRighe; }
     wxString Cella(int r, int c) { return Righe()->GetCellValue(r, c); }
     // The next row's quantity typed over the one the quantity dialog proposes, then Enter.
+    // The cell's text removed in its editor (all selected, Backspace), then Enter.
+    void SvuotaCella(int r, int c) {
+        Righe()->SetGridCursor(r, c);
+        Righe()->EnableCellEditControl();
+        wxGridCellEditor* editor = Righe()->GetCellEditor(r, c);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo && Righe()->IsCellEditControlShown());
+        campo->SelectAll();
+        crvTest::PremiTasto(campo, WXK_BACK);
+        ASSERT_EQ(campo->GetValue(), "");
+        crvTest::PremiTasto(campo, WXK_RETURN);
+        if (Righe()->IsCellEditControlEnabled())
+            Righe()->DisableCellEditControl();
+        wxTheApp->ProcessPendingEvents();
+    }
     void QuantitaDalDialogo(const wxString& quantita) {
         crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
         dialogo.m_campoQuantita->SelectAll();
@@ -1046,4 +1062,42 @@ TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRiga
     EXPECT_EQ(Valore("SELECT prezzo_unitario||'|'||quantita||'|'||sconto1 FROM righe_scontrini"),
               "1.464|3.0|10.0");
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "3.95");
+}
+
+// Emptying the barcode or the code of a row looks nothing up, though the file holds a
+// product with neither: the row keeps its other cells, and no row is added.
+TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    ASSERT_TRUE(Db().Esegui("INSERT INTO magazzino(id_fornitore,codice_barre,codice,descrizione,"
+                            "quantita_posseduta,unita_misura_standard,prezzo_listino,a_magazzino) "
+                            "VALUES(1,'','','Senza codice',5,'kg',3,'1')"));
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 1, "P1");
+    crvTest::DigitaInCella(Righe(), 0, 4, "2");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    ASSERT_EQ(Cella(0, 7), "24.4");
+    const struct {
+        int colonna;
+        const char* codiceBarre;
+        const char* codice;
+    } casi[] = {{0, "", "P1"}, {1, "", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.colonna);
+        SvuotaCella(0, c.colonna);
+        EXPECT_EQ(Righe()->GetNumberRows(), 2);
+        EXPECT_EQ(Cella(0, 0), c.codiceBarre);
+        EXPECT_EQ(Cella(0, 1), c.codice);
+        EXPECT_EQ(Cella(0, 2), "Penna");
+        EXPECT_EQ(Cella(0, 3), "pz");
+        EXPECT_EQ(Cella(0, 4), "2");
+        const RigaScontrino& riga = Cassa()->GetRighe()[0];
+        EXPECT_EQ(riga.codice_barre, c.codiceBarre);
+        EXPECT_EQ(riga.codice, c.codice);
+        EXPECT_EQ(riga.descrizione, "Penna");
+        EXPECT_EQ(riga.prezzo_unitario, "12.2");
+        EXPECT_EQ(riga.totale, "24.4");
+        EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
+    }
+    EXPECT_EQ(Cassa()->GetRighe()[1].descrizione, "");
 }
