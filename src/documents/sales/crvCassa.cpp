@@ -86,16 +86,20 @@ bool crvCassa::ScriviLinea(const std::string& linea) {
     return true;
 }
 
-bool crvCassa::Invia(const std::vector<std::string>& linee) {
+bool crvCassa::Invia(const std::vector<std::string>& linee, size_t* prese) {
     // The box's moment counts from the sending, not from a port opened before the
     // save's write.
     m_attesa.reset();
+    if (prese)
+        *prese = 0;
     bool consegnate = m_aperta;
     for (const std::string& l : linee) {
         // A register that stopped answering, or a line that broke, is not tried again
         // for every line: one bounded wait, then the box.
         if (m_aperta && !ScriviLinea(l))
             return false;
+        if (m_aperta && prese)
+            ++*prese;
         if (PausaCorrente())
             PausaCorrente()(crvComandiCassa::PAUSA_CASSA_MS);
         else
@@ -113,12 +117,12 @@ bool crvCassa::Chiudi() {
 }
 
 bool crvCassa::Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso,
-                         const Avviso& nonConsegnate) {
+                         const Avviso& nonConsegnate, size_t* prese) {
     crvCassa cassa;
     const bool aperta = cassa.Apri();
     if (!aperta && avviso)
         avviso();
-    bool consegnate = cassa.Invia(linee);
+    bool consegnate = cassa.Invia(linee, prese);
     consegnate = cassa.Chiudi() && consegnate;
     if (aperta && !consegnate && nonConsegnate)
         nonConsegnate();

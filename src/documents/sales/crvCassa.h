@@ -17,8 +17,8 @@ class crvAttesa;
 // A receipt that is closed uses the steps one by one: Apri before anything is
 // stored and before the file is locked for it (a register that cannot be reached
 // stores nothing, and another program never waits on the port), Invia once the
-// receipt is committed, so that a save refused by its checks sends nothing and a
-// retry never prints twice.
+// receipt is written and before it is committed, so that a save refused by its checks
+// sends nothing, and a receipt the register did not take whole is not stored.
 class crvCassa {
 public:
     crvCassa();
@@ -35,8 +35,9 @@ public:
     static constexpr const char* CHIAVE_DISPOSITIVO = "cassa/dispositivo";
     // Sends every line with its pause (a closed port takes them to nothing, the
     // pauses still run). False when a byte did not get through; nothing is sent
-    // after it.
-    bool Invia(const std::vector<std::string>& linee);
+    // after it. `prese`, when given, receives the number of lines the line took
+    // whole, in order (0 on a closed port).
+    bool Invia(const std::vector<std::string>& linee, size_t* prese = nullptr);
     // Waits for the bytes still queued (bounded) and releases the port; false when
     // that failed.
     bool Chiudi();
@@ -46,9 +47,10 @@ public:
     // The whole transmission in one call (the opening command, a stored receipt
     // sent again): with the port missing the lines are sent to nothing after the
     // warning. False when the port did not open or a line did not get through;
-    // `nonConsegnate` is called in the second case.
+    // `nonConsegnate` is called in the second case, `prese` (when given) set before
+    // it as by Invia.
     static bool Trasmetti(const std::vector<std::string>& linee, const Avviso& avviso,
-                          const Avviso& nonConsegnate = nullptr);
+                          const Avviso& nonConsegnate = nullptr, size_t* prese = nullptr);
 
     // The pause after each line (the register needs it); tests record it instead.
     using Pausa = std::function<void(int millisecondi)>;

@@ -82,18 +82,38 @@ bool crvComandiCassa::IsPerQuantita(const RigaScontrino& r) {
            prodotto == importo;
 }
 
+std::vector<std::string> crvComandiCassa::LineeRiga(const RigaScontrino& r) {
+    if (!IsPerQuantita(r))
+        return {RigaImporto(r.totale, r.descrizione)};
+    std::vector<std::string> linee;
+    if (ServeQuantita(r.quantita))
+        linee.push_back(RigaQuantita(r.quantita));
+    linee.push_back(RigaArticolo(r.prezzo_unitario, r.sconto1, r.descrizione));
+    return linee;
+}
+
 std::vector<std::string> crvComandiCassa::Righe(const std::vector<RigaScontrino>& righe) {
     std::vector<std::string> linee;
-    for (const RigaScontrino& r : righe) {
-        if (!IsPerQuantita(r)) {
-            linee.push_back(RigaImporto(r.totale, r.descrizione));
-            continue;
-        }
-        if (ServeQuantita(r.quantita))
-            linee.push_back(RigaQuantita(r.quantita));
-        linee.push_back(RigaArticolo(r.prezzo_unitario, r.sconto1, r.descrizione));
-    }
+    for (const RigaScontrino& r : righe)
+        for (std::string& l : LineeRiga(r))
+            linee.push_back(std::move(l));
     return linee;
+}
+
+crvComandiCassa::Avanzamento crvComandiCassa::RighePrese(const std::vector<RigaScontrino>& righe,
+                                                         size_t linee) {
+    Avanzamento a;
+    for (const RigaScontrino& r : righe) {
+        const size_t proprie = LineeRiga(r).size();
+        if (linee < proprie) {
+            // Only a row's quantity line comes before its item line.
+            a.quantitaSospesa = linee > 0;
+            break;
+        }
+        linee -= proprie;
+        ++a.righe;
+    }
+    return a;
 }
 
 std::string crvComandiCassa::Ascii(const wxString& testo) {

@@ -37,6 +37,17 @@ public:
     // (unless the quantity is 1) and its unit price; any other as one line at its
     // amount. The register so charges, row by row, what the receipt holds.
     static std::vector<std::string> Righe(const std::vector<RigaScontrino>& righe);
+    // The lines of one row, as Righe sends it.
+    static std::vector<std::string> LineeRiga(const RigaScontrino& riga);
+    // How far the register got with rows of which it took the first `linee` lines
+    // whole: the rows it took whole, and whether it also took the quantity line of the
+    // next row without its item (a quantity left waiting there multiplies the next
+    // item charged).
+    struct Avanzamento {
+        size_t righe = 0;
+        bool quantitaSospesa = false;
+    };
+    static Avanzamento RighePrese(const std::vector<RigaScontrino>& righe, size_t linee);
     // One ASCII character for each character of the text: accented letters lose
     // their accent, anything else outside ASCII becomes '?'.
     static std::string Ascii(const wxString& testo);

@@ -21,6 +21,8 @@
 #include "documents/sales/crvRigheScontrino.h"
 #include "documents/sales/crvSalvataggioScontrino.h"
 #include "documents/crvPrenotazioneNumero.h"
+#include "documents/crvSalvataggioDocumento.h"
+#include "db/crvTransazione.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -68,12 +70,66 @@ void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
 
-// The port opened, but the register did not take every line (it stopped answering,
-// or the line broke).
+// The port opened, but the register did not take every line of the opening command
+// (it stopped answering, or the line broke).
 void AvvisoCassa() {
     wxMessageBox("La cassa non ha ricevuto tutte le righe.\nControllare la cassa e, se serve, "
                  "ripetere l'invio.",
                  "Errore cassa", wxOK | wxCENTRE);
+}
+
+// "2 righe", "1 riga".
+wxString QuanteRighe(size_t n) {
+    return wxString::Format(n == 1 ? "%zu riga" : "%zu righe", n);
+}
+
+// The box of a receipt the register stopped taking after its first `linee` lines:
+// how many rows it took, the quantity line left waiting there without its item, what
+// to do on the register before the receipt goes again with the button `pulsante`.
+// `salvataggio`: the receipt was being closed, and was not stored.
+wxString TestoInterruzione(const std::vector<RigaScontrino>& righe, size_t linee, bool salvataggio,
+                           const char* pulsante) {
+    const crvComandiCassa::Avanzamento presa = crvComandiCassa::RighePrese(righe, linee);
+    wxString testo;
+    if (presa.righe == righe.size())
+        // Every byte was written, but the line broke before they were known to be out.
+        testo = wxString::FromUTF8("La linea della cassa si è interrotta alla fine dell'invio "
+                                   "dello scontrino: non è certo che la cassa ne abbia ricevuto "
+                                   "l'ultima riga.");
+    else if (presa.righe == 0)
+        testo = wxString::FromUTF8("La cassa ha smesso di rispondere durante l'invio dello "
+                                   "scontrino: ") +
+                (righe.size() == 1
+                     ? wxString("non ha ricevuto la sua riga.")
+                     : "non ha ricevuto nessuna delle sue " + QuanteRighe(righe.size()) + ".");
+    else
+        testo = wxString::FromUTF8("La cassa ha smesso di rispondere durante l'invio dello "
+                                   "scontrino: ha ricevuto ") +
+                QuanteRighe(presa.righe) + " su " + wxString::Format("%zu", righe.size()) + ".";
+    if (presa.quantitaSospesa) {
+        const RigaScontrino& r = righe[presa.righe];
+        wxString linea = wxString::FromUTF8(crvComandiCassa::RigaQuantita(r.quantita).c_str());
+        linea.Trim();
+        testo += wxString::FromUTF8("\nHa ricevuto anche la quantità della riga ") +
+                 wxString::Format("%zu", presa.righe + 1) + " (" + r.descrizione + "), \"" + linea +
+                 wxString::FromUTF8("\", senza il suo articolo: sulla cassa moltiplicherebbe il "
+                                    "prossimo articolo battuto.");
+    }
+    const bool aperto = presa.righe > 0 || presa.quantitaSospesa;
+    if (salvataggio)
+        testo += wxString::FromUTF8("\nLo scontrino non è stato salvato e resta sullo schermo con "
+                                    "tutte le sue righe.");
+    testo += aperto
+                 ? wxString::FromUTF8("\nAnnullare sulla cassa lo scontrino rimasto aperto "
+                                      "prima di inviarlo di nuovo con \"")
+                 : wxString::FromUTF8("\nControllare la cassa prima di inviarlo di nuovo con \"");
+    return testo + pulsante + "\".";
+}
+
+// A receipt without rows is neither sent nor stored.
+void AvvisoSenzaRighe(const char* esito) {
+    wxMessageBox(wxString("Lo scontrino non ha righe: ") + wxString::FromUTF8(esito) + ".",
+                 "Scontrino senza righe", wxOK | wxCENTRE);
 }
 
 // The stored widths; one stored as 0 would hide its column for good.
@@ -788,11 +844,35 @@ void crvPanelOperazioniScontrini::Chiudi() {
     m_framePrincipale->ChiudiPanelOperazioniScontriniDaScontrini(m_modo);
 }
 
+std::vector<RigaScontrino> crvPanelOperazioniScontrini::RigheDaInviare() const {
+    // A new receipt stores only the rows an editing action wrote: those are the ones
+    // charged.
+    if (m_modo != MODO_NUOVO)
+        return m_righe.Righe();
+    std::vector<RigaScontrino> righe;
+    for (const RigaScontrino& r : m_righe.Righe())
+        if (r.compilata)
+            righe.push_back(r);
+    return righe;
+}
+
 void crvPanelOperazioniScontrini::StampaScontrino() {
     // A receipt only viewed sends nothing; the list's re-send does.
     if (Visualizza())
         return;
-    crvCassa::Trasmetti(crvComandiCassa::Righe(m_righe.Righe()), AvvisoPorta, AvvisoCassa);
+    const std::vector<RigaScontrino> righe = RigheDaInviare();
+    if (righe.empty()) {
+        AvvisoSenzaRighe("non \xC3\xA8 stato inviato alla cassa");
+        return;
+    }
+    size_t prese = 0;
+    crvCassa::Trasmetti(
+        crvComandiCassa::Righe(righe), AvvisoPorta,
+        [&] {
+            wxMessageBox(TestoInterruzione(righe, prese, false, "Stampa"), "Errore cassa",
+                         wxOK | wxCENTRE);
+        },
+        &prese);
 }
 
 void crvPanelOperazioniScontrini::StampaDocumento() {
@@ -811,8 +891,8 @@ void crvPanelOperazioniScontrini::ChiudiScontrino() {
     ConfermaCelleAperte();
     EliminaRigheVuote();
     // The save opens the register once its checks have passed (VerificaDocumento) and
-    // sends the rows once the receipt is committed (DopoSalvataggio); a viewed
-    // receipt sends nothing.
+    // sends the rows once the receipt is written, committing it only when the register
+    // took them all (ScriviDocumento); a viewed receipt sends nothing.
     m_inviaAllaCassa = !Visualizza();
     wxCommandEvent vuoto;
     SalvaDocumento(vuoto);
@@ -868,12 +948,52 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     t.numero = numero;
     t.dataIso = m_campoData->LeggiDataIso();
     t.totale = m_valoreTotale->GetLabel();
-    // The failure's box comes after the port is closed (the save has rolled back).
+    // A receipt sent to the register is stored as issued only once the register has
+    // taken all of it: it is written inside the file's lock, the rows go out, and only
+    // then is it committed. A register that stops in the middle leaves nothing stored
+    // and the number free.
+    std::unique_ptr<crvTransazione> emissione;
+    if (m_cassa) {
+        emissione = crvPrenotazioneNumero::Prendi(*m_db);
+        if (!emissione)
+            emissione = std::make_unique<crvTransazione>(*m_db);
+    }
+    const wxString idCaricato = m_idDocumento;
+    // The failure's box comes after the port is closed and the save rolled back.
     wxString errore;
-    if (crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe, false, &errore))
+    if (!crvSalvataggioScontrino::Salva(*m_db, t, m_idDocumento, m_righe, false, &errore)) {
+        emissione.reset();
+        SalvataggioInterrotto();
+        crvSegnalatoreErrori::Mostra("Errore DB", errore);
+        return false;
+    }
+    if (!m_cassa)
         return true;
-    SalvataggioInterrotto();
-    crvSegnalatoreErrori::Mostra("Errore DB", errore);
+    const std::vector<RigaScontrino> righe = RigheDaInviare();
+    size_t prese = 0;
+    bool consegnato = m_cassa->Invia(crvComandiCassa::Righe(righe), &prese);
+    consegnato = m_cassa->Chiudi() && consegnato;
+    m_cassa.reset();
+    if (consegnato && emissione->Conferma())
+        return true;
+    // Rolled back, with the lock, before the box.
+    const wxString motivo = m_db->UltimoErrore();
+    const int codice = m_db->UltimoCodice();
+    emissione.reset();
+    m_idDocumento = idCaricato;
+    if (!consegnato)
+        wxMessageBox(TestoInterruzione(righe, prese, true, "Stampa scontrino"), "Errore cassa",
+                     wxOK | wxCENTRE);
+    else
+        crvSegnalatoreErrori::Mostra(
+            "Errore DB",
+            crvSalvataggioDocumento::TestoOccupato(
+                crvSalvataggioDocumento::Azione::SALVATAGGIO,
+                wxString::FromUTF8("La cassa ha ricevuto lo scontrino, ma il salvataggio non è "
+                                   "stato confermato: "),
+                codice, motivo) +
+                wxString::FromUTF8("\nLo scontrino resta sullo schermo: salvarlo con OK, che non "
+                                   "lo invia di nuovo alla cassa."));
     return false;
 }
 
@@ -883,6 +1003,13 @@ void crvPanelOperazioniScontrini::SalvataggioInterrotto() {
 }
 
 bool crvPanelOperazioniScontrini::VerificaDocumento() {
+    // A receipt without rows uses no number and charges nothing.
+    if (RigheDaInviare().empty()) {
+        AvvisoSenzaRighe(m_inviaAllaCassa
+                             ? "non \xC3\xA8 stato inviato alla cassa n\xC3\xA9 salvato"
+                             : "non \xC3\xA8 stato salvato");
+        return false;
+    }
     if (!m_inviaAllaCassa)
         return true;
     // A fiscal receipt is printed once and only for a stored receipt: the register
@@ -897,18 +1024,4 @@ bool crvPanelOperazioniScontrini::VerificaDocumento() {
         return false;
     }
     return true;
-}
-
-void crvPanelOperazioniScontrini::DopoSalvataggio() {
-    if (!m_cassa)
-        return;
-    // Committed: a failed write never reached this point, so a retry prints once.
-    bool consegnato = m_cassa->Invia(crvComandiCassa::Righe(m_righe.Righe()));
-    consegnato = m_cassa->Chiudi() && consegnato;
-    m_cassa.reset();
-    if (!consegnato)
-        wxMessageBox("Lo scontrino e' stato salvato, ma la cassa non ha ricevuto tutte le "
-                     "righe.\nControllare la cassa e, se serve, inviarlo di nuovo con Stampa "
-                     "dalla lista degli scontrini.",
-                     "Errore cassa", wxOK | wxCENTRE);
 }

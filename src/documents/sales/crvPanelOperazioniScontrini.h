@@ -18,9 +18,10 @@ class wxCheckBox;
 // change follow every change. "Stampa scontrino" (or F4 in the amount paid) saves
 // and sends the rows to the cash register: the save's checks first, then the
 // register's port, then the number's check and the write under the file's lock, then
-// (the lock let go) the rows. A receipt refused on the way is
-// neither stored nor printed. OK only saves. Every editor sends the register its
-// opening command when it is built, except one that is only viewed.
+// the rows, and the commit only once the register took them all. A receipt refused on
+// the way, or that the register did not take whole, is not stored. OK only saves.
+// Every editor sends the register its opening command when it is built, except one
+// that is only viewed.
 class crvPanelOperazioniScontrini : public crvPanelOperazioniDocumento {
 public:
     // `ristampa`: built hidden by the receipt list only to send a stored receipt to
@@ -98,7 +99,6 @@ protected:
     bool VerificaDocumento() override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
     void SalvataggioInterrotto() override;
-    void DopoSalvataggio() override;
     void Chiudi() override;
     void ApriSceltaParte() override {}
     std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
@@ -117,6 +117,8 @@ private:
     // F4 in the rows grid or in a cell being typed into.
     void VaiAllImportoPagato();
     bool Visualizza() const;
+    // The rows the receipt stores and the register charges.
+    std::vector<RigaScontrino> RigheDaInviare() const;
 
     // Handlers.
     void AggiungiProdottoDaMagazzino(wxGridEvent&);

@@ -65,9 +65,9 @@ TEST_F(crvCassaTest, UnaLineaFermaVieneAbbandonataDopoIlLimite) {
     EXPECT_EQ(nonConsegnate, 1);
 }
 
-// Closing a receipt with the register silent: the receipt is stored, the register box
-// says it did not get the rows, and the window was drawn while the program waited.
-TEST_F(crvCassaTest, ScontrinoSalvatoConLaCassaCheNonRisponde) {
+// Closing a receipt with the register silent: the receipt is not stored, the register
+// box says it got none of the rows, and the window was drawn while the program waited.
+TEST_F(crvCassaTest, ScontrinoNonSalvatoConLaCassaCheNonRisponde) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
     ASSERT_TRUE(Cassa());
@@ -80,11 +80,17 @@ TEST_F(crvCassaTest, ScontrinoSalvatoConLaCassaCheNonRisponde) {
         Premi(Cassa()->m_bottoneStampaScontrino);
         AttesaVisibile(osservatore);
     }
-    EXPECT_FALSE(Cassa());
-    EXPECT_EQ(Conta("righe_scontrini"), 1);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(Conta("scontrini"), 0);
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith("Lo scontrino e' stato salvato"));
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "La cassa ha smesso di rispondere durante l'invio dello scontrino: non ha ricevuto la "
+        "sua riga."))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneAnnulla);
+    ASSERT_FALSE(Cassa());
 
     // A receipt opened while the register is silent: its opening command is given up
     // the same way, and a box says so.
@@ -150,4 +156,168 @@ TEST_F(crvCassaTest, LaChiaveDiConfigurazioneNominaLaLineaDellaCassa) {
     EXPECT_EQ(Inviati(), "");
     config->DeleteEntry("cassa/dispositivo");
     EXPECT_EQ(crvCassa::Dispositivo(), "/dev/ttyS2");
+}
+
+// The register stops in the middle of a receipt of three rows (the line stops taking
+// bytes, or is closed): the receipt is not stored, its number stays free, the stock
+// does not move, and the box says how many rows the register took, names a quantity
+// line it took without its item, and says to void the receipt left open there. The
+// editor keeps every row: once the register is back "Stampa scontrino" sends the
+// receipt whole, once, under the number it was offered.
+TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
+    const std::vector<std::string> linee = {"KR1220R1Penna\r\n", "KR2*\r\n", "KR1220R1Gomma\r\n",
+                                            "KR3*\r\n", "KR1220R1Quaderno\r\n"};
+    const wxString interrotta =
+        wxString::FromUTF8("La cassa ha smesso di rispondere durante l'invio dello scontrino: ");
+    const wxString resta = wxString::FromUTF8(
+        "\nLo scontrino non è stato salvato e resta sullo schermo con tutte le sue righe.\n");
+    const wxString annullare = wxString::FromUTF8(
+        "Annullare sulla cassa lo scontrino rimasto aperto prima di inviarlo di nuovo con "
+        "\"Stampa scontrino\".");
+    enum Guasto { FERMA, CHIUSA };
+    const struct {
+        const char* caso;
+        Guasto guasto;
+        size_t prese; // the lines the register takes before it stops
+        wxString testo;
+    } casi[] = {
+        {"stops after two rows", FERMA, 3,
+         interrotta + "ha ricevuto 2 righe su 3." + resta + annullare},
+        {"closed after two rows", CHIUSA, 3,
+         interrotta + "ha ricevuto 2 righe su 3." + resta + annullare},
+        {"stops after the quantity of the third", FERMA, 4,
+         interrotta + "ha ricevuto 2 righe su 3." +
+             wxString::FromUTF8("\nHa ricevuto anche la quantità della riga 3 (Quaderno), "
+                                "\"KR3*\", senza il suo articolo: sulla cassa moltiplicherebbe il "
+                                "prossimo articolo battuto.") +
+             resta + annullare},
+        {"closed after one row", CHIUSA, 1,
+         interrotta + "ha ricevuto 1 riga su 3." + resta + annullare},
+        {"stops before the first row", FERMA, 0,
+         interrotta + "non ha ricevuto nessuna delle sue 3 righe." + resta +
+             "Controllare la cassa prima di inviarlo di nuovo con \"Stampa scontrino\"."},
+        {"closed once every line was written", CHIUSA, 5,
+         wxString::FromUTF8("La linea della cassa si è interrotta alla fine dell'invio dello "
+                            "scontrino: non è certo che la cassa ne abbia ricevuto l'ultima "
+                            "riga.") +
+             resta + annullare},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Db().Esegui("DELETE FROM scontrini");
+        Db().Esegui("DELETE FROM righe_scontrini");
+        Db().Esegui("DELETE FROM magazzino");
+        const long long prodotti[] = {Prodotto("P1", "Penna", "", 10, 10),
+                                      Prodotto("P2", "Gomma", "", 10, 10),
+                                      Prodotto("P3", "Quaderno", "", 10, 10)};
+        // A line of its own for each case: a closed one does not come back.
+        auto linea = std::make_unique<crvTerminaleProva>();
+        ASSERT_TRUE(linea->IsPronto());
+        crvPortaSeriale::ImpostaDispositivo(crvComandiCassa::PORTA_CASSA, linea->Percorso());
+        NuovoScontrino();
+        ASSERT_TRUE(Cassa());
+        ASSERT_EQ(Cassa()->m_campoNumero->GetValue(), "1");
+        wxGrid* righe = Cassa()->m_grigliaRighe;
+        crvTest::ColonneNellaGriglia(righe);
+        const char* codici[] = {"P1", "P2", "P3"};
+        for (int r = 0; r < 3; ++r) {
+            crvTest::DigitaInCella(righe, r, 1, codici[r]);
+            if (r > 0)
+                crvTest::DigitaInCella(righe, r, 4, wxString::Format("%d", r + 1));
+        }
+        ASSERT_EQ(righe->GetNumberRows(), 4);
+        EXPECT_EQ(linea->Leggi(), "KXCL\n");
+
+        std::string ricevuti;
+        size_t pause = 0;
+        auto Guasta = [&] {
+            ricevuti = linea->Leggi();
+            if (c.guasto == FERMA)
+                ASSERT_TRUE(linea->Ferma());
+            else
+                linea->Riaggancia();
+        };
+        if (c.prese == 0)
+            Guasta();
+        crvCassa::ImpostaPausa([&](int) {
+            if (++pause == c.prese)
+                Guasta();
+        });
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        crvCassa::ImpostaPausa([this](int ms) { m_pause.push_back(ms); });
+        std::string attese;
+        for (size_t i = 0; i < c.prese; ++i)
+            attese += linee[i];
+        EXPECT_EQ(ricevuti, attese);
+        ASSERT_TRUE(Cassa());
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.testo);
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
+        EXPECT_EQ(Conta("scontrini"), 0);
+        EXPECT_EQ(Conta("righe_scontrini"), 0);
+        for (long long p : prodotti)
+            EXPECT_DOUBLE_EQ(Giacenza(p), 10);
+        EXPECT_TRUE(m_frame->m_modificato);
+        ASSERT_EQ(Cassa()->GetRighe().GetCount(), 3u);
+        EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "73.20");
+
+        // The register is back: the whole receipt goes, and is stored once.
+        if (c.guasto == FERMA) {
+            ASSERT_TRUE(linea->Riprendi());
+            linea->Leggi();
+        } else {
+            linea = std::make_unique<crvTerminaleProva>();
+            ASSERT_TRUE(linea->IsPronto());
+            crvPortaSeriale::ImpostaDispositivo(crvComandiCassa::PORTA_CASSA, linea->Percorso());
+        }
+        crvTestDialoghi::Get().Azzera();
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        ASSERT_FALSE(Cassa());
+        EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
+            << crvTestDialoghi::Get().Ultimo().testo;
+        std::string tutte;
+        for (const std::string& l : linee)
+            tutte += l;
+        EXPECT_EQ(linea->Leggi(), tutte);
+        EXPECT_EQ(Valore("SELECT numero||'|'||printf('%.2f', totale) FROM scontrini"), "1|73.20");
+        EXPECT_EQ(Conta("righe_scontrini"), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(Giacenza(prodotti[i]), 10 - (i + 1));
+        EXPECT_FALSE(m_frame->m_modificato);
+        crvPortaSeriale::ImpostaDispositivo(crvComandiCassa::PORTA_CASSA, m_linea.Percorso());
+    }
+}
+
+// The list's Stampa with the line closed in the middle of the receipt: nothing changes
+// in the file, and the box says how many rows the register took and what to do there.
+TEST_F(crvCassaTest, LaStampaDallaListaInterrottaDiceQuanteRigheSonoPassate) {
+    ScontrinoSalvato(1, Oggi(), {{"P1", "Penna", "1", "2.5"}, {"Q1", "Quaderno", "2", "3"}});
+    ApriListaScontrini();
+    std::string ricevuti;
+    size_t pause = 0;
+    // The opening command, then the first row.
+    crvCassa::ImpostaPausa([&](int) {
+        if (++pause == 2) {
+            ricevuti = Inviati();
+            m_linea.Riaggancia();
+        }
+    });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    crvCassa::ImpostaPausa(nullptr);
+    EXPECT_EQ(ricevuti, "KXCL\nKR250R1Penna\r\n");
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString::FromUTF8("La cassa ha smesso di rispondere durante l'invio dello "
+                                 "scontrino: ha ricevuto 1 riga su 2.\nAnnullare sulla cassa lo "
+                                 "scontrino rimasto aperto prima di inviarlo di nuovo con "
+                                 "\"Stampa\"."));
+    EXPECT_EQ(m_frame->PanelMostrato(), ListaScontrini());
+    EXPECT_EQ(Conta("scontrini"), 1);
+    EXPECT_EQ(Conta("righe_scontrini"), 2);
+    EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
 }

@@ -108,3 +108,29 @@ TEST(crvComandiCassaTest, DueRigheTreLinee) {
         crvComandiCassa::Righe({Riga("1", "1", "0", "A", "0", "1"), Riga("2", "3", "0", "B", "0", "6")});
     EXPECT_EQ(linee, (std::vector<std::string>{"KR100R1A\r\n", "KR2*\r\n", "KR300R1B\r\n"}));
 }
+
+// A register that took only the first lines of a receipt took the rows whose lines all
+// went, and a quantity line taken without its item is told apart: it would multiply
+// the next item charged.
+TEST(crvComandiCassaTest, RighePreseDaLeLineeRicevute) {
+    // One line, a quantity line and its item, one line at the amount (not whole), a
+    // quantity line and its item.
+    const std::vector<RigaScontrino> righe = {
+        Riga("1", "1", "0", "A", "0", "1"), Riga("2", "3", "0", "B", "0", "6"),
+        Riga("1.5", "1", "0", "C", "0", "1.5"), Riga("3", "2", "0", "D", "0", "6")};
+    ASSERT_EQ(crvComandiCassa::Righe(righe).size(), 6u);
+    const struct {
+        size_t linee;
+        size_t righe;
+        bool sospesa;
+    } casi[] = {{0, 0, false}, {1, 1, false}, {2, 1, true},  {3, 2, false},
+                {4, 3, false}, {5, 3, true},  {6, 4, false}, {9, 4, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.linee);
+        const crvComandiCassa::Avanzamento a = crvComandiCassa::RighePrese(righe, c.linee);
+        EXPECT_EQ(a.righe, c.righe);
+        EXPECT_EQ(a.quantitaSospesa, c.sospesa);
+    }
+    // A first row of quantity 1 sends no quantity line: nothing taken is nothing open.
+    EXPECT_FALSE(crvComandiCassa::RighePrese({righe[0]}, 0).quantitaSospesa);
+}

@@ -409,6 +409,8 @@ TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTen
     }
 }
 
+// The line drops after the first of two rows: the receipt is not stored, the box says
+// so, and the editor keeps both rows.
 TEST_F(crvPanelOperazioniScontriniTest, CassaCheCadeDuranteLInvioVieneSegnalata) {
     Prodotto("P1", "Penna", "", 10, 10);
     Prodotto("P2", "Gomma", "", 10, 10);
@@ -416,7 +418,6 @@ TEST_F(crvPanelOperazioniScontriniTest, CassaCheCadeDuranteLInvioVieneSegnalata)
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 1, 1, "P2"));
     Inviati();
-    // The line drops after the first row went out.
     std::string ricevuti;
     crvCassa::ImpostaPausa([&](int) {
         if (ricevuti.empty()) {
@@ -426,13 +427,17 @@ TEST_F(crvPanelOperazioniScontriniTest, CassaCheCadeDuranteLInvioVieneSegnalata)
     });
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Premi(Cassa()->m_bottoneStampaScontrino);
+    crvCassa::ImpostaPausa(nullptr);
     EXPECT_EQ(ricevuti, "KR1220R1Penna\r\n");
-    // The receipt is stored, and the box says the register did not get all of it.
-    EXPECT_FALSE(Cassa());
-    EXPECT_EQ(Conta("righe_scontrini"), 2);
+    ASSERT_TRUE(Cassa());
+    EXPECT_EQ(Conta("scontrini"), 0);
+    EXPECT_EQ(Conta("righe_scontrini"), 0);
+    EXPECT_EQ(Cassa()->GetRighe().GetCount(), 2u);
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith("Lo scontrino e' stato salvato"));
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
+        "La cassa ha smesso di rispondere durante l'invio dello scontrino: ha ricevuto 1 riga "
+        "su 2."));
 }
 
 TEST_F(crvPanelOperazioniScontriniTest, VisualizzaNonCambiaNullaENonInvia) {
@@ -674,11 +679,13 @@ TEST_F(crvPanelOperazioniScontriniTest, CelleScritteRestanoComeScritteFinoAlRiem
     EXPECT_EQ(Cella(2, 4), "1");
 }
 
-// The register's port is opened before the file is locked for the receipt's number,
-// and the rows go out once the lock is let go: another program (the sqlite3 shell,
-// which waits for no lock) writes to the file at both moments. A number it stores
-// while the port opens is still found taken, and that receipt reaches nobody.
-TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
+// The register's port is opened before the file is locked for the receipt's number:
+// another program (the sqlite3 shell, which waits for no lock) writes to the file
+// then, and a number it stores meanwhile is still found taken, and that receipt
+// reaches nobody. The rows go out with the receipt written but not committed: while
+// the register prints, the other program sees no such receipt and cannot write.
+TEST_F(crvPanelOperazioniScontriniTest,
+       LaCassaSiApreSenzaTenereIlFileELoScontrinoValeDopoLaStampa) {
     long long p = Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
     ASSERT_TRUE(Cassa());
@@ -724,7 +731,7 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
     ASSERT_TRUE(Cassa());
 
     // Number 2: the other program writes while the port opens (the receipt not stored
-    // yet) and while the row goes out (the receipt committed, the file free).
+    // yet), and tries to while the row goes out (the receipt written, not committed).
     aperture.clear();
     crvCassa::ImpostaDopoApertura(
         [&] { Scrivi(aperture, "UPDATE scontrini SET totale=5 WHERE numero=1;"); });
@@ -744,12 +751,12 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaSiApreEStampaSenzaTenereIlFile) {
     EXPECT_TRUE(aperture[0].scritto) << "the file was locked while the port opened";
     EXPECT_EQ(aperture[0].visti, "0\n");
     ASSERT_EQ(pause.size(), 1u);
-    EXPECT_TRUE(pause[0].scritto) << "the file was locked while the register printed";
-    EXPECT_EQ(pause[0].visti, "1\n");
+    EXPECT_FALSE(pause[0].scritto) << "the receipt was committed before the register took it";
+    EXPECT_EQ(pause[0].visti, "0\n");
     EXPECT_FALSE(crvPortaSeriale::IsAperta(2));
     EXPECT_EQ(Valore("SELECT group_concat(numero||':'||totale) FROM (SELECT * FROM scontrini "
                      "ORDER BY numero)"),
-              "1:6.0,2:12.2");
+              "1:5.0,2:12.2");
     EXPECT_EQ(Conta("righe_scontrini"), 1);
     EXPECT_DOUBLE_EQ(Giacenza(p), 9);
 }
@@ -1100,4 +1107,81 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
         EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
     }
     EXPECT_EQ(Cassa()->GetRighe()[1].descrizione, "");
+}
+
+// A receipt without rows is neither sent nor stored and takes no number: a box says so
+// and the editor stays open, by "Stampa scontrino" and by OK, and for a stored receipt
+// whose rows were all removed. The list's Stampa sends no row of a stored receipt
+// without any, and says why.
+TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalva) {
+    long long p = Prodotto("P1", "Penna", "", 10, 10);
+    const wxString inviato = wxString::FromUTF8(
+        "Lo scontrino non ha righe: non \xC3\xA8 stato inviato alla cassa n\xC3\xA9 salvato.");
+    const wxString salvato =
+        wxString::FromUTF8("Lo scontrino non ha righe: non \xC3\xA8 stato salvato.");
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(Cassa()->m_campoNumero->GetValue(), "1");
+    Inviati();
+    const struct {
+        wxAnyButton* pulsante;
+        const wxString& testo;
+    } casi[] = {{Cassa()->m_bottoneStampaScontrino, inviato}, {Cassa()->m_bottoneOk, salvato}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo.utf8_str());
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(c.pulsante);
+        ASSERT_TRUE(Cassa());
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Scontrino senza righe");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.testo);
+        EXPECT_EQ(Inviati(), "");
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
+        EXPECT_EQ(Conta("scontrini"), 0);
+        EXPECT_TRUE(m_frame->m_modificato);
+    }
+    // With a row it goes, under the number it was offered.
+    Premi(Cassa()->m_bottoneNuovaRiga);
+    crvTest::DigitaInCella(Righe(), 0, 1, "P1");
+    crvTestDialoghi::Get().Azzera();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty());
+    EXPECT_EQ(Inviati(), "KR1220R1Penna\r\n");
+    EXPECT_EQ(Valore("SELECT numero||'|'||totale FROM scontrini"), "1|12.2");
+    EXPECT_DOUBLE_EQ(Giacenza(p), 9);
+
+    // A stored receipt whose only row is removed is not saved without it.
+    long long id = crvNumeri::LeggiIntero(Valore("SELECT id FROM scontrini"));
+    ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(Cassa());
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneEliminaRiga);
+    ASSERT_EQ(Righe()->GetNumberRows(), 0);
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_TRUE(Cassa());
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, salvato);
+    EXPECT_EQ(Conta("righe_scontrini"), 1);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_bottoneAnnulla);
+    ASSERT_FALSE(Cassa());
+
+    // A receipt stored without rows (by an earlier version) sent again from the list.
+    Db().Esegui("DELETE FROM righe_scontrini");
+    Premi(ListaScontrini(), crvPanelScontrini::ID_AGGIORNA);
+    ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
+    Inviati();
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(
+        crvTestDialoghi::Get().Ultimo().testo,
+        wxString::FromUTF8("Lo scontrino non ha righe: non \xC3\xA8 stato inviato alla cassa."));
+    EXPECT_EQ(Inviati(), "KXCL\n");
+    EXPECT_EQ(Conta("scontrini"), 1);
 }
