@@ -1185,3 +1185,28 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
     EXPECT_EQ(Inviati(), "KXCL\n");
     EXPECT_EQ(Conta("scontrini"), 1);
 }
+
+// A total typed where there is nothing to divide it by (a quantity of 0, a discount of
+// 100) leaves the row's price as it was; nothing shows or sums an infinite price.
+TEST_F(crvPanelOperazioniScontriniTest, IlTotaleSenzaDivisoreLasciaIlPrezzo) {
+    Prodotto("P1", "Penna", "", 10, 10);
+    NuovoScontrino();
+    crvTest::ColonneNellaGriglia(Righe());
+    crvTest::DigitaInCella(Righe(), 0, 1, "P1");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    const struct {
+        int colonna;
+        const char* testo;
+    } casi[] = {{4, "0"}, {6, "100"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        crvTest::DigitaInCella(Righe(), 0, 4, "1");
+        crvTest::DigitaInCella(Righe(), 0, 6, "0");
+        crvTest::DigitaInCella(Righe(), 0, c.colonna, c.testo);
+        crvTest::DigitaInCella(Righe(), 0, 7, "5");
+        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "12.2");
+        EXPECT_EQ(Cella(0, 5), "12.20");
+        EXPECT_EQ(Cassa()->GetRighe()[0].totale, "5");
+        EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "5.00");
+    }
+}
