@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
 #include "common/crvLarghezzeColonne.h"
+#include "common/crvPrintoutLista.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
@@ -219,10 +220,9 @@ void crvPanelProvvigioniAgenti::ImportaFatture() {
 }
 
 void crvPanelProvvigioniAgenti::CalcolaTotale() {
-    double totale = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
-        totale +=
-            crvNumeri::LeggiReale(m_griglia->GetCellValue(r, crvCalcoloProvvigioni::PROVVIGIONE));
+    // The amounts as the cells show them, as the printout adds them.
+    const double totale =
+        crvPrintoutLista::SommaImporti(*m_griglia, crvCalcoloProvvigioni::PROVVIGIONE);
     m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(totale));
 }
 
@@ -256,7 +256,7 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const crvCalcoloProvvigioni prima = valori;
     valori.Ricalcola(colonna);
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
-        if (c != colonna && valori[c] != prima[c])
+        if (valori[c] != prima[c])
             m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(valori[c]));
     RicordaModifica(riga);
     CalcolaTotale();

@@ -53,6 +53,15 @@ protected:
             Db().Esegui("INSERT INTO provvigioni_agenti VALUES(?,?,'c','d',0,0,0,0,0,?,5,?)",
                         {id, data, provvigione, fattura}));
     }
+    // The pages that the panel's print button prints.
+    std::vector<crvPaginaPdf> Stampata(crvPanelProvvigioniAgenti* p) {
+        return crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, STAMPA);
+                return true;
+            },
+            Percorso("provvigioni.pdf"));
+    }
     // Types into a cell the way the grid's editor hands it over.
     void Modifica(int riga, int colonna, const wxString& testo) {
         G()->SetCellValue(riga, colonna, testo);
@@ -443,31 +452,53 @@ TEST_F(crvPanelProvvigioniAgentiTest, ACancelledPrintSaysSo) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
 }
 
-// A commission that lands on half a cent (9 at a typed 10.5 %: 0.945) shows, totals and
-// prints the cent above; the row keeps every digit.
+// A commission that lands on half a cent (9 at a typed 10.5 %: 0.945) is computed, shown,
+// totalled, printed and stored as the cent above.
 TEST_F(crvPanelProvvigioniAgentiTest, AHalfCentCommissionRoundsUp) {
     InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 9);
     crvPanelProvvigioniAgenti* p = Apri();
     ASSERT_EQ(G()->GetNumberRows(), 1);
     crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, "10,5");
     crvTest::SvuotaEventi();
-    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::PROVVIGIONE), "0.945");
+    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::PROVVIGIONE), "0.95");
     EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PROVVIGIONE, Cartella()),
               "0.95");
     EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, Cartella()),
               "10.50");
     EXPECT_EQ(p->Totale(), "Totale    0.95");
 
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-        [&] {
-            Premi(p, STAMPA);
-            return true;
-        },
-        Percorso("provvigioni.pdf"));
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_TRUE(pagine[0].Trova("10.50")) << pagine[0].Testo();
     // The row's commission and the total.
     EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
     EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.95")) << pagine[0].Testo();
     EXPECT_FALSE(pagine[0].Trova("0.94")) << pagine[0].Testo();
+
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Righe("SELECT percentuale,provvigioni FROM provvigioni_agenti"),
+              (std::vector<wxString>{"10.5|0.95"}));
+}
+
+// Commissions an older file holds with half a cent (0.315, shown 0.32) and one imported
+// now from an invoice of 3.15 at 10 %: the import stores the cent the row shows, and
+// the total on screen and on paper is the sum of the rows' 0.32, not 0.945 rounded.
+TEST_F(crvPanelProvvigioniAgentiTest, TheTotalAddsTheCommissionsAsTheRowsShowThem) {
+    InserisciProvvigione(1, "2025-12-01", -1, 0.315);
+    InserisciProvvigione(2, "2025-12-02", -1, 0.315);
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 3.15);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 3);
+    EXPECT_EQ(Testo("SELECT provvigioni FROM provvigioni_agenti WHERE id_fattura=1"), "0.32");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(crvTest::TestoDisegnato(G(), r, crvCalcoloProvvigioni::PROVVIGIONE, Cartella()),
+                  "0.32")
+            << r;
+    EXPECT_EQ(p->Totale(), "Totale    0.96");
+
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(pagine[0].Volte("0.32"), 3) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.96")) << pagine[0].Testo();
 }
