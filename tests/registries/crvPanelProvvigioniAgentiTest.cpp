@@ -3,6 +3,7 @@
 #include "registries/crvPanelAgenti.h"
 #include "registries/crvTestAgenti.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoCampanello.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestCellaDisegnata.h"
@@ -11,6 +12,7 @@
 #include "support/crvTestPdf.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <sqlite3.h>
 #include <cstdio>
 #include <string>
@@ -61,6 +63,22 @@ protected:
                 return true;
             },
             Percorso("provvigioni.pdf"));
+    }
+    // Opens the cell's editor, deletes its whole text and leaves with Enter or Tab.
+    void SvuotaCella(int riga, int colonna, bool conTab) {
+        G()->SetGridCursor(riga, colonna);
+        G()->EnableCellEditControl();
+        wxGridCellEditor* editor = G()->GetCellEditor(riga, colonna);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo);
+        campo->SelectAll();
+        crvTest::PremiTasto(campo, WXK_DELETE);
+        ASSERT_EQ(campo->GetValue(), "");
+        crvTest::PremiTasto(campo, conTab ? WXK_TAB : WXK_RETURN);
+        if (!conTab && G()->IsCellEditControlEnabled())
+            G()->DisableCellEditControl();
+        crvTest::SvuotaEventi();
     }
     // Types into a cell the way the grid's editor hands it over.
     void Modifica(int riga, int colonna, const wxString& testo) {
@@ -501,4 +519,60 @@ TEST_F(crvPanelProvvigioniAgentiTest, TheTotalAddsTheCommissionsAsTheRowsShowThe
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(pagine[0].Volte("0.32"), 3) << pagine[0].Testo();
     EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.96")) << pagine[0].Testo();
+}
+
+// A date typed into a contract date cell that is not a whole calendar date is refused
+// there with the bell, Enter or Tab alike: the cell and then the file keep the date it
+// had. An emptied cell empties the date; a good date replaces it. A date an older file
+// holds off the calendar, left alone, goes back as it was read.
+TEST_F(crvPanelProvvigioniAgentiTest, ADateThatIsNotOnTheCalendarIsRefusedInItsCell) {
+    const struct {
+        const char* memorizzataPrima;
+        const char* digitato; // null: the date cell is not edited
+
+        bool conTab;
+        const char* cella;
+        const char* memorizzata;
+        bool campanello;
+    } casi[] = {
+        {"2026-01-10", "31/02/2026", false, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "00/13/2026", true, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "12/03", false, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "", true, "", "", false},
+        {"2026-01-10", "28/02/2026", false, "28/02/2026", "2026-02-28", false},
+        {"2026-01-10", "29/2/2028", true, "29/2/2028", "2028-02-29", false},
+        {"2025-02-30", nullptr, false, "30/02/2025", "2025-02-30", false},
+    };
+    const int n = int(sizeof casi / sizeof casi[0]);
+    for (int i = 0; i < n; ++i)
+        InserisciProvvigione(i + 1, casi[i].memorizzataPrima, -1, 1);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), n);
+    for (int r = 0; r < n; ++r) {
+        const long id = crvNumeri::LeggiIntero(G()->GetCellValue(r, 0));
+        ASSERT_GE(id, 1);
+        const auto& c = casi[id - 1];
+        SCOPED_TRACE(id);
+        // Another cell of the row first, so OK writes the row whatever its date does.
+        crvTest::DigitaInCella(G(), r, 2, "Nota");
+        const unsigned long campanelli = vardoCampanello::Suonati();
+        if (c.digitato && !*c.digitato)
+            SvuotaCella(r, 1, c.conTab);
+        else if (c.digitato && c.conTab)
+            crvTest::DigitaInCellaETab(G(), r, 1, c.digitato);
+        else if (c.digitato)
+            crvTest::DigitaInCella(G(), r, 1, c.digitato);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(G()->GetCellValue(r, 1), c.cella);
+        EXPECT_EQ(vardoCampanello::Suonati() > campanelli, c.campanello);
+    }
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(Testo("SELECT data_contratto || '|' || cliente FROM provvigioni_agenti "
+                        "WHERE id=?",
+                        {i + 1}),
+                  wxString(casi[i].memorizzata) + "|Nota")
+            << i + 1;
 }
