@@ -4,6 +4,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -55,8 +56,9 @@ void crvPanelEstrattoConto::AggiornaEstrattoConto() {
         if (!inizio.empty()) {
             crvIstruzione saldo = crvQueryEstrattoConto::SaldoPrecedente(m_idCliente, inizio);
             if (!m_db->Esegui(saldo.sql, saldo.parametri, [this](const crvRigaDb& r) {
-                    m_saldoPrecedente += crvNumeri::LeggiReale(r.Testo(0));
-                    m_saldoPrecedente -= crvNumeri::LeggiReale(r.Testo(1));
+                    // Each amount to the cent, as the movements' rows add theirs.
+                    m_saldoPrecedente += ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(0)));
+                    m_saldoPrecedente -= ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(1)));
                     return true;
                 }))
                 crvSegnalatoreErrori::ErroreDb(saldo.testoErrore, m_db->UltimoErrore(),

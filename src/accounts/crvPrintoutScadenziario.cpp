@@ -34,11 +34,8 @@ wxString crvPrintoutScadenziario::TestoCella(int riga, int colonna) const {
 
 void crvPrintoutScadenziario::PreparaDati() {
     // The totals are those of every row, whatever pages are printed.
-    m_sommaImporti = m_sommaSaldati = 0;
-    for (int r = 0; r < NumeroRighe(); ++r) {
-        m_sommaImporti += crvDisegnoStampa::Numero(Cella(r, crvPanelScadenziario::COL_IMPORTO));
-        m_sommaSaldati += crvDisegnoStampa::Numero(Cella(r, crvPanelScadenziario::COL_SALDATO));
-    }
+    m_sommaImporti = SommaImporti(*m_griglia, crvPanelScadenziario::COL_IMPORTO);
+    m_sommaSaldati = SommaImporti(*m_griglia, crvPanelScadenziario::COL_SALDATO);
 }
 
 void crvPrintoutScadenziario::DisegnaCoda(wxDC& dc, int y) {

@@ -75,12 +75,9 @@ std::vector<wxString> crvQueryScadenziario::Somme(int tipo) {
     const crvFamiglia* f = Famiglia(tipo);
     if (!f)
         return {};
-    // A number stored as a number adds as it is; a text (an older file's "12,50")
+    // Each amount to the cent as its cell shows it; a text (an older file's "12,50")
     // by its leading number, as the screen has always read it.
-    auto Somma = [](const wxString& c) {
-        return "TOTAL(CASE WHEN typeof(" + c + ") IN ('integer','real') THEN " + c +
-               " ELSE CAST(replace(CAST(" + c + " AS TEXT),',','.') AS REAL) END)";
-    };
+    auto Somma = [](const wxString& c) { return "TOTAL(crv_centesimi(" + c + "))"; };
     const wxString pag = f->pagamenti;
     return {Somma(pag + ".importo"), Somma(pag + ".importo_saldato")};
 }

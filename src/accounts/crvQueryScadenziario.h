@@ -23,7 +23,8 @@ public:
     static crvComposizioneQuery Query(int tipo, const wxString& inizio, const wxString& fine,
                                       const wxString& nome);
     // The sums of the amounts and of the settled amounts over the same rows, each value
-    // read as the grid's text reads (its leading number, a comma as the point).
+    // read as the grid's text reads (its leading number, a comma as the point) and
+    // taken to the cent as the grid shows it.
     static std::vector<wxString> Somme(int tipo);
     // The box's text when the schedule cannot be read.
     static wxString TestoErrore();

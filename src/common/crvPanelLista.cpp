@@ -84,7 +84,8 @@ wxString crvPanelLista::OrdineTotale(const wxString& ordine, const wxString& tab
 }
 
 int crvPanelLista::AggiungiSomma(const wxString& espressione) {
-    m_aggregati.push_back("TOTAL(" + espressione + ")");
+    // Each row's amount as its cell shows it, to the cent, so the total is their sum.
+    m_aggregati.push_back("TOTAL(crv_centesimi(" + espressione + "))");
     return static_cast<int>(m_aggregati.size()) - 1;
 }
 

@@ -72,8 +72,9 @@ protected:
     void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
     // `ordine` with tabella.id after its keys, unless the id is its last key already.
     static wxString OrdineTotale(const wxString& ordine, const wxString& tabella);
-    // A sum over the listed rows (an SQL expression on the statement's tables), read
-    // with the count at each reload; SommaLista(its index) after Aggiorna.
+    // A sum of amounts over the listed rows (an SQL expression on the statement's
+    // tables), each row's taken to the cent as its cell shows it, read with the count
+    // at each reload; SommaLista(its index) after Aggiorna.
     int AggiungiSomma(const wxString& espressione);
     double SommaLista(int i) const;
     // The grid with every row read, for a printout that walks them all; null (after

@@ -1,6 +1,8 @@
 #include "common/crvPrintoutLista.h"
 #include "common/crvDisegnoStampa.h"
+#include "controls/crvConversioni.h"
 #include <wx/dc.h>
+#include <wx/grid.h>
 #include <algorithm>
 
 crvGeometriaLista crvGeometriaLista::OttoPunti() {
@@ -13,6 +15,15 @@ crvGeometriaLista crvGeometriaLista::OttoPunti() {
     g.conPiede = false;
     g.sempreUnaPagina = true;
     return g;
+}
+
+double crvPrintoutLista::SommaImporti(const wxGrid& griglia, int colonna) {
+    double somma = 0;
+    if (!griglia.GetTable())
+        return somma;
+    for (int r = 0; r < griglia.GetNumberRows(); ++r)
+        somma += ArrotondaDueDecimali(crvDisegnoStampa::Numero(griglia.GetCellValue(r, colonna)));
+    return somma;
 }
 
 crvPrintoutLista::crvPrintoutLista(const wxString& titolo, std::vector<crvColonnaLista> colonne,
@@ -32,11 +43,11 @@ int crvPrintoutLista::Pianifica(wxDC& dc) {
     for (size_t r = 0; r < linee.size(); ++r)
         for (size_t c = 0; c < m_colonne.size(); ++c)
             if (!m_colonne[c].aDestra)
-                linee[r] = std::max(linee[r], crvDisegnoStampa::LineeACapo(
-                                                  dc, TestoCella(int(r), int(c)),
-                                                  LarghezzaTesto(m_colonne[c])));
-    m_piano = crvPianoLista(linee, m_geometria.righePerPagina, RigheCoda(dc),
-                            m_geometria.capienza, m_geometria.sempreUnaPagina);
+                linee[r] =
+                    std::max(linee[r], crvDisegnoStampa::LineeACapo(dc, TestoCella(int(r), int(c)),
+                                                                    LarghezzaTesto(m_colonne[c])));
+    m_piano = crvPianoLista(linee, m_geometria.righePerPagina, RigheCoda(dc), m_geometria.capienza,
+                            m_geometria.sempreUnaPagina);
     return m_piano.NumeroPagine();
 }
 

@@ -22,6 +22,8 @@
 #include "common/crvPrintoutBase.h"
 #include <vector>
 
+class wxGrid;
+
 struct crvColonnaLista {
     wxString titolo;
     int sinistra = 0; // heading box
@@ -59,6 +61,10 @@ public:
                      const crvGeometriaLista& geometria = crvGeometriaLista());
 
     const crvPianoLista& Piano() const { return m_piano; }
+
+    // The total of an amount column of the grid: the sum of its cells' amounts, each
+    // taken to the cent as it is printed, so the total is the sum of what the rows show.
+    static double SommaImporti(const wxGrid& griglia, int colonna);
     const crvGeometriaLista& Geometria() const { return m_geometria; }
 
 protected:

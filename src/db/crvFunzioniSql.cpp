@@ -1,4 +1,5 @@
 #include "db/crvFunzioniSql.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 #include <string>
@@ -22,6 +23,26 @@ void Cifre15(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const double valore = sqlite3_value_double(argv[0]);
     sqlite3_result_double(ctx, crvNumeri::LeggiReale(crvNumeri::FormattaG(valore)));
 }
+
+void Centesimi(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    double valore = 0;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        valore = sqlite3_value_double(argv[0]);
+        break;
+    default: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const int n = t ? sqlite3_value_bytes(argv[0]) : 0;
+        valore = crvNumeri::LeggiReale(crvDecodificaTesto(t, n));
+        break;
+    }
+    }
+    sqlite3_result_double(ctx, ArrotondaDueDecimali(valore));
+}
 } // namespace
 
 bool crvRegistraFunzioniSql(sqlite3* db) {
@@ -29,5 +50,7 @@ bool crvRegistraFunzioniSql(sqlite3* db) {
     return sqlite3_create_function_v2(db, "crv_testo", 1, flags, nullptr, Testo, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "crv_cifre15", 1, flags, nullptr, Cifre15, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "crv_centesimi", 1, flags, nullptr, Centesimi, nullptr,
                                       nullptr, nullptr) == SQLITE_OK;
 }

@@ -8,4 +8,8 @@
 //                   as UTF-8; NULL gives ''.
 //   crv_cifre15(x)  the number written with fifteen significant digits and read back,
 //                   as a computed amount is stored.
+//   crv_centesimi(x) the amount taken to the cent as every amount shown is
+//                   (ArrotondaDueDecimali); a text by its leading number, a comma as the
+//                   point, as a cell's text reads; NULL stays NULL. A sum of amounts sums
+//                   these, so that it is the sum of the amounts its rows show.
 bool crvRegistraFunzioniSql(sqlite3* db);

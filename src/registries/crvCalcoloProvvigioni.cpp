@@ -17,6 +17,8 @@ void crvCalcoloProvvigioni::Ricalcola(int colonna) {
         v[PROVVIGIONE] = Provvigione(v[NETTO], v[PERCENTUALE]);
         break;
     case PROVVIGIONE:
+        // A typed commission is kept to the cent, as it shows and is totalled.
+        v[PROVVIGIONE] = ArrotondaDueDecimali(v[PROVVIGIONE]);
         if (v[NETTO] != 0)
             v[PERCENTUALE] = (100 * v[PROVVIGIONE]) / v[NETTO];
         break;

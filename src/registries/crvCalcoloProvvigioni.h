@@ -1,8 +1,9 @@
 #pragma once
+#include "controls/crvConversioni.h"
 
 // The amounts of one commission row, by grid column, and how an edit of one of them
 // moves the others: net = taxable - expenses - discounts, commission = net / 100 *
-// percentage.
+// percentage taken to the cent.
 class crvCalcoloProvvigioni {
 public:
     enum Colonna {
@@ -19,12 +20,14 @@ public:
     double operator[](int colonna) const { return m_valori[colonna - IMPONIBILE]; }
 
     // Recomputes after the amount of column `colonna` changed (columns 0-3 move
-    // nothing). A percentage cannot come from a zero net: it stays as it was.
+    // nothing); a commission, computed or typed, is taken to the cent. A percentage
+    // cannot come from a zero net: it stays as it was.
     void Ricalcola(int colonna);
 
-    // The commission on a net amount at a percentage.
+    // The commission on a net amount at a percentage, to the cent: it is stored as
+    // it shows, so the commissions' total is the sum of the amounts shown.
     static double Provvigione(double netto, double percentuale) {
-        return netto / 100 * percentuale;
+        return ArrotondaDueDecimali(netto / 100 * percentuale);
     }
 
 private:

@@ -7,11 +7,11 @@
 
 namespace {
 // The rows, as reading each invoice and inserting its row would store them: texts as
-// the program reads them, amounts as numbers (NULL as 0), the commission written with
-// fifteen digits and read back.
+// the program reads them, amounts as numbers (NULL as 0), the commission to the cent as
+// the grid's recomputation gives it.
 const char* const FATTURE =
     "SELECT NULL,data,cliente,'Fattura ' || numero || '/' || anno,totale,0,0,totale,"
-    "percentuale,crv_cifre15(totale / 100 * percentuale),?1,id FROM "
+    "percentuale,crv_centesimi(totale / 100 * percentuale),?1,id FROM "
     "(SELECT crv_testo(fatture.data) AS data,crv_testo(clienti.ragione_sociale) AS cliente,"
     "crv_testo(fatture.numero) AS numero,crv_testo(fatture.anno) AS anno,"
     "IFNULL(CAST(fatture.totale_ie AS REAL),0.0) AS totale,"

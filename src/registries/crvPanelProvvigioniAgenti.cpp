@@ -3,11 +3,13 @@
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
 #include "common/crvLarghezzeColonne.h"
+#include "common/crvPrintoutLista.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
+#include "controls/vardoCampanello.h"
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoEditoreCellaNumerica.h"
@@ -219,10 +221,9 @@ void crvPanelProvvigioniAgenti::ImportaFatture() {
 }
 
 void crvPanelProvvigioniAgenti::CalcolaTotale() {
-    double totale = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
-        totale +=
-            crvNumeri::LeggiReale(m_griglia->GetCellValue(r, crvCalcoloProvvigioni::PROVVIGIONE));
+    // The amounts as the cells show them, as the printout adds them.
+    const double totale =
+        crvPrintoutLista::SommaImporti(*m_griglia, crvCalcoloProvvigioni::PROVVIGIONE);
     m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(totale));
 }
 
@@ -243,6 +244,17 @@ void crvPanelProvvigioniAgenti::OnFiltro(wxCommandEvent&) {
     CalcolaTotale();
 }
 
+void crvPanelProvvigioniAgenti::ControllaData(wxGridEvent& event) {
+    if (event.GetCol() != COLONNA_DATA)
+        return;
+    // A typing error never blanks the stored date: the cell keeps the one it had.
+    wxString testo = event.GetString();
+    if (testo.Trim().Trim(false).empty() || !ConvertiDataInIso(testo).empty())
+        return;
+    vardoCampanello::Suona();
+    event.Veto();
+}
+
 void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const int riga = event.GetRow();
     const int colonna = event.GetCol();
@@ -256,7 +268,7 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const crvCalcoloProvvigioni prima = valori;
     valori.Ricalcola(colonna);
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
-        if (c != colonna && valori[c] != prima[c])
+        if (valori[c] != prima[c])
             m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(valori[c]));
     RicordaModifica(riga);
     CalcolaTotale();
@@ -299,7 +311,12 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
     bool ok = transazione.IsAttiva();
     for (auto it = m_modifiche.begin(); ok && it != m_modifiche.end(); ++it) {
         const wxArrayString& v = it->second;
-        crvDatabase::Parametri parametri = {ConvertiDataInIso(v[COLONNA_DATA]), v[2], v[3]};
+        // A typed date is a calendar date (ControllaData); any other text in the cell
+        // came from the file and goes back in the form it was read.
+        wxString data = ConvertiDataInIso(v[COLONNA_DATA]);
+        if (data.empty())
+            data = ConvertiDataMemorizzataInIso(v[COLONNA_DATA]);
+        crvDatabase::Parametri parametri = {data, v[2], v[3]};
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
              ++c)
             parametri.push_back(crvNumeri::LeggiReale(v[c]));
@@ -382,6 +399,7 @@ wxBEGIN_EVENT_TABLE(crvPanelProvvigioniAgenti, wxPanel)
     EVT_BUTTON(ID_OK, crvPanelProvvigioniAgenti::Salva)
     EVT_BUTTON(ID_ELIMINA, crvPanelProvvigioniAgenti::Elimina)
     EVT_BUTTON(ID_NUOVA, crvPanelProvvigioniAgenti::AggiungiRiga)
+    EVT_GRID_CMD_CELL_CHANGING(ID_GRIGLIA, crvPanelProvvigioniAgenti::ControllaData)
     EVT_GRID_CMD_CELL_CHANGED(ID_GRIGLIA, crvPanelProvvigioniAgenti::RicalcolaRiga)
     EVT_TEXT(ID_CODICE, crvPanelProvvigioniAgenti::OnFiltro)
     EVT_TEXT(ID_DESCRIZIONE, crvPanelProvvigioniAgenti::OnFiltro)

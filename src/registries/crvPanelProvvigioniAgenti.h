@@ -38,6 +38,9 @@ public:
 private:
     void OnAggiorna(wxCommandEvent&);
     void OnFiltro(wxCommandEvent&);
+    // Refuses, with the bell, a date typed into its cell that is not a complete
+    // calendar date; an emptied cell is let through.
+    void ControllaData(wxGridEvent& event);
     void RicalcolaRiga(wxGridEvent& event);
     void AggiungiRiga(wxCommandEvent&);
     void Salva(wxCommandEvent&);

@@ -45,9 +45,7 @@ wxString crvPrintoutProvvigioniAgenti::TestoCella(int riga, int colonna) const {
 }
 
 void crvPrintoutProvvigioniAgenti::PreparaDati() {
-    m_totale = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
-        m_totale += crvNumeri::LeggiReale(m_griglia->GetCellValue(r, COLONNA_PROVVIGIONI));
+    m_totale = SommaImporti(*m_griglia, COLONNA_PROVVIGIONI);
 }
 
 void crvPrintoutProvvigioniAgenti::DisegnaCoda(wxDC& dc, int y) {

@@ -69,6 +69,15 @@ protected:
     static std::vector<wxString> Totali(P* p) {
         return {p->GetSaldoPrecedente(), p->GetDare(), p->GetAvere(), p->GetSaldo()};
     }
+    // The pages that the panel's print button prints.
+    std::vector<crvPaginaPdf> Stampata(P* p) {
+        return crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, P::ID_STAMPA);
+                return true;
+            },
+            Percorso("estratto.pdf"));
+    }
 };
 
 TEST_F(crvPanelEstrattoContoTest, CustomerListOpensTheStatementOfItsRowAndGetsItBack) {
@@ -224,22 +233,50 @@ TEST_F(crvPanelEstrattoContoTest, HalfCentsRoundUpOnScreenAndOnPaper) {
     EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_DARE, Cartella()), "70.13");
     EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 1, P::COL_AVERE, Cartella()), "0.95");
     EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 2, P::COL_DARE, Cartella()), "0.01");
-    // 70.13 owed, 0.945 paid: 69.185 left.
-    const std::vector<wxString> attesi = {"Saldo precedente    0.00", "Dare    70.13",
+    // 70.13 and 0.01 owed, 0.95 paid: 69.19 left, as the rows show it (the stored
+    // values add to 70.13 owed and 69.185 left).
+    const std::vector<wxString> attesi = {"Saldo precedente    0.00", "Dare    70.14",
                                           "Avere    0.95", "Saldo    69.19"};
     EXPECT_EQ(Totali(p), attesi);
 
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-        [&] {
-            Premi(p, P::ID_STAMPA);
-            return true;
-        },
-        Percorso("estratto.pdf"));
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
     ASSERT_EQ(pagine.size(), 1u);
-    for (const char* t : {"70.13", "0.95", "0.01", "Dare 70.13", "Avere 0.95", "Saldo 69.19"})
+    for (const char* t : {"70.13", "0.95", "0.01", "Dare 70.14", "Avere 0.95", "Saldo 69.19"})
         EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
     for (const char* t : {"70.12", "0.94", "69.18"})
         EXPECT_FALSE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+}
+
+// Two instalments of 0.945 show 0.95 each: "Avere" is 1.90 and the balance follows from
+// it, also the balance brought forward from amounts before the start (3.195 owed, two
+// 0.945 paid: 3.20 - 1.90), on screen and on paper.
+TEST_F(crvPanelEstrattoContoTest, TotalsAreTheSumsOfTheAmountsTheRowsShow) {
+    InserisciCliente(1, "D'Amico");
+    Vendita(1, 1, 1, "2015-01-10", 3.195);
+    Pagamento(1, "2015-01-20", "Contanti", 0.945);
+    Pagamento(1, "2015-01-21", "Contanti", 0.945);
+    Vendita(2, 1, 2, "2015-03-10", 10);
+    Pagamento(2, "2015-03-20", "Contanti", 0.945);
+    Pagamento(2, "2015-03-21", "Bonifico", 0.945);
+    P* p = Apri();
+    const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    13.20",
+                                         "Avere    3.80", "Saldo    9.40"};
+    EXPECT_EQ(Totali(p), tutti);
+    crvTest::Digita(p->DataInizio(), "01/03/2015");
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 3);
+    for (int r : {1, 2})
+        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_AVERE, Cartella()), "0.95");
+    const std::vector<wxString> dal = {"Saldo precedente    1.30", "Dare    10.00", "Avere    1.90",
+                                       "Saldo    9.40"};
+    EXPECT_EQ(Totali(p), dal);
+
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
+    ASSERT_EQ(pagine.size(), 1u);
+    for (const char* t : {"Saldo precedente 1.30", "Dare 10.00", "Avere 1.90", "Saldo 9.40"})
+        EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+    EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
+    for (const char* t : {"1.31", "1.89", "9.42"})
+        EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
 }
 
 class crvPrintoutEstrattoContoTest : public crvPanelEstrattoContoTest {

@@ -115,7 +115,8 @@ TEST_F(crvPanelScadenziarioTest, EachFamilyListsItsOpenInstalmentsAndClosesBack)
 }
 
 // Instalments stored with half a cent show and print the cent above, in each family's
-// schedule: the cells, the sums and the printed page.
+// schedule, and the sums add the amounts as the rows show them: 70.13 + 5.01 + 5.01 and
+// 0.95 + 1.00 + 1.00, where the stored values add to 80.135 and 2.953.
 TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
     long controparte = 0;
     for (const crvFamigliaProva& f : FAMIGLIE) {
@@ -123,14 +124,23 @@ TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
         Controparte(f, ++controparte, "Rossi");
         Documento(f, 1, 11, controparte);
         Rata(f, 1, "2015-02-01", "Contanti", 70.125, 0.945);
+        Rata(f, 1, "2015-03-01", "Bonifico", 5.005, 1.004);
+        Rata(f, 1, "2015-04-01", "Bonifico", 5.005, 1.004);
         (m_frame->*f.apri)();
         P* p = Scadenziario();
         ASSERT_TRUE(p);
-        ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
-        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_IMPORTO, Cartella()), "70.13");
-        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), 0, P::COL_SALDATO, Cartella()), "0.95");
-        const std::vector<wxString> totali = {"Totale    70.13", "Saldato    0.95",
-                                              "Da saldare    69.18"};
+        ASSERT_EQ(p->Griglia()->GetNumberRows(), 3);
+        const struct {
+            int riga, colonna;
+            const char* testo;
+        } celle[] = {{0, P::COL_IMPORTO, "70.13"}, {0, P::COL_SALDATO, "0.95"},
+                     {1, P::COL_IMPORTO, "5.01"},  {1, P::COL_SALDATO, "1.00"},
+                     {2, P::COL_IMPORTO, "5.01"},  {2, P::COL_SALDATO, "1.00"}};
+        for (const auto& c : celle)
+            EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), c.riga, c.colonna, Cartella()),
+                      c.testo);
+        const std::vector<wxString> totali = {"Totale    80.15", "Saldato    2.95",
+                                              "Da saldare    77.20"};
         EXPECT_EQ(Totali(p), totali);
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
             [&] {
@@ -139,11 +149,12 @@ TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
             },
             Percorso("scadenziario.pdf"));
         ASSERT_EQ(pagine.size(), 1u);
-        // The row, then the sums under it: 70.13, and 0.95 twice, 69.18 left.
-        for (const char* t : {"Totale 70.13", "70.13", "0.95", "69.18"})
+        // The rows, then the sums under them.
+        for (const char* t : {"70.13", "0.95", "Totale 80.15", "2.95", "77.20"})
             EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
-        EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
-        for (const char* t : {"70.12", "0.94", "69.19"})
+        EXPECT_EQ(pagine[0].Volte("5.01"), 2) << pagine[0].Testo();
+        EXPECT_EQ(pagine[0].Volte("1.00"), 2) << pagine[0].Testo();
+        for (const char* t : {"70.12", "0.94", "80.14", "77.18"})
             EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
         Premi(p, P::ID_ESCI);
         crvTest::SvuotaEventi();

@@ -33,6 +33,11 @@ TEST(crvCalcoloProvvigioni, EachEditMovesOnlyTheAmountsThatDependOnIt) {
         {C::PROVVIGIONE, {1000, 100, 100, 800, 5, 80}, {1000, 100, 100, 800, 10, 80}},
         // a commission on a zero net leaves the percentage as it was
         {C::PROVVIGIONE, {0, 0, 0, 0, 5, 80}, {0, 0, 0, 0, 5, 80}},
+        // a commission, computed or typed, is taken to the cent half up (9 at 10.5 %
+        // is 0.945), and a typed one gives the percentage from its cents
+        {C::PERCENTUALE, {9, 0, 0, 9, 10.5, 0}, {9, 0, 0, 9, 10.5, 0.95}},
+        {C::NETTO, {3.15, 0, 0, 3.15, 10, 0}, {3.15, 0, 0, 3.15, 10, 0.32}},
+        {C::PROVVIGIONE, {1000, 100, 100, 800, 5, 40.125}, {1000, 100, 100, 800, 5.01625, 40.13}},
         // the texts move nothing
         {2, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
     };

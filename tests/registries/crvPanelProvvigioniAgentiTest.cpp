@@ -3,6 +3,7 @@
 #include "registries/crvPanelAgenti.h"
 #include "registries/crvTestAgenti.h"
 #include "controls/crvNumeri.h"
+#include "controls/vardoCampanello.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestCellaDisegnata.h"
@@ -11,6 +12,7 @@
 #include "support/crvTestPdf.h"
 #include <wx/datetime.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <sqlite3.h>
 #include <cstdio>
 #include <string>
@@ -52,6 +54,31 @@ protected:
         ASSERT_TRUE(
             Db().Esegui("INSERT INTO provvigioni_agenti VALUES(?,?,'c','d',0,0,0,0,0,?,5,?)",
                         {id, data, provvigione, fattura}));
+    }
+    // The pages that the panel's print button prints.
+    std::vector<crvPaginaPdf> Stampata(crvPanelProvvigioniAgenti* p) {
+        return crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, STAMPA);
+                return true;
+            },
+            Percorso("provvigioni.pdf"));
+    }
+    // Opens the cell's editor, deletes its whole text and leaves with Enter or Tab.
+    void SvuotaCella(int riga, int colonna, bool conTab) {
+        G()->SetGridCursor(riga, colonna);
+        G()->EnableCellEditControl();
+        wxGridCellEditor* editor = G()->GetCellEditor(riga, colonna);
+        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_TRUE(campo);
+        campo->SelectAll();
+        crvTest::PremiTasto(campo, WXK_DELETE);
+        ASSERT_EQ(campo->GetValue(), "");
+        crvTest::PremiTasto(campo, conTab ? WXK_TAB : WXK_RETURN);
+        if (!conTab && G()->IsCellEditControlEnabled())
+            G()->DisableCellEditControl();
+        crvTest::SvuotaEventi();
     }
     // Types into a cell the way the grid's editor hands it over.
     void Modifica(int riga, int colonna, const wxString& testo) {
@@ -443,31 +470,109 @@ TEST_F(crvPanelProvvigioniAgentiTest, ACancelledPrintSaysSo) {
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Stampa");
 }
 
-// A commission that lands on half a cent (9 at a typed 10.5 %: 0.945) shows, totals and
-// prints the cent above; the row keeps every digit.
+// A commission that lands on half a cent (9 at a typed 10.5 %: 0.945) is computed, shown,
+// totalled, printed and stored as the cent above.
 TEST_F(crvPanelProvvigioniAgentiTest, AHalfCentCommissionRoundsUp) {
     InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 9);
     crvPanelProvvigioniAgenti* p = Apri();
     ASSERT_EQ(G()->GetNumberRows(), 1);
     crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, "10,5");
     crvTest::SvuotaEventi();
-    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::PROVVIGIONE), "0.945");
+    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::PROVVIGIONE), "0.95");
     EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PROVVIGIONE, Cartella()),
               "0.95");
     EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::PERCENTUALE, Cartella()),
               "10.50");
     EXPECT_EQ(p->Totale(), "Totale    0.95");
 
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-        [&] {
-            Premi(p, STAMPA);
-            return true;
-        },
-        Percorso("provvigioni.pdf"));
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_TRUE(pagine[0].Trova("10.50")) << pagine[0].Testo();
     // The row's commission and the total.
     EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
     EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.95")) << pagine[0].Testo();
     EXPECT_FALSE(pagine[0].Trova("0.94")) << pagine[0].Testo();
+
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Righe("SELECT percentuale,provvigioni FROM provvigioni_agenti"),
+              (std::vector<wxString>{"10.5|0.95"}));
+}
+
+// Commissions an older file holds with half a cent (0.315, shown 0.32) and one imported
+// now from an invoice of 3.15 at 10 %: the import stores the cent the row shows, and
+// the total on screen and on paper is the sum of the rows' 0.32, not 0.945 rounded.
+TEST_F(crvPanelProvvigioniAgentiTest, TheTotalAddsTheCommissionsAsTheRowsShowThem) {
+    InserisciProvvigione(1, "2025-12-01", -1, 0.315);
+    InserisciProvvigione(2, "2025-12-02", -1, 0.315);
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 3.15);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 3);
+    EXPECT_EQ(Testo("SELECT provvigioni FROM provvigioni_agenti WHERE id_fattura=1"), "0.32");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(crvTest::TestoDisegnato(G(), r, crvCalcoloProvvigioni::PROVVIGIONE, Cartella()),
+                  "0.32")
+            << r;
+    EXPECT_EQ(p->Totale(), "Totale    0.96");
+
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(pagine[0].Volte("0.32"), 3) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 0.96")) << pagine[0].Testo();
+}
+
+// A date typed into a contract date cell that is not a whole calendar date is refused
+// there with the bell, Enter or Tab alike: the cell and then the file keep the date it
+// had. An emptied cell empties the date; a good date replaces it. A date an older file
+// holds off the calendar, left alone, goes back as it was read.
+TEST_F(crvPanelProvvigioniAgentiTest, ADateThatIsNotOnTheCalendarIsRefusedInItsCell) {
+    const struct {
+        const char* memorizzataPrima;
+        const char* digitato; // null: the date cell is not edited
+
+        bool conTab;
+        const char* cella;
+        const char* memorizzata;
+        bool campanello;
+    } casi[] = {
+        {"2026-01-10", "31/02/2026", false, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "00/13/2026", true, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "12/03", false, "10/01/2026", "2026-01-10", true},
+        {"2026-01-10", "", true, "", "", false},
+        {"2026-01-10", "28/02/2026", false, "28/02/2026", "2026-02-28", false},
+        {"2026-01-10", "29/2/2028", true, "29/2/2028", "2028-02-29", false},
+        {"2025-02-30", nullptr, false, "30/02/2025", "2025-02-30", false},
+    };
+    const int n = int(sizeof casi / sizeof casi[0]);
+    for (int i = 0; i < n; ++i)
+        InserisciProvvigione(i + 1, casi[i].memorizzataPrima, -1, 1);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), n);
+    for (int r = 0; r < n; ++r) {
+        const long id = crvNumeri::LeggiIntero(G()->GetCellValue(r, 0));
+        ASSERT_GE(id, 1);
+        const auto& c = casi[id - 1];
+        SCOPED_TRACE(id);
+        // Another cell of the row first, so OK writes the row whatever its date does.
+        crvTest::DigitaInCella(G(), r, 2, "Nota");
+        const unsigned long campanelli = vardoCampanello::Suonati();
+        if (c.digitato && !*c.digitato)
+            SvuotaCella(r, 1, c.conTab);
+        else if (c.digitato && c.conTab)
+            crvTest::DigitaInCellaETab(G(), r, 1, c.digitato);
+        else if (c.digitato)
+            crvTest::DigitaInCella(G(), r, 1, c.digitato);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(G()->GetCellValue(r, 1), c.cella);
+        EXPECT_EQ(vardoCampanello::Suonati() > campanelli, c.campanello);
+    }
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(Testo("SELECT data_contratto || '|' || cliente FROM provvigioni_agenti "
+                        "WHERE id=?",
+                        {i + 1}),
+                  wxString(casi[i].memorizzata) + "|Nota")
+            << i + 1;
 }

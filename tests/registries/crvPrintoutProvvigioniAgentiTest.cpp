@@ -55,7 +55,9 @@ TEST_F(crvPrintoutProvvigioniAgentiTest, AnEmptyGridPrintsTheHeadingsAndAZeroTot
     EXPECT_EQ(totale->y, 63);
 }
 
-TEST_F(crvPrintoutProvvigioniAgentiTest, AmountsAreReadAsNumbersAndSummedUnrounded) {
+// The total adds the commissions as their rows print them: 1.004 twice prints 1.00 and
+// 1.00, and totals 2.00.
+TEST_F(crvPrintoutProvvigioniAgentiTest, AmountsAreReadAsNumbersAndSummedAsPrinted) {
     Righe(2, "1.004");
     m_griglia->SetCellValue(0, 8, "12.5");
     m_griglia->SetCellValue(1, 8, "7.25abc");
@@ -78,7 +80,7 @@ TEST_F(crvPrintoutProvvigioniAgentiTest, AmountsAreReadAsNumbersAndSummedUnround
     EXPECT_FALSE(riga[1]->grassetto);
     EXPECT_EQ(p.TestiA(63)[6]->testo, "7.25");
     EXPECT_EQ(p.Trova("1.00")->Destra(), 845);
-    const crvTestoStampato* totale = p.Trova("Totale provvigioni  2.01");
+    const crvTestoStampato* totale = p.Trova("Totale provvigioni  2.00");
     ASSERT_TRUE(totale) << p.Elenco();
     EXPECT_EQ(totale->y, 63 + 13 * 2);
 }

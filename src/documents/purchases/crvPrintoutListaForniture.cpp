@@ -31,11 +31,8 @@ wxString crvPrintoutListaForniture::TestoCella(int riga, int colonna) const {
 
 void crvPrintoutListaForniture::PreparaDati() {
     // The totals are those of the whole list, whatever pages are printed.
-    m_totale = m_totaleSaldato = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r) {
-        m_totale += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_TOTALE));
-        m_totaleSaldato += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_SALDATO));
-    }
+    m_totale = SommaImporti(*m_griglia, COL_TOTALE);
+    m_totaleSaldato = SommaImporti(*m_griglia, COL_SALDATO);
 }
 
 void crvPrintoutListaForniture::DisegnaCoda(wxDC& dc, int y) {

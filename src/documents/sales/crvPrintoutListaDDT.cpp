@@ -30,9 +30,7 @@ wxString crvPrintoutListaDDT::TestoCella(int riga, int colonna) const {
 
 void crvPrintoutListaDDT::PreparaDati() {
     // The total is that of the whole list, whatever pages are printed.
-    m_totale = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r)
-        m_totale += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_TOTALE));
+    m_totale = SommaImporti(*m_griglia, COL_TOTALE);
 }
 
 void crvPrintoutListaDDT::DisegnaCoda(wxDC& dc, int y) {

@@ -35,11 +35,8 @@ wxString crvPrintoutListaFatture::TestoCella(int riga, int colonna) const {
 
 void crvPrintoutListaFatture::PreparaDati() {
     // The totals are those of the whole list, whatever pages are printed.
-    m_sommaTotale = m_sommaSaldato = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r) {
-        m_sommaTotale += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_TOTALE));
-        m_sommaSaldato += crvDisegnoStampa::Numero(m_griglia->GetCellValue(r, COL_SALDATO));
-    }
+    m_sommaTotale = SommaImporti(*m_griglia, COL_TOTALE);
+    m_sommaSaldato = SommaImporti(*m_griglia, COL_SALDATO);
 }
 
 void crvPrintoutListaFatture::DisegnaCoda(wxDC& dc, int y) {
