@@ -1,4 +1,5 @@
 #include "documents/purchases/crvAritmeticaFornitura.h"
+#include "controls/crvConversioni.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
@@ -148,6 +149,10 @@ crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double l
 crvAritmeticaFornitura::Totali
 crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, double spese,
                                       const std::vector<double>& saldati) {
+    auto AlCentesimo = [](double v) {
+        const double c = ArrotondaDueDecimali(v);
+        return std::isfinite(c) ? c : 0;
+    };
     Totali t;
     double imponibile = 0, iva = 0;
     for (const RigaTotale& r : righe) {
@@ -156,8 +161,13 @@ crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, doub
     }
     for (double s : saldati)
         t.saldato += s;
-    t.imponibile = imponibile + spese;
-    t.iva = iva + spese / 100 * 22;
-    t.totale = imponibile + spese + t.iva;
+    t.saldato = AlCentesimo(t.saldato);
+    // The rows' taxable amount, the shipping and the VAT each to the cent, and the
+    // totals as the sums of those, so that what the editor shows adds up.
+    const double righeImponibile = AlCentesimo(imponibile);
+    const double sp = AlCentesimo(spese);
+    t.iva = AlCentesimo(iva + sp / 100 * 22);
+    t.imponibile = AlCentesimo(righeImponibile + sp);
+    t.totale = AlCentesimo(righeImponibile + sp + t.iva);
     return t;
 }

@@ -71,7 +71,9 @@ public:
     };
     static Margini MarginiProdotto(double listino, double costoMedio);
 
-    // The document totals. The shipping costs always bear 22% VAT.
+    // The document totals, each to the cent: taxable amount with the shipping, VAT,
+    // total as the sum of the two, settled amount. The shipping costs always bear 22%
+    // VAT.
     struct RigaTotale {
         double totale, iva;
     };

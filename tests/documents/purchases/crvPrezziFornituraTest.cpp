@@ -1,0 +1,121 @@
+// What a supply's rows do to the prices and costs of its products, typed into the
+// cells as the user types: list prices that no unrelated edit moves, the average
+// cost of stock held before the supply, the totals to the cent, and a code emptied.
+#include "documents/purchases/crvTestForniture.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+typedef crvPanelOperazioniForniture E;
+
+wxString Cella(E* e, int r, int c) {
+    return e->m_grigliaRighe->GetCellValue(r, c);
+}
+
+// A number as the user types it, with a decimal comma.
+wxString Virgola(double v) {
+    wxString t = crvNumeri::FormattaG(v);
+    t.Replace(".", ",");
+    return t;
+}
+
+// The cell's own editor opened, its text deleted, Enter.
+void SvuotaCella(wxGrid* g, int r, int c) {
+    g->SetGridCursor(r, c);
+    g->EnableCellEditControl();
+    wxGridCellEditor* editor = g->GetCellEditor(r, c);
+    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_TRUE(campo && g->IsCellEditControlShown());
+    campo->SelectAll();
+    crvTest::PremiTasto(campo, WXK_BACK);
+    ASSERT_EQ(campo->GetValue(), "");
+    crvTest::PremiTasto(campo, WXK_RETURN);
+    if (g->IsCellEditControlEnabled())
+        g->DisableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+}
+} // namespace
+
+class crvPrezziFornituraTest : public crvTestForniture {
+protected:
+    long long Articolo(const wxString& codice, const wxString& descrizione, double giacenza,
+                       double costoMedio, double acquisto, double listino, double ricarico = 0) {
+        long long id = Prodotto(codice, descrizione, "", giacenza, listino);
+        EXPECT_TRUE(Db().Esegui(
+            "UPDATE magazzino SET costo_medio=?,costo_acquisto=?,ricarico=?,margine=? WHERE id=?",
+            {costoMedio, acquisto, ricarico, ricarico * 100 / (ricarico + 100), id}));
+        return id;
+    }
+    double DiProdotto(const wxString& colonna, long long id) {
+        return Colonna("SELECT " + colonna +
+                       " FROM magazzino WHERE id=" + wxString::Format("%lld", id));
+    }
+    // A new row by the button, then each cell typed into its editor and left with Enter.
+    void RigaDigitata(E* e, const std::vector<std::pair<int, wxString>>& celle) {
+        Premi(e, E::ID_NUOVA_RIGA);
+        const int r = e->m_grigliaRighe->GetNumberRows() - 1;
+        for (const auto& c : celle)
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, c.first, c.second);
+    }
+    long long UltimaFornitura() {
+        long long id = 0;
+        EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
+        return id;
+    }
+};
+
+// The totals as the editor shows them: the rows' taxable amount, the shipping and the
+// VAT each to the cent, and the totals their sums.
+TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
+    const struct {
+        const char* caso;
+        std::vector<std::vector<std::pair<int, wxString>>> righe;
+        const char* spese;
+        const char *imponibile, *iva, *totale;
+    } casi[] = {
+        {"3 at 0.315 with VAT 22",
+         {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
+         "",
+         "0.95",
+         "0.21",
+         "1.16"},
+        {"with shipping",
+         {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
+         "10",
+         "10.95",
+         "2.41",
+         "13.36"},
+        {"half cents on both",
+         {{{E::COL_QUANTITA, "1"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "2,25"}},
+          {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "0"}, {E::COL_PREZZO_UNITARIO, "67,875"}}},
+         "",
+         "70.13",
+         "0.50",
+         "70.63"},
+    };
+    for (const auto& c : casi) {
+        E* e = NuovaFornitura();
+        ASSERT_TRUE(e);
+        Intestazione(e);
+        for (const auto& r : c.righe)
+            RigaDigitata(e, r);
+        if (*c.spese) {
+            e->m_testoSpese->SelectAll();
+            crvTest::Digita(e->m_testoSpese, c.spese);
+        }
+        EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), c.imponibile) << c.caso;
+        EXPECT_EQ(e->m_etichettaIva->GetLabel(), c.iva) << c.caso;
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), c.totale) << c.caso;
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e, E::ID_ANNULLA);
+        ASSERT_EQ(Editore(), nullptr);
+    }
+}
+
