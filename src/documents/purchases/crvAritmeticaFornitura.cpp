@@ -115,6 +115,9 @@ crvProdottoPrima crvAritmeticaFornitura::Prima(double giacenzaOra, double costoM
 std::optional<double> crvAritmeticaFornitura::CostoMedio(const crvProdottoPrima& prima,
                                                         double quantita, double valore) {
     double giacenza = prima.giacenza < 0 ? 0 : prima.giacenza;
+    // Stock of no known cost is not free: it takes the price of this supply.
+    if (prima.costoMedio == 0 && quantita != 0)
+        giacenza = 0;
     auto n = Dividi(giacenza * prima.costoMedio + valore, giacenza + quantita);
     if (n && *n < 0)
         return 0.0;

@@ -126,12 +126,11 @@ void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
 }
 
 void crvGrigliaRigheFornitura::SegnaSalvate() {
-    m_salvato.clear();
-    for (const RigaFornitura& r : m_righe.Righe()) {
-        auto& s = m_salvato[crvCaricoFornitura::ChiaveDi(r)];
-        s.first += Reale(r.quantita);
-        s.second += Reale(r.quantita) * Reale(r.prezzo_unitario);
-    }
+    m_salvate.clear();
+    for (const RigaFornitura& r : m_righe.Righe())
+        if (!r.id.empty())
+            m_salvate[r.id] = {crvCaricoFornitura::ChiaveDi(r), Reale(r.quantita),
+                               Reale(r.quantita) * Reale(r.prezzo_unitario)};
 }
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
@@ -199,20 +198,22 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
                                        m_db->UltimoErrore());
         giacenza = costoProdotto = 0;
     }
-    // Every row of the product in this supply counts, this one with its new values.
-    double quantita = q, valore = q * u;
+    // Every row of the product in this supply counts, this one with its new values; what
+    // those of them that are stored brought in is taken out of the stock again.
+    double quantita = q, valore = q * u, quantitaSalvata = 0, valoreSalvato = 0;
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        auto s = m_salvate.find(m_righe[i].id);
+        if (!m_righe[i].id.empty() && s != m_salvate.end() && s->second.chiave == chiave) {
+            quantitaSalvata += s->second.quantita;
+            valoreSalvato += s->second.valore;
+        }
         if (static_cast<int>(i) == riga || crvCaricoFornitura::ChiaveDi(m_righe[i]) != chiave)
             continue;
         quantita += Reale(m_righe[i].quantita);
         valore += Reale(m_righe[i].quantita) * Reale(m_righe[i].prezzo_unitario);
     }
-    auto s = m_salvato.find(chiave);
     crvProdottoPrima prima =
-        s == m_salvato.end()
-            ? crvAritmeticaFornitura::Prima(giacenza, costoProdotto, 0, 0)
-            : crvAritmeticaFornitura::Prima(giacenza, costoProdotto, s->second.first,
-                                            s->second.second);
+        crvAritmeticaFornitura::Prima(giacenza, costoProdotto, quantitaSalvata, valoreSalvato);
     return crvAritmeticaFornitura::CostoMedio(prima, quantita, valore);
 }
 

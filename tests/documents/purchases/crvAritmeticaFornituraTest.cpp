@@ -117,6 +117,11 @@ const CasoCosto COSTI[] = {
     {"two rows of one product both count", 10, 5, 0, 0, 10 + 10, 70 + 90, (50 + 160) / 30.0},
     {"stock sold after the supply", 5, 6, 10, 70, 10, 70, 7.0},
     {"a negative result is 0", 0, 0, 0, 0, 1, -5, 0.0},
+    // Stock of no known cost takes the supply's price, not a cost of 0.
+    {"500 at no cost, 100 at 0.40", 500, 0, 0, 0, 100, 40, 0.4},
+    {"no cost known, two rows", 500, 0, 0, 0, 100 + 100, 40 + 60, 0.5},
+    {"no cost known, nothing bought", 500, 0, 0, 0, 0, 0, 0.0},
+    {"a stored row's stock at no cost, the row changed", 600, 0, 100, 40, 100, 50, 0.5},
 };
 
 TEST(crvAritmeticaFornitura, CostoMedioDallaGiacenzaPrimaDellaFornitura) {

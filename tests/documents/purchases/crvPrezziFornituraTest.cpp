@@ -71,6 +71,68 @@ protected:
     }
 };
 
+// Stock held before the supply counts once at its cost: a stored row removed keeps
+// its stock, which is held before the supply like any other, in the rows grid, in
+// the warehouse pick and at the save; stock of no known cost takes the supply's price.
+TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
+    long long vite = Articolo("V10", "Vite 10", 0, 0, 5, 20);
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaDigitata(e,
+                 {{E::COL_CODICE, "V10"}, {E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "5"}});
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    ASSERT_EQ(DiProdotto("quantita_posseduta", vite), 10);
+    ASSERT_EQ(DiProdotto("costo_medio", vite), 5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET costo_acquisto = 7 WHERE id = ?", {vite}));
+
+    // The stored row of 10 at 5 removed: its 10 stay in stock at 5.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    e->m_grigliaRighe->SetGridCursor(0, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    ASSERT_EQ(e->GetRighe().GetCount(), 0u);
+    // The pick: one unit at the purchase price 7 over those 10 at 5.
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "V10");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
+    // Ten at 7 typed into the picked row: 20 in stock at 6.
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "233.333");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", vite), 20);
+    EXPECT_EQ(DiProdotto("costo_medio", vite), 6);
+    EXPECT_EQ(Colonna("SELECT costo_medio FROM righe_forniture"), 6);
+
+    // 500 m at no cost, then 100 m at 0.40: the whole stock costs 0.40, in the pick,
+    // in the typed row and in the product.
+    long long cavo = Articolo("CV", "Cavo", 500, 0, 0.40, 0.85);
+    e = NuovaFornitura();
+    Intestazione(e, "2");
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "CV");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
+    RigaDigitata(
+        e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4");
+    EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "112.5");
+    EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "0.85");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", cavo), 601);
+    EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", cavo), 0.4);
+    EXPECT_DOUBLE_EQ(DiProdotto("ricarico", cavo), 112.5);
+    EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", cavo), 0.85);
+}
+
 // The totals as the editor shows them: the rows' taxable amount, the shipping and the
 // VAT each to the cent, and the totals their sums.
 TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
