@@ -135,6 +135,9 @@ void crvGrigliaRigheFornitura::SegnaSalvate() {
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
     wxString valore = m_griglia->GetCellValue(riga, perCodiceBarre ? COL_CODICE_BARRE : COL_CODICE);
+    // The empty text would find whatever product has no code.
+    if (valore.empty())
+        return false;
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
@@ -239,7 +242,10 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             g->SetCellValue(r, col, crvNumeri::FormattaG(Reale(g->GetCellValue(r, col))));
 
     RigaFornitura record = m_righe[r];
-    if (c == COL_CODICE_BARRE || c == COL_CODICE) {
+    const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
+    // An emptied code or barcode computes nothing: the row keeps its other cells.
+    const bool calcola = !perCodice || !g->GetCellValue(r, c).empty();
+    if (perCodice && calcola) {
         RigaFornitura prodotto;
         if (CercaProdotto(r, c == COL_CODICE_BARRE, prodotto)) {
             // The row keeps what the product was taken with.
@@ -253,17 +259,19 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         }
     }
 
-    crvNumeriRigaFornitura v;
-    for (int f = 0; f < VF_NUMERO; ++f)
-        v.valore[f] = Reale(g->GetCellValue(r, COLONNA_DI_VALORE[f]));
-    int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
-    crvAritmeticaFornitura::DopoModifica(campo, v);
-    double costoProdotto = 0;
-    auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
-    crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
-    for (int f = 0; f < VF_NUMERO; ++f)
-        if (v.scritto[f])
-            g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
+    if (calcola) {
+        crvNumeriRigaFornitura v;
+        for (int f = 0; f < VF_NUMERO; ++f)
+            v.valore[f] = Reale(g->GetCellValue(r, COLONNA_DI_VALORE[f]));
+        int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
+        crvAritmeticaFornitura::DopoModifica(campo, v);
+        double costoProdotto = 0;
+        auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
+        crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+        for (int f = 0; f < VF_NUMERO; ++f)
+            if (v.scritto[f])
+                g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
+    }
 
     record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
     record.codice = g->GetCellValue(r, COL_CODICE);

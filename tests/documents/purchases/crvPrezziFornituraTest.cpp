@@ -181,3 +181,36 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
     }
 }
 
+// An emptied code or barcode looks nothing up, though a product without a code or a
+// barcode is in the file: the row keeps its other cells.
+TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
+    Articolo("", "Senza codice", 3, 1, 1, 2);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre = '' WHERE codice = ''"));
+    long long vite = Articolo("V10", "Vite 10", 10, 5, 5, 20);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre = '8001' WHERE id = ?", {vite}));
+    for (int colonna : {E::COL_CODICE, E::COL_CODICE_BARRE}) {
+        E* e = NuovaFornitura();
+        RigaDigitata(e, {{colonna, colonna == E::COL_CODICE ? "V10" : "8001"},
+                         {E::COL_QUANTITA, "10"},
+                         {E::COL_PREZZO_UNITARIO, "7"}});
+        ASSERT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Vite 10");
+        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+        std::vector<wxString> prima;
+        for (int c = 0; c < E::COLONNE_RIGHE; ++c)
+            prima.push_back(Cella(e, 0, c));
+        const RigaFornitura record = e->GetRighe()[0];
+        SvuotaCella(e->m_grigliaRighe, 0, colonna);
+        for (int c = 0; c < E::COLONNE_RIGHE; ++c)
+            EXPECT_EQ(Cella(e, 0, c), c == colonna ? wxString() : prima[c])
+                << "column " << colonna << ", cell " << c;
+        const RigaFornitura& dopo = e->GetRighe()[0];
+        EXPECT_EQ(dopo.descrizione, "Vite 10");
+        EXPECT_EQ(colonna == E::COL_CODICE ? dopo.codice : dopo.codice_barre, "");
+        EXPECT_EQ(dopo.costo_medio, record.costo_medio);
+        EXPECT_EQ(dopo.prezzo_listino, record.prezzo_listino);
+        EXPECT_EQ(dopo.iva_perc, record.iva_perc);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e, E::ID_ANNULLA);
+        ASSERT_EQ(Editore(), nullptr);
+    }
+}
