@@ -22,6 +22,12 @@ void crvNumeriRigaFornitura::Imposta(int campo, std::optional<double> v) {
 }
 
 namespace {
+// A list price the row computes: one that comes back as the row's own, but for the
+// double's rounding, leaves it as it is.
+void ImpostaListino(crvNumeriRigaFornitura& r, std::optional<double> listino) {
+    r.Imposta(VF_LISTINO, crvRegolePrezzo::ListinoCambiato(listino, r[VF_LISTINO]));
+}
+
 // List price 1 from the average cost and the markup, as the product's rules give it:
 // none from a cost of 0.
 std::optional<double> ListinoDaCosto(double costo, double ricarico) {
@@ -57,7 +63,7 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         break;
     case VF_IVA:
         // No list price from a cost that is not there: the row keeps the one it has.
-        r.Imposta(VF_LISTINO, ListinoDaCosto(c, r[VF_RICARICO]));
+        ImpostaListino(r, ListinoDaCosto(c, r[VF_RICARICO]));
         break;
     case VF_PREZZO_BASE:
     case VF_SCONTO:
@@ -82,14 +88,14 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         crvRisultatoPrezzo p =
             crvRegolePrezzo::ListinoSoloConCosto(crvRegolePrezzo::DaMargine(r[VF_MARGINE], c), c);
         r.Imposta(VF_RICARICO, p.ricarico);
-        r.Imposta(VF_LISTINO, p.prezzoListino);
+        ImpostaListino(r, p.prezzoListino);
         break;
     }
     case VF_RICARICO: {
         crvRisultatoPrezzo p = crvRegolePrezzo::ListinoSoloConCosto(
             crvRegolePrezzo::DaRicarico(r[VF_RICARICO], c), c);
         r.Imposta(VF_MARGINE, p.margine);
-        r.Imposta(VF_LISTINO, p.prezzoListino);
+        ImpostaListino(r, p.prezzoListino);
         break;
     }
     default:
@@ -133,7 +139,7 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
         campo != VF_TOTALE)
         return;
     if (r[VF_LISTINO] == 0)
-        r.Imposta(VF_LISTINO, ListinoDaCosto(*nuovo, r[VF_RICARICO]));
+        ImpostaListino(r, ListinoDaCosto(*nuovo, r[VF_RICARICO]));
     else
         DaListino(r, r[VF_LISTINO], *nuovo);
 }

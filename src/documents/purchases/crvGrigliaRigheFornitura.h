@@ -42,7 +42,8 @@ protected:
 
 private:
     // The row's product by code or barcode into its cells; false when none was found.
-    // An emptied code or barcode looks nothing up.
+    // An emptied code or barcode looks nothing up. `prodotto` gets markup and margin
+    // whole.
     bool CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& prodotto);
     // The average cost of row `riga` with quantity q and unit price u; `costoProdotto`
     // receives the product's present average cost.

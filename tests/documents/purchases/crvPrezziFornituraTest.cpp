@@ -71,6 +71,97 @@ protected:
     }
 };
 
+// A row takes its product's list price; the markup it computes over the new average
+// cost shows with "%g" but feeds the VAT rate's rule whole, so neither a VAT rate nor
+// a quantity nor a purchase price moves the list price, in the row, in the stored row
+// or in the product, and the product keeps the markup whole. A markup the warehouse
+// holds with six digits only still stands for the price's own.
+TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
+    const struct {
+        const char* codice;
+        double costo, listino, ricaricoSalvato; // ricaricoSalvato < 0: the price's own
+        const char* listinoMostrato;
+    } casi[] = {
+        {"A315", 0.02075, 0.315, -1, "0.315"},
+        {"A085", 0.0347, 0.85, -1, "0.85"},
+        {"A450", 0.37, 4.5, 1116.22, "4.5"},
+        {"A995", 0.013, 9.95, 76438.5, "9.95"},
+    };
+    std::vector<long long> id;
+    for (const auto& c : casi) {
+        const double proprio = (c.listino - c.costo) * 100 / c.costo;
+        id.push_back(Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo,
+                              c.listino, c.ricaricoSalvato < 0 ? proprio : c.ricaricoSalvato));
+    }
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        // The VAT first: the row still holds the product's markup and cost.
+        RigaDigitata(e, {{E::COL_CODICE, c.codice}, {E::COL_IVA, "22"}});
+        EXPECT_EQ(Cella(e, r, E::COL_LISTINO), c.listinoMostrato) << c.codice;
+        // A purchase at another price moves the average cost: markup and margin follow
+        // from the list price, which stays.
+        for (const auto& p : std::vector<std::pair<int, wxString>>{
+                 {E::COL_QUANTITA, "3"},
+                 {E::COL_PREZZO_UNITARIO, Virgola(c.costo * 2)},
+                 {E::COL_IVA, "10"},
+                 {E::COL_QUANTITA, "4"},
+                 {E::COL_IVA, "22"}}) {
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
+            EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, r, E::COL_LISTINO)), c.listino)
+                << c.codice << " after " << p.second;
+        }
+        const double n = (10 * c.costo + 4 * c.costo * 2) / 14;
+        const double ricarico = (c.listino - n) * 100 / n;
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO), crvNumeri::FormattaPercentuale(ricarico))
+            << c.codice;
+        EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[i].prezzo_listino), c.listino) << c.codice;
+        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), ricarico,
+                    std::fabs(ricarico) * 1e-14)
+            << c.codice;
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), c.listino) << c.codice;
+        EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='" +
+                          wxString(c.codice) + "'"),
+                  c.listino)
+            << c.codice;
+        const double n = DiProdotto("costo_medio", id[i]);
+        EXPECT_NEAR(n, (10 * c.costo + 4 * c.costo * 2) / 14, 1e-15) << c.codice;
+        // Whole, not the six digits the cell shows.
+        EXPECT_NEAR(DiProdotto("ricarico", id[i]), (c.listino - n) * 100 / n,
+                    (c.listino - n) * 100 / n * 1e-14)
+            << c.codice;
+    }
+
+    // Opened again, the stored rows take a VAT rate and keep their list price.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
+        EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, static_cast<int>(i), E::COL_LISTINO)),
+                  casi[i].listino)
+            << casi[i].codice;
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), casi[i].listino) << casi[i].codice;
+
+    // A markup typed over the one shown does move the price.
+    e = NuovaFornitura();
+    RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
+    EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
+              crvNumeri::LeggiReale(crvNumeri::FormattaG(
+                  1100 * crvNumeri::LeggiReale(Cella(e, 0, E::COL_COSTO_MEDIO)) / 100)));
+}
+
 // Stock held before the supply counts once at its cost: a stored row removed keeps
 // its stock, which is held before the supply like any other, in the rows grid, in
 // the warehouse pick and at the save; stock of no known cost takes the supply's price.
