@@ -285,6 +285,9 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
                 {31, ID_ETICHETTE},     {32, ID_LISTINO3}};
             for (const auto& c : colonne)
                 m_campi[c.second]->SetValue(r.Testo(c.first));
+            m_listinoDato = r.Testo(15);
+            m_marginePieno = r.Reale(25);
+            m_ricaricoPieno = r.Reale(26);
             m_aListino->SetValue(r.Testo(29) == "1");
             wxString categoria = r.Testo(30);
             for (size_t i = 0; i < m_idCategorie.size(); ++i)
@@ -333,6 +336,11 @@ double crvPanelOperazioniMagazzino::Valore(int id) const {
     return crvNumeri::LeggiReale(m_campi[id]->GetValue());
 }
 
+double crvPanelOperazioniMagazzino::Percentuale(int id) const {
+    return crvRegolePrezzo::Percentuale(m_campi[id]->GetValue(),
+                                        id == ID_RICARICO ? m_ricaricoPieno : m_marginePieno);
+}
+
 void crvPanelOperazioniMagazzino::Scrivi(int id, const wxString& valore) {
     m_campi[id]->SetValue(valore);
 }
@@ -347,40 +355,59 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
     crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(regola(costo), costo);
     // Every rule writes its results in this order; a value the rule could not compute
     // leaves its field as it is.
-    // The price is an amount and keeps its digits; the percentages show as "%g".
-    if (r.prezzoListino)
-        Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*r.prezzoListino));
-    if (r.ricarico)
+    // The price is an amount and keeps its digits; the percentages show as "%g" and
+    // are kept whole for the next rule and the save.
+    if (r.prezzoListino && !m_listinoDato.empty() &&
+        !crvRegolePrezzo::ListinoCambiato(r.prezzoListino, crvNumeri::LeggiReale(m_listinoDato))) {
+        if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato)
+            Scrivi(ID_LISTINO1, m_listinoDato);
+    } else if (auto p = crvRegolePrezzo::ListinoCambiato(r.prezzoListino, Valore(ID_LISTINO1))) {
+        Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*p));
+    }
+    if (r.ricarico) {
+        m_ricaricoPieno = *r.ricarico;
         Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(*r.ricarico));
-    if (r.margine)
+    }
+    if (r.margine) {
+        m_marginePieno = *r.margine;
         Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(*r.margine));
+    }
     m_framePrincipale->m_modificato = true;
     m_aggiornamentoInCorso = false;
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
-    Ricalcola(
-        [this](double costo) { return crvRegolePrezzo::DaCostoMedio(costo, Valore(ID_RICARICO)); });
+    Ricalcola([this](double costo) {
+        return crvRegolePrezzo::DaCostoMedio(costo, Percentuale(ID_RICARICO));
+    });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
-    Ricalcola([this](double costo) { return crvRegolePrezzo::DaIva(costo, Valore(ID_RICARICO)); });
+    Ricalcola([this](double costo) {
+        return crvRegolePrezzo::DaIva(
+            costo, crvRegolePrezzo::RicaricoPerIva(m_campi[ID_RICARICO]->GetValue(),
+                                                   m_ricaricoPieno, Valore(ID_LISTINO1), costo));
+    });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
+    if (!m_aggiornamentoInCorso)
+        m_listinoDato = m_campi[ID_LISTINO1]->GetValue();
     Ricalcola([this](double costo) {
         return crvRegolePrezzo::DaPrezzoListino(Valore(ID_LISTINO1), costo);
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaMargine(wxCommandEvent&) {
-    Ricalcola(
-        [this](double costo) { return crvRegolePrezzo::DaMargine(Valore(ID_MARGINE), costo); });
+    Ricalcola([this](double costo) {
+        return crvRegolePrezzo::DaMargine(Percentuale(ID_MARGINE), costo);
+    });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaRicarico(wxCommandEvent&) {
-    Ricalcola(
-        [this](double costo) { return crvRegolePrezzo::DaRicarico(Valore(ID_RICARICO), costo); });
+    Ricalcola([this](double costo) {
+        return crvRegolePrezzo::DaRicarico(Percentuale(ID_RICARICO), costo);
+    });
 }
 
 // --- save ---
@@ -410,8 +437,8 @@ void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     d.descrizione = m_campi[ID_DESCRIZIONE]->GetValue();
     d.costoAcquisto = Valore(ID_COSTO_ACQUISTO);
     d.costoMedio = Valore(ID_COSTO_MEDIO);
-    d.margine = Valore(ID_MARGINE);
-    d.ricarico = Valore(ID_RICARICO);
+    d.margine = Percentuale(ID_MARGINE);
+    d.ricarico = Percentuale(ID_RICARICO);
     d.prezzoListino = Valore(ID_LISTINO1);
     d.prezzoListino2 = Valore(ID_LISTINO2);
     d.prezzoListino3 = Valore(ID_LISTINO3);

@@ -98,6 +98,8 @@ private:
     void CaricaProdotto();
     void AggiungiCategorieAlbero();
     double Valore(int id) const;
+    // Markup or margin: the kept value while the field still shows it.
+    double Percentuale(int id) const;
     void Scrivi(int id, const wxString& valore);
     // Runs one price rule, given the average cost, unless another is writing.
     template <class F> void Ricalcola(F regola);
@@ -115,6 +117,13 @@ private:
     std::vector<wxArrayString> m_righeDipendenze;
     bool m_modificatoIniziale;
     bool m_aggiornamentoInCorso = true;
+    // Markup and margin at full precision, as stored or as a rule computed them; the
+    // fields show them with "%g".
+    double m_ricaricoPieno = 0;
+    double m_marginePieno = 0;
+    // The last list price typed or loaded: a rule that computes it back, but for the
+    // double's rounding, writes it as it was given.
+    wxString m_listinoDato;
     int m_modo;
     wxStaticText* m_titolo = nullptr;
     wxStaticText* m_nomeFornitore = nullptr;

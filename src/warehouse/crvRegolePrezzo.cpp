@@ -1,4 +1,6 @@
 #include "warehouse/crvRegolePrezzo.h"
+#include "controls/crvNumeri.h"
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -8,6 +10,78 @@ std::optional<double> Finito(double v) {
     return v;
 }
 } // namespace
+
+namespace {
+// The significant digits of a text's number: those of its mantissa less the leading
+// zeros.
+int Cifre(const wxString& testo) {
+    int cifre = 0;
+    bool significativa = false;
+    for (wxUniChar c : testo) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (c < '0' || c > '9')
+            continue;
+        if (c != '0')
+            significativa = true;
+        if (significativa)
+            ++cifre;
+    }
+    return cifre;
+}
+} // namespace
+
+double crvRegolePrezzo::Percentuale(const wxString& mostrato, double pieno) {
+    const double letto = crvNumeri::LeggiReale(mostrato);
+    if (!std::isfinite(pieno))
+        return letto;
+    // The four decimals a refilled grid cell shows.
+    if (mostrato == crvNumeri::Formatta4f(pieno))
+        return pieno;
+    // Fewer digits than "%g" shows of the kept value is a number typed over it.
+    int cifre = Cifre(mostrato);
+    if (cifre == 0 || cifre < Cifre(crvNumeri::FormattaPercentuale(pieno)))
+        return letto;
+    if (cifre > 17)
+        cifre = 17;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, pieno, std::chars_format::scientific, cifre - 1);
+    if (r.ec != std::errc())
+        return letto;
+    return crvNumeri::LeggiReale(crvNumeri::DaAscii(buf, size_t(r.ptr - buf))) == letto ? pieno
+                                                                                        : letto;
+}
+
+double crvRegolePrezzo::RicaricoPerIva(const wxString& mostrato, double pieno, double prezzoListino,
+                                       double costoMedio) {
+    if (auto proprio = RicaricoDaPrezzo(prezzoListino, costoMedio)) {
+        const double letto = Percentuale(mostrato, *proprio);
+        if (letto == *proprio)
+            return letto;
+    }
+    return Percentuale(mostrato, pieno);
+}
+
+wxString crvRegolePrezzo::TestoPieno(double valore) {
+    if (!std::isfinite(valore))
+        return "0";
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return crvNumeri::FormattaG(valore);
+    return crvNumeri::DaAscii(buf, size_t(r.ptr - buf));
+}
+
+std::optional<double> crvRegolePrezzo::ListinoCambiato(std::optional<double> nuovo,
+                                                       double presente) {
+    if (!nuovo)
+        return nuovo;
+    // Well below any digit a price shows, well above the few units of the last place
+    // that a markup computed from this price and back leaves.
+    if (presente != 0 && std::fabs(*nuovo - presente) <= std::fabs(presente) * 1e-12)
+        return std::nullopt;
+    return nuovo;
+}
 
 std::optional<double> crvRegolePrezzo::Prezzo(double costoMedio, double ricarico) {
     return Finito(((ricarico + 100) * costoMedio) / 100);

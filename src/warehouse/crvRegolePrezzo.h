@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/string.h>
 #include <optional>
 
 // What one price rule writes back into the product editor's fields. A value left
@@ -34,6 +35,26 @@ public:
     // result keeps whatever else its rule computed.
     static crvRisultatoPrezzo ListinoSoloConCosto(crvRisultatoPrezzo risultato,
                                                   double costoMedio);
+
+    // A markup or margin is shown with "%g" but kept, and computed with, at full
+    // precision. The text a field or a cell shows stands for the kept value `pieno`
+    // while it is that value written with as many significant digits as the text has,
+    // and at least as many as "%g" writes ("1418.07" and "1418.0723" both stand for
+    // 1418.0722891...), or its "%.4f"; any other text, one typed over it, is read as
+    // typed.
+    static double Percentuale(const wxString& mostrato, double pieno);
+    // The markup the VAT's rule reads: the list price's own over the cost while the text
+    // shows it (so the price comes back as it is), else as Percentuale reads it. A VAT
+    // rate changes none of the price's inputs.
+    static double RicaricoPerIva(const wxString& mostrato, double pieno, double prezzoListino,
+                                 double costoMedio);
+    // A kept markup or margin as text, with every digit the double needs to read back
+    // as itself and without exponent: for what is stored, not for what is shown.
+    static wxString TestoPieno(double valore);
+    // A list price recomputed from inputs the user did not change comes back within
+    // the double's rounding of the one the field holds; that is no change, and the
+    // field keeps its own digits. Absent when the price is to stay as it is.
+    static std::optional<double> ListinoCambiato(std::optional<double> nuovo, double presente);
 
     static std::optional<double> Prezzo(double costoMedio, double ricarico);
     static std::optional<double> MargineDaRicarico(double ricarico);

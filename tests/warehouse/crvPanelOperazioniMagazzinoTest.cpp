@@ -244,7 +244,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField
         double prezzo, ricarico, margine, costo;
     } casi[] = {
         // VAT: price and margin from the cost 10 and the markup 7.
-        {"iva_perc", 10.7, 7, 6.54206, 10},
+        {"iva_perc", 10.7, 7, 700.0 / 107, 10},
         // Margin 0: markup 0 and the price is the cost.
         {"margine", 10, 0, 0, 10},
         // Markup 0: the margin 0 and the price is the cost.
@@ -288,12 +288,13 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceTypedBeforeTheCostIsKept) {
     } casi[] = {
         {"nothing else", {}, "1.46", "", "", 1.46, 0, 0, 0},
         {"a VAT rate", {{E::ID_IVA, "22"}}, "1.46", "", "0", 1.46, 0, 0, 0},
-        {"a markup", {{E::ID_RICARICO, "30"}}, "1.46", "30", "23.0769", 1.46, 30, 23.0769, 0},
+        {"a markup", {{E::ID_RICARICO, "30"}}, "1.46", "30", "23.0769", 1.46, 30, 300.0 / 13,
+         0},
         {"a margin", {{E::ID_MARGINE, "20"}}, "1.46", "25", "20", 1.46, 25, 20, 0},
         {"cost 0", {{E::ID_COSTO_MEDIO, "0"}}, "1.46", "", "", 1.46, 0, 0, 0},
         {"cost 0, VAT, markup",
          {{E::ID_COSTO_MEDIO, "0,00"}, {E::ID_IVA, "10"}, {E::ID_RICARICO, "50"}},
-         "1.46", "50", "33.3333", 1.46, 50, 33.3333, 0},
+         "1.46", "50", "33.3333", 1.46, 50, 100.0 / 3, 0},
         {"cost 0, a margin", {{E::ID_COSTO_MEDIO, "0"}, {E::ID_MARGINE, "20"}}, "1.46", "25",
          "20", 1.46, 25, 20, 0},
         // With a cost the rules work as ever: the price follows the cost.
@@ -303,7 +304,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceTypedBeforeTheCostIsKept) {
         {"a cost and a margin", {{E::ID_COSTO_MEDIO, "0,8"}, {E::ID_MARGINE, "20"}}, "1", "25",
          "20", 1, 25, 20, 0.8},
         {"a markup, then the cost", {{E::ID_RICARICO, "50"}, {E::ID_COSTO_MEDIO, "2"}}, "3", "50",
-         "33.3333", 3, 50, 33.3333, 2},
+         "33.3333", 3, 50, 100.0 / 3, 2},
     };
     for (const auto& c : casi) {
         Apri(MODO_NUOVO, -1);
@@ -694,4 +695,76 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ASupplierDeletedAfterItWasChosenStopsThe
         ASSERT_TRUE(
             m_db->Esegui("DELETE FROM magazzino WHERE codice = 'GONE' AND id <> ?", {prodotto}));
     }
+}
+
+// A list price changes only through what changed it: markup and margin feed the rules
+// with every digit, not as their fields show them, so a VAT rate, a purchase cost or
+// the same average cost typed again give the list price back to the last digit, in
+// the editor, in the stored product and after it is opened again. A markup stored with
+// the six digits of "%g" still stands for the price's own.
+TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
+    const struct {
+        const char *caso, *costo, *prezzo;
+        double costoMedio, prezzoListino;
+        const char* ricaricoMostrato;
+    } casi[] = {
+        {"0.315", "0,02075", "0,315", 0.02075, 0.315, "1418.07"},
+        {"0.85", "0,0347", "0,85", 0.0347, 0.85, "2349.57"},
+        {"4.50", "0,37", "4,50", 0.37, 4.5, "1116.22"},
+        {"9.95", "0,013", "9,95", 0.013, 9.95, "76438.5"},
+    };
+    for (const auto& c : casi) {
+        Apri(MODO_NUOVO, -1);
+        editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Scrivi(E::ID_DESCRIZIONE, c.caso);
+        Scrivi(E::ID_COSTO_MEDIO, c.costo);
+        Scrivi(E::ID_LISTINO1, c.prezzo);
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricaricoMostrato) << c.caso;
+        const wxString prezzo = T(E::ID_LISTINO1);
+        for (const auto& p : std::vector<std::pair<int, const char*>>{
+                 {E::ID_IVA, "22"}, {E::ID_COSTO_ACQUISTO, "3"}, {E::ID_QUANTITA, "12"},
+                 {E::ID_COSTO_MEDIO, c.costo}, {E::ID_IVA, "4"}}) {
+            Scrivi(p.first, p.second);
+            EXPECT_EQ(T(E::ID_LISTINO1), prezzo) << c.caso << " after " << p.second;
+        }
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricaricoMostrato) << c.caso;
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        long long id = 0;
+        ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = ?",
+                                      {wxString(c.caso)}, id));
+        EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.caso;
+        // Stored whole, not as shown.
+        const double ricarico = (c.prezzoListino - c.costoMedio) * 100 / c.costoMedio;
+        EXPECT_EQ(Numero(id, "ricarico"), ricarico) << c.caso;
+        EXPECT_EQ(Numero(id, "margine"), ricarico * 100 / (ricarico + 100)) << c.caso;
+
+        // Opened again: a VAT rate and OK keep it.
+        Apri(MODO_MODIFICA, static_cast<long>(id));
+        Scrivi(E::ID_IVA, "10");
+        Scrivi(E::ID_COSTO_MEDIO, c.costo);
+        EXPECT_EQ(crvNumeri::LeggiReale(T(E::ID_LISTINO1)), c.prezzoListino) << c.caso;
+        Premi(E::ID_OK);
+        EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.caso;
+
+        // A markup stored as "%g" showed it: the VAT rate leaves the price too.
+        ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET ricarico = ? WHERE id = ?",
+                                 {crvNumeri::LeggiReale(c.ricaricoMostrato), id}));
+        Apri(MODO_MODIFICA, static_cast<long>(id));
+        Scrivi(E::ID_IVA, "22");
+        EXPECT_EQ(crvNumeri::LeggiReale(T(E::ID_LISTINO1)), c.prezzoListino) << c.caso;
+        Premi(E::ID_OK);
+        EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.caso;
+    }
+
+    // What the user changes still moves the price: a new cost, or a markup typed over
+    // the one shown.
+    Apri(MODO_NUOVO, -1);
+    Scrivi(E::ID_COSTO_MEDIO, "0,37");
+    Scrivi(E::ID_LISTINO1, "4,50");
+    Scrivi(E::ID_COSTO_MEDIO, "0,40");
+    EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG(
+                                     (((4.5 - 0.37) * 100 / 0.37) + 100) * 0.40 / 100));
+    Scrivi(E::ID_RICARICO, "1116.2");
+    EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG((1116.2 + 100) * 0.40 / 100));
 }

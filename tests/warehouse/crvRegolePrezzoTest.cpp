@@ -1,4 +1,5 @@
 #include "warehouse/crvRegolePrezzo.h"
+#include "controls/crvNumeri.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -117,4 +118,83 @@ TEST(crvRegolePrezzo, MarginAndMarkupAreInverse) {
         auto r3 = crvRegolePrezzo::RicaricoDaPrezzo(*p, 10);
         EXPECT_NEAR(*r3, r, 1e-9);
     }
+}
+
+// A field shows a percentage with "%g"; the value behind it keeps every digit while the
+// text is still that value written with the digits it shows.
+TEST(crvRegolePrezzo, AShownPercentageStandsForTheKeptOne) {
+    const double pieno = (0.315 - 0.02075) * 100 / 0.02075; // 1418.0722891566...
+    const struct {
+        const char* mostrato;
+        double pieno, atteso;
+    } casi[] = {
+        {"1418.07", pieno, pieno},   // "%g"
+        {"1418.0723", pieno, pieno}, // "%.4f", as a refilled cell shows it
+        {"1418,07", pieno, pieno},   // typed with a comma
+        {"1418.1", pieno, 1418.1},   // fewer digits than shown: typed over it
+        {"1418.08", pieno, 1418.08}, // another value typed
+        {"1418.0722", pieno, 1418.0722},
+        {"30", 30.4, 30},
+        {"30.4", 30.4, 30.4},
+        {"30.0", 30, 30},
+        {"7.0", 7, 7}, // as the database writes a stored 7
+        {"0", 0.000001, 0},
+        {"", 5, 0},
+        {"1e-06", 0.000001, 0.000001},
+        {"4.9999e+06", 4999900.0000001, 4999900.0000001},
+        {"abc", 5, 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvRegolePrezzo::Percentuale(c.mostrato, c.pieno), c.atteso) << c.mostrato;
+}
+
+TEST(crvRegolePrezzo, AKeptPercentageReadsBackAsItself) {
+    for (double v : {0.0, 30.0, 23.076923076923077, 1418.0722891566266, 100.0 / 3, -12.5, 1e-7,
+                     4999900.0000001}) {
+        const wxString t = crvRegolePrezzo::TestoPieno(v);
+        EXPECT_EQ(t.find('e'), wxString::npos) << t;
+        EXPECT_EQ(crvRegolePrezzo::Percentuale(t, 0), v) << t;
+    }
+    EXPECT_EQ(crvRegolePrezzo::TestoPieno(30), "30");
+    EXPECT_EQ(crvRegolePrezzo::TestoPieno(0.1), "0.1");
+}
+
+// A markup computed from a list price and a cost gives that list price back: no rule
+// that recomputes the price from it changes the price, whatever the two values are.
+TEST(crvRegolePrezzo, TheMarkupOfAPriceGivesThePriceBack) {
+    int confronti = 0;
+    for (int centesimi = 1; centesimi <= 2000; centesimi += 7)
+        for (int c = 1; c <= 400; c += 3) {
+            const double prezzo = centesimi / 100.0 + 0.005, costo = c / 137.0;
+            auto r = crvRegolePrezzo::RicaricoDaPrezzo(prezzo, costo);
+            ASSERT_TRUE(r);
+            auto p = crvRegolePrezzo::DaRicarico(*r, costo).prezzoListino;
+            EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(p, prezzo))
+                << prezzo << " at cost " << costo << " came back as " << *p;
+            // Shown with "%g" and read back, the markup still stands for the kept one.
+            EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva(crvNumeri::FormattaPercentuale(*r), 0, prezzo,
+                                                      costo),
+                      *r);
+            ++confronti;
+        }
+    EXPECT_GT(confronti, 0);
+    // A real change is one.
+    EXPECT_EQ(crvRegolePrezzo::ListinoCambiato(0.3150001, 0.315), 0.3150001);
+    EXPECT_EQ(crvRegolePrezzo::ListinoCambiato(5.0, 0), 5.0);
+    EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(std::nullopt, 1));
+}
+
+// The VAT's rule reads the list price's own markup while the field shows it, also one
+// stored with six digits only; a markup that is not the price's is read as it is.
+TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {
+    const double costo = 0.02075;
+    const double proprio = (0.315 - costo) * 100 / costo;
+    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 1418.07, 0.315, costo), proprio);
+    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 0, 0.315, costo), proprio);
+    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("7.0", 7, 1, 10), 7);
+    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("25", 25, 1.5, 0), 25); // no cost: no own markup
+    auto p = crvRegolePrezzo::DaIva(
+                 costo, crvRegolePrezzo::RicaricoPerIva("1418.07", 1418.07, 0.315, costo))
+                 .prezzoListino;
+    EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(p, 0.315));
 }

@@ -1,4 +1,5 @@
 #include "documents/purchases/crvAritmeticaFornitura.h"
+#include "controls/crvConversioni.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
@@ -21,6 +22,12 @@ void crvNumeriRigaFornitura::Imposta(int campo, std::optional<double> v) {
 }
 
 namespace {
+// A list price the row computes: one that comes back as the row's own, but for the
+// double's rounding, leaves it as it is.
+void ImpostaListino(crvNumeriRigaFornitura& r, std::optional<double> listino) {
+    r.Imposta(VF_LISTINO, crvRegolePrezzo::ListinoCambiato(listino, r[VF_LISTINO]));
+}
+
 // List price 1 from the average cost and the markup, as the product's rules give it:
 // none from a cost of 0.
 std::optional<double> ListinoDaCosto(double costo, double ricarico) {
@@ -56,7 +63,7 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         break;
     case VF_IVA:
         // No list price from a cost that is not there: the row keeps the one it has.
-        r.Imposta(VF_LISTINO, ListinoDaCosto(c, r[VF_RICARICO]));
+        ImpostaListino(r, ListinoDaCosto(c, r[VF_RICARICO]));
         break;
     case VF_PREZZO_BASE:
     case VF_SCONTO:
@@ -81,14 +88,14 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         crvRisultatoPrezzo p =
             crvRegolePrezzo::ListinoSoloConCosto(crvRegolePrezzo::DaMargine(r[VF_MARGINE], c), c);
         r.Imposta(VF_RICARICO, p.ricarico);
-        r.Imposta(VF_LISTINO, p.prezzoListino);
+        ImpostaListino(r, p.prezzoListino);
         break;
     }
     case VF_RICARICO: {
         crvRisultatoPrezzo p = crvRegolePrezzo::ListinoSoloConCosto(
             crvRegolePrezzo::DaRicarico(r[VF_RICARICO], c), c);
         r.Imposta(VF_MARGINE, p.margine);
-        r.Imposta(VF_LISTINO, p.prezzoListino);
+        ImpostaListino(r, p.prezzoListino);
         break;
     }
     default:
@@ -114,6 +121,9 @@ crvProdottoPrima crvAritmeticaFornitura::Prima(double giacenzaOra, double costoM
 std::optional<double> crvAritmeticaFornitura::CostoMedio(const crvProdottoPrima& prima,
                                                         double quantita, double valore) {
     double giacenza = prima.giacenza < 0 ? 0 : prima.giacenza;
+    // Stock of no known cost is not free: it takes the price of this supply.
+    if (prima.costoMedio == 0 && quantita != 0)
+        giacenza = 0;
     auto n = Dividi(giacenza * prima.costoMedio + valore, giacenza + quantita);
     if (n && *n < 0)
         return 0.0;
@@ -129,7 +139,7 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
         campo != VF_TOTALE)
         return;
     if (r[VF_LISTINO] == 0)
-        r.Imposta(VF_LISTINO, ListinoDaCosto(*nuovo, r[VF_RICARICO]));
+        ImpostaListino(r, ListinoDaCosto(*nuovo, r[VF_RICARICO]));
     else
         DaListino(r, r[VF_LISTINO], *nuovo);
 }
@@ -148,6 +158,10 @@ crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double l
 crvAritmeticaFornitura::Totali
 crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, double spese,
                                       const std::vector<double>& saldati) {
+    auto AlCentesimo = [](double v) {
+        const double c = ArrotondaDueDecimali(v);
+        return std::isfinite(c) ? c : 0;
+    };
     Totali t;
     double imponibile = 0, iva = 0;
     for (const RigaTotale& r : righe) {
@@ -156,8 +170,13 @@ crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, doub
     }
     for (double s : saldati)
         t.saldato += s;
-    t.imponibile = imponibile + spese;
-    t.iva = iva + spese / 100 * 22;
-    t.totale = imponibile + spese + t.iva;
+    t.saldato = AlCentesimo(t.saldato);
+    // The rows' taxable amount, the shipping and the VAT each to the cent, and the
+    // totals as the sums of those, so that what the editor shows adds up.
+    const double righeImponibile = AlCentesimo(imponibile);
+    const double sp = AlCentesimo(spese);
+    t.iva = AlCentesimo(iva + sp / 100 * 22);
+    t.imponibile = AlCentesimo(righeImponibile + sp);
+    t.totale = AlCentesimo(righeImponibile + sp + t.iva);
     return t;
 }

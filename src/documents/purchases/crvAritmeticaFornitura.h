@@ -47,13 +47,17 @@ public:
     static void DopoModifica(int campo, crvNumeriRigaFornitura& r);
 
     // The stock and average cost before this supply: what the warehouse holds now
-    // less what this supply's stored rows of the product brought in (quantity and
-    // value at their unit prices). A new supply has stored nothing.
+    // less what this supply's stored rows of the product, those still in it, brought
+    // in (quantity and value at their unit prices). A stored row removed from the
+    // supply keeps its stock, which counts as held before. A new supply has stored
+    // nothing.
     static crvProdottoPrima Prima(double giacenzaOra, double costoMedioOra, double quantitaSalvata,
                                   double valoreSalvato);
     // The average cost after this supply: the stock before (a negative stock counts
     // as 0) at its cost, plus every row of the product in this supply (quantity and
-    // value summed). Never negative; absent when nothing is in stock afterwards.
+    // value summed). A cost of 0 before is unknown, not free: the whole stock then
+    // takes this supply's price. Never negative; absent when nothing is in stock
+    // afterwards.
     static std::optional<double> CostoMedio(const crvProdottoPrima& prima, double quantita,
                                             double valore);
     // After the average cost N is known: it goes into the row, then list price 1 follows
@@ -71,7 +75,9 @@ public:
     };
     static Margini MarginiProdotto(double listino, double costoMedio);
 
-    // The document totals. The shipping costs always bear 22% VAT.
+    // The document totals, each to the cent: taxable amount with the shipping, VAT,
+    // total as the sum of the two, settled amount. The shipping costs always bear 22%
+    // VAT.
     struct RigaTotale {
         double totale, iva;
     };

@@ -40,14 +40,23 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
                         {m_idFornitura},
                         "Errore durante la lettura delle righe della fornitura: "};
         bool ok = m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
-            Salvata s{Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4), r.Reale(5)};
-            m_salvate[r.Intero(0)] = s;
-            salvato[s.chiave].first += s.quantita;
-            salvato[s.chiave].second += s.quantita * s.prezzo;
+            m_salvate[r.Intero(0)] =
+                Salvata{Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4), r.Reale(5)};
             return true;
         });
         if (!ok)
             return false;
+    }
+    // What the stored rows still in the supply brought in; a removed one keeps its
+    // stock, held before this supply like any other.
+    for (const RigaFornitura& r : righe.Righe()) {
+        if (r.id.empty())
+            continue;
+        auto s = m_salvate.find(crvNumeri::LeggiIntero(r.id));
+        if (s == m_salvate.end())
+            continue;
+        salvato[s->second.chiave].first += s->second.quantita;
+        salvato[s->second.chiave].second += s->second.quantita * s->second.prezzo;
     }
     std::map<Chiave, std::pair<double, double>> fornitura; // every row shown now
     for (const RigaFornitura& r : righe.Righe()) {

@@ -14,9 +14,10 @@ class crvSalvataggioDocumento;
 // rate and barcode. Removed and unchanged rows move nothing.
 //
 // The average cost of every product the supply loads is computed once, from what the
-// warehouse held before this supply (its stored rows taken out again) and every row of
-// the product in the supply, so that a row saved twice, or two rows of one product,
-// count exactly once each; new and changed rows carry it.
+// warehouse held before this supply (its stored rows still in it taken out again; a
+// removed row's stock stays and counts as held before) and every row of the product in
+// the supply, so that a row saved twice, or two rows of one product, count exactly
+// once each; new and changed rows carry it.
 class crvCaricoFornitura {
 public:
     crvCaricoFornitura(crvSalvataggioDocumento& salvataggio, long long idFornitura,

@@ -6,6 +6,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvCaricoFornitura.h"
+#include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
 namespace {
@@ -32,8 +33,8 @@ bool NumeroPulito(wxString t) {
     return !t.empty() && t.ToCDouble(&v) && std::isfinite(v);
 }
 
-// A computed value as its cell and the row keep it: margin and markup are
-// percentages, written as "%g" writes them; prices and costs keep every digit.
+// A computed value as its cell shows it: margin and markup are percentages, written
+// as "%g" writes them (the row keeps them whole); prices and costs keep every digit.
 wxString TestoValore(int campo, double v) {
     return campo == VF_MARGINE || campo == VF_RICARICO ? crvNumeri::FormattaPercentuale(v)
                                                        : crvNumeri::FormattaG(v);
@@ -126,19 +127,22 @@ void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
 }
 
 void crvGrigliaRigheFornitura::SegnaSalvate() {
-    m_salvato.clear();
-    for (const RigaFornitura& r : m_righe.Righe()) {
-        auto& s = m_salvato[crvCaricoFornitura::ChiaveDi(r)];
-        s.first += Reale(r.quantita);
-        s.second += Reale(r.quantita) * Reale(r.prezzo_unitario);
-    }
+    m_salvate.clear();
+    for (const RigaFornitura& r : m_righe.Righe())
+        if (!r.id.empty())
+            m_salvate[r.id] = {crvCaricoFornitura::ChiaveDi(r), Reale(r.quantita),
+                               Reale(r.quantita) * Reale(r.prezzo_unitario)};
 }
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
     wxString valore = m_griglia->GetCellValue(riga, perCodiceBarre ? COL_CODICE_BARRE : COL_CODICE);
+    // The empty text would find whatever product has no code.
+    if (valore.empty())
+        return false;
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
+    double margine = 0, ricarico = 0;
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
@@ -157,6 +161,8 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.prezzo_listino2 = d.Testo(16);
         p.margine = d.Testo(25);
         p.ricarico = d.Testo(26);
+        margine = d.Reale(25);
+        ricarico = d.Reale(26);
         p.prezzo_listino3 = d.Testo(33);
         return true;
     });
@@ -175,6 +181,9 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         {COL_RICARICO, p.ricarico},              {COL_LISTINO3, p.prezzo_listino3}};
     for (const auto& c : celle)
         m_griglia->SetCellValue(riga, c.first, c.second);
+    // The cells show them as stored; the row keeps them whole.
+    p.margine = crvRegolePrezzo::TestoPieno(margine);
+    p.ricarico = crvRegolePrezzo::TestoPieno(ricarico);
     return true;
 }
 
@@ -199,20 +208,22 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
                                        m_db->UltimoErrore());
         giacenza = costoProdotto = 0;
     }
-    // Every row of the product in this supply counts, this one with its new values.
-    double quantita = q, valore = q * u;
+    // Every row of the product in this supply counts, this one with its new values; what
+    // those of them that are stored brought in is taken out of the stock again.
+    double quantita = q, valore = q * u, quantitaSalvata = 0, valoreSalvato = 0;
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        auto s = m_salvate.find(m_righe[i].id);
+        if (!m_righe[i].id.empty() && s != m_salvate.end() && s->second.chiave == chiave) {
+            quantitaSalvata += s->second.quantita;
+            valoreSalvato += s->second.valore;
+        }
         if (static_cast<int>(i) == riga || crvCaricoFornitura::ChiaveDi(m_righe[i]) != chiave)
             continue;
         quantita += Reale(m_righe[i].quantita);
         valore += Reale(m_righe[i].quantita) * Reale(m_righe[i].prezzo_unitario);
     }
-    auto s = m_salvato.find(chiave);
     crvProdottoPrima prima =
-        s == m_salvato.end()
-            ? crvAritmeticaFornitura::Prima(giacenza, costoProdotto, 0, 0)
-            : crvAritmeticaFornitura::Prima(giacenza, costoProdotto, s->second.first,
-                                            s->second.second);
+        crvAritmeticaFornitura::Prima(giacenza, costoProdotto, quantitaSalvata, valoreSalvato);
     return crvAritmeticaFornitura::CostoMedio(prima, quantita, valore);
 }
 
@@ -238,7 +249,14 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             g->SetCellValue(r, col, crvNumeri::FormattaG(Reale(g->GetCellValue(r, col))));
 
     RigaFornitura record = m_righe[r];
-    if (c == COL_CODICE_BARRE || c == COL_CODICE) {
+    // Markup and margin at full precision, behind the cells that show them.
+    double pieno[VF_NUMERO] = {};
+    pieno[VF_MARGINE] = Reale(record.margine);
+    pieno[VF_RICARICO] = Reale(record.ricarico);
+    const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
+    // An emptied code or barcode computes nothing: the row keeps its other cells.
+    const bool calcola = !perCodice || !g->GetCellValue(r, c).empty();
+    if (perCodice && calcola) {
         RigaFornitura prodotto;
         if (CercaProdotto(r, c == COL_CODICE_BARRE, prodotto)) {
             // The row keeps what the product was taken with.
@@ -249,20 +267,36 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             record.peso_netto = prodotto.peso_netto;
             record.colli = prodotto.colli;
             m_righe[r].lotto = prodotto.lotto;
+            pieno[VF_MARGINE] = Reale(prodotto.margine);
+            pieno[VF_RICARICO] = Reale(prodotto.ricarico);
         }
     }
 
+    const int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
     crvNumeriRigaFornitura v;
-    for (int f = 0; f < VF_NUMERO; ++f)
-        v.valore[f] = Reale(g->GetCellValue(r, COLONNA_DI_VALORE[f]));
-    int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
-    crvAritmeticaFornitura::DopoModifica(campo, v);
-    double costoProdotto = 0;
-    auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
-    crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
-    for (int f = 0; f < VF_NUMERO; ++f)
-        if (v.scritto[f])
-            g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
+    for (int f = 0; f < VF_NUMERO; ++f) {
+        const wxString testo = g->GetCellValue(r, COLONNA_DI_VALORE[f]);
+        v.valore[f] = f == VF_MARGINE || f == VF_RICARICO
+                          ? crvRegolePrezzo::Percentuale(testo, pieno[f])
+                          : Reale(testo);
+    }
+    // The average cost as the row keeps it, while its cell shows it with the refill's
+    // four decimals.
+    if (record.costo_medio.length() &&
+        g->GetCellValue(r, COL_COSTO_MEDIO) == crvNumeri::Formatta4f(Reale(record.costo_medio)))
+        v.valore[VF_COSTO_MEDIO] = Reale(record.costo_medio);
+    if (campo == VF_IVA)
+        v.valore[VF_RICARICO] = crvRegolePrezzo::RicaricoPerIva(
+            g->GetCellValue(r, COL_RICARICO), pieno[VF_RICARICO], v[VF_LISTINO], v[VF_COSTO_MEDIO]);
+    if (calcola) {
+        crvAritmeticaFornitura::DopoModifica(campo, v);
+        double costoProdotto = 0;
+        auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
+        crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+        for (int f = 0; f < VF_NUMERO; ++f)
+            if (v.scritto[f])
+                g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
+    }
 
     record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
     record.codice = g->GetCellValue(r, COL_CODICE);
@@ -277,8 +311,8 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     record.prezzo_listino2 = g->GetCellValue(r, COL_LISTINO2);
     record.prezzo_listino3 = g->GetCellValue(r, COL_LISTINO3);
     record.costo_medio = g->GetCellValue(r, COL_COSTO_MEDIO);
-    record.ricarico = g->GetCellValue(r, COL_RICARICO);
-    record.margine = g->GetCellValue(r, COL_MARGINE);
+    record.ricarico = crvRegolePrezzo::TestoPieno(v[VF_RICARICO]);
+    record.margine = crvRegolePrezzo::TestoPieno(v[VF_MARGINE]);
     record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
     m_righe.Sostituisci(r, record);
     if (RigaCambiata)
@@ -312,9 +346,9 @@ void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
     auto margini =
         crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino), Reale(p.costo_medio));
     m_righe[nuova].ricarico =
-        margini.ricarico ? TestoValore(VF_RICARICO, *margini.ricarico) : wxString();
+        margini.ricarico ? crvRegolePrezzo::TestoPieno(*margini.ricarico) : wxString();
     m_righe[nuova].margine =
-        margini.margine ? TestoValore(VF_MARGINE, *margini.margine) : wxString();
+        margini.margine ? crvRegolePrezzo::TestoPieno(*margini.margine) : wxString();
     Aggiorna();
     if (TotaliCambiati)
         TotaliCambiati();

@@ -26,8 +26,9 @@ public:
     void CreaColonne() override;
     void CellaCambiata(int riga, int colonna) override;
 
-    // The rows it holds now are those stored: what they brought into their products
-    // is taken out again when an average cost is computed.
+    // The rows it holds now are those stored: what each brought into its product is
+    // taken out again when an average cost is computed, while the row is still in the
+    // supply. A stored row removed keeps its stock, held before this supply.
     void SegnaSalvate();
     // A product picked in the warehouse search, with its list price 3, becomes a row
     // at its purchase price.
@@ -41,6 +42,8 @@ protected:
 
 private:
     // The row's product by code or barcode into its cells; false when none was found.
+    // An emptied code or barcode looks nothing up. `prodotto` gets markup and margin
+    // whole.
     bool CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& prodotto);
     // The average cost of row `riga` with quantity q and unit price u; `costoProdotto`
     // receives the product's present average cost.
@@ -49,7 +52,10 @@ private:
     wxGrid* m_griglia;
     crvDatabase* m_db;
     arrayRigheForniture& m_righe;
-    // What the stored rows of this supply brought into each product (quantity and
-    // value).
-    std::map<std::tuple<wxString, wxString, wxString>, std::pair<double, double>> m_salvato;
+    // What each stored row of this supply brought into its product, by row id.
+    struct Salvata {
+        std::tuple<wxString, wxString, wxString> chiave;
+        double quantita, valore;
+    };
+    std::map<wxString, Salvata> m_salvate;
 };

@@ -117,6 +117,11 @@ const CasoCosto COSTI[] = {
     {"two rows of one product both count", 10, 5, 0, 0, 10 + 10, 70 + 90, (50 + 160) / 30.0},
     {"stock sold after the supply", 5, 6, 10, 70, 10, 70, 7.0},
     {"a negative result is 0", 0, 0, 0, 0, 1, -5, 0.0},
+    // Stock of no known cost takes the supply's price, not a cost of 0.
+    {"500 at no cost, 100 at 0.40", 500, 0, 0, 0, 100, 40, 0.4},
+    {"no cost known, two rows", 500, 0, 0, 0, 100 + 100, 40 + 60, 0.5},
+    {"no cost known, nothing bought", 500, 0, 0, 0, 0, 0, 0.0},
+    {"a stored row's stock at no cost, the row changed", 600, 0, 100, 40, 100, 50, 0.5},
 };
 
 TEST(crvAritmeticaFornitura, CostoMedioDallaGiacenzaPrimaDellaFornitura) {
@@ -150,5 +155,29 @@ TEST(crvAritmeticaFornitura, TotaliConSpeseAl22) {
     EXPECT_NEAR(t.saldato, 7.5, 1e-9);
     t = crvAritmeticaFornitura::CalcolaTotali({}, 0, {});
     EXPECT_EQ(t.totale, 0);
+}
+
+// Taxable amount, shipping and VAT each to the cent, half up; the totals their sums.
+TEST(crvAritmeticaFornitura, TotaliAlCentesimo) {
+    const struct {
+        const char* nome;
+        std::vector<crvAritmeticaFornitura::RigaTotale> righe;
+        double spese;
+        std::vector<double> saldati;
+        double imponibile, iva, totale, saldato;
+    } casi[] = {
+        {"0.95 + 0.21", {{0.945, 22}}, 0, {}, 0.95, 0.21, 1.16, 0},
+        {"with shipping", {{0.945, 22}}, 10, {}, 10.95, 2.41, 13.36, 0},
+        {"half cents on both", {{2.25, 22}, {67.875, 0}}, 0, {}, 70.13, 0.50, 70.63, 0},
+        {"shipping with its half cent", {{1, 0}}, 0.125, {0.125, 0.005}, 1.13, 0.03, 1.16, 0.13},
+        {"a total just below the half", {{0.9449999, 22}}, 0, {}, 0.94, 0.21, 1.15, 0},
+    };
+    for (const auto& c : casi) {
+        auto t = crvAritmeticaFornitura::CalcolaTotali(c.righe, c.spese, c.saldati);
+        EXPECT_DOUBLE_EQ(t.imponibile, c.imponibile) << c.nome;
+        EXPECT_DOUBLE_EQ(t.iva, c.iva) << c.nome;
+        EXPECT_DOUBLE_EQ(t.totale, c.totale) << c.nome;
+        EXPECT_DOUBLE_EQ(t.saldato, c.saldato) << c.nome;
+    }
 }
 } // namespace

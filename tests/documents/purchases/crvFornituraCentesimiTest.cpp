@@ -25,7 +25,8 @@ TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
     EXPECT_EQ(e->m_grigliaRighe->GetCellValue(1, E::COL_TOTALE), "67.875");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.50");
-    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "70.62");
+    // The total is the sum of the two amounts shown.
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "70.63");
 
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
         [&] {
@@ -38,12 +39,12 @@ TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
     EXPECT_TRUE(pagina.Contiene("67.8750")) << pagina.Testo();
     EXPECT_TRUE(pagina.Contiene("Imponibile 70.13")) << pagina.Testo();
     EXPECT_TRUE(pagina.Contiene("IVA 0.50")) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene("TOTALE 70.62")) << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene("TOTALE 70.63")) << pagina.Testo();
     EXPECT_FALSE(pagina.Trova("70.12") || pagina.Trova("0.49")) << pagina.Testo();
 
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
-    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture"), "70.13|70.62");
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture"), "70.13|70.63");
 
     // The list of the same supply as an older file may hold it, its amounts not taken
     // to the cent: cells, totals and the printed list show the cent above.

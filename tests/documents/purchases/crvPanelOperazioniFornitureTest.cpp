@@ -2,6 +2,7 @@
 // warehouse search, the price and average-cost arithmetic, instalments, the save and
 // its stock load, view mode and bad input.
 #include "documents/purchases/crvTestForniture.h"
+#include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -205,9 +206,9 @@ TEST_F(crvPanelOperazioniFornitureTest, ProdottoDalMagazzino) {
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
 }
 
-// Margin and markup are percentages: written with six significant digits, as typed
-// cells and the warehouse search compute them, into the cells, the supply's rows and
-// the products; prices and costs keep every digit.
+// Margin and markup are percentages: the cells show them with six significant digits,
+// as typed cells and the warehouse search compute them; the supply's rows and the
+// products keep them whole, as prices and costs keep every digit.
 TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
     Articolo("P3", "Pialla", 3, 12.5, 14, 18);
     E* e = NuovaFornitura();
@@ -216,8 +217,9 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
     ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
-    EXPECT_EQ(e->GetRighe()[0].margine, "30.5556");
+    EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[0].margine), 44.0 * 100 / 144);
     EXPECT_EQ(e->GetRighe()[0].ricarico, "44");
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_MARGINE), "30.5556");
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "12.875");
 
     // Products the warehouse does not know, a new row typed cell by cell.
@@ -245,11 +247,12 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Valore("SELECT group_concat(codice||' '||margine||' '||ricarico||' '||"
                      "prezzo_listino,', ') FROM (SELECT * FROM righe_forniture ORDER BY id)"),
-              "P3 30.5556 44.0 18.0, NUOVO 23.0769 30.0 130.0, ALTRO 10.0 11.1111 "
-              "7.77777777777778");
+              "P3 30.5555555555556 44.0 18.0, NUOVO 23.0769230769231 30.0 130.0, ALTRO 10.0 "
+              "11.1111111111111 7.77777777777778");
     EXPECT_EQ(Valore("SELECT group_concat(codice||' '||margine||' '||ricarico,', ') FROM "
                      "(SELECT * FROM magazzino ORDER BY id)"),
-              "P3 30.5556 44.0, NUOVO 23.0769 30.0, ALTRO 10.0 11.1111");
+              "P3 30.5555555555556 44.0, NUOVO 23.0769230769231 30.0, ALTRO 10.0 "
+              "11.1111111111111");
 }
 
 // A list price given before any cost is known stays in the row and reaches the product:
@@ -527,8 +530,8 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         int colonna;
         const char *codice, *cercato;
     } casi[] = {{E::COL_CODICE, "V10", "V10"}, {E::COL_CODICE_BARRE, "V20", "BV20"}};
-    // Markup (20 - n) * 100 / n and margin (20 - n) * 100 / 20 as percentages, with
-    // six significant digits.
+    // Markup (20 - n) * 100 / n and margin (20 - n) * 100 / 20 as percentages: the
+    // cells show six significant digits, the product keeps them whole.
     const double n = (10 * 5 + 8) / 11.0;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cercato);
@@ -551,8 +554,8 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         EXPECT_EQ(Prodotto1("prezzo_listino", id), 20);
         EXPECT_EQ(Prodotto1("prezzo_listino2", id), 18);
         EXPECT_EQ(Prodotto1("prezzo_listino3", id), 16);
-        EXPECT_EQ(Prodotto1("ricarico", id), 279.31);
-        EXPECT_EQ(Prodotto1("margine", id), 73.6364);
+        EXPECT_NEAR(Prodotto1("ricarico", id), (20 - n) * 100 / n, 1e-12);
+        EXPECT_NEAR(Prodotto1("margine", id), (20 - n) * 100 / 20, 1e-12);
         EXPECT_EQ(Prodotto1("costo_acquisto", id), 8);
         EXPECT_NEAR(Prodotto1("costo_medio", id), n, 1e-9);
         EXPECT_EQ(Colonna("SELECT prezzo_base FROM righe_forniture WHERE codice='" +

@@ -1,0 +1,307 @@
+// What a supply's rows do to the prices and costs of its products, typed into the
+// cells as the user types: list prices that no unrelated edit moves, the average
+// cost of stock held before the supply, the totals to the cent, and a code emptied.
+#include "documents/purchases/crvTestForniture.h"
+#include "controls/crvNumeri.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/crvRicercaMagazzino.h"
+#include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+typedef crvPanelOperazioniForniture E;
+
+wxString Cella(E* e, int r, int c) {
+    return e->m_grigliaRighe->GetCellValue(r, c);
+}
+
+// A number as the user types it, with a decimal comma.
+wxString Virgola(double v) {
+    wxString t = crvNumeri::FormattaG(v);
+    t.Replace(".", ",");
+    return t;
+}
+
+// The cell's own editor opened, its text deleted, Enter.
+void SvuotaCella(wxGrid* g, int r, int c) {
+    g->SetGridCursor(r, c);
+    g->EnableCellEditControl();
+    wxGridCellEditor* editor = g->GetCellEditor(r, c);
+    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_TRUE(campo && g->IsCellEditControlShown());
+    campo->SelectAll();
+    crvTest::PremiTasto(campo, WXK_BACK);
+    ASSERT_EQ(campo->GetValue(), "");
+    crvTest::PremiTasto(campo, WXK_RETURN);
+    if (g->IsCellEditControlEnabled())
+        g->DisableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+}
+} // namespace
+
+class crvPrezziFornituraTest : public crvTestForniture {
+protected:
+    long long Articolo(const wxString& codice, const wxString& descrizione, double giacenza,
+                       double costoMedio, double acquisto, double listino, double ricarico = 0) {
+        long long id = Prodotto(codice, descrizione, "", giacenza, listino);
+        EXPECT_TRUE(Db().Esegui(
+            "UPDATE magazzino SET costo_medio=?,costo_acquisto=?,ricarico=?,margine=? WHERE id=?",
+            {costoMedio, acquisto, ricarico, ricarico * 100 / (ricarico + 100), id}));
+        return id;
+    }
+    double DiProdotto(const wxString& colonna, long long id) {
+        return Colonna("SELECT " + colonna +
+                       " FROM magazzino WHERE id=" + wxString::Format("%lld", id));
+    }
+    // A new row by the button, then each cell typed into its editor and left with Enter.
+    void RigaDigitata(E* e, const std::vector<std::pair<int, wxString>>& celle) {
+        Premi(e, E::ID_NUOVA_RIGA);
+        const int r = e->m_grigliaRighe->GetNumberRows() - 1;
+        for (const auto& c : celle)
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, c.first, c.second);
+    }
+    long long UltimaFornitura() {
+        long long id = 0;
+        EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
+        return id;
+    }
+};
+
+// A row takes its product's list price; the markup it computes over the new average
+// cost shows with "%g" but feeds the VAT rate's rule whole, so neither a VAT rate nor
+// a quantity nor a purchase price moves the list price, in the row, in the stored row
+// or in the product, and the product keeps the markup whole. A markup the warehouse
+// holds with six digits only still stands for the price's own.
+TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
+    const struct {
+        const char* codice;
+        double costo, listino, ricaricoSalvato; // ricaricoSalvato < 0: the price's own
+        const char* listinoMostrato;
+    } casi[] = {
+        {"A315", 0.02075, 0.315, -1, "0.315"},
+        {"A085", 0.0347, 0.85, -1, "0.85"},
+        {"A450", 0.37, 4.5, 1116.22, "4.5"},
+        {"A995", 0.013, 9.95, 76438.5, "9.95"},
+    };
+    std::vector<long long> id;
+    for (const auto& c : casi) {
+        const double proprio = (c.listino - c.costo) * 100 / c.costo;
+        id.push_back(Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo,
+                              c.listino, c.ricaricoSalvato < 0 ? proprio : c.ricaricoSalvato));
+    }
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        // The VAT first: the row still holds the product's markup and cost.
+        RigaDigitata(e, {{E::COL_CODICE, c.codice}, {E::COL_IVA, "22"}});
+        EXPECT_EQ(Cella(e, r, E::COL_LISTINO), c.listinoMostrato) << c.codice;
+        // A purchase at another price moves the average cost: markup and margin follow
+        // from the list price, which stays.
+        for (const auto& p : std::vector<std::pair<int, wxString>>{
+                 {E::COL_QUANTITA, "3"},
+                 {E::COL_PREZZO_UNITARIO, Virgola(c.costo * 2)},
+                 {E::COL_IVA, "10"},
+                 {E::COL_QUANTITA, "4"},
+                 {E::COL_IVA, "22"}}) {
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
+            EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, r, E::COL_LISTINO)), c.listino)
+                << c.codice << " after " << p.second;
+        }
+        const double n = (10 * c.costo + 4 * c.costo * 2) / 14;
+        const double ricarico = (c.listino - n) * 100 / n;
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO), crvNumeri::FormattaPercentuale(ricarico))
+            << c.codice;
+        EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[i].prezzo_listino), c.listino) << c.codice;
+        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), ricarico,
+                    std::fabs(ricarico) * 1e-14)
+            << c.codice;
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), c.listino) << c.codice;
+        EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='" +
+                          wxString(c.codice) + "'"),
+                  c.listino)
+            << c.codice;
+        const double n = DiProdotto("costo_medio", id[i]);
+        EXPECT_NEAR(n, (10 * c.costo + 4 * c.costo * 2) / 14, 1e-15) << c.codice;
+        // Whole, not the six digits the cell shows.
+        EXPECT_NEAR(DiProdotto("ricarico", id[i]), (c.listino - n) * 100 / n,
+                    (c.listino - n) * 100 / n * 1e-14)
+            << c.codice;
+    }
+
+    // Opened again, the stored rows take a VAT rate and keep their list price.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
+        EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, static_cast<int>(i), E::COL_LISTINO)),
+                  casi[i].listino)
+            << casi[i].codice;
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i)
+        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), casi[i].listino) << casi[i].codice;
+
+    // A markup typed over the one shown does move the price.
+    e = NuovaFornitura();
+    RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
+    EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
+              crvNumeri::LeggiReale(crvNumeri::FormattaG(
+                  1100 * crvNumeri::LeggiReale(Cella(e, 0, E::COL_COSTO_MEDIO)) / 100)));
+}
+
+// Stock held before the supply counts once at its cost: a stored row removed keeps
+// its stock, which is held before the supply like any other, in the rows grid, in
+// the warehouse pick and at the save; stock of no known cost takes the supply's price.
+TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
+    long long vite = Articolo("V10", "Vite 10", 0, 0, 5, 20);
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaDigitata(e,
+                 {{E::COL_CODICE, "V10"}, {E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "5"}});
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    ASSERT_EQ(DiProdotto("quantita_posseduta", vite), 10);
+    ASSERT_EQ(DiProdotto("costo_medio", vite), 5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET costo_acquisto = 7 WHERE id = ?", {vite}));
+
+    // The stored row of 10 at 5 removed: its 10 stay in stock at 5.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    e->m_grigliaRighe->SetGridCursor(0, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e, E::ID_ELIMINA_RIGA);
+    ASSERT_EQ(e->GetRighe().GetCount(), 0u);
+    // The pick: one unit at the purchase price 7 over those 10 at 5.
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "V10");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
+    // Ten at 7 typed into the picked row: 20 in stock at 6.
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "233.333");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", vite), 20);
+    EXPECT_EQ(DiProdotto("costo_medio", vite), 6);
+    EXPECT_EQ(Colonna("SELECT costo_medio FROM righe_forniture"), 6);
+
+    // 500 m at no cost, then 100 m at 0.40: the whole stock costs 0.40, in the pick,
+    // in the typed row and in the product.
+    long long cavo = Articolo("CV", "Cavo", 500, 0, 0.40, 0.85);
+    e = NuovaFornitura();
+    Intestazione(e, "2");
+    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "CV");
+    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
+    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
+    RigaDigitata(
+        e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4");
+    EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "112.5");
+    EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "0.85");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", cavo), 601);
+    EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", cavo), 0.4);
+    EXPECT_DOUBLE_EQ(DiProdotto("ricarico", cavo), 112.5);
+    EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", cavo), 0.85);
+}
+
+// The totals as the editor shows them: the rows' taxable amount, the shipping and the
+// VAT each to the cent, and the totals their sums.
+TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
+    const struct {
+        const char* caso;
+        std::vector<std::vector<std::pair<int, wxString>>> righe;
+        const char* spese;
+        const char *imponibile, *iva, *totale;
+    } casi[] = {
+        {"3 at 0.315 with VAT 22",
+         {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
+         "",
+         "0.95",
+         "0.21",
+         "1.16"},
+        {"with shipping",
+         {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
+         "10",
+         "10.95",
+         "2.41",
+         "13.36"},
+        {"half cents on both",
+         {{{E::COL_QUANTITA, "1"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "2,25"}},
+          {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "0"}, {E::COL_PREZZO_UNITARIO, "67,875"}}},
+         "",
+         "70.13",
+         "0.50",
+         "70.63"},
+    };
+    for (const auto& c : casi) {
+        E* e = NuovaFornitura();
+        ASSERT_TRUE(e);
+        Intestazione(e);
+        for (const auto& r : c.righe)
+            RigaDigitata(e, r);
+        if (*c.spese) {
+            e->m_testoSpese->SelectAll();
+            crvTest::Digita(e->m_testoSpese, c.spese);
+        }
+        EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), c.imponibile) << c.caso;
+        EXPECT_EQ(e->m_etichettaIva->GetLabel(), c.iva) << c.caso;
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), c.totale) << c.caso;
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e, E::ID_ANNULLA);
+        ASSERT_EQ(Editore(), nullptr);
+    }
+}
+
+// An emptied code or barcode looks nothing up, though a product without a code or a
+// barcode is in the file: the row keeps its other cells.
+TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
+    Articolo("", "Senza codice", 3, 1, 1, 2);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre = '' WHERE codice = ''"));
+    long long vite = Articolo("V10", "Vite 10", 10, 5, 5, 20);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre = '8001' WHERE id = ?", {vite}));
+    for (int colonna : {E::COL_CODICE, E::COL_CODICE_BARRE}) {
+        E* e = NuovaFornitura();
+        RigaDigitata(e, {{colonna, colonna == E::COL_CODICE ? "V10" : "8001"},
+                         {E::COL_QUANTITA, "10"},
+                         {E::COL_PREZZO_UNITARIO, "7"}});
+        ASSERT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Vite 10");
+        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+        std::vector<wxString> prima;
+        for (int c = 0; c < E::COLONNE_RIGHE; ++c)
+            prima.push_back(Cella(e, 0, c));
+        const RigaFornitura record = e->GetRighe()[0];
+        SvuotaCella(e->m_grigliaRighe, 0, colonna);
+        for (int c = 0; c < E::COLONNE_RIGHE; ++c)
+            EXPECT_EQ(Cella(e, 0, c), c == colonna ? wxString() : prima[c])
+                << "column " << colonna << ", cell " << c;
+        const RigaFornitura& dopo = e->GetRighe()[0];
+        EXPECT_EQ(dopo.descrizione, "Vite 10");
+        EXPECT_EQ(colonna == E::COL_CODICE ? dopo.codice : dopo.codice_barre, "");
+        EXPECT_EQ(dopo.costo_medio, record.costo_medio);
+        EXPECT_EQ(dopo.prezzo_listino, record.prezzo_listino);
+        EXPECT_EQ(dopo.iva_perc, record.iva_perc);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e, E::ID_ANNULLA);
+        ASSERT_EQ(Editore(), nullptr);
+    }
+}
