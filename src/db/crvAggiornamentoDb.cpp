@@ -435,7 +435,7 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
 
 void crvAggiornamentoDb::MostraFinestra(const wxString& testo) {
     if (!m_finestra)
-        m_finestra.reset(new crvFinestraAggiornamento());
+        m_finestra.reset(new crvFinestraAggiornamento(testo));
     m_finestraAttesa = false;
     if (m_osservatore)
         m_osservatore(m_valore, testo);
@@ -521,7 +521,7 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
             ChiudiFinestra();
             m_finestra.reset(new crvFinestraAggiornamento());
             if (m_osservatore)
-                m_osservatore(0, "Inizio aggiornamento");
+                m_osservatore(0, crvFinestraAggiornamento::TESTO_INIZIO);
             // The backup under the same write lock as the first step: what it holds is
             // the file just before that step, and no other program is mid-way.
             if (!CopiaDiSicurezza()) {
