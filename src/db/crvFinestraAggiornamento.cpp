@@ -146,15 +146,25 @@ void crvFinestraAggiornamento::DisegnaTutta() {
 // the database in the middle of the statement. So no source is dispatched: the X
 // server's events are read, which marks what was uncovered to be drawn again (and
 // answers a window manager's ping), and are queued again, in order, for the event
-// loop to handle after the upgrade; then only this window is painted, whole, by its
-// own widgets and its bar. Its paint runs no other code of the program.
+// loop to handle after the upgrade (but for this window's new size, see below); then
+// only this window is painted, whole, by its own widgets and its bar. Neither runs any
+// other code of the program.
 void crvFinestraAggiornamento::DisegnaSoloLei() {
     if (GdkDisplay* schermo = gdk_display_get_default()) {
+        GdkWindow* propria = gtk_widget_get_window(m_dialogo->GetHandle());
         std::vector<GdkEvent*> letti;
         while (GdkEvent* evento = gdk_display_get_event(schermo))
             letti.push_back(evento);
         for (GdkEvent* evento : letti) {
-            gdk_display_put_event(schermo, evento);
+            // Once the window has asked for another size (a text of another length),
+            // GTK paints it no more until the X server's answer has been handled:
+            // left in the queue, it would keep the window still until the next turn
+            // of the event loop, seconds away. Handling it runs only the dialog's own
+            // layout.
+            if (evento->type == GDK_CONFIGURE && evento->any.window == propria)
+                gtk_main_do_event(evento);
+            else
+                gdk_display_put_event(schermo, evento);
             gdk_event_free(evento);
         }
     }

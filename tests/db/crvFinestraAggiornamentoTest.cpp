@@ -780,14 +780,14 @@ TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnAroundEveryDiskSync) {
 }
 
 namespace {
-// True for a second and a half from its first call in a statement: a step that works
+// True for the given milliseconds from its first call in a statement: a step that works
 // that long whatever the machine's speed.
-void InCorso(sqlite3_context* contesto, int, sqlite3_value**) {
+void InCorso(sqlite3_context* contesto, int, sqlite3_value** valori) {
     static std::chrono::steady_clock::time_point fine;
     static bool avviata = false;
     const auto ora = std::chrono::steady_clock::now();
     if (!avviata) {
-        fine = ora + std::chrono::milliseconds(1500);
+        fine = ora + std::chrono::milliseconds(sqlite3_value_int(valori[0]));
         avviata = true;
     }
     const bool ancora = ora < fine;
@@ -799,12 +799,20 @@ void InCorso(sqlite3_context* contesto, int, sqlite3_value**) {
 
 // What the screen shows of the window moves all the time, not only its drawings: through
 // a long upgrade (the backup copied in pieces, a statement that works for a second and a
-// half, the commit) no quarter of a second goes by without a pixel of it changing, as a
-// second connection to the X server sees it. The file lies on a tmpfs, where a sync
+// half, texts of other lengths each followed by work, the commit) no quarter of a second
+// goes by without a pixel of it changing, as a second connection to the X server sees
+// it; a text of another length makes the window ask for another size, and GTK paints it
+// again only once the answer is handled. The file lies on a tmpfs, where a sync
 // takes no time. A bar that moves only on the toolkit's frame clock, which does not tick
 // inside a statement, would stand still there, however often the window is drawn.
 TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     crvFinestraAggiornamento::ImpostaIntervallo(intervallo); // the program's own
+    const char* const kRiempimento1500 =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE in_corso(1500)) "
+        "INSERT INTO note SELECT 100000+i,'riga' FROM n";
+    const char* const kRiempimento300 =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE in_corso(300)) "
+        "INSERT INTO note SELECT 200000+i+(SELECT count(*) FROM note),'riga' FROM n";
     char modello[] = "/dev/shm/crvPixelXXXXXX";
     const char* cartella = mkdtemp(modello);
     ASSERT_TRUE(cartella) << "no tmpfs at /dev/shm";
@@ -813,10 +821,12 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     std::vector<crvPassoAggiornamento> catena = {
         {"1.0",
          "1.1",
-         {{"Riempimento note",
-           {Istruzione("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE "
-                       "in_corso()) INSERT INTO note SELECT 100000+i,'riga' FROM n")}},
-          {"Conteggio note", {Istruzione("UPDATE note SET testo='x' WHERE id=1")}}},
+         {{"Riempimento note", {Istruzione(kRiempimento1500)}},
+          {"1.0->1.1 Riempimento della tabella delle note con righe nuove",
+           {Istruzione(kRiempimento300)}},
+          {"Note", {Istruzione(kRiempimento300)}},
+          {"1.0->1.1 Aggiornamento completato delle note", {Istruzione(kRiempimento300)}},
+          {"Conteggio note", {Istruzione(kRiempimento300)}}},
          ""},
     };
     crvPixelFinestra pixel;
@@ -838,7 +848,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     {
         crvDatabase db;
         ASSERT_TRUE(db.Apri(percorso));
-        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 0, SQLITE_UTF8, nullptr,
+        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr,
                                           &InCorso, nullptr, nullptr),
                   SQLITE_OK);
         crvAggiornamentoDb agg(db, catena, "1.1");
@@ -857,11 +867,11 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
 
     ASSERT_TRUE(pixel.Segue());
     ASSERT_GT(visto.campioni, 0) << "the window was seen";
-    EXPECT_GE(fine - inizio, 1500000);
+    EXPECT_GE(fine - inizio, 2700000);
     EXPECT_GE(disegniDaDentro, 10);
     // seen for most of the upgrade, from its start
     EXPECT_LT(visto.primo - inizio, 500000);
-    EXPECT_GE(visto.ultimo - visto.primo, 1500000);
+    EXPECT_GE(visto.ultimo - visto.primo, 2700000);
     int64_t da = 0;
     const int64_t attesa = visto.AttesaPiuLunga(&da);
     EXPECT_LE(attesa, 250000) << "nothing changed for " << attesa / 1000 << " ms, from "
