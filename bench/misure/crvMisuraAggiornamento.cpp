@@ -9,9 +9,10 @@
 // program's whole opening of it (backup, steps, indexes, commit: from the press of OK
 // to the main window taking input). "stallo tra le righe": the same opening with the
 // window drawn only between the rows of the steps. Both note, run by run, the longest
-// time the "Aggiornamento DB" window went unpainted in that span (counted from the
-// start, so the time before the window comes up counts too) and the longest disk
-// sync, printed after the measurements.
+// time in that span in which no pixel of the "Aggiornamento DB" window changed, as a
+// second connection to the X server sees it (counted from the start, so the time
+// before the window comes up counts too; a drawing of the same pixels again is no
+// change), and the longest disk sync, printed after the measurements.
 //
 // Each 4.0 file is written once beside the file given; each run works on a fresh copy
 // of it, made untimed before the run.
@@ -25,6 +26,7 @@
 #include "db/crvSchema.h"
 #include "db/crvSchemaVersione40.h"
 #include "db/crvTransazione.h"
+#include "support/crvPixelFinestra.h"
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -52,11 +54,10 @@ struct Sincronizzazione {
     gint64 massimo = 0;
     std::string file;
     int oltre = 0; // syncs longer than a quarter of a second
-    gint64 nelVuoto = 0; // time spent in syncs since the window was last painted
-    int sincronizzazioniNelVuoto = 0;
-    // The same for the reads and writes of files (a write the kernel holds back while
-    // it writes out the pages already dirty is a wait on the disk as well).
-    gint64 ioNelVuoto = 0;
+    std::vector<std::pair<gint64, gint64>> tutte; // each sync: start and end
+    // The time spent in reads and writes of files so far (a write the kernel holds back
+    // while it writes out the pages already dirty is a wait on the disk as well).
+    gint64 io = 0;
     gint64 ioMassimo = 0;
 };
 Sincronizzazione& Sync() {
@@ -66,12 +67,11 @@ Sincronizzazione& Sync() {
 template <class F> int Cronometra(F chiamata, int fd) {
     const gint64 inizio = g_get_monotonic_time();
     const int rc = chiamata(fd);
-    const gint64 durata = g_get_monotonic_time() - inizio;
+    const gint64 fine = g_get_monotonic_time(), durata = fine - inizio;
     Sincronizzazione& s = Sync();
     if (s.attiva) {
         s.oltre += durata > 250000;
-        s.nelVuoto += durata;
-        ++s.sincronizzazioniNelVuoto;
+        s.tutte.emplace_back(inizio, fine);
         if (durata > s.massimo) {
             s.massimo = durata;
             char nome[512];
@@ -91,7 +91,7 @@ ssize_t CronometraIo(ssize_t (*chiamata)(int, void*, size_t, off_t), int fd, voi
     const gint64 durata = g_get_monotonic_time() - inizio;
     Sincronizzazione& s = Sync();
     if (s.attiva) {
-        s.ioNelVuoto += durata;
+        s.io += durata;
         s.ioMassimo = std::max(s.ioMassimo, durata);
     }
     return rc;
@@ -211,63 +211,110 @@ void AvviaFinestre() {
         crvFallisciMisura("aggiornamento: no display for the progress dialog (run under xvfb)");
 }
 
-// The longest time the upgrade's window went unpainted during one opening, and the
-// texts it showed at the paint that began the gap and at the one that ended it; the
-// syncs inside that gap, and the longest gap once its syncs are taken out (what the
-// window could have been drawn through).
+gint64 CpuDelFilo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return gint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// One paint of the upgrade's window: when, under which text, and the reads, writes
+// and processor time of the program's thread so far.
+struct Pittura {
+    gint64 ora, io, cpu;
+    wxString testo;
+};
+
+// The longest time no pixel of the upgrade's window changed during one opening, the
+// texts it showed at the change that began that time and at the one that ended it;
+// the syncs inside it, and the longest such time once its syncs are taken out (what
+// the window could have been moved through), and once its reads and writes are too.
 struct Stallo {
-    gint64 ultimo = 0; // last paint, or the start
-    gint64 massimo = 0;
-    gint64 syncNelMassimo = 0;
+    gint64 inizio = 0, fine = 0; // OK pressed; the main window's turn
+    gint64 primaFinestra = 0;    // from the start until the window was first seen
+    gint64 massimo = 0, syncNelMassimo = 0;
+    gint64 daMassimo = 0, daSenzaDisco = 0; // where they began, on the monotonic clock
     int sincronizzazioniNelMassimo = 0;
+    wxString testoMassimo, testoInizioMassimo;
     gint64 massimoSenzaSync = 0;
     wxString testoSenzaSync, testoInizioSenzaSync;
-    gint64 massimoSenzaDisco = 0; // but for its syncs, reads and writes
+    gint64 massimoSenzaDisco = 0, cpuSenzaDisco = 0; // but for its syncs, reads and writes
     wxString testoSenzaDisco, testoInizioSenzaDisco;
-    // The processor time the program's thread had in that gap: far less than the gap
-    // means the thread was waiting (for a processor, at a loaded machine), not working.
-    gint64 cpuUltimo = 0, cpuSenzaDisco = 0;
-    static gint64 Cpu() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return gint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-    }
-    gint64 primaFinestra = 0; // from the start to the window's first paint
-    wxString testo, testoMassimo, testoInizioMassimo, testoUltimo;
-    std::set<wxGenericProgressDialog*> finestre;
-
-    void Dipinta(gint64 ora) {
-        if (!primaFinestra && !finestre.empty())
-            primaFinestra = ora - inizio;
-        Sincronizzazione& y = Sync();
-        if (ora - ultimo > massimo) {
-            massimo = ora - ultimo;
-            testoMassimo = testo;
-            testoInizioMassimo = testoUltimo;
-            syncNelMassimo = y.nelVuoto;
-            sincronizzazioniNelMassimo = y.sincronizzazioniNelVuoto;
-        }
-        if (ora - ultimo - y.nelVuoto > massimoSenzaSync) {
-            massimoSenzaSync = ora - ultimo - y.nelVuoto;
-            testoSenzaSync = testo;
-            testoInizioSenzaSync = testoUltimo;
-        }
-        const gint64 cpu = Cpu();
-        if (ora - ultimo - y.nelVuoto - y.ioNelVuoto > massimoSenzaDisco) {
-            massimoSenzaDisco = ora - ultimo - y.nelVuoto - y.ioNelVuoto;
-            cpuSenzaDisco = cpu - cpuUltimo;
-            testoSenzaDisco = testo;
-            testoInizioSenzaDisco = testoUltimo;
-        }
-        y.nelVuoto = 0;
-        y.sincronizzazioniNelVuoto = 0;
-        y.ioNelVuoto = 0;
-        cpuUltimo = cpu;
-        ultimo = ora;
-        testoUltimo = testo;
-    }
-    gint64 inizio = 0;
+    int cambi = 0; // changes seen
+    struct Lunga {
+        gint64 da, durata, sync;
+        wxString testoA, testoB;
+        int disegni; // the program's drawings and paints in it
+    };
+    std::vector<Lunga> oltre; // every time over a quarter of a second without a change
 };
+
+// The paint at or before `ora` (the start when none).
+const Pittura& PitturaA(const std::vector<Pittura>& pitture, gint64 ora) {
+    auto dopo = std::upper_bound(pitture.begin(), pitture.end(), ora,
+                                 [](gint64 t, const Pittura& p) { return t < p.ora; });
+    return dopo == pitture.begin() ? pitture.front() : *(dopo - 1);
+}
+
+// Works out the stall from the changes the X server showed and from what the program
+// noted at each paint.
+Stallo Analizza(gint64 inizio, gint64 fine, const crvPixelFinestra::Esito& visto,
+                std::vector<Pittura> pitture, const Sincronizzazione& y) {
+    Stallo s;
+    s.inizio = inizio;
+    s.fine = fine;
+    s.cambi = int(visto.cambi.size());
+    s.primaFinestra = visto.cambi.empty() ? fine - inizio : visto.cambi.front() - inizio;
+    pitture.insert(pitture.begin(), Pittura{inizio, 0, CpuDelFilo(), "(OK pressed)"});
+    std::vector<gint64> punti{inizio};
+    for (int64_t c : visto.cambi)
+        if (c > inizio && c < fine)
+            punti.push_back(c);
+    // Past the window's last sight nothing changes until the main window's turn.
+    punti.push_back(fine);
+    for (size_t i = 0; i + 1 < punti.size(); ++i) {
+        const gint64 a = punti[i], b = punti[i + 1], durata = b - a;
+        gint64 sync = 0;
+        int quante = 0;
+        for (const auto& [da, a2] : y.tutte) {
+            const gint64 parte = std::min(b, a2) - std::max(a, da);
+            if (parte > 0) {
+                sync += parte;
+                ++quante;
+            }
+        }
+        const Pittura& pa = PitturaA(pitture, a);
+        const Pittura& pb = PitturaA(pitture, b);
+        const wxString testoA = pa.testo, testoB = pb.testo;
+        if (durata > 250000) {
+            int disegni = 0;
+            for (const Pittura& p : pitture)
+                disegni += p.ora > a && p.ora < b;
+            s.oltre.push_back({a, durata, sync, testoA, testoB, disegni});
+        }
+        if (durata > s.massimo) {
+            s.massimo = durata;
+            s.daMassimo = a;
+            s.syncNelMassimo = sync;
+            s.sincronizzazioniNelMassimo = quante;
+            s.testoInizioMassimo = testoA;
+            s.testoMassimo = i + 2 == punti.size() ? wxString("(the main window)") : testoB;
+        }
+        if (durata - sync > s.massimoSenzaSync) {
+            s.massimoSenzaSync = durata - sync;
+            s.testoInizioSenzaSync = testoA;
+            s.testoSenzaSync = testoB;
+        }
+        const gint64 io = pb.io - pa.io;
+        if (durata - sync - io > s.massimoSenzaDisco) {
+            s.massimoSenzaDisco = durata - sync - io;
+            s.daSenzaDisco = a;
+            s.cpuSenzaDisco = pb.cpu - pa.cpu;
+            s.testoInizioSenzaDisco = testoA;
+            s.testoSenzaDisco = testoB;
+        }
+    }
+    return s;
+}
 
 // What every run on one file saw.
 struct Corse {
@@ -275,55 +322,63 @@ struct Corse {
     std::vector<Sincronizzazione> sync;
 };
 
-// Sees every paint of the upgrade's window, from its very first one.
+// Sees every paint of the upgrade's window, from its very first one, and has the
+// watcher of its pixels follow it.
 class Pitture : public wxEventFilter {
 public:
-    explicit Pitture(Stallo& stallo) : m_stallo(stallo) { wxEvtHandler::AddFilter(this); }
+    Pitture(std::vector<Pittura>& pitture, const wxString& testo, crvPixelFinestra& pixel)
+        : m_pitture(pitture), m_testo(testo), m_pixel(pixel) {
+        wxEvtHandler::AddFilter(this);
+    }
     ~Pitture() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& evento) override {
         if (evento.GetEventType() == wxEVT_PAINT)
             if (auto* finestra = dynamic_cast<wxGenericProgressDialog*>(evento.GetEventObject())) {
-                m_stallo.finestre.insert(finestra);
-                m_stallo.Dipinta(g_get_monotonic_time());
+                m_pixel.Segui(finestra);
+                m_pitture.push_back({g_get_monotonic_time(), Sync().io, CpuDelFilo(), m_testo});
             }
         return Event_Skip;
     }
 
 private:
-    Stallo& m_stallo;
+    std::vector<Pittura>& m_pitture;
+    const wxString& m_testo;
+    crvPixelFinestra& m_pixel;
 };
 
 // The program's opening of the work copy, following its window.
 void Apri(const wxString& file, Corse* corse) {
     AvviaFinestre();
-    Stallo stallo;
-    Pitture pitture(stallo);
-    crvFinestraAggiornamento::ImpostaOsservatore(
-        [&](wxGenericProgressDialog&, int, const wxString& testo) { stallo.testo = testo; });
+    crvPixelFinestra pixel;
+    std::vector<Pittura> pitture;
+    wxString testo = crvFinestraAggiornamento::TESTO_INIZIO;
+    Pitture osserva(pitture, testo, pixel);
+    crvFinestraAggiornamento::ImpostaOsservatore([&](wxGenericProgressDialog&, int, const wxString& t) {
+        testo = t;
+        pitture.push_back({g_get_monotonic_time(), Sync().io, CpuDelFilo(), t});
+    });
     Sync() = Sincronizzazione();
     Sync().attiva = true;
     crvDatabase db;
-    wxString percorsoCopia;
+    gint64 inizio = 0;
     {
         crvAperturaDb apertura(db);
-        stallo.inizio = stallo.ultimo = g_get_monotonic_time(); // OK pressed
-        stallo.cpuUltimo = Stallo::Cpu();
+        inizio = g_get_monotonic_time(); // OK pressed
         wxString versione;
         if (!apertura.Apri(Lavoro(file), false, versione))
             crvFallisciMisura("aggiornamento: the opening failed at " + versione);
     }
-    stallo.testo = "(the main window)";
-    stallo.Dipinta(g_get_monotonic_time()); // the gap up to the main window's turn
+    const gint64 fine = g_get_monotonic_time(); // the main window's turn
     Sync().attiva = false;
     crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    const crvPixelFinestra::Esito visto = pixel.Ferma();
     db.Chiudi();
     wxArrayString copie;
     wxDir::GetAllFiles(Cartella(file), &copie, "backup*.crv", wxDIR_FILES);
     for (const wxString& c : copie)
         wxRemoveFile(c);
     if (corse) {
-        stallo.finestre.clear();
-        corse->stalli.push_back(stallo);
+        corse->stalli.push_back(Analizza(inizio, fine, visto, pitture, Sync()));
         corse->sync.push_back(Sync());
     }
 }
@@ -551,21 +606,27 @@ crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
         for (size_t i = 0; i < c.stalli.size(); ++i) {
             const Stallo& s = c.stalli[i];
             const Sincronizzazione& y = c.sync[i];
-            std::printf("  %s, run %zu: longest unpainted %.0f ms (from \"%s\" to \"%s\"; "
-                        "%d syncs in it, %.0f ms), window up after %.0f ms; longest sync %.0f "
-                        "ms (%s), %d over 250 ms; longest unpainted but for its syncs %.0f ms "
-                        "(from \"%s\" to \"%s\"), but for its syncs, reads and writes %.0f ms "
-                        "(from \"%s\" to \"%s\", %.0f ms of it at work); longest read or write %.0f "
-                        "ms\n",
+            std::printf("  %s, run %zu: longest without a pixel change %.0f ms (from \"%s\" to "
+                        "\"%s\"; %d syncs in it, %.0f ms; %d changes), window seen after %.0f "
+                        "ms; longest sync %.0f ms (%s), %d over 250 ms; longest without a "
+                        "change but for its syncs %.0f ms (from \"%s\" to \"%s\"), but for "
+                        "its syncs, reads and writes %.0f ms (from \"%s\" to \"%s\", %.0f ms "
+                        "of it at work); longest read or write %.0f ms; the longest began %.3f s and %.3f s "
+                        "into the monotonic clock\n",
                         come, i + 1, s.massimo / 1000.0, s.testoInizioMassimo.utf8_str().data(),
                         s.testoMassimo.utf8_str().data(), s.sincronizzazioniNelMassimo,
-                        s.syncNelMassimo / 1000.0, s.primaFinestra / 1000.0, y.massimo / 1000.0,
-                        y.file.c_str(), y.oltre, s.massimoSenzaSync / 1000.0,
+                        s.syncNelMassimo / 1000.0, s.cambi, s.primaFinestra / 1000.0,
+                        y.massimo / 1000.0, y.file.c_str(), y.oltre, s.massimoSenzaSync / 1000.0,
                         s.testoInizioSenzaSync.utf8_str().data(),
                         s.testoSenzaSync.utf8_str().data(), s.massimoSenzaDisco / 1000.0,
                         s.testoInizioSenzaDisco.utf8_str().data(),
                         s.testoSenzaDisco.utf8_str().data(), s.cpuSenzaDisco / 1000.0,
-                        y.ioMassimo / 1000.0);
+                        y.ioMassimo / 1000.0, s.daMassimo / 1e6, s.daSenzaDisco / 1e6);
+            for (const Stallo::Lunga& l : s.oltre)
+                std::printf("    over 250 ms: %.0f ms (%.0f ms of syncs) from \"%s\" to \"%s\", "
+                            "%.3f s into the monotonic clock; %d drawings and paints in it\n",
+                            l.durata / 1000.0, l.sync / 1000.0, l.testoA.utf8_str().data(),
+                            l.testoB.utf8_str().data(), l.da / 1e6, l.disegni);
         }
     };
     righe("the program", CorseProgramma(file));

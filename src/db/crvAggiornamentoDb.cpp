@@ -7,6 +7,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include "db/crvVfsDiscoPieno.h"
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <chrono>
 #include <thread>
@@ -132,6 +133,25 @@ int Rinomina(const wxString& da, const wxString& a) {
 
 wxString crvAggiornamentoDb::NomeParziale(const wxString& destinazione) {
     return destinazione + ".parziale";
+}
+
+void crvAggiornamentoDb::RimuoviCopieInterrotte(const wxString& percorsoDb) {
+    // Only with the upgrade lock: a copy under way in another program holds it.
+    crvBloccoAggiornamento blocco(percorsoDb);
+    if (blocco.Prova() != crvBloccoAggiornamento::PRESO)
+        return;
+    wxFileName db(percorsoDb);
+    db.MakeAbsolute();
+    wxArrayString trovati;
+    wxDir::GetAllFiles(db.GetPath(), &trovati, "backup*" + NomeParziale(".crv") + "*",
+                       wxDIR_FILES);
+    for (const wxString& file : trovati) {
+        // the copy, and what SQLite may have left beside it
+        const wxString coda = wxFileName(file).GetFullName().AfterLast('.');
+        for (const char* resto : {"", "-journal", "-wal", "-shm"})
+            if (coda == "parziale" + wxString(resto))
+                wxRemoveFile(file);
+    }
 }
 
 bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
@@ -435,7 +455,7 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
 
 void crvAggiornamentoDb::MostraFinestra(const wxString& testo) {
     if (!m_finestra)
-        m_finestra.reset(new crvFinestraAggiornamento());
+        m_finestra.reset(new crvFinestraAggiornamento(testo));
     m_finestraAttesa = false;
     if (m_osservatore)
         m_osservatore(m_valore, testo);
@@ -521,7 +541,7 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
             ChiudiFinestra();
             m_finestra.reset(new crvFinestraAggiornamento());
             if (m_osservatore)
-                m_osservatore(0, "Inizio aggiornamento");
+                m_osservatore(0, crvFinestraAggiornamento::TESTO_INIZIO);
             // The backup under the same write lock as the first step: what it holds is
             // the file just before that step, and no other program is mid-way.
             if (!CopiaDiSicurezza()) {

@@ -76,6 +76,10 @@ public:
     static wxString NomeCopia(const wxString& percorsoDb, const wxDateTime& giorno);
     // The temporary name a backup is written under until it is complete.
     static wxString NomeParziale(const wxString& destinazione);
+    // Removes the copies an earlier opening left unfinished beside the database (a
+    // kill, a power cut during the backup), of whatever day; never one that another
+    // program is writing now (it holds the upgrade lock).
+    static void RimuoviCopieInterrotte(const wxString& percorsoDb);
     // Copies the open database with SQLite's backup API to `parziale` (replacing a
     // leftover of an earlier copy cut short) and syncs it to disk. On failure nothing
     // is left behind and `errore` says why.

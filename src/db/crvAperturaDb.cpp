@@ -100,6 +100,7 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
         return false;
     }
     bool creato = !esiste;
+    crvAggiornamentoDb::RimuoviCopieInterrotte(percorso);
     crvAggiornamentoDb aggiornamento(m_db, m_catena, crvSchema::VERSIONE);
     aggiornamento.ImpostaGiorno(m_giorno);
     if (m_attesa.count() > 0)
@@ -165,6 +166,8 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
     }
     if (nuovo)
         m_esito = CREATO;
+    else
+        CreaIndiciMancanti(aggiornamento);
     return true;
 }
 
@@ -191,7 +194,6 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         m_creatoAltrove = true;
         return false;
     }
-    const bool indiciDaFare = !nuovo && IndiciDaFare();
     if (nuovo) {
         if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI)) {
             crvSegnalatoreErrori::ErroreDb("Errore durante la creazione della tabella principale: ",
@@ -205,6 +207,7 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         }
         m_tabelle.insert("parametri_generali");
     }
+    std::set<wxString> create;
     for (const crvTabellaSchema& tabella : crvSchema::Tabelle()) {
         if (m_tabelle.count(tabella.nome))
             continue;
@@ -218,20 +221,18 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
             return false;
         }
         m_tabelle.insert(tabella.nome);
+        create.insert(tabella.nome);
     }
-    {
-        // An index over the rows a file holds may take a while: the window stands and
-        // is drawn meanwhile. A new file's, or a new table's, are made at once.
-        std::unique_ptr<crvRavvivaIstruzioni> ridisegno;
-        if (indiciDaFare) {
-            attesa.MostraFinestra(TESTO_INDICI);
-            ridisegno.reset(new crvRavvivaIstruzioni(m_db.Handle()));
-        }
-        CreaIndici();
-        // The commit waits for the readers of other programs to finish.
-        if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
-            return RifiutaDb(m_db.Percorso());
+    // The indexes of the tables just made (every table of a new file), empty, are made
+    // with them, at once: a new file is made whole or not at all.
+    if (!CreaIndici(&create)) {
+        crvSegnalatoreErrori::ErroreDb(m_erroreIndice,
+                                       Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
+        return false;
     }
+    // The commit waits for the readers of other programs to finish.
+    if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
+        return RifiutaDb(m_db.Percorso());
     if (nuovo)
         versione = crvSchema::VERSIONE;
     return true;
@@ -246,21 +247,61 @@ bool crvAperturaDb::IndiciDaFare() const {
     return false;
 }
 
-void crvAperturaDb::CreaIndici() {
-    // Indexes only speed things up: one that cannot be made is reported and skipped.
+bool crvAperturaDb::CreaIndici(const std::set<wxString>* soloTabelle) {
     for (const crvIndiceSchema& indice : crvSchema::Indici()) {
-        if (m_indici.count(indice.nome) || !m_tabelle.count(indice.tabella))
+        if (m_indici.count(indice.nome) || !m_tabelle.count(indice.tabella) ||
+            (soloTabelle && !soloTabelle->count(indice.tabella)))
             continue;
-        crvTransazione punto(m_db);
         if (!m_db.EseguiScript(indice.creazione)) {
-            wxString errore = m_db.UltimoErrore();
-            punto.Annulla();
-            crvSegnalatoreErrori::ErroreDb(
-                wxString::Format("Errore durante la creazione dell'indice %s: ", indice.nome),
-                errore);
-            continue;
+            m_erroreIndice =
+                wxString::Format("Errore durante la creazione dell'indice %s: ", indice.nome);
+            return false;
         }
-        punto.Conferma();
         m_indici.insert(indice.nome);
     }
+    return true;
+}
+
+void crvAperturaDb::CreaIndiciMancanti(crvAggiornamentoDb& attesa) {
+    if (!IndiciDaFare())
+        return;
+    // Like an upgrade step, one transaction: an index that cannot be made (a full disk)
+    // takes the others back with it, and the file opens without them; the next opening
+    // makes them. Indexes only speed things up.
+    const std::set<wxString> primaIndici = m_indici;
+    std::unique_ptr<crvTransazione> transazione;
+    auto fallito = [&](const wxString& prefisso) {
+        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        transazione.reset(); // rolled back, SQLite's own rollback of a full disk too
+        m_indici = primaIndici;
+        attesa.ChiudiFinestra();
+        crvSegnalatoreErrori::ErroreDb(prefisso, motivo + TestoSenzaIndici());
+    };
+    if (!attesa.AttendiLibero([&] {
+            transazione.reset(new crvTransazione(m_db));
+            if (transazione->IsAttiva())
+                return true;
+            transazione.reset();
+            return false;
+        }))
+        return fallito("Errore durante la creazione degli indici: ");
+    // Another program may have made them meanwhile.
+    if (!LeggiCatalogo())
+        return fallito("Errore durante la creazione degli indici: ");
+    if (!IndiciDaFare())
+        return;
+    // An index over the rows a file holds may take a while: the window stands, at its
+    // own text from its first drawing, and is drawn meanwhile.
+    attesa.MostraFinestra(TESTO_INDICI);
+    crvRavvivaIstruzioni ridisegno(m_db.Handle());
+    if (!CreaIndici())
+        return fallito(m_erroreIndice);
+    // The commit waits for the readers of other programs to finish.
+    if (!attesa.AttendiLibero([&] { return transazione->Conferma(); }))
+        return fallito("Errore durante la creazione degli indici: ");
+}
+
+wxString crvAperturaDb::TestoSenzaIndici() {
+    return wxString::FromUTF8("\nNessun indice è stato creato: il file è aperto senza gli indici "
+                              "mancanti, che saranno creati alla prossima apertura.");
 }

@@ -45,6 +45,8 @@ public:
     // What the "Aggiornamento DB" window says while the indexes are made on a file that
     // holds its rows already (after an upgrade, or a file that lacks some).
     static const char* const TESTO_INDICI;
+    // Follows the reason of a failure to make the missing indexes.
+    static wxString TestoSenzaIndici();
 
 private:
     bool Rifiuta(const wxString& percorso, const wxString& motivo);
@@ -53,7 +55,11 @@ private:
     bool PassaggioTabelle(bool nuovo, wxString& versione, crvAggiornamentoDb& attesa);
     // Whether an index is missing on a table the file holds (sqlite_master, as read).
     bool IndiciDaFare() const;
-    void CreaIndici();
+    // The missing indexes (of `soloTabelle` only, when given), within the transaction
+    // open; on the first failure false, with m_erroreIndice.
+    bool CreaIndici(const std::set<wxString>* soloTabelle = nullptr);
+    // The indexes a file that holds its rows lacks, in a transaction of their own.
+    void CreaIndiciMancanti(crvAggiornamentoDb& attesa);
     void Fallito(bool fileCreato, const wxString& percorso);
 
     crvDatabase& m_db;
@@ -64,5 +70,6 @@ private:
     std::function<void(int, const wxString&)> m_osservatore;
     std::set<wxString> m_tabelle; // lower-case names found in sqlite_master
     std::set<wxString> m_indici;
+    wxString m_erroreIndice; // the box's text for the index that could not be made
     bool m_creatoAltrove = false; // a new file turned out to be made by another program
 };

@@ -1,8 +1,10 @@
 #include "db/crvFinestraAggiornamento.h"
+#include "db/crvBarraAggiornamento.h"
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/progdlg.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -26,18 +28,28 @@ crvFinestraAggiornamento*& Aperta() {
 }
 } // namespace
 
+const char* const crvFinestraAggiornamento::TESTO_INIZIO = "Inizio aggiornamento";
+
 // A child of the main window, so that a window manager keeps it in front of it.
-crvFinestraAggiornamento::crvFinestraAggiornamento()
-    : m_dialogo(new wxProgressDialog("Aggiornamento DB", "Inizio aggiornamento", 100,
+crvFinestraAggiornamento::crvFinestraAggiornamento(const wxString& testo)
+    : m_dialogo(new wxProgressDialog("Aggiornamento DB", testo, 100,
                                      wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                                      wxPD_APP_MODAL | wxPD_AUTO_HIDE)),
-      m_testo("Inizio aggiornamento"), m_disegno(std::chrono::steady_clock::now()) {
+      m_testo(testo), m_disegno(std::chrono::steady_clock::now()) {
+    wxGauge* nativa = nullptr;
     for (wxWindow* figlio : m_dialogo->GetChildren()) {
         if (auto* barra = dynamic_cast<wxGauge*>(figlio))
-            m_barra = barra;
+            nativa = barra;
         if (auto* messaggio = dynamic_cast<wxStaticText*>(figlio))
             if (!m_messaggio && messaggio->GetLabel() == m_testo)
                 m_messaggio = messaggio;
+    }
+    // The dialog keeps setting its own gauge, hidden; the bar shown is the program's.
+    if (nativa && nativa->GetContainingSizer()) {
+        m_barra = new crvBarraAggiornamento(m_dialogo.get(), nativa->GetRange(), nativa->GetSize());
+        nativa->GetContainingSizer()->Replace(nativa, m_barra);
+        nativa->Hide();
+        m_dialogo->Layout();
     }
     Aperta() = this;
     AttendiPrimaPittura();
@@ -76,16 +88,17 @@ void crvFinestraAggiornamento::RavvivaAperta() {
 
 void crvFinestraAggiornamento::Disegnato(int valore, const wxString& testo) {
     m_testo = testo;
-    m_disegno = std::chrono::steady_clock::now();
     if (OsservatoreAttuale())
         OsservatoreAttuale()(*m_dialogo, valore, testo);
 }
 
 void crvFinestraAggiornamento::Mostra(int valore, const wxString& testo) {
+    // Only what the user sees change counts as the window moving.
+    if (testo != m_testo || (m_barra && (m_barra->IsPulsata() || m_barra->Valore() != valore)))
+        m_disegno = std::chrono::steady_clock::now();
     // A bar that moved to and fro goes back to the value, even an unchanged one.
-    if (m_barra && m_pulsata)
-        m_barra->SetValue(valore);
-    m_pulsata = false;
+    if (m_barra)
+        m_barra->ImpostaValore(valore);
     Allarga(testo);
     m_dialogo->Update(valore, testo);
     DisegnaTutta();
@@ -133,37 +146,54 @@ void crvFinestraAggiornamento::DisegnaTutta() {
 // the database in the middle of the statement. So no source is dispatched: the X
 // server's events are read, which marks what was uncovered to be drawn again (and
 // answers a window manager's ping), and are queued again, in order, for the event
-// loop to handle after the upgrade; then only this window is painted, whole, by its
-// own widgets. Its paint runs no code of the program.
+// loop to handle after the upgrade (but for this window's new size, see below); then
+// only this window is painted, whole, by its own widgets and its bar. Neither runs any
+// other code of the program.
 void crvFinestraAggiornamento::DisegnaSoloLei() {
     if (GdkDisplay* schermo = gdk_display_get_default()) {
+        GdkWindow* propria = gtk_widget_get_window(m_dialogo->GetHandle());
         std::vector<GdkEvent*> letti;
         while (GdkEvent* evento = gdk_display_get_event(schermo))
             letti.push_back(evento);
         for (GdkEvent* evento : letti) {
-            gdk_display_put_event(schermo, evento);
+            // Once the window has asked for another size (a text of another length),
+            // GTK paints it no more until the X server's answer has been handled:
+            // left in the queue, it would keep the window still until the next turn
+            // of the event loop, seconds away. Handling it runs only the dialog's own
+            // layout.
+            if (evento->type == GDK_CONFIGURE && evento->any.window == propria)
+                gtk_main_do_event(evento);
+            else
+                gdk_display_put_event(schermo, evento);
             gdk_event_free(evento);
         }
     }
     m_dialogo->Refresh();
     m_dialogo->Update(); // paints now, without the event loop
+    // and the X server gets the drawing now, not at the next read of its events
+    if (GdkDisplay* schermo = gdk_display_get_default())
+        gdk_display_flush(schermo);
 }
 
 void crvFinestraAggiornamento::Attendi(const wxString& testo) {
     Allarga(testo);
+    if (m_barra)
+        m_barra->Avanza();
     m_dialogo->Pulse(testo);
-    m_pulsata = true;
+    DisegnaTutta();
+    m_disegno = std::chrono::steady_clock::now();
     Disegnato(-1, testo);
 }
 
 void crvFinestraAggiornamento::Ravviva() {
-    if (std::chrono::steady_clock::now() - m_disegno < IntervalloAttuale())
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - m_disegno < IntervalloAttuale())
         return;
     // Not the dialog's own Pulse: that would also take the user's clicks and keys,
     // in the middle of a statement.
     if (m_barra)
-        m_barra->Pulse();
-    m_pulsata = true;
+        m_barra->Avanza();
+    m_disegno = ora;
     DisegnaSoloLei();
     Disegnato(-1, m_testo);
 }

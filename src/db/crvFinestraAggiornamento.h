@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class crvBarraAggiornamento;
 class wxGauge;
 class wxGenericProgressDialog;
 class wxProgressDialog;
@@ -11,10 +12,12 @@ class wxStaticText;
 
 // The "Aggiornamento DB" window of an upgrade: application-modal, no cancel button,
 // hidden once the bar reaches its end. Every text is drawn when it is given, however
-// short the step behind it: the user sees each step go by.
+// short the step behind it: the user sees each step go by. Its bar is the program's
+// own (crvBarraAggiornamento), so that it moves at every drawing from inside a step.
 class crvFinestraAggiornamento {
 public:
-    crvFinestraAggiornamento();
+    // `testo`: what the window says from its first drawing on.
+    explicit crvFinestraAggiornamento(const wxString& testo = TESTO_INIZIO);
     ~crvFinestraAggiornamento();
     crvFinestraAggiornamento(const crvFinestraAggiornamento&) = delete;
     crvFinestraAggiornamento& operator=(const crvFinestraAggiornamento&) = delete;
@@ -44,6 +47,8 @@ public:
         std::function<void(wxGenericProgressDialog& finestra, int valore, const wxString& testo)>;
     static void ImpostaOsservatore(Osservatore osservatore);
 
+    static const char* const TESTO_INIZIO; // "Inizio aggiornamento"
+
 private:
     void Disegnato(int valore, const wxString& testo);
     // Returns once the new window has been painted on the screen (briefly at most).
@@ -56,9 +61,10 @@ private:
 
 
     std::unique_ptr<wxProgressDialog> m_dialogo;
-    wxGauge* m_barra = nullptr;
+    crvBarraAggiornamento* m_barra = nullptr; // in the place of the dialog's own gauge
     wxStaticText* m_messaggio = nullptr;
-    bool m_pulsata = false; // the bar moves to and fro since the last Mostra
     wxString m_testo; // shown last
-    std::chrono::steady_clock::time_point m_disegno; // when last drawn
+    // When what the window shows last changed: a drawing of the same pixels again
+    // does not tell the user that the program is alive.
+    std::chrono::steady_clock::time_point m_disegno;
 };

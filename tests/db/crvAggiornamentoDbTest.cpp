@@ -1,4 +1,5 @@
 #include "db/crvAggiornamentoDb.h"
+#include "db/crvBarraAggiornamento.h"
 #include "db/crvDatabase.h"
 #include "db/crvFinestraAggiornamento.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -541,8 +542,9 @@ TEST_F(crvAggiornamentoDbTest, EveryLabelIsDrawnHoweverShortTheStep) {
                         d.testoPosto = true;
                         d.visibile = etichetta->IsShownOnScreen();
                     }
-                if (auto* barra = dynamic_cast<wxGauge*>(figlio))
-                    d.barra = barra->GetValue();
+                if (auto* barra = dynamic_cast<crvBarraAggiornamento*>(figlio))
+                    if (barra->IsShown())
+                        d.barra = barra->Valore();
             }
             disegnati.push_back(d);
         });

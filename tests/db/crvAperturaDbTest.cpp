@@ -4,10 +4,15 @@
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestFile.h"
+#include "db/crvAggiornamentoDb.h"
+#include "db/crvBloccoAggiornamento.h"
+#include "db/crvSegnalatoreErrori.h"
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <csignal>
 #include <map>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,4 +318,184 @@ TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
     EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM righe_fatture"), 0);
     EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM fatture"), 10);
     EXPECT_FALSE(wxFileName::FileExists(percorso + "-journal"));
+}
+
+namespace {
+// A tmpfs of its own, mounted on a folder while it lives (the test runs as root).
+class crvDiscoPiccolo {
+public:
+    crvDiscoPiccolo(const wxString& cartella, unsigned long long byte) : m_cartella(cartella) {
+        wxMkdir(cartella);
+        m_montato = mount("tmpfs", cartella.fn_str(), "tmpfs", 0,
+                          wxString::Format("size=%llu", byte).utf8_str().data()) == 0;
+    }
+    ~crvDiscoPiccolo() {
+        if (m_montato)
+            umount2(m_cartella.fn_str(), MNT_DETACH);
+        wxRmdir(m_cartella);
+    }
+    bool Montato() const { return m_montato; }
+    bool Allarga(unsigned long long byte) {
+        return mount("tmpfs", m_cartella.fn_str(), "tmpfs", MS_REMOUNT,
+                     wxString::Format("size=%llu", byte).utf8_str().data()) == 0;
+    }
+
+private:
+    wxString m_cartella;
+    bool m_montato = false;
+};
+} // namespace
+
+// A disk that fills while an opening makes the indexes of a file that holds its rows:
+// they are one transaction, so none is left half made or made alone; one box gives the
+// real reason, nothing is written after it, and the file opens without them. The next
+// opening with room makes them all.
+TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpening) {
+    const wxString modello = Percorso("modello.crv");
+    const long long fatture = 200000;
+    {
+        auto db = crvTest::CreaDatabase(modello);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                               "WHERE i<?) INSERT INTO fatture(id, numero, anno, id_cliente) "
+                               "SELECT NULL, i, 2000 + i % 20, i % 1000 FROM n",
+                               {fatture}));
+        for (const crvIndiceSchema& i : crvSchema::Indici())
+            ASSERT_TRUE(db->EseguiScript(wxString("DROP INDEX IF EXISTS ") + i.nome + ";"));
+        ASSERT_TRUE(db->EseguiScript("VACUUM"));
+    }
+    const unsigned long long dimensione = wxFileName::GetSize(modello).GetValue();
+    // Room for the file and its journal, not for the indexes of its invoices.
+    crvDiscoPiccolo disco(Percorso("disco"), dimensione + 256 * 1024);
+    if (!disco.Montato())
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (not root?)";
+    const wxString percorso = Percorso("disco") + "/ditta.crv";
+    ASSERT_TRUE(wxCopyFile(modello, percorso));
+
+    auto indici = [&] {
+        crvDatabase db;
+        EXPECT_TRUE(db.Apri(percorso, SQLITE_OPEN_READONLY));
+        long long n = -1;
+        EXPECT_TRUE(db.LeggiIntero("SELECT count(*) FROM sqlite_master WHERE type='index' AND "
+                                   "name NOT LIKE 'sqlite_autoindex%'",
+                                   {}, n));
+        wxString integrita;
+        EXPECT_TRUE(db.LeggiTesto("PRAGMA integrity_check", {}, integrita));
+        EXPECT_EQ(integrita, "ok");
+        long long righe = 0;
+        EXPECT_TRUE(db.LeggiIntero("SELECT count(*) FROM fatture", {}, righe));
+        EXPECT_EQ(righe, fatture);
+        return n;
+    };
+    ASSERT_EQ(indici(), 0);
+
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    {
+        crvDatabase db;
+        crvAperturaDb apertura(db);
+        wxString versione;
+        EXPECT_TRUE(apertura.Apri(percorso, false, versione));
+        EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::APERTO);
+        EXPECT_TRUE(db.IsAperto());
+        // The file is usable as it is.
+        long long n = 0;
+        EXPECT_TRUE(db.LeggiIntero("SELECT count(*) FROM fatture WHERE anno = 2005", {}, n));
+        EXPECT_EQ(n, fatture / 20);
+    }
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
+    EXPECT_EQ(box.titolo, "Errore DB");
+    EXPECT_TRUE(box.testo.StartsWith("Errore durante la creazione dell")) << box.testo;
+    EXPECT_TRUE(box.testo.Contains(crvSegnalatoreErrori::Motivo(SQLITE_FULL, "") +
+                                   crvAperturaDb::TestoSenzaIndici()))
+        << box.testo;
+    EXPECT_EQ(indici(), 0) << "none half made, none made alone";
+    EXPECT_FALSE(wxFileName::FileExists(percorso + "-journal"));
+
+    ASSERT_TRUE(disco.Allarga(dimensione * 4 + 16 * 1024 * 1024));
+    {
+        crvTestDialoghi::Get().Azzera();
+        auto db = crvTest::ApriDatabase(percorso);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    }
+    EXPECT_EQ(indici(), static_cast<long long>(crvSchema::Indici().size()));
+}
+
+// A backup copy that an earlier opening left unfinished (its program killed while it
+// copied), of another day, is removed by the next opening; one that another program is
+// writing now is left to it.
+TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
+    const wxString percorso = Percorso("ditta.crv");
+    {
+        auto db = crvTest::CreaDatabase(percorso);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->EseguiScript("UPDATE parametri_generali SET versione='8.46';"
+                                     "CREATE TABLE zavorra(x);"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                     "FROM n WHERE i<1000) INSERT INTO zavorra SELECT "
+                                     "randomblob(4000) FROM n;"));
+    }
+    const wxDateTime ieri(30, wxDateTime::Jan, 2025), oggi(31, wxDateTime::Jan, 2025);
+    const wxString parziale =
+        crvAggiornamentoDb::NomeParziale(crvAggiornamentoDb::NomeCopia(percorso, ieri));
+    // A program killed half way through its copy, by the limit on the size of its files.
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit r;
+        getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = rlim_t(wxFileName::GetSize(percorso).GetValue() / 2);
+        setrlimit(RLIMIT_FSIZE, &r);
+        crvDatabase db;
+        if (!db.Apri(percorso))
+            _exit(3);
+        std::vector<crvPassoAggiornamento> nessuna;
+        crvAggiornamentoDb agg(db, nessuna, "8.47");
+        agg.ImpostaGiorno(ieri);
+        _exit(agg.CopiaDiSicurezza() ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
+    ASSERT_TRUE(wxFileName::FileExists(parziale));
+    ASSERT_EQ(FileNellaCartella(),
+              (std::vector<wxString>{"backup20250130.crv.parziale", "ditta.crv"}));
+
+    // While another program holds the upgrade lock, its copy may be under way: kept.
+    {
+        int canale[2];
+        ASSERT_EQ(pipe(canale), 0);
+        const pid_t altro = fork();
+        ASSERT_GE(altro, 0);
+        if (altro == 0) {
+            close(canale[0]);
+            crvBloccoAggiornamento blocco(percorso);
+            if (blocco.Prova() != crvBloccoAggiornamento::PRESO || write(canale[1], "x", 1) != 1)
+                _exit(1);
+            pause();
+            _exit(0);
+        }
+        close(canale[1]);
+        char c = 0;
+        ASSERT_EQ(read(canale[0], &c, 1), 1);
+        close(canale[0]);
+        crvAggiornamentoDb::RimuoviCopieInterrotte(percorso);
+        EXPECT_TRUE(wxFileName::FileExists(parziale));
+        kill(altro, SIGKILL);
+        waitpid(altro, nullptr, 0);
+    }
+
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("8.46", "8.47", "ALTER TABLE zavorra ADD COLUMN y TEXT DEFAULT ''")};
+    crvDatabase db;
+    crvAperturaDb apertura(db, catena);
+    apertura.ImpostaGiorno(oggi);
+    wxString versione;
+    ASSERT_TRUE(apertura.Apri(percorso, false, versione));
+    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_EQ(FileNellaCartella(), (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
 }

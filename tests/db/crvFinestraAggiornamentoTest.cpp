@@ -8,6 +8,7 @@
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvPixelFinestra.h"
 #include <wx/evtloop.h>
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -31,6 +32,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +106,15 @@ protected:
         ASSERT_TRUE(db.EseguiScript("CREATE TABLE parametri_generali(id INTEGER,versione TEXT);"
                                     "INSERT INTO parametri_generali VALUES(0,'1.0');"
                                     "CREATE TABLE note(id INTEGER,testo TEXT);"));
+    }
+    // The same with about 20 MB of notes: a backup of some pieces of copy.
+    void CreaFile10Grande() {
+        CreaFile10();
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_TRUE(db.EseguiScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM "
+                                    "n WHERE i<2000) INSERT INTO note SELECT i,randomblob(10000) "
+                                    "FROM n"));
     }
     static crvIstruzioneAggiornamento Istruzione(const char* sql) {
         crvIstruzioneAggiornamento i;
@@ -514,15 +526,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheMainWindowTakesNoInputWhileAStepRuns) {
 // The window stands from the start of the backup: it is drawn between the pieces of
 // the copy, before the first step, and the copy is whole.
 TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnThroughTheBackup) {
-    CreaFile10();
-    {
-        crvDatabase db;
-        ASSERT_TRUE(db.Apri(percorso));
-        // about 20 MB, some pieces of copy
-        ASSERT_TRUE(db.EseguiScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM "
-                                    "n WHERE i<2000) INSERT INTO note SELECT i,randomblob(10000) "
-                                    "FROM n"));
-    }
+    CreaFile10Grande();
     const wxDateTime giorno(15, wxDateTime::Mar, 2026);
     const wxString parziale =
         crvAggiornamentoDb::NomeParziale(crvAggiornamentoDb::NomeCopia(percorso, giorno));
@@ -586,11 +590,33 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
         const char* nome;
         bool togliIndici;                  // drop every index first
         std::vector<wxString> ultimiTesti; // the texts the opening shows last
+        const char* primoDipinto;          // the window's text at its first paint
     };
     const Caso casi[] = {
-        {"a 4.0 file", false, {"8.46->8.47 Aggiornamento completato", "Creazione indici"}},
-        {"a current file without indexes", true, {"Creazione indici"}},
-        {"a current file with them all", false, {}},
+        {"a 4.0 file", false, {"8.46->8.47 Aggiornamento completato", "Creazione indici"},
+         "Inizio aggiornamento"},
+        {"a current file without indexes", true, {"Creazione indici"}, "Creazione indici"},
+        {"a current file with them all", false, {}, nullptr},
+    };
+    // The text of each window at its first paint: what the user first reads.
+    struct PrimiTesti : wxEventFilter {
+        std::set<wxWindow*> viste;
+        std::vector<wxString> testi;
+        PrimiTesti() { wxEvtHandler::AddFilter(this); }
+        ~PrimiTesti() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& e) override {
+            auto* d = e.GetEventType() == wxEVT_PAINT
+                          ? dynamic_cast<wxGenericProgressDialog*>(e.GetEventObject())
+                          : nullptr;
+            if (d && viste.insert(d).second)
+                for (wxWindow* figlio : d->GetChildren())
+                    if (auto* t = dynamic_cast<wxStaticText*>(figlio))
+                        if (t->IsShown() && !t->GetLabel().empty()) {
+                            testi.push_back(t->GetLabel());
+                            break;
+                        }
+            return Event_Skip;
+        }
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -606,6 +632,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
         OsservaFinestra();
         std::vector<wxString> testi;
         crvDatabase db;
+        PrimiTesti primi;
         {
             crvAperturaDb apertura(db);
             apertura.ImpostaOsservatore([&](int, const wxString& t) { testi.push_back(t); });
@@ -614,6 +641,10 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
             EXPECT_EQ(versione, "8.47");
         }
         crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        if (c.primoDipinto)
+            EXPECT_EQ(primi.testi, std::vector<wxString>{c.primoDipinto}) << "one window";
+        else
+            EXPECT_TRUE(primi.testi.empty());
         ASSERT_GE(testi.size(), c.ultimiTesti.size());
         EXPECT_TRUE(std::equal(c.ultimiTesti.begin(), c.ultimiTesti.end(),
                                testi.end() - long(c.ultimiTesti.size())));
@@ -746,4 +777,106 @@ TEST_F(crvFinestraAggiornamentoTest, TheWindowIsDrawnAroundEveryDiskSync) {
     ASSERT_TRUE(db.EseguiScript("INSERT INTO note VALUES(2,'due');"));
     EXPECT_EQ(disegni, dopo);
     crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+}
+
+namespace {
+// True for the given milliseconds from its first call in a statement: a step that works
+// that long whatever the machine's speed.
+void InCorso(sqlite3_context* contesto, int, sqlite3_value** valori) {
+    static std::chrono::steady_clock::time_point fine;
+    static bool avviata = false;
+    const auto ora = std::chrono::steady_clock::now();
+    if (!avviata) {
+        fine = ora + std::chrono::milliseconds(sqlite3_value_int(valori[0]));
+        avviata = true;
+    }
+    const bool ancora = ora < fine;
+    if (!ancora)
+        avviata = false;
+    sqlite3_result_int(contesto, ancora);
+}
+} // namespace
+
+// What the screen shows of the window moves all the time, not only its drawings: through
+// a long upgrade (the backup copied in pieces, a statement that works for a second and a
+// half, texts of other lengths each followed by work, the commit) no quarter of a second
+// goes by without a pixel of it changing, as a second connection to the X server sees
+// it; a text of another length makes the window ask for another size, and GTK paints it
+// again only once the answer is handled. The file lies on a tmpfs, where a sync
+// takes no time. A bar that moves only on the toolkit's frame clock, which does not tick
+// inside a statement, would stand still there, however often the window is drawn.
+TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
+    crvFinestraAggiornamento::ImpostaIntervallo(intervallo); // the program's own
+    const char* const kRiempimento1500 =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE in_corso(1500)) "
+        "INSERT INTO note SELECT 100000+i,'riga' FROM n";
+    const char* const kRiempimento300 =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE in_corso(300)) "
+        "INSERT INTO note SELECT 200000+i+(SELECT count(*) FROM note),'riga' FROM n";
+    char modello[] = "/dev/shm/crvPixelXXXXXX";
+    const char* cartella = mkdtemp(modello);
+    ASSERT_TRUE(cartella) << "no tmpfs at /dev/shm";
+    percorso = wxString(cartella) + "/ditta.crv";
+    CreaFile10Grande();
+    std::vector<crvPassoAggiornamento> catena = {
+        {"1.0",
+         "1.1",
+         {{"Riempimento note", {Istruzione(kRiempimento1500)}},
+          {"1.0->1.1 Riempimento della tabella delle note con righe nuove",
+           {Istruzione(kRiempimento300)}},
+          {"Note", {Istruzione(kRiempimento300)}},
+          {"1.0->1.1 Aggiornamento completato delle note", {Istruzione(kRiempimento300)}},
+          {"Conteggio note", {Istruzione(kRiempimento300)}}},
+         ""},
+    };
+    crvPixelFinestra pixel;
+    struct Pitture : wxEventFilter {
+        crvPixelFinestra& pixel;
+        explicit Pitture(crvPixelFinestra& p) : pixel(p) { wxEvtHandler::AddFilter(this); }
+        ~Pitture() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& e) override {
+            if (e.GetEventType() == wxEVT_PAINT)
+                if (auto* d = dynamic_cast<wxGenericProgressDialog*>(e.GetEventObject()))
+                    pixel.Segui(d);
+            return Event_Skip;
+        }
+    } pitture(pixel);
+    int disegniDaDentro = 0;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog&, int valore, const wxString&) { disegniDaDentro += valore < 0; });
+    const int64_t inizio = crvPixelFinestra::Adesso();
+    {
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr,
+                                          &InCorso, nullptr, nullptr),
+                  SQLITE_OK);
+        crvAggiornamentoDb agg(db, catena, "1.1");
+        wxString versione = "1.0";
+        ASSERT_TRUE(agg.Aggiorna(versione));
+        EXPECT_EQ(versione, "1.1");
+    }
+    const int64_t fine = crvPixelFinestra::Adesso();
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    const crvPixelFinestra::Esito visto = pixel.Ferma();
+    wxArrayString file;
+    wxDir::GetAllFiles(cartella, &file);
+    for (const wxString& f : file)
+        wxRemoveFile(f);
+    rmdir(cartella);
+
+    ASSERT_TRUE(pixel.Segue());
+    ASSERT_GT(visto.campioni, 0) << "the window was seen";
+    EXPECT_GE(fine - inizio, 2700000);
+    EXPECT_GE(disegniDaDentro, 10);
+    // seen for most of the upgrade, from its start
+    EXPECT_LT(visto.primo - inizio, 500000);
+    EXPECT_GE(visto.ultimo - visto.primo, 2700000);
+    int64_t da = 0;
+    const int64_t attesa = visto.AttesaPiuLunga(&da);
+    EXPECT_LE(attesa, 250000) << "nothing changed for " << attesa / 1000 << " ms, from "
+                              << (da - inizio) / 1000 << " ms after the start; "
+                              << visto.cambi.size() << " changes in " << visto.campioni
+                              << " samples";
+    EXPECT_GE(visto.cambi.size(), size_t((visto.ultimo - visto.primo) / 250000));
 }

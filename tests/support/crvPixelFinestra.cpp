@@ -1,0 +1,181 @@
+#include "support/crvPixelFinestra.h"
+#include <wx/window.h>
+#include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+int Ignora(Display*, XErrorEvent*) {
+    return 0; // the window went (closed, hidden) between two samples
+}
+
+bool Scrivi(int fd, const void* dati, size_t n) {
+    const char* p = static_cast<const char*>(dati);
+    while (n > 0) {
+        const ssize_t scritti = write(fd, p, n);
+        if (scritti <= 0)
+            return false;
+        p += scritti;
+        n -= size_t(scritti);
+    }
+    return true;
+}
+
+bool Leggi(int fd, void* dati, size_t n) {
+    char* p = static_cast<char*>(dati);
+    while (n > 0) {
+        const ssize_t letti = read(fd, p, n);
+        if (letti <= 0)
+            return false;
+        p += letti;
+        n -= size_t(letti);
+    }
+    return true;
+}
+
+// The watcher: samples the window until told to stop, then writes what it saw.
+[[noreturn]] void Osserva(int comandi, int risultati) {
+    Display* schermo = XOpenDisplay(nullptr);
+    XSetErrorHandler(&Ignora);
+    Window finestra = 0;
+    crvPixelFinestra::Esito esito;
+    uint64_t ultimo = 0;
+    bool vista = false;
+    for (;;) {
+        pollfd p{comandi, POLLIN, 0};
+        if (poll(&p, 1, finestra ? 4 : 100) > 0) {
+            unsigned long comando = 0;
+            if (!Leggi(comandi, &comando, sizeof comando) || comando == 0)
+                break;
+            if (!finestra)
+                finestra = Window(comando);
+        }
+        if (!schermo || !finestra)
+            continue;
+        XWindowAttributes attributi{};
+        if (!XGetWindowAttributes(schermo, finestra, &attributi) ||
+            attributi.map_state != IsViewable)
+            continue;
+        XImage* immagine = XGetImage(schermo, finestra, 0, 0, unsigned(attributi.width),
+                                     unsigned(attributi.height), AllPlanes, ZPixmap);
+        const int64_t ora = crvPixelFinestra::Adesso();
+        if (!immagine)
+            continue;
+        uint64_t impronta = 1469598103934665603ull ^ uint64_t(attributi.width) << 32 ^
+                            uint64_t(attributi.height);
+        const size_t byte = size_t(immagine->bytes_per_line) * size_t(immagine->height);
+        for (size_t i = 0; i < byte; ++i)
+            impronta = (impronta ^ static_cast<unsigned char>(immagine->data[i])) *
+                       1099511628211ull;
+        XDestroyImage(immagine);
+        ++esito.campioni;
+        if (!vista || impronta != ultimo)
+            esito.cambi.push_back(ora);
+        if (!vista)
+            esito.primo = ora;
+        esito.ultimo = ora;
+        vista = true;
+        ultimo = impronta;
+    }
+    const uint64_t n = esito.cambi.size();
+    Scrivi(risultati, &esito.primo, sizeof esito.primo);
+    Scrivi(risultati, &esito.ultimo, sizeof esito.ultimo);
+    Scrivi(risultati, &esito.campioni, sizeof esito.campioni);
+    Scrivi(risultati, &n, sizeof n);
+    if (n)
+        Scrivi(risultati, esito.cambi.data(), n * sizeof(int64_t));
+    _exit(0);
+}
+} // namespace
+
+int64_t crvPixelFinestra::Adesso() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+crvPixelFinestra::crvPixelFinestra() {
+    int comandi[2], risultati[2];
+    if (pipe(comandi) != 0)
+        return;
+    if (pipe(risultati) != 0) {
+        close(comandi[0]);
+        close(comandi[1]);
+        return;
+    }
+    m_figlio = fork();
+    if (m_figlio == 0) {
+        close(comandi[1]);
+        close(risultati[0]);
+        Osserva(comandi[0], risultati[1]);
+    }
+    close(comandi[0]);
+    close(risultati[1]);
+    m_comandi = comandi[1];
+    m_risultati = risultati[0];
+    if (m_figlio < 0) {
+        close(m_comandi);
+        close(m_risultati);
+        m_comandi = m_risultati = -1;
+    }
+}
+
+crvPixelFinestra::~crvPixelFinestra() {
+    if (m_figlio > 0)
+        Ferma();
+}
+
+void crvPixelFinestra::Segui(wxWindow* finestra) {
+    if (m_seguita || m_comandi < 0 || !finestra || !finestra->GetHandle())
+        return;
+    GdkWindow* gdk = gtk_widget_get_window(finestra->GetHandle());
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk))
+        return;
+    // What the X server has of the window before the watcher asks for it.
+    gdk_display_flush(gdk_window_get_display(gdk));
+    const unsigned long xid = GDK_WINDOW_XID(gdk);
+    m_seguita = Scrivi(m_comandi, &xid, sizeof xid);
+}
+
+crvPixelFinestra::Esito crvPixelFinestra::Ferma() {
+    Esito esito;
+    if (m_figlio <= 0)
+        return esito;
+    const unsigned long fine = 0;
+    Scrivi(m_comandi, &fine, sizeof fine);
+    uint64_t n = 0;
+    if (Leggi(m_risultati, &esito.primo, sizeof esito.primo) &&
+        Leggi(m_risultati, &esito.ultimo, sizeof esito.ultimo) &&
+        Leggi(m_risultati, &esito.campioni, sizeof esito.campioni) &&
+        Leggi(m_risultati, &n, sizeof n)) {
+        esito.cambi.resize(n);
+        if (n && !Leggi(m_risultati, esito.cambi.data(), n * sizeof(int64_t)))
+            esito.cambi.clear();
+    }
+    close(m_comandi);
+    close(m_risultati);
+    m_comandi = m_risultati = -1;
+    waitpid(m_figlio, nullptr, 0);
+    m_figlio = -1;
+    return esito;
+}
+
+int64_t crvPixelFinestra::Esito::AttesaPiuLunga(int64_t* da) const {
+    int64_t massima = 0;
+    for (size_t i = 0; i < cambi.size(); ++i) {
+        const int64_t fine = i + 1 < cambi.size() ? cambi[i + 1] : ultimo;
+        if (fine - cambi[i] > massima) {
+            massima = fine - cambi[i];
+            if (da)
+                *da = cambi[i];
+        }
+    }
+    return massima;
+}
