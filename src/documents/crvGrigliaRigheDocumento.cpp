@@ -226,10 +226,12 @@ wxString crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre) const
 
 void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
     m_prodottoTrovato = false;
+    // The cell's text is the whole pattern: a code matches only in full. An emptied
+    // cell names no product: a lookup would fill the row with one that has no code.
+    const wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
+    if (testo.empty())
+        return;
     const wxString sql = IstruzioneProdotto(perCodiceBarre);
-    // The cell's text is the whole pattern: a code matches only in full, and an
-    // emptied cell finds the products whose code (barcode) is empty.
-    wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
         // The product's own code, not the pattern typed: the row must name the product
         // exactly for its stock to be found.

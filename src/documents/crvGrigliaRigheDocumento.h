@@ -36,8 +36,9 @@ struct crvColonnaRiga {
 
 // The rows grid of a document editor: its columns, the refill from the rows, and
 // what an edit of a cell does (empty number cells take their defaults, the row
-// arithmetic fills the cells computed from the edited one, a code or barcode looks
-// the product up, a quantity is checked against the stock), the Tab key at the end
+// arithmetic fills the cells computed from the edited one, a code or barcode typed
+// looks the product up while an emptied one looks nothing up, a quantity is checked
+// against the stock), the Tab key at the end
 // of a row, and the new-row and remove-row commands. The rows themselves live in
 // the editor (crvModelloRighe); the editor hears of every change through the
 // callbacks.

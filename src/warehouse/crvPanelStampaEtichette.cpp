@@ -236,9 +236,12 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
     const int colonna = event.GetCol();
     if (colonna != COL_CODICE && colonna != COL_CODICE_BARRE)
         return;
-    // The typed text is the whole pattern, as the user's own wildcards too.
-    const wxString sql = colonna == COL_CODICE ? SQL_PER_CODICE : SQL_PER_CODICE_BARRE;
+    // The typed text is the whole pattern, as the user's own wildcards too. An emptied
+    // cell names no product: the row keeps what its other cells hold.
     const wxString testo = m_grigliaEtichette->GetCellValue(riga, colonna);
+    if (testo.empty())
+        return;
+    const wxString sql = colonna == COL_CODICE ? SQL_PER_CODICE : SQL_PER_CODICE_BARRE;
     bool trovato = false;
     crvEtichettaPrezzo prodotto;
     const bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {

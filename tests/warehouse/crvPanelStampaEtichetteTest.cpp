@@ -4,6 +4,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvNumeri.h"
 #include "support/crvTestCellaDisegnata.h"
+#include "support/crvTestCellaVuota.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelStampaEtichette.h"
@@ -213,6 +214,29 @@ TEST_F(crvPanelStampaEtichetteTest, RowsComeFromTheSearchTheCodesAndTheLabelsNot
     EXPECT_EQ(coda->GetNumberRows(), 2 + 6 + 6);
     // Nothing of the queue is stored.
     EXPECT_EQ(Intero("SELECT SUM(etichette_stampate) FROM magazzino"), 1 + 0 + 4 + 2 + 0);
+}
+
+// A product without code and without barcode is in the file: emptying a row's code,
+// then its barcode, through the cell's editor looks nothing up, and the row keeps its
+// description and price; a code typed again still fills it.
+TEST_F(crvPanelStampaEtichetteTest, AnEmptiedCodeCellLooksNothingUp) {
+    ProdottiDiProva();
+    InserisciProdotto({"", "", "Senza codice", 1, 0, 7.77, 0, 1, "1"});
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    wxGrid* coda = p->GrigliaEtichette();
+    Premi(p, P::ID_NUOVA_RIGA);
+    crvTest::DigitaInCella(coda, 0, P::COL_CODICE, "DAD-1");
+    ASSERT_EQ(Coda(p), std::vector<wxString>({"800333|DAD-1|Dado d'oro|9.99"}));
+
+    crvTest::SvuotaInCella(coda, 0, P::COL_CODICE);
+    EXPECT_EQ(Coda(p), std::vector<wxString>({"800333||Dado d'oro|9.99"}));
+    crvTest::SvuotaInCella(coda, 0, P::COL_CODICE_BARRE);
+    EXPECT_EQ(Coda(p), std::vector<wxString>({"||Dado d'oro|9.99"}));
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+
+    crvTest::DigitaInCella(coda, 0, P::COL_CODICE_BARRE, "800444");
+    EXPECT_EQ(Coda(p), std::vector<wxString>({"800444|CHI-1|Chiodo|0.05"}));
 }
 
 TEST_F(crvPanelStampaEtichetteTest, TabInThePriceColumnGoesToTheNextRow) {
