@@ -122,7 +122,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
 // The cell's text is the whole code: a pattern or a part finds nothing, the whole code
 // in other letters finds its product, and an emptied cell is a code like any other:
 // it finds the product whose code is empty, and with none the row keeps what it holds.
-TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoTrovaIlProdottoSenzaCodice) {
+TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoNonCercaNulla) {
     Prodotto("VT10", "Vite 10", "", 3, 5);
     Prodotto("VT1", "Vite 1", "", 3, 4);
     crvPanelOperazioniOrdiniFornitori* e = Nuovo();
@@ -142,14 +142,15 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoTrova
     EXPECT_EQ(C(0, DESCR), "Vite 1") << "no product without a code: nothing changes";
 
     Prodotto("", "Senza codice", "", 3, 8);
+    Cella(0, CODICE, "VT1");
     Cella(0, QTA, "5");
     Cella(0, CODICE, "");
-    EXPECT_EQ(C(0, DESCR), "Senza codice");
+    // An emptied code looks nothing up, even with a product without a code in the file.
+    EXPECT_EQ(C(0, DESCR), "Vite 1");
     EXPECT_EQ(C(0, CODICE), "");
-    EXPECT_EQ(C(0, QTA), "1");
-    EXPECT_EQ(C(0, PREZZO), "4.0");
-    EXPECT_EQ(e->GetRighe()[0].descrizione, "Senza codice");
-    EXPECT_EQ(C(0, IVATO), "4.88");
+    EXPECT_EQ(C(0, QTA), "5");
+    EXPECT_EQ(C(0, PREZZO), "2.0");
+    EXPECT_EQ(e->GetRighe()[0].descrizione, "Vite 1");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
 }
 

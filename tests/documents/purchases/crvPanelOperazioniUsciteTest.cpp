@@ -340,7 +340,7 @@ TEST_F(crvPanelOperazioniUsciteTest, RigaDaTabAl20ECodiciSenzaBadareAlleMaiuscol
 
 // An emptied barcode cell is a barcode like any other: it finds the product whose
 // barcode is empty, and with none the row keeps what it holds.
-TEST_F(crvPanelOperazioniUsciteTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodiceBarre) {
+TEST_F(crvPanelOperazioniUsciteTest, UnCodiceBarreSvuotatoNonCercaNulla) {
     Prodotto("VT10", "Vite 10", "", 3, 8);
     crvPanelOperazioniUscite* e = Nuova();
     ASSERT_TRUE(e);
@@ -356,11 +356,12 @@ TEST_F(crvPanelOperazioniUsciteTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCo
     Cella(0, BARRE, "bvt10");
     ASSERT_EQ(C(0, DESCR), "Vite 10");
     Cella(0, BARRE, "");
-    EXPECT_EQ(C(0, DESCR), "Sfuso");
-    EXPECT_EQ(C(0, CODICE), "SF");
+    // A product without a barcode is in the file now: the emptied cell still looks nothing up.
+    EXPECT_EQ(C(0, DESCR), "Vite 10");
+    EXPECT_EQ(C(0, CODICE), "VT10");
     EXPECT_EQ(C(0, BARRE), "");
-    EXPECT_EQ(e->GetRighe()[0].codice, "SF");
-    EXPECT_EQ(e->GetRighe()[0].descrizione, "Sfuso");
+    EXPECT_EQ(e->GetRighe()[0].codice, "VT10");
+    EXPECT_EQ(e->GetRighe()[0].descrizione, "Vite 10");
 }
 
 // The Generale page, top to bottom as laid out: each row below the one before it,

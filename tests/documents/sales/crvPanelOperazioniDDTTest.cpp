@@ -704,7 +704,7 @@ TEST_F(crvPanelOperazioniDDTTest, SalvaModificheRigheCambiateNuoveERimosse) {
 }
 
 // An emptied barcode cell finds the product whose barcode is empty.
-TEST_F(crvPanelOperazioniDDTTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodiceBarre) {
+TEST_F(crvPanelOperazioniDDTTest, UnCodiceBarreSvuotatoNonCercaNulla) {
     Prodotto("P1", "Perno", "", 20, 4);
     Prodotto("SF", "Sfuso", "", 20, 3);
     ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET codice_barre='' WHERE codice='SF'"));
@@ -713,9 +713,10 @@ TEST_F(crvPanelOperazioniDDTTest, UnCodiceBarreSvuotatoTrovaIlProdottoSenzaCodic
     Cambia(0, BARRE, "BP1");
     ASSERT_EQ(C(0, DESCR), "Perno");
     Cambia(0, BARRE, "");
-    EXPECT_EQ(C(0, DESCR), "Sfuso");
-    EXPECT_EQ(C(0, CODICE), "SF");
-    EXPECT_EQ(e->GetRighe()[0].codice, "SF");
+    // A product without a barcode is in the file: the emptied cell looks nothing up.
+    EXPECT_EQ(C(0, DESCR), "Perno");
+    EXPECT_EQ(C(0, CODICE), "P1");
+    EXPECT_EQ(e->GetRighe()[0].codice, "P1");
 }
 
 // Two rows of one product and batch each take their quantity out of stock; a later
