@@ -1,11 +1,11 @@
 #include "warehouse/crvPagineSito.h"
 
 const char* const crvPagineSito::NOME_INDICE = "index.php";
-
-namespace {
 // require, not include: a missing guard stops the page instead of serving the dealer
 // prices to anyone.
-const char* const INCLUSIONE = "<?php require(\"password_protect.php\"); ?>";
+const char* const crvPagineSito::GUARDIA = "<?php require(\"password_protect.php\"); ?>";
+
+namespace {
 // The page's own address is echoed escaped: the raw PHP_SELF carries whatever path
 // the visitor typed.
 const char* const USCITA = "<a href=\"<?php echo htmlspecialchars($_SERVER['PHP_SELF'], "
@@ -91,7 +91,7 @@ wxString crvPagineSito::Menu(const std::vector<crvCategoriaSito>& categorie) {
 wxString crvPagineSito::Indice(Variante variante, const std::vector<crvCategoriaSito>& categorie) {
     wxString s;
     if (variante == INGROSSO)
-        s << INCLUSIONE << Testa() << USCITA;
+        s << GUARDIA << Testa() << USCITA;
     else
         s << Testa();
     return s + Menu(categorie) + FINE_TABELLA;
@@ -102,7 +102,7 @@ wxString crvPagineSito::Categoria(Variante variante, const std::vector<crvCatego
                                   const std::vector<crvProdottoSito>& prodotti) {
     wxString s;
     if (variante == INGROSSO)
-        s << INCLUSIONE;
+        s << GUARDIA;
     s << Testa() << Menu(categorie);
     s << "</td>\n<td valign=\"top\">\n<h2>" << ProteggiTesto(nome) << "</h2>\n"
       << "<table width=\"100%\" border=\"2\">\n<tr>\n"

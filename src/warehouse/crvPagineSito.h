@@ -35,6 +35,8 @@ public:
     // letters, digits, '-' and '_' becomes '_', so the name never leaves its folder.
     static wxString NomeFileCategoria(const wxString& id);
     static const char* const NOME_INDICE;
+    // What every page of the wholesale site begins with: the password guard.
+    static const char* const GUARDIA;
 
     // HTML text: & < > written as entities.
     static wxString ProteggiTesto(const wxString& testo);

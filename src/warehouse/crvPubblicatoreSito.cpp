@@ -5,8 +5,16 @@
 #include "warehouse/crvScritturaSito.h"
 #include <wx/config.h>
 #include <wx/dirdlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
+#include <sys/stat.h>
+
+const char* const crvPubblicatoreSito::CHIAVE_PUBBLICO = "path_ultimo_sito_pubblico";
+const char* const crvPubblicatoreSito::CHIAVE_INGROSSO = "path_ultimo_sito_ingrosso";
+const char* const crvPubblicatoreSito::RIFIUTO_INGROSSO =
+    "La cartella scelta contiene il sito pubblico: scegliere un'altra cartella per il sito "
+    "dei rivenditori.";
 
 std::vector<crvCategoriaSito>
 crvPubblicatoreSito::CategorieDaAlbero(const wxTreeCtrl* albero, const wxTreeItemId& radice,
@@ -33,25 +41,52 @@ void crvPubblicatoreSito::Pubblica(crvDatabase& db,
     const crvPassoFtp::Risultato ftp = crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config));
     if (ftp.esito != crvPassoFtp::RIUSCITO)
         wxMessageBox(crvPassoFtp::Messaggio(ftp));
-    wxString cartella;
-    ScriviSito(db, categorie, crvPagineSito::PUBBLICO, "path_ultimo_sito_pubblico",
-               "Directory sito pubblico", cartella);
-    ScriviSito(db, categorie, crvPagineSito::INGROSSO, "path_ultimo_sito_ingrosso",
-               "Directory sito ingrosso", cartella);
+    ScriviSito(db, categorie, crvPagineSito::PUBBLICO, CHIAVE_PUBBLICO, "Directory sito pubblico");
+    // Read after the public site's choice: the folder just written, or the one last
+    // written when that chooser was cancelled.
+    auto pubblica = [config](const wxString& cartella) {
+        wxString sitoPubblico;
+        if (config && config->Read(CHIAVE_PUBBLICO, &sitoPubblico) && !sitoPubblico.empty() &&
+            StessaCartella(cartella, sitoPubblico))
+            return true;
+        return crvScritturaSito::ContienePaginePubbliche(cartella);
+    };
+    ScriviSito(db, categorie, crvPagineSito::INGROSSO, CHIAVE_INGROSSO, "Directory sito ingrosso",
+               pubblica, RIFIUTO_INGROSSO);
     wxMessageBox("Creazione sito terminata");
+}
+
+bool crvPubblicatoreSito::StessaCartella(const wxString& a, const wxString& b) {
+    struct stat sa, sb;
+    if (stat(a.fn_str(), &sa) == 0 && stat(b.fn_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    wxFileName na = wxFileName::DirName(a), nb = wxFileName::DirName(b);
+    na.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    nb.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return na.GetPath() == nb.GetPath();
 }
 
 void crvPubblicatoreSito::ScriviSito(crvDatabase& db,
                                      const std::vector<crvCategoriaSito>& categorie,
                                      crvPagineSito::Variante variante, const wxString& chiave,
-                                     const wxString& messaggio, wxString& cartella) {
+                                     const wxString& messaggio,
+                                     const std::function<bool(const wxString&)>& rifiutata,
+                                     const wxString& rifiuto) {
     wxConfigBase* config = wxGetApp().GetConfig();
+    // Only this site's own folder: the other site's would put both sets in one place.
+    wxString inizio;
     if (config)
-        config->Read(chiave, &cartella);
-    wxDirDialog scelta(nullptr, messaggio, cartella);
-    if (scelta.ShowModal() != wxID_OK)
-        return;
-    cartella = scelta.GetPath();
+        config->Read(chiave, &inizio);
+    wxString cartella;
+    for (;;) {
+        wxDirDialog scelta(nullptr, messaggio, inizio);
+        if (scelta.ShowModal() != wxID_OK)
+            return;
+        cartella = scelta.GetPath();
+        if (!rifiutata || !rifiutata(cartella))
+            break;
+        wxMessageBox(rifiuto, "Attenzione", wxOK | wxICON_WARNING);
+    }
     if (config) {
         config->Write(chiave, cartella);
         config->Flush();

@@ -2,6 +2,7 @@
 #include "warehouse/crvPagineSito.h"
 #include <wx/arrstr.h>
 #include <wx/treebase.h>
+#include <functional>
 #include <vector>
 
 class crvDatabase;
@@ -11,8 +12,17 @@ class wxTreeCtrl;
 // sites, each written into a folder the user picks (remembered under
 // path_ultimo_sito_pubblico and path_ultimo_sito_ingrosso), then "Creazione sito
 // terminata". A failure in one step never stops the next ones.
+//
+// Each chooser starts at the folder last chosen for its own site. The wholesale site,
+// with the dealers' prices and the stock, never goes into the public site's folder
+// (the one remembered for it, or any holding pages anyone may read): such a folder is
+// refused with a box and the chooser is shown again.
 class crvPubblicatoreSito {
 public:
+    static const char* const CHIAVE_PUBBLICO;
+    static const char* const CHIAVE_INGROSSO;
+    static const char* const RIFIUTO_INGROSSO;
+
     // The categories of a tree control in tree order, with the text of their items as
     // names and their depth under the root; `items` and `ids` run in parallel.
     static std::vector<crvCategoriaSito> CategorieDaAlbero(const wxTreeCtrl* albero,
@@ -22,10 +32,15 @@ public:
 
     static void Pubblica(crvDatabase& db, const std::vector<crvCategoriaSito>& categorie);
 
+    // Whether two paths name one folder (through links and spellings alike).
+    static bool StessaCartella(const wxString& a, const wxString& b);
+
 private:
-    // One site: its folder chooser, its key and its pages; `cartella` carries the
-    // folder from one site to the next when a key is missing.
+    // One site: its folder chooser, its key and its pages. A folder `rifiutata`
+    // accepts is refused with the box `rifiuto` and the chooser comes again.
     static void ScriviSito(crvDatabase& db, const std::vector<crvCategoriaSito>& categorie,
                            crvPagineSito::Variante variante, const wxString& chiave,
-                           const wxString& messaggio, wxString& cartella);
+                           const wxString& messaggio,
+                           const std::function<bool(const wxString&)>& rifiutata = {},
+                           const wxString& rifiuto = wxString());
 };

@@ -4,8 +4,12 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <memory>
+#include <string>
 
 const char* const crvScritturaSito::SQL_PRODOTTI =
     "SELECT magazzino.codice,magazzino.descrizione,magazzino.quantita_posseduta,"
@@ -36,6 +40,27 @@ bool crvScritturaSito::IsNomePagina(const wxString& nome) {
     if (!nome.StartsWith("categoria", &id) || !id.EndsWith(".php", &id) || id.empty())
         return false;
     return crvPagineSito::NomeFileCategoria(id) == nome;
+}
+
+bool crvScritturaSito::ContienePaginePubbliche(const wxString& cartella) {
+    wxLogNull silenzio;
+    wxDir dir(cartella);
+    if (!dir.IsOpened())
+        return false;
+    const std::string guardia = crvPagineSito::GUARDIA;
+    wxString nome;
+    for (bool c = dir.GetFirst(&nome, wxEmptyString, wxDIR_FILES); c; c = dir.GetNext(&nome)) {
+        if (!IsNomePagina(nome))
+            continue;
+        wxFFile pagina(wxFileName(cartella, nome).GetFullPath(), "rb");
+        if (!pagina.IsOpened())
+            continue;
+        std::string inizio(guardia.size(), '\0');
+        inizio.resize(pagina.Read(&inizio[0], inizio.size()));
+        if (inizio != guardia)
+            return true;
+    }
+    return false;
 }
 
 int crvScritturaSito::Scrivi(const wxString& cartella, crvPagineSito::Variante variante) {

@@ -31,6 +31,10 @@ public:
     // A name this class writes pages under (index.php, categoria<id>.php).
     static bool IsNomePagina(const wxString& nome);
 
+    // Whether the folder holds a page under one of those names that does not begin
+    // with the wholesale site's guard: a page anyone may read, such as the public site's.
+    static bool ContienePaginePubbliche(const wxString& cartella);
+
     // The page's full path inside the folder; empty when the name would lead outside it.
     static wxString PercorsoPagina(const wxString& cartella, const wxString& nome);
 
