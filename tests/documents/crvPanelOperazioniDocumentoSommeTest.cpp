@@ -47,7 +47,8 @@ const std::vector<Caso>& Casi() {
          "3,195",
          "3.20",
          {{"0.95", "0.21", "2.51", "3.67"},
-          {"0.95", "", "2.51", "3.46"},
+          // The sales note takes its typed price to the cent: 3 x 0.32.
+          {"0.96", "", "2.51", "3.47"},
           // The supply's shipping is taxed at 22 %: 3.455 and 0.7601.
           {"3.46", "0.76", "2.51", "4.22"}},
          {"3.66", "3.45", "4.21"}},
