@@ -35,7 +35,13 @@ std::optional<double> crvAritmeticaRighe::PrezzoDaTotale(double totale, double q
                                                          double sconto, double sconto2) const {
     if (quantita == 0 || sconto == 100 || sconto2 == 100)
         return std::nullopt;
-    return Risultato(totale / quantita * 100 / (100 - sconto2) * 100 / (100 - sconto));
+    // Kept unrounded in either form: the price is what the row keeps and the file
+    // stores, and only its full digits give the typed total back when the document is
+    // opened again (3.3333 x 3 would reopen a typed 10 as 9.9999).
+    const double p = totale / quantita * 100 / (100 - sconto2) * 100 / (100 - sconto);
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return p == 0 ? 0.0 : p;
 }
 
 std::optional<double> crvAritmeticaRighe::TotaleDaIvato(double totaleIvato, double iva) const {

@@ -24,7 +24,8 @@ public:
                                  double sconto2) const;
     // t plus iva % of t.
     std::optional<double> TotaleIvato(double totale, double iva) const;
-    // The unit price that gives the total: t / q × 100 / (100 − s2) × 100 / (100 − s1).
+    // The unit price that gives the total: t / q × 100 / (100 − s2) × 100 / (100 − s1),
+    // never rounded, so that the row's price gives its total back.
     std::optional<double> PrezzoDaTotale(double totale, double quantita, double sconto,
                                          double sconto2) const;
     // The total without VAT of a total with VAT: i × 100 / (100 + iva).

@@ -1,4 +1,5 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include <wx/msgdlg.h>
@@ -110,6 +111,14 @@ void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
         SegnaModifica();
     if (m_griglia->GetCellValue(riga, COL_IMPORTO).empty())
         m_griglia->SetCellValue(riga, COL_IMPORTO, "0");
+    // A typed amount goes in to the cent: the instalment holds, sums and stores what
+    // its cell shows.
+    for (int c : {COL_IMPORTO, COL_SALDATO}) {
+        const wxString testo = m_griglia->GetCellValue(riga, c);
+        if (!testo.empty())
+            m_griglia->SetCellValue(
+                riga, c, crvNumeri::FormattaG(ArrotondaDueDecimali(crvNumeri::LeggiReale(testo))));
+    }
     crvRigaPagamento& p = m_pagamenti[riga];
     p.data = m_griglia->GetCellValue(riga, COL_DATA);
     p.modalita = m_griglia->GetCellValue(riga, COL_MODALITA);

@@ -16,8 +16,8 @@ crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
     return {idDocumento,
             ConvertiDataInIso(p.data),
             p.modalita,
-            crvNumeri::LeggiReale(p.importo),
-            crvNumeri::LeggiReale(p.importo_saldato),
+            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo)),
+            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo_saldato)),
             ConvertiDataInIso(p.data_saldo)};
 }
 

@@ -411,6 +411,7 @@ void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parte
             if (m_costruito)
                 CalcolaTotali();
         });
+    SpeseAlCentesimoUscendo();
     m_pulsanteSceltaParte->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         SegnaModificaFlag();
         ApriSceltaParte();
@@ -859,38 +860,19 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
 }
 
 void crvPanelOperazioniDocumento::CalcolaTotali() {
-    crvTotaliDocumento t;
-    double imponibile = 0, iva = 0;
-    // Only a document that rounds the VAT of each row pays for the rounding.
-    const bool perRiga = m_descrizione.tipo.IvaPerRiga();
-    const bool quattro = m_descrizione.tipo.IvaSommataAQuattroDecimali();
+    // Each part to the cent as the kind sums it, and the total as their sum: what the
+    // editor shows is what is stored and printed, and it adds up.
+    crvTotaliDocumento t = m_descrizione.tipo.Totali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
-        double totale = crvNumeri::LeggiReale(r.totale);
-        double aliquota = crvNumeri::LeggiReale(r.iva_perc);
-        if (perRiga)
-            t.AggiungiRiga(totale, aliquota);
-        imponibile += totale;
-        iva += totale / 100 * aliquota;
-        if (quattro)
-            iva = crvAritmeticaRighe::Arrotonda4(iva).value_or(iva);
+        t.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
     }
     for (const crvRigaPagamento& p : m_pagamenti.Righe())
         t.AggiungiSaldato(crvNumeri::LeggiReale(p.importo_saldato));
-    double spese = m_testoSpeseSpedizione
-                       ? crvNumeri::LeggiReale(m_testoSpeseSpedizione->GetValue())
-                       : 0.0;
-    t.ImpostaSpedizione(spese);
-    if (perRiga) {
-        m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile()));
-        m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.Iva()));
-        m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
-    } else {
-        // The VAT summed unrounded, row by row; the shipping cost carries none.
-        m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(imponibile));
-        m_etichettaIva->SetLabel(crvNumeri::Formatta2f(iva));
-        m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(imponibile + iva + spese));
-    }
+    t.ImpostaSpedizione(Spese());
+    m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile()));
+    m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.Iva()));
+    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
     if (m_etichettaImportoSaldato)
         m_etichettaImportoSaldato->SetLabel(crvNumeri::Formatta2f(t.Saldato()));
     DopoTotali();
@@ -1193,7 +1175,29 @@ wxString crvPanelOperazioniDocumento::GetImponibile() const {
     return m_etichettaImponibile->GetLabel();
 }
 wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
-    return m_testoSpeseSpedizione ? m_testoSpeseSpedizione->GetValue() : wxString();
+    // To the cent, as the totals count it.
+    if (!m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty())
+        return wxString();
+    return crvNumeri::Formatta2f(Spese());
+}
+
+void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
+    if (!m_testoSpeseSpedizione)
+        return;
+    m_testoSpeseSpedizione->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        const wxString testo = m_testoSpeseSpedizione->GetValue();
+        if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
+            crvNumeri::LeggiReale(testo) == Spese())
+            return;
+        m_testoSpeseSpedizione->SetValue(GetSpeseSpedizione());
+    });
+}
+
+double crvPanelOperazioniDocumento::Spese() const {
+    return m_testoSpeseSpedizione ? ArrotondaDueDecimali(crvNumeri::LeggiReale(
+                                        m_testoSpeseSpedizione->GetValue()))
+                                  : 0.0;
 }
 wxString crvPanelOperazioniDocumento::GetTestoAggiuntivo() const {
     return m_testoAggiuntivo->GetValue();

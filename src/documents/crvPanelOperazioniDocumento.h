@@ -194,6 +194,8 @@ public:
     wxString GetNomeCliente() const { return GetNomeParte(); }
     wxString GetData() const;
     wxString GetImponibile() const;
+    // The shipping cost taken to the cent ("2.51" for a typed 2,505); empty when the
+    // field is.
     wxString GetSpeseSpedizione() const;
     wxString GetTestoAggiuntivo() const;
     wxString GetIva() const;
@@ -418,6 +420,11 @@ protected:
     }
     // The date as stored: year-month-day, or empty when it is not a date.
     wxString GetDataIso() const;
+    // The shipping cost to the cent; 0 without the field or with it empty.
+    double Spese() const;
+    // A cost typed into the shipping field goes in to the cent once the user leaves
+    // the field: it then shows what the totals count and the save stores.
+    void SpeseAlCentesimoUscendo();
     // A query with the document's id as its one parameter; on a failure the read
     // error of `tabella` is shown and false returned.
     bool LeggiDocumento(const wxString& tabella, const wxString& sql,

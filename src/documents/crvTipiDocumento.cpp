@@ -203,6 +203,8 @@ bool crvTipiDocumento::Tipo::QuattroDecimali() const {
     return Valore(arrotondamento, "arrotondamento") == QUATTRO_DECIMALI;
 }
 
-bool crvTipiDocumento::Tipo::IvaSommataAQuattroDecimali() const {
-    return !IvaPerRiga() && QuattroDecimali();
+crvTotaliDocumento crvTipiDocumento::Tipo::Totali() const {
+    return crvTotaliDocumento(IvaPerRiga()        ? crvTotaliDocumento::IVA_PER_RIGA
+                              : QuattroDecimali() ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
+                                                  : crvTotaliDocumento::IVA_SOMMATA);
 }

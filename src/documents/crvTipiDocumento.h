@@ -16,6 +16,7 @@
 // shared editor: the receipt and the sales note lay out screens of their own, and
 // the supply's rows grid (crvGrigliaRigheFornitura) computes its cells itself.
 #include "documents/crvRicercaMagazzino.h"
+#include "documents/crvTotaliDocumento.h"
 #include <wx/string.h>
 
 class crvGrigliaRigheDocumento;
@@ -165,9 +166,10 @@ public:
         bool IvaDalMagazzino() const;
         bool IvaPerRiga() const;
         bool QuattroDecimali() const;
-        // A kind that rounds its rows to four decimals and sums the VAT unrounded
-        // rounds the VAT summed so far to four decimals too, row by row.
-        bool IvaSommataAQuattroDecimali() const;
+        // Empty totals that sum the VAT as the kind does: a kind that rounds its rows
+        // to four decimals and sums the VAT unrounded rounds the VAT summed so far to
+        // four decimals too, row by row.
+        crvTotaliDocumento Totali() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is
         // a fault (the editor asked for a choice its kind makes itself).

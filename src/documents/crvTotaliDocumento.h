@@ -1,22 +1,30 @@
 #pragma once
 
-// The totals of a document: taxable amount (row totals summed as they are), VAT
-// (each row's VAT rounded to cents before it is added, the running sum kept at two
-// decimals), shipping (no VAT on it), total, and the settled amount of the
-// instalments. A sum that would stop being a finite number keeps its last value.
+// The totals of a document as it shows, stores and prints them: the taxable amount
+// (the rows' totals summed as they are), the VAT (as the kind sums it), the shipping
+// (no VAT on it) and the settled amount of the instalments, each taken to the cent,
+// and the total as the sum of the three amounts shown, so that what stands together
+// adds up. A sum that would stop being a finite number keeps its last value.
 class crvTotaliDocumento {
 public:
+    // How the VAT of the rows is summed: each row's rounded to the cent before it is
+    // added; unrounded; unrounded with the sum so far kept at four decimals.
+    enum ModoIva { IVA_PER_RIGA, IVA_SOMMATA, IVA_SOMMATA_A_QUATTRO_DECIMALI };
+
+    explicit crvTotaliDocumento(ModoIva iva = IVA_PER_RIGA) : m_modo(iva) {}
+
     void AggiungiRiga(double totale, double ivaPerc);
     void AggiungiSaldato(double importoSaldato);
     void ImpostaSpedizione(double spese);
 
-    double Imponibile() const { return m_imponibile; }
-    double Iva() const { return m_iva; }
+    double Imponibile() const;
+    double Iva() const;
     double Spedizione() const { return m_spedizione; }
     double Totale() const;
-    double Saldato() const { return m_saldato; }
+    double Saldato() const;
 
 private:
+    ModoIva m_modo;
     double m_imponibile = 0;
     double m_iva = 0;
     double m_spedizione = 0;

@@ -81,8 +81,14 @@ TEST(crvAritmeticaRighe, ArrotondaAQuattroDecimaliDalTesto) {
 TEST(crvAritmeticaRighe, ArrotondaSoloChiLoSceglie) {
     Atteso(QUATTRO.Totale(1, 12345.67891, 0, 0), 12345.6789, "Totale 4");
     Atteso(INTERI.Totale(1, 12345.67891, 0, 0), 12345.67891, "Totale");
-    Atteso(QUATTRO.PrezzoDaTotale(10, 3, 0, 0), 3.3333, "PrezzoDaTotale 4");
+    // A price from a typed total keeps every digit in either form, so that the row,
+    // stored and opened again, computes the total typed: 3.3333 would give 9.9999.
+    Atteso(QUATTRO.PrezzoDaTotale(10, 3, 0, 0), 10.0 / 3, "PrezzoDaTotale 4");
     Atteso(INTERI.PrezzoDaTotale(10, 3, 0, 0), 10.0 / 3, "PrezzoDaTotale");
+    for (const crvAritmeticaRighe* a : {&QUATTRO, &INTERI}) {
+        const double p = *a->PrezzoDaTotale(10, 7, 10, 5);
+        Atteso(QUATTRO.Totale(7, p, 10, 5), 10, "Totale 4 of PrezzoDaTotale");
+    }
     Atteso(QUATTRO.TotaleIvato(0.00001, 22), 0, "TotaleIvato 4");
     Atteso(INTERI.TotaleIvato(0.00001, 22), 0.0000122, "TotaleIvato");
     Atteso(QUATTRO.TotaleDaIvato(10, 22), 8.1967, "TotaleDaIvato 4");

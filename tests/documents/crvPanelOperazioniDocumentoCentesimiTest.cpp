@@ -19,7 +19,7 @@
 #include "documents/sales/crvPanelOrdiniCliente.h"
 #include "documents/sales/crvPanelPreventivi.h"
 #include "documents/sales/crvPanelVendite.h"
-#include "documents/sales/crvTestFatture.h"
+#include "documents/crvTestGeneriDocumento.h"
 #include "common/crvPanelLista.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/crvPanelListaDocumenti.h"
@@ -35,15 +35,8 @@
 #include <functional>
 
 namespace {
-struct Tipo;
-
-// The invoices' fixture is a main window on the document database: every kind is
-// reached from it.
-class crvPanelOperazioniDocumentoCentesimiTest : public crvTestFatture {
+class crvPanelOperazioniDocumentoCentesimiTest : public crvTestGeneriDocumento {
 protected:
-    // A new document of the kind, from its list's "Nuovo", for the customer (or the
-    // first supplier); null when no editor opened.
-    crvPanelOperazioniDocumento* NuovoDocumento(const Tipo& t, long long cliente);
     static int Colonna(wxGrid* g, const wxString& etichetta) {
         for (int c = 0; c < g->GetNumberCols(); ++c)
             if (g->GetColLabelValue(c) == etichetta)
@@ -53,28 +46,27 @@ protected:
     }
 };
 
-// A kind as the user reaches it: the list (from the home panel, or from the main
-// window's menu), its "Nuovo" button, the editor it opens; the table its header goes to
-// ("" where no total is stored); the totals it shows, prints and stores.
+// A kind on the shared rows grid, with what its list totals and prints: the list's
+// "Stampa lista" (-1: none) and the labels it totals in (none: the list has no total
+// of its own).
 struct Tipo {
     const char* nome;
-    std::function<wxWindow*(crvFramePrincipale*)> lista;
-    int nuovo;
-    std::function<crvPanelOperazioniDocumento*(crvFramePrincipale*)> editore;
-    bool fornitore;
-    const char* tabella;
-    // Imponibile, IVA and Totale as shown; the VAT summed per row (rounded to the cent
-    // first) or unrounded, as the kind does, makes the total 70.63 or 70.62.
-    const char *imponibile, *iva, *totale;
-    // Whether its printout shows them (the delivery note prints no amount).
-    bool importiStampati;
-    // The main window's operation that closes the list.
-    void (crvFramePrincipale::*chiudi)();
-    // The list's "Stampa lista" (-1: none), and the labels it totals in (none: the
-    // list has no total of its own).
     int stampaLista;
     std::function<std::vector<wxString>(wxWindow*)> totaliLista;
+
+    const crvGenereDocumento& Genere() const {
+        for (const crvGenereDocumento& g : GeneriDocumento())
+            if (wxString(g.nome) == nome)
+                return g;
+        ADD_FAILURE() << "no kind " << nome;
+        return GeneriDocumento().front();
+    }
 };
+
+// Whether the kind sums the VAT per row (each rounded to the cent first) or
+// unrounded, 67.875 without VAT and 2.25 at 22 % show these, and the total is the sum
+// of the two shown.
+const char *const IMPONIBILE = "70.13", *const IVA = "0.50", *const TOTALE = "70.63";
 
 // The totals under a list of settled documents, and under a list with one total.
 std::vector<wxString> TotaliSaldati(wxWindow* lista) {
@@ -88,87 +80,27 @@ template <class L> std::vector<wxString> UnTotale(wxWindow* lista, wxStaticText*
     return {(static_cast<L*>(lista)->*totale)->GetLabel()};
 }
 
-template <class L> std::function<wxWindow*(crvFramePrincipale*)> DaPrincipale(int id, L lista) {
-    return [id, lista](crvFramePrincipale* f) -> wxWindow* {
-        wxAnyButton* b = wxDynamicCast(f->m_panelPrincipale->FindWindow(id), wxAnyButton);
-        EXPECT_TRUE(b && crvTest::PremiPulsante(b)) << id;
-        crvTest::SvuotaEventi();
-        return lista(f);
-    };
-}
-
 const std::vector<Tipo>& Tipi() {
-    typedef crvFramePrincipale F;
     static const std::vector<Tipo> tipi = {
-        {"fattura",
-         DaPrincipale(crvPanelPrincipale::ID_FATTURE, [](F* f) { return f->m_panelFatture; }), 12,
-         [](F* f) { return f->m_panelOperazioniFatture; }, false, "fatture", "70.13", "0.50",
-         "70.63", true, &F::ChiudiPanelFattureDaPrincipale, 19, TotaliSaldati},
-        {"FVS",
-         [](F* f) -> wxWindow* {
-             f->ApriPanelFVSDaPrincipale();
-             crvTest::SvuotaEventi();
-             return f->m_panelFVS;
-         },
-         7, [](F* f) { return f->m_panelOperazioniFVS; }, false, "fvs", "70.13", "0.50", "70.62",
-         true, &F::ChiudiPanelFVSDaPrincipale, 14,
-         [](wxWindow* l) { return UnTotale(l, &crvPanelFVS::m_piede); }},
-        {"DDT", DaPrincipale(crvPanelPrincipale::ID_DDT, [](F* f) { return f->m_panelDDT; }), 6,
-         [](F* f) { return f->m_panelOperazioniDDT; }, false, "ddt", "70.13", "0.50", "70.62",
-         false, &F::ChiudiPanelDDTDaPrincipale, 14, nullptr},
-        {"vendita",
-         DaPrincipale(crvPanelPrincipale::ID_VENDITE, [](F* f) { return f->m_panelVendite; }),
-         crvPanelVendite::ID_NUOVO, [](F* f) { return f->m_panelOperazioniVendite; }, false,
-         "vendite", "70.13", "0.50", "70.63", true, &F::ChiudiPanelVenditeDaPrincipale,
-         crvPanelVendite::ID_STAMPA_LISTA, TotaliSaldati},
-        {"preventivo",
-         DaPrincipale(crvPanelPrincipale::ID_PREVENTIVI, [](F* f) { return f->m_panelPreventivi; }),
-         9, [](F* f) { return f->m_panelOperazioniPreventivi; }, false, "preventivi", "70.13",
-         "0.50", "70.62", true, &F::ChiudiPanelPreventiviDaPrincipale, -1,
+        {"fattura", 19, TotaliSaldati},
+        {"FVS", 14, [](wxWindow* l) { return UnTotale(l, &crvPanelFVS::m_piede); }},
+        {"DDT", 14, nullptr},
+        {"vendita", crvPanelVendite::ID_STAMPA_LISTA, TotaliSaldati},
+        {"preventivo", -1,
          [](wxWindow* l) { return UnTotale(l, &crvPanelPreventivi::m_testoTotale); }},
-        {"ordine cliente",
-         DaPrincipale(crvPanelPrincipale::ID_ORDINI_CLIENTE,
-                      [](F* f) { return f->m_panelOrdiniCliente; }),
-         10, [](F* f) { return f->m_panelOperazioniOrdiniCliente; }, false, "", "70.13", "0.50",
-         "70.62", true, &F::ChiudiPanelOrdiniClienteDaPrincipale, -1, nullptr},
-        {"uscita",
-         DaPrincipale(crvPanelPrincipale::ID_USCITE, [](F* f) { return f->m_panelUscite; }), 14,
-         [](F* f) { return f->m_panelOperazioniUscite; }, true, "uscite", "70.13", "0.50", "70.63",
-         true, &F::ChiudiPanelUsciteDaPrincipale, 20, TotaliSaldati},
-        {"ordine fornitore",
-         DaPrincipale(crvPanelPrincipale::ID_ORDINI_FORNITORI,
-                      [](F* f) { return f->m_panelOrdiniFornitori; }),
-         4, [](F* f) { return f->m_panelOperazioniOrdiniFornitori; }, true, "", "70.13", "0.50",
-         "70.62", true, &F::ChiudiPanelOrdiniFornitoriDaPrincipale, -1, nullptr},
+        {"ordine cliente", -1, nullptr},
+        {"uscita", 20, TotaliSaldati},
+        {"ordine fornitore", -1, nullptr},
     };
     return tipi;
-}
-
-crvPanelOperazioniDocumento*
-crvPanelOperazioniDocumentoCentesimiTest::NuovoDocumento(const Tipo& t, long long cliente) {
-    wxWindow* lista = t.lista(m_frame);
-    EXPECT_TRUE(lista);
-    if (!lista)
-        return nullptr;
-    Premi(lista, t.nuovo);
-    crvPanelOperazioniDocumento* e = t.editore(m_frame);
-    EXPECT_TRUE(e);
-    if (!e)
-        return nullptr;
-    if (t.fornitore)
-        e->ImpostaFornitore("1", "Fornitore uno");
-    else
-        e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi Forniture");
-    crvTest::SvuotaEventi();
-    return e;
 }
 } // namespace
 
 TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
-    const long long cliente = Cliente("Rossi Forniture");
-    for (const Tipo& t : Tipi()) {
+    for (const Tipo& k : Tipi()) {
+        const crvGenereDocumento& t = k.Genere();
         SCOPED_TRACE(t.nome);
-        crvPanelOperazioniDocumento* e = NuovoDocumento(t, cliente);
+        crvPanelOperazioniDocumento* e = Nuovo(t);
         ASSERT_TRUE(e);
         // 67.875 without VAT and 2.25 at 22%: 70.125 taxable, a VAT of 0.495.
         wxGrid* g = e->m_grigliaRighe;
@@ -183,9 +115,9 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
             crvTest::DigitaInCella(g, r, prezzo, valore);
             crvTest::SvuotaEventi();
         }
-        EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), t.imponibile);
-        EXPECT_EQ(e->m_etichettaIva->GetLabel(), t.iva);
-        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), t.totale);
+        EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), IMPONIBILE);
+        EXPECT_EQ(e->m_etichettaIva->GetLabel(), IVA);
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), TOTALE);
 
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
             [&] {
@@ -194,7 +126,7 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
             },
             Percorso(wxString(t.nome) + ".pdf"));
         ASSERT_EQ(pagine.size(), 1u);
-        for (const char* parola : {t.imponibile, t.iva, t.totale})
+        for (const char* parola : {IMPONIBILE, IVA, TOTALE})
             EXPECT_EQ(pagine[0].Trova(parola) != nullptr, t.importiStampati) << parola << "\n"
                                                                              << pagine[0].Testo();
         for (const char* sotto : {"70.12", "0.49"})
@@ -207,7 +139,7 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
             << crvTestDialoghi::Get().Mostrati().back().testo;
         if (*t.tabella)
             EXPECT_EQ(Valore(wxString("SELECT totale_ie||'|'||totale_ic FROM ") + t.tabella),
-                      wxString(t.imponibile) + "|" + t.totale);
+                      wxString(IMPONIBILE) + "|" + TOTALE);
         (m_frame->*t.chiudi)();
         crvTest::SvuotaEventi();
         if (!*t.tabella)
@@ -235,16 +167,16 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
         };
         EXPECT_TRUE(ha(celle, "0.95")) << elenco(celle);
         EXPECT_FALSE(ha(celle, "0.94") || ha(celle, "70.12")) << elenco(celle);
-        if (t.totaliLista) {
-            const std::vector<wxString> totali = t.totaliLista(lista);
+        if (k.totaliLista) {
+            const std::vector<wxString> totali = k.totaliLista(lista);
             EXPECT_TRUE(ha(totali, "Totale    0.95")) << elenco(totali);
             for (const wxString& totale : totali)
                 EXPECT_FALSE(totale.EndsWith(" 0.94") || totale.EndsWith(" 70.12")) << totale;
         }
-        if (t.stampaLista >= 0) {
+        if (k.stampaLista >= 0) {
             const std::vector<crvPaginaPdf> stampa = crvTestPdf::StampaCon(
                 [&] {
-                    Premi(lista, t.stampaLista);
+                    Premi(lista, k.stampaLista);
                     return true;
                 },
                 Percorso(wxString(t.nome) + "-lista.pdf"));
@@ -260,10 +192,10 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
 // A click or a tap on "Stampa" or OK reaches the button before the grid has closed the
 // editor the focus left: what was typed there is printed and stored all the same.
 TEST_F(crvPanelOperazioniDocumentoCentesimiTest, TheCellBeingTypedIntoCountsOnPrintAndOk) {
-    const long long cliente = Cliente("Rossi Forniture");
-    for (const Tipo& t : Tipi()) {
+    for (const Tipo& k : Tipi()) {
+        const crvGenereDocumento& t = k.Genere();
         SCOPED_TRACE(t.nome);
-        crvPanelOperazioniDocumento* e = NuovoDocumento(t, cliente);
+        crvPanelOperazioniDocumento* e = Nuovo(t);
         ASSERT_TRUE(e);
         wxGrid* g = e->m_grigliaRighe;
         const int quantita = Colonna(g, "Quantita'"), iva = Colonna(g, "Iva%"),

@@ -212,8 +212,8 @@ void crvPanelOperazioniForniture::CalcolaTotali() {
     std::vector<double> saldati;
     for (const RigaPagamentoFornitura& p : m_pagamenti.Righe())
         saldati.push_back(Numero(p.importo_saldato));
-    auto t = crvAritmeticaFornitura::CalcolaTotali(righe, Numero(m_testoSpeseSpedizione->GetValue()),
-                                                   saldati);
+    // The typed shipping cost counts to the cent, as it is stored.
+    auto t = crvAritmeticaFornitura::CalcolaTotali(righe, Spese(), saldati);
     // The package count is the user's: it is not rewritten from the rows.
     m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.imponibile));
     m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.iva));
@@ -292,7 +292,7 @@ void crvPanelOperazioniForniture::CreaUscitaSpeseSpedizione(wxCommandEvent&) {
         return;
     crvUscitaSpeseFornitura::Dati d;
     d.idFornitore = m_etichettaCodiceParte->GetLabel();
-    d.spese = m_testoSpeseSpedizione->GetValue();
+    d.spese = GetSpeseSpedizione();
     d.dataIso = m_testoData->LeggiDataIso();
     d.numeroFornitura = m_testoNumero->GetValue();
     d.annoFornitura = m_testoAnno->GetValue();

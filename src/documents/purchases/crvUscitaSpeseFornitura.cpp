@@ -1,13 +1,20 @@
 #include "documents/purchases/crvUscitaSpeseFornitura.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
+#include "documents/crvTipiDocumento.h"
+#include "documents/crvTotaliDocumento.h"
 #include "documents/crvSalvataggioDocumento.h"
 
 bool crvUscitaSpeseFornitura::Crea(crvDatabase& db, const Dati& d, long& numero, long long& id) {
     crvSalvataggioDocumento s(db, crvPoliticaMagazzino());
     wxString spese = d.spese;
     spese.Replace(",", ".");
-    const double imponibile = crvNumeri::LeggiReale(spese);
-    const double totale = imponibile * 1.22;
+    // One row of the cost at 22 %, totalled as its editor totals it once it opens:
+    // each part to the cent and the total their sum.
+    crvTotaliDocumento totali = crvTipiDocumento::Di(crvTipiDocumento::USCITA).Totali();
+    totali.AggiungiRiga(ArrotondaDueDecimali(crvNumeri::LeggiReale(spese)), 22);
+    const double imponibile = totali.Imponibile();
+    const double totale = totali.Totale();
     // The number is read inside the transaction, so two presses never share one.
     numero = 1;
     s.Leggi({"SELECT max(numero) FROM uscite WHERE (uscite.anno = ?);",

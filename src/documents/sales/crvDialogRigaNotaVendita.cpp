@@ -1,6 +1,7 @@
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoVirgola.h"
@@ -119,7 +120,10 @@ RigaNotaVendita crvDialogRigaNotaVendita::GetRiga() const {
     r.codice = m_testoCodice->GetValue();
     r.descrizione = m_testoDescrizione->GetValue();
     r.quantita = Numero(m_testoQuantita->GetValue());
-    r.prezzo_unitario = Numero(m_testoPrezzo->GetValue());
+    // The price goes in to the cent, as the note shows, prints and stores it: the row's
+    // total and the note's are then those of the stored price.
+    r.prezzo_unitario = crvNumeri::FormattaG(
+        ArrotondaDueDecimali(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
     r.CalcolaTotale();
     r.seriale_inizio = m_testoPrimoSeriale->GetValue();
     r.seriale_fine = m_testoUltimoSeriale->GetValue();

@@ -74,30 +74,16 @@ Destinazione Di(crvFatturaDaDDT::Documento documento) {
 void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento documento,
             wxString& imponibile, wxString& totale) {
     const crvTipiDocumento::Tipo& tipo = crvTipiDocumento::Di(documento);
-    const bool ivaArrotondataPerRiga = tipo.IvaPerRiga();
-    const bool quattro = tipo.IvaSommataAQuattroDecimali();
     const crvAritmeticaRighe aritmetica(tipo.QuattroDecimali()
                                             ? crvAritmeticaRighe::QUATTRO_DECIMALI
                                             : crvAritmeticaRighe::NON_ARROTONDATO);
-    crvTotaliDocumento perRiga;
-    double somma = 0, iva = 0;
-    for (const RigaFatturaDaCreare& r : righe.Righe()) {
-        const double v = Reale(r.iva_perc);
-        const double t =
-            aritmetica.Totale(Reale(r.quantita), Reale(r.prezzo_unitario), 0, 0).value_or(0);
-        perRiga.AggiungiRiga(t, v);
-        somma += t;
-        iva += t / 100 * v;
-        if (quattro)
-            iva = crvAritmeticaRighe::Arrotonda4(iva).value_or(iva);
-    }
-    if (ivaArrotondataPerRiga) {
-        imponibile = crvNumeri::Formatta2f(perRiga.Imponibile());
-        totale = crvNumeri::Formatta2f(perRiga.Totale());
-    } else {
-        imponibile = crvNumeri::Formatta2f(somma);
-        totale = crvNumeri::Formatta2f(somma + iva);
-    }
+    crvTotaliDocumento totali = tipo.Totali();
+    for (const RigaFatturaDaCreare& r : righe.Righe())
+        totali.AggiungiRiga(
+            aritmetica.Totale(Reale(r.quantita), Reale(r.prezzo_unitario), 0, 0).value_or(0),
+            Reale(r.iva_perc));
+    imponibile = crvNumeri::Formatta2f(totali.Imponibile());
+    totale = crvNumeri::Formatta2f(totali.Totale());
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "documents/crvTotaliDocumento.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
@@ -140,6 +141,7 @@ bool crvPanelOperazioniNoteVendita::CostruisciSchermo(wxBoxSizer* s, bool client
     // Nothing here marks the note as changed: the shipping only recomputes the total,
     // the date is checked as it is typed.
     m_testoSpeseSpedizione->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { CalcolaTotali(); });
+    SpeseAlCentesimoUscendo();
     m_testoData->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_testoData->ControllaDigitazione(); });
     m_pulsanteSceltaParte->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApriSceltaParte(); });
     m_pulsanteNuovaRiga->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AggiungiRiga(); });
@@ -228,11 +230,14 @@ void crvPanelOperazioniNoteVendita::SolaLetturaDocumento() {
 }
 
 void crvPanelOperazioniNoteVendita::CalcolaTotali() {
-    m_totaleRighe = 0;
+    // The rows bear no VAT: the total is the rows' sum and the shipping, each to the
+    // cent, as the note prints them.
+    crvTotaliDocumento t(crvTotaliDocumento::IVA_SOMMATA);
     for (const RigaNotaVendita& r : m_righe.Righe())
-        m_totaleRighe += crvNumeri::LeggiReale(r.totale);
-    double spese = crvNumeri::LeggiReale(m_testoSpeseSpedizione->GetValue());
-    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(m_totaleRighe + spese));
+        t.AggiungiRiga(crvNumeri::LeggiReale(r.totale), 0);
+    t.ImpostaSpedizione(Spese());
+    m_totaleRighe = t.Imponibile();
+    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
 }
 
 wxString crvPanelOperazioniNoteVendita::GetImponibile() const {

@@ -365,12 +365,12 @@ void crvPanelOperazioniVendite::DopoTotali() {
         return;
     // The packages follow the rows.
     long colli = 0;
-    crvTotaliDocumento vendita, spese;
+    crvTotaliDocumento vendita = m_descrizione.tipo.Totali(), spese = m_descrizione.tipo.Totali();
     for (const RigaVendita& r : m_righe.Righe()) {
         colli += crvNumeri::LeggiIntero(r.colli);
         vendita.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
     }
-    vendita.ImpostaSpedizione(crvNumeri::LeggiReale(m_testoSpeseSpedizione->GetValue()));
+    vendita.ImpostaSpedizione(Spese());
     for (const RigaVendita& r : m_righeSpese.Righe())
         spese.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
     const double costi = spese.Imponibile() + spese.Iva();

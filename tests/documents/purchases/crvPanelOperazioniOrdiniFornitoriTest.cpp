@@ -195,13 +195,14 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "100.00");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "22.00");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.00");
-    EXPECT_EQ(e->GetSpeseSpedizione(), "10");
+    // What the printout reads: the cost to the cent.
+    EXPECT_EQ(e->GetSpeseSpedizione(), "10.00");
     m_frame->m_modificato = false;
     crvTest::PremiTasto(e->m_testoSpeseSpedizione, WXK_BACK);
     EXPECT_TRUE(m_frame->m_modificato);
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "123.00");
     crvTest::Digita(e->m_testoSpeseSpedizione, "0,5");
-    EXPECT_EQ(e->GetSpeseSpedizione(), "10.5");
+    EXPECT_EQ(e->GetSpeseSpedizione(), "10.50");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.50");
 
     // Printed as typed, beside its label, with the total that holds it.

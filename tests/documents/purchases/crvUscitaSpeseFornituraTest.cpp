@@ -47,6 +47,21 @@ TEST_F(crvUscitaSpeseFornituraTest, CreaLUscitaConIlNumeroSeguente) {
     EXPECT_EQ(Conta("forniture"), 0);
 }
 
+// A cost typed with a third decimal: the outgoing document holds it to the cent, and
+// its total is that cost and its VAT, each to the cent (2.51 + 0.55, not 2.505 x 1.22).
+TEST_F(crvUscitaSpeseFornituraTest, LeSpeseEIlTotaleAlCentesimo) {
+    E* e = NuovaFornitura();
+    crvTest::Digita(e->m_testoNumero, "12");
+    e->m_testoSpese->SetValue("2,505");
+    ScegliFornitore(e, 0);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, E::ID_USCITA_SPESE);
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic||'|'||importo_saldato FROM uscite"),
+              "2.51|3.06|3.06");
+    EXPECT_EQ(Valore("SELECT prezzo_unitario FROM righe_uscite"), "2.51");
+    EXPECT_EQ(Valore("SELECT importo||'|'||importo_saldato FROM pagamenti_uscite"), "3.06|3.06");
+}
+
 TEST_F(crvUscitaSpeseFornituraTest, SenzaFornitoreONumeroNonScriveNulla) {
     E* e = NuovaFornitura();
     e->m_testoSpese->SetValue("");

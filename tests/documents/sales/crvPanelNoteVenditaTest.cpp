@@ -427,7 +427,8 @@ TEST_F(crvPanelNoteVenditaTest, IMezziCentesimiVannoInSu) {
         EXPECT_EQ(utente.Volte(), 1);
     }
     EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"|Montaggio|1|70.13|70.13||"}));
-    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "70.125");
+    // The price went in to the cent, as the note stores it.
+    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "70.13");
     for (int colonna : {3, 4})
         EXPECT_EQ(crvTest::TestoDisegnato(Nota()->m_griglia, 0, colonna, Cartella()), "70.13");
     EXPECT_EQ(Nota()->GetImponibile(), "70.13");

@@ -125,7 +125,8 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, SalvataggioNuovoEModificato) {
     e = ApriOrdine(id, MODO_MODIFICA);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
-    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "14.81");
+    // 12.35 taxable and 2.47 VAT (12.345678 at 20 %), each to the cent.
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "14.82");
     EXPECT_FALSE(m_frame->m_modificato);
     e->m_comboStatoOrdine->SetValue("Parzialmente evaso");
     e->m_testoDataEvasione->SetValue("01/04/2024");

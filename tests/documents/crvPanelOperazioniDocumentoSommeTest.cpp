@@ -1,0 +1,183 @@
+// The amounts of a document add up to its total wherever they stand together: the
+// taxable amount, the shipping and the VAT are each taken to the cent and the total is
+// their sum, in the editor's labels, in the file, in the list and on paper. Every kind,
+// with rows typed into the cells and amounts off the cent.
+#include "documents/crvTestGeneriDocumento.h"
+#include "common/crvPanelLista.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "controls/crvNumeri.h"
+#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "support/crvTestCellaDisegnata.h"
+#include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
+#include <wx/bmpbuttn.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+class crvPanelOperazioniDocumentoSommeTest : public crvTestGeneriDocumento {};
+
+// The amounts one way of adding up shows: taxable amount, VAT ("" where none is
+// shown), shipping and total.
+struct Importi {
+    const char *imponibile, *iva, *spese, *totale;
+};
+
+struct Caso {
+    const char* nome;
+    std::vector<crvRigaDigitata> righe;
+    const char* spese;
+    // An instalment typed where the kind keeps them ("" none), and what it becomes.
+    const char *pagamento, *pagamentoAtteso;
+    // By crvGenereDocumento::Totali: PARTI, SENZA_IVA, SPESE_NELL_IMPONIBILE.
+    Importi atteso[3];
+    // The total the parts did not add up to: shown nowhere.
+    const char* sbagliato[3];
+};
+
+const std::vector<Caso>& Casi() {
+    static const std::vector<Caso> casi = {
+        // 0.945 taxable, 0.2079 VAT and 2.505 shipping: unrounded they made 3.66.
+        {"3 x 0,315 at 22 % and shipping 2,505",
+         {{"3", "22", "0,315", "", "", ""}},
+         "2,505",
+         "3,195",
+         "3.20",
+         {{"0.95", "0.21", "2.51", "3.67"},
+          // The sales note takes its typed price to the cent: 3 x 0.32.
+          {"0.96", "", "2.51", "3.47"},
+          // The supply's shipping is taxed at 22 %: 3.455 and 0.7601.
+          {"3.46", "0.76", "2.51", "4.22"}},
+         {"3.66", "3.45", "4.21"}},
+        // 13.435 taxable and 2.9557 VAT: unrounded they made 16.39.
+        {"13,435 at 22 %",
+         {{"1", "22", "13,435", "", "", ""}},
+         "0",
+         "6,395",
+         "6.40",
+         {{"13.44", "2.96", "0.00", "16.40"},
+          {"13.44", "", "0.00", "13.44"},
+          {"13.44", "2.96", "0.00", "16.40"}},
+         {"16.39", "13.43", "16.39"}},
+    };
+    return casi;
+}
+
+long Centesimi(const wxString& testo) {
+    return std::lround(crvNumeri::LeggiReale(testo) * 100);
+}
+} // namespace
+
+TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsPartsThatAddUp) {
+    for (const Caso& caso : Casi()) {
+        SCOPED_TRACE(caso.nome);
+        for (const crvGenereDocumento& g : GeneriDocumento()) {
+            SCOPED_TRACE(g.nome);
+            const Importi& atteso = caso.atteso[g.totali];
+            crvPanelOperazioniDocumento* e = Nuovo(g);
+            ASSERT_TRUE(e);
+            Righe(g, e, caso.righe);
+            Spese(e, caso.spese);
+            const bool pagamento = *g.pagamenti != 0;
+            if (pagamento)
+                Pagamento(e, caso.pagamento, caso.pagamento);
+
+            // The editor: the parts as its kind computes them, the total their sum.
+            wxString imponibile, iva, totale = e->m_etichettaTotale->GetLabel();
+            if (g.totali == crvGenereDocumento::SENZA_IVA) {
+                imponibile = static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile();
+            } else {
+                imponibile = e->m_etichettaImponibile->GetLabel();
+                iva = e->m_etichettaIva->GetLabel();
+            }
+            EXPECT_EQ((imponibile + "|" + iva + "|" + totale).ToStdString(),
+                      std::string(atteso.imponibile) + "|" + atteso.iva + "|" + atteso.totale);
+            const long spese = g.totali == crvGenereDocumento::SPESE_NELL_IMPONIBILE
+                                   ? 0
+                                   : Centesimi(atteso.spese);
+            EXPECT_EQ(Centesimi(imponibile) + Centesimi(iva) + spese, Centesimi(totale));
+            // The shipping field, once left, shows the cost to the cent it counts.
+            EXPECT_EQ(crvNumeri::LeggiReale(e->m_testoSpeseSpedizione->GetValue()),
+                      crvNumeri::LeggiReale(atteso.spese))
+                << e->m_testoSpeseSpedizione->GetValue();
+            if (pagamento && e->m_etichettaImportoSaldato)
+                EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), caso.pagamentoAtteso);
+
+            // On paper: the same amounts, and not the total they did not add up to.
+            const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+                [&] {
+                    Premi(e->m_pulsanteStampa);
+                    return true;
+                },
+                Percorso(wxString(g.nome) + "-" + atteso.totale + ".pdf"));
+            ASSERT_EQ(pagine.size(), 1u);
+            if (g.importiStampati) {
+                for (const char* parola : {atteso.imponibile, atteso.iva, atteso.spese,
+                                           atteso.totale})
+                    if (*parola)
+                        EXPECT_TRUE(pagine[0].Trova(parola)) << parola << "\n"
+                                                             << pagine[0].Testo();
+            }
+            EXPECT_FALSE(pagine[0].Trova(caso.sbagliato[g.totali])) << pagine[0].Testo();
+            EXPECT_FALSE(pagine[0].Contiene("2.505")) << pagine[0].Testo();
+
+            ASSERT_TRUE(Ok(g, e));
+            // In the file: the shipping and the totals to the cent, the instalment too.
+            if (*g.tabella) {
+                const wxString tabella = g.tabella;
+                double v = -1;
+                ASSERT_TRUE(Db().LeggiReale("SELECT spese_spedizione FROM " + tabella, {}, v));
+                EXPECT_EQ(v, crvNumeri::LeggiReale(atteso.spese));
+                ASSERT_TRUE(Db().LeggiReale(
+                    "SELECT " +
+                        wxString(g.totali == crvGenereDocumento::SENZA_IVA ? "totale_ie"
+                                                                           : "totale_ic") +
+                        " FROM " + tabella,
+                    {}, v));
+                EXPECT_EQ(v, crvNumeri::LeggiReale(atteso.totale));
+                if (g.totali != crvGenereDocumento::SENZA_IVA) {
+                    ASSERT_TRUE(Db().LeggiReale("SELECT totale_ie FROM " + tabella, {}, v));
+                    EXPECT_EQ(v, crvNumeri::LeggiReale(atteso.imponibile));
+                }
+            }
+            if (pagamento) {
+                double importo = -1, saldato = -1;
+                ASSERT_TRUE(Db().LeggiReale(wxString("SELECT importo FROM ") + g.pagamenti, {},
+                                            importo));
+                ASSERT_TRUE(Db().LeggiReale(wxString("SELECT importo_saldato FROM ") +
+                                                g.pagamenti,
+                                            {}, saldato));
+                EXPECT_EQ(importo, crvNumeri::LeggiReale(caso.pagamentoAtteso));
+                EXPECT_EQ(saldato, crvNumeri::LeggiReale(caso.pagamentoAtteso));
+            }
+            Chiudi(g);
+
+            // The list shows the total stored, reopened from the home panel.
+            if (*g.tabella) {
+                wxWindow* lista = g.lista(m_frame);
+                ASSERT_TRUE(lista);
+                wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
+                ASSERT_EQ(righe->GetNumberRows(), 1);
+                std::vector<wxString> celle;
+                wxString elenco;
+                for (int c = 0; c < righe->GetNumberCols(); ++c) {
+                    celle.push_back(crvTest::TestoDisegnato(righe, 0, c, Cartella()));
+                    elenco << celle.back() << "|";
+                }
+                EXPECT_NE(std::find(celle.begin(), celle.end(), atteso.totale), celle.end())
+                    << elenco;
+                EXPECT_EQ(std::find(celle.begin(), celle.end(), caso.sbagliato[g.totali]),
+                          celle.end())
+                    << elenco;
+                Chiudi(g);
+            }
+            // The next kind's list starts empty of this one's documents.
+            for (const char* t : {g.tabella, g.pagamenti})
+                if (*t)
+                    ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
+        }
+    }
+}
