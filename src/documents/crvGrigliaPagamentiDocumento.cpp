@@ -112,12 +112,15 @@ void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
     if (m_griglia->GetCellValue(riga, COL_IMPORTO).empty())
         m_griglia->SetCellValue(riga, COL_IMPORTO, "0");
     // A typed amount goes in to the cent: the instalment holds, sums and stores what
-    // its cell shows.
+    // its cell shows. One already in cents keeps the text as typed.
     for (int c : {COL_IMPORTO, COL_SALDATO}) {
         const wxString testo = m_griglia->GetCellValue(riga, c);
-        if (!testo.empty())
-            m_griglia->SetCellValue(
-                riga, c, crvNumeri::FormattaG(ArrotondaDueDecimali(crvNumeri::LeggiReale(testo))));
+        if (testo.empty())
+            continue;
+        const double letto = crvNumeri::LeggiReale(testo);
+        const double centesimi = ArrotondaDueDecimali(letto);
+        if (centesimi != letto)
+            m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(centesimi));
     }
     crvRigaPagamento& p = m_pagamenti[riga];
     p.data = m_griglia->GetCellValue(riga, COL_DATA);
