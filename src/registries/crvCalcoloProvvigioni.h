@@ -20,8 +20,9 @@ public:
     double operator[](int colonna) const { return m_valori[colonna - IMPONIBILE]; }
 
     // Recomputes after the amount of column `colonna` changed (columns 0-3 move
-    // nothing); a commission, computed or typed, is taken to the cent. A percentage
-    // cannot come from a zero net: it stays as it was.
+    // nothing); the amount typed and every amount computed from it (net, discounts,
+    // commission) is taken to the cent, the percentage is not. A percentage cannot
+    // come from a zero net: it stays as it was.
     void Ricalcola(int colonna);
 
     // The commission on a net amount at a percentage, to the cent: it is stored as

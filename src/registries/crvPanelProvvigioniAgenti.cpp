@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
+#include "common/crvEditoriGriglia.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvPrintoutLista.h"
 #include "common/crvStampante.h"
@@ -67,6 +68,7 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
 
     m_griglia = new wxGrid(this, ID_GRIGLIA, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     vardoEditoreCellaNumerica::Installa(m_griglia);
+    crvRilasciaEditoriNascosti(m_griglia);
     m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);

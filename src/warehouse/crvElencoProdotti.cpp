@@ -3,14 +3,19 @@
 #include "common/crvComposizioneQuery.h"
 
 namespace {
+// The stock's cost and the same with its VAT, as their cells show them and their totals
+// add them.
+#define CRV_COSTO_TOTALE "magazzino.costo_medio * magazzino.quantita_posseduta"
+#define CRV_COSTO_IVATO                                                                            \
+    "(magazzino.costo_medio * magazzino.quantita_posseduta) + (magazzino.costo_medio * "           \
+    "magazzino.quantita_posseduta / 100 * magazzino.iva_perc)"
+
 const char* const SQL_PRODOTTI =
     "SELECT magazzino.codice,magazzino.descrizione,fornitori.ragione_sociale,magazzino.id,"
     "magazzino.lotto,magazzino.unita_misura_standard,magazzino.iva_perc,"
     "magazzino.quantita_posseduta,magazzino.quantita_minima,magazzino.costo_acquisto,"
     "magazzino.costo_acquisto * magazzino.quantita_posseduta,magazzino.costo_medio,"
-    "magazzino.costo_medio * magazzino.quantita_posseduta,"
-    "(magazzino.costo_medio * magazzino.quantita_posseduta) + (magazzino.costo_medio * "
-    "magazzino.quantita_posseduta / 100 * magazzino.iva_perc),magazzino.categoria1,"
+    CRV_COSTO_TOTALE "," CRV_COSTO_IVATO ",magazzino.categoria1,"
     "magazzino.categoria2,magazzino.a_magazzino,magazzino.prezzo_listino,"
     "magazzino.prezzo_listino2,datetime(magazzino.ultima_modifica,'localtime'),"
     "magazzino.id_categoria,magazzino.prezzo_listino3,magazzino.marchio,"
@@ -113,9 +118,9 @@ bool crvElencoProdotti::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri
     }
     return m_righe.CaricaABlocchi(
         db, q,
-        {"TOTAL(magazzino.costo_medio * magazzino.quantita_posseduta)",
-         "TOTAL((magazzino.costo_medio * magazzino.quantita_posseduta) + (magazzino.costo_medio * "
-         "magazzino.quantita_posseduta / 100 * magazzino.iva_perc))",
+        // The amounts each to the cent, so that they add up to what the rows show; the
+        // stock is a quantity and is added as it is.
+        {"TOTAL(crv_centesimi(" CRV_COSTO_TOTALE "))", "TOTAL(crv_centesimi(" CRV_COSTO_IVATO "))",
          "TOTAL(magazzino.quantita_posseduta)"});
 }
 

@@ -1,5 +1,6 @@
 #include "warehouse/crvPanelVisualizzaListaMagazzino.h"
 #include "app/crvFramePrincipale.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -9,7 +10,14 @@
 
 namespace {
 const char* const ERRORE = "Errore durante la lettura della tabella magazzino: ";
+
+// A product's stock value as its "Costo totale" cell shows it, to the cent: the totals
+// add these, so a supplier's total is the sum of its rows and the whole list's agrees
+// with the suppliers' totals.
+double CostoMostrato(const wxString& testo) {
+    return ArrotondaDueDecimali(crvNumeri::LeggiReale(testo));
 }
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(crvPanelVisualizzaListaMagazzino, crvPanelResoconto)
@@ -56,7 +64,7 @@ wxEND_EVENT_TABLE()
     if (!m_db->Esegui("SELECT (magazzino.quantita_posseduta * magazzino.costo_acquisto) FROM "
                       "magazzino;",
                       {}, [this](const crvRigaDb& r) {
-                          m_totaleLista += crvNumeri::LeggiReale(r.Testo(0));
+                          m_totaleLista += CostoMostrato(r.Testo(0));
                           return true;
                       }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
@@ -80,7 +88,7 @@ void crvPanelVisualizzaListaMagazzino::Aggiorna() {
                 std::vector<wxString> riga(COLONNE);
                 for (int c = 0; c < COLONNE; ++c)
                     riga[c] = r.Testo(c);
-                m_totaleFornitore += crvNumeri::LeggiReale(riga[COL_COSTO_TOTALE]);
+                m_totaleFornitore += CostoMostrato(riga[COL_COSTO_TOTALE]);
                 righe.push_back(std::move(riga));
                 return true;
             });

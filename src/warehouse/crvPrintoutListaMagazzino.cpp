@@ -1,6 +1,7 @@
 #include "warehouse/crvPrintoutListaMagazzino.h"
 #include "app/crvApp.h"
 #include "common/crvDisegnoStampa.h"
+#include "common/crvPrintoutLista.h"
 #include "controls/crvNumeri.h"
 #include <wx/config.h>
 #include <wx/datetime.h>
@@ -22,12 +23,10 @@ crvPrintoutListaMagazzino::crvPrintoutListaMagazzino(const wxString& titolo,
     : crvPrintoutProdottiPerCategoria(titolo, panel, griglia, perCategoria) {}
 
 void crvPrintoutListaMagazzino::PreparaDati() {
-    // The totals are those of every product, whatever pages are printed.
-    m_totale = m_totaleIvato = 0;
-    for (int r = 0; r < m_griglia->GetNumberRows(); ++r) {
-        m_totale += crvDisegnoStampa::Numero(Cella(r, COL_TOTALE));
-        m_totaleIvato += crvDisegnoStampa::Numero(Cella(r, COL_TOTALE_IVATO));
-    }
+    // The totals are those of every product, whatever pages are printed, each product's
+    // amount taken to the cent as the list prints it.
+    m_totale = crvPrintoutLista::SommaImporti(*m_griglia, COL_TOTALE);
+    m_totaleIvato = crvPrintoutLista::SommaImporti(*m_griglia, COL_TOTALE_IVATO);
 }
 
 void crvPrintoutListaMagazzino::StampaIntestazione(wxDC& dc) {

@@ -38,6 +38,15 @@ TEST(crvCalcoloProvvigioni, EachEditMovesOnlyTheAmountsThatDependOnIt) {
         {C::PERCENTUALE, {9, 0, 0, 9, 10.5, 0}, {9, 0, 0, 9, 10.5, 0.95}},
         {C::NETTO, {3.15, 0, 0, 3.15, 10, 0}, {3.15, 0, 0, 3.15, 10, 0.32}},
         {C::PROVVIGIONE, {1000, 100, 100, 800, 5, 40.125}, {1000, 100, 100, 800, 5.01625, 40.13}},
+        // a typed amount is taken to the cent, and the net or the discounts computed
+        // from it are the differences of the cents the row shows (10 - 0.95 is 9.05,
+        // not 9.055 shown as 9.06)
+        {C::SPESE, {10, 0.945, 0, 0, 10, 0}, {10, 0.95, 0, 9.05, 10, 0.91}},
+        {C::IMPONIBILE, {0.125, 0, 0, 0, 10, 0}, {0.13, 0, 0, 0.13, 10, 0.01}},
+        {C::SCONTI, {10, 0, 2.005, 0, 0, 0}, {10, 0, 2.01, 7.99, 0, 0}},
+        {C::NETTO, {10, 0, 0, 9.055, 10, 0}, {10, 0, 0.94, 9.06, 10, 0.91}},
+        // a percentage keeps its digits
+        {C::PERCENTUALE, {100, 0, 0, 100, 10.125, 0}, {100, 0, 0, 100, 10.125, 10.13}},
         // the texts move nothing
         {2, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
     };

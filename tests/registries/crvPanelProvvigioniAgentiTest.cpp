@@ -66,7 +66,7 @@ protected:
     }
     // Opens the cell's editor, deletes its whole text and leaves with Enter or Tab.
     void SvuotaCella(int riga, int colonna, bool conTab) {
-        G()->SetGridCursor(riga, colonna);
+        G()->GoToCell(riga, colonna);
         G()->EnableCellEditControl();
         wxGridCellEditor* editor = G()->GetCellEditor(riga, colonna);
         wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
@@ -575,4 +575,70 @@ TEST_F(crvPanelProvvigioniAgentiTest, ADateThatIsNotOnTheCalendarIsRefusedInItsC
                         {i + 1}),
                   wxString(casi[i].memorizzata) + "|Nota")
             << i + 1;
+}
+
+// Text typed into the customer and description cells, on the first row and on one
+// scrolled to below it: each cell takes it, the row's amounts stay, and OK stores it.
+// The grid scrolls after an edit without the toolkit's warnings about its editors.
+TEST_F(crvPanelProvvigioniAgentiTest, TypedCustomerAndDescriptionAreKeptAndStored) {
+    const int n = 60;
+    for (int i = 1; i <= n; ++i)
+        InserisciProvvigione(i, wxString::Format("2025-12-%02d", 1 + i % 28), -1, 1.5);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), n);
+    const struct {
+        int riga, colonna;
+        const char* testo;
+    } casi[] = {{0, 3, "Provvigione di gennaio"},
+                {0, 2, "L'Aquila srl"},
+                {n - 1, 3, "Ultima"},
+                {n - 1, 2, "Bar Sport"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        // The user scrolls the cell into sight before typing into it; the grid then
+        // scrolls with the editors of the cells typed before.
+        G()->MakeCellVisible(c.riga, c.colonna);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(crvTest::DigitaInCella(G(), c.riga, c.colonna, c.testo), c.testo);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(G()->GetCellValue(c.riga, c.colonna), c.testo);
+        EXPECT_EQ(G()->GetCellValue(c.riga, crvCalcoloProvvigioni::PROVVIGIONE), "1.5");
+    }
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(p->Totale(), "Totale    90.00");
+    const long primo = crvNumeri::LeggiIntero(G()->GetCellValue(0, 0));
+    const long ultimo = crvNumeri::LeggiIntero(G()->GetCellValue(n - 1, 0));
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(Testo("SELECT cliente || '|' || descrizione || '|' || provvigioni FROM "
+                    "provvigioni_agenti WHERE id=?",
+                    {primo}),
+              "L'Aquila srl|Provvigione di gennaio|1.5");
+    EXPECT_EQ(Testo("SELECT cliente || '|' || descrizione FROM provvigioni_agenti WHERE id=?",
+                    {ultimo}),
+              "Bar Sport|Ultima");
+}
+
+// An amount typed with more decimals than cents is taken to the cent in its cell, and
+// the net, discounts and commission computed from it are the differences and the share
+// of the cents the row shows; OK stores them so.
+TEST_F(crvPanelProvvigioniAgentiTest, ATypedAmountIsKeptToTheCentAndTheRowAddsUp) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 10);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::SPESE, "0,945");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10.0|0.95|0.0|9.05|"
+                                              "10.0|0.91"});
+    crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::NETTO, "9.055");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10.0|0.95|-0.01|"
+                                              "9.06|10.0|0.91"});
+    EXPECT_EQ(p->Totale(), "Totale    0.91");
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Righe("SELECT spese_tecniche,sconti_omaggi,totale_netto,provvigioni FROM "
+                    "provvigioni_agenti"),
+              std::vector<wxString>{"0.95|-0.01|9.06|0.91"});
 }
