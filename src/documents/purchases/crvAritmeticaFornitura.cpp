@@ -144,11 +144,14 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
         DaListino(r, r[VF_LISTINO], *nuovo);
 }
 
-crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double listino,
-                                                                       double costoMedio) {
+crvAritmeticaFornitura::Margini
+crvAritmeticaFornitura::MarginiProdotto(double listino, double costoMedio,
+                                        std::optional<double> costoNuovo) {
     Margini m;
     if (listino == 0)
         return m;
+    if (costoMedio == 0)
+        costoMedio = costoNuovo.value_or(0);
     crvRisultatoPrezzo p = crvRegolePrezzo::DaPrezzoListino(listino, costoMedio);
     m.ricarico = p.ricarico;
     m.margine = p.margine;

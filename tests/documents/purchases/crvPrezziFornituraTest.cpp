@@ -64,6 +64,15 @@ protected:
         for (const auto& c : celle)
             crvTest::DigitaInCella(e->m_grigliaRighe, r, c.first, c.second);
     }
+    // The product of one code found in the warehouse search and picked with a double
+    // click, as a new row.
+    void ScegliDalMagazzino(E* e, const wxString& codice) {
+        const size_t righe = e->GetRighe().GetCount();
+        crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, codice);
+        ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1) << codice;
+        crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+        ASSERT_EQ(e->GetRighe().GetCount(), righe + 1) << codice;
+    }
     long long UltimaFornitura() {
         long long id = 0;
         EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
@@ -186,10 +195,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Premi(e, E::ID_ELIMINA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 0u);
     // The pick: one unit at the purchase price 7 over those 10 at 5.
-    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "V10");
-    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
-    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
-    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "V10"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
     // Ten at 7 typed into the picked row: 20 in stock at 6.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
@@ -206,10 +212,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     long long cavo = Articolo("CV", "Cavo", 500, 0, 0.40, 0.85);
     e = NuovaFornitura();
     Intestazione(e, "2");
-    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "CV");
-    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
-    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
-    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CV"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
     RigaDigitata(
         e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
@@ -222,6 +225,22 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", cavo), 0.4);
     EXPECT_DOUBLE_EQ(DiProdotto("ricarico", cavo), 112.5);
     EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", cavo), 0.85);
+
+    // Picked alone, a product of no known cost takes its markup over the supply's
+    // price, as the row and the product show and store it, not a markup of 0.
+    long long corda = Articolo("CD", "Corda", 500, 0, 0.40, 0.85);
+    e = NuovaFornitura();
+    Intestazione(e, "3");
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CD"));
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0.4000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5000");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "52.9412");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", corda), 0.4);
+    EXPECT_DOUBLE_EQ(DiProdotto("ricarico", corda), 112.5);
+    EXPECT_NEAR(DiProdotto("margine", corda), 112.5 * 100 / 212.5, 1e-12);
+    EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", corda), 0.85);
 }
 
 // The totals as the editor shows them: the rows' taxable amount, the shipping and the
