@@ -723,7 +723,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
         const wxString prezzo = T(E::ID_LISTINO1);
         for (const auto& p : std::vector<std::pair<int, const char*>>{
                  {E::ID_IVA, "22"}, {E::ID_COSTO_ACQUISTO, "3"}, {E::ID_QUANTITA, "12"},
-                 {E::ID_COSTO_MEDIO, c.costo}, {E::ID_IVA, "4"}}) {
+                 {E::ID_COSTO_MEDIO, c.costo}, {E::ID_LISTINO1, c.prezzo}, {E::ID_IVA, "4"}}) {
             Scrivi(p.first, p.second);
             EXPECT_EQ(T(E::ID_LISTINO1), prezzo) << c.caso << " after " << p.second;
         }

@@ -184,6 +184,36 @@ TEST(crvRegolePrezzo, TheMarkupOfAPriceGivesThePriceBack) {
     EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(std::nullopt, 1));
 }
 
+// Only the double's rounding counts as no change: a cost or a markup typed one unit of
+// its last digit away, with every character a field takes, moves the price, and the
+// price keeps that move.
+TEST(crvRegolePrezzo, TheLastDigitOfAnInputStillMovesThePrice) {
+    const struct {
+        const char *costo, *altroCosto, *ricarico, *altroRicarico;
+    } casi[] = {
+        {"0.02075", "0.02075001", "1418.07229", "1418.07230"},
+        {"9999999999", "9999999998", "0.00000001", "0.00000002"},
+        {"1234567.89", "1234567.88", "9999999999", "9999999998"},
+        {"0.0000001", "0.0000002", "25", "25.0000001"},
+    };
+    for (const auto& c : casi) {
+        const double costo = crvNumeri::LeggiReale(c.costo);
+        const double ricarico = crvNumeri::LeggiReale(c.ricarico);
+        const double prezzo = *crvRegolePrezzo::DaCostoMedio(costo, ricarico).prezzoListino;
+        for (const auto& nuovo :
+             {crvRegolePrezzo::DaCostoMedio(crvNumeri::LeggiReale(c.altroCosto), ricarico),
+              crvRegolePrezzo::DaRicarico(crvNumeri::LeggiReale(c.altroRicarico), costo)}) {
+            ASSERT_TRUE(nuovo.prezzoListino) << c.costo;
+            EXPECT_EQ(crvRegolePrezzo::ListinoCambiato(nuovo.prezzoListino, prezzo),
+                      nuovo.prezzoListino)
+                << c.costo << " / " << c.ricarico;
+        }
+        // The same inputs typed again give the price back as it is.
+        EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(
+            crvRegolePrezzo::DaCostoMedio(costo, ricarico).prezzoListino, prezzo));
+    }
+}
+
 // The VAT's rule reads the list price's own markup while the field shows it, also one
 // stored with six digits only; a markup that is not the price's is read as it is.
 TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {

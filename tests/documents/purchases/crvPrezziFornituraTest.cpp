@@ -7,6 +7,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -117,6 +118,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
                  {E::COL_PREZZO_UNITARIO, Virgola(c.costo * 2)},
                  {E::COL_IVA, "10"},
                  {E::COL_QUANTITA, "4"},
+                 {E::COL_LISTINO, Virgola(c.listino)},
                  {E::COL_IVA, "22"}}) {
             crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
             EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, r, E::COL_LISTINO)), c.listino)
@@ -244,7 +246,8 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
 }
 
 // The totals as the editor shows them: the rows' taxable amount, the shipping and the
-// VAT each to the cent, and the totals their sums.
+// VAT each to the cent, and the totals their sums; the printout and the stored supply
+// carry the same amounts.
 TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
     const struct {
         const char* caso;
@@ -272,10 +275,11 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
          "0.50",
          "70.63"},
     };
+    int numero = 1;
     for (const auto& c : casi) {
         E* e = NuovaFornitura();
         ASSERT_TRUE(e);
-        Intestazione(e);
+        Intestazione(e, wxString::Format("%d", numero));
         for (const auto& r : c.righe)
             RigaDigitata(e, r);
         if (*c.spese) {
@@ -285,9 +289,28 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
         EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), c.imponibile) << c.caso;
         EXPECT_EQ(e->m_etichettaIva->GetLabel(), c.iva) << c.caso;
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), c.totale) << c.caso;
-        crvTestDialoghi::Get().Rispondi(wxID_YES);
-        Premi(e, E::ID_ANNULLA);
-        ASSERT_EQ(Editore(), nullptr);
+
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e, E::ID_STAMPA);
+                return true;
+            },
+            Percorso(wxString::Format("fornitura%d.pdf", numero)));
+        ASSERT_EQ(pagine.size(), 1u) << c.caso;
+        EXPECT_TRUE(pagine[0].Contiene(wxString("Imponibile ") + c.imponibile))
+            << c.caso << "\n" << pagine[0].Testo();
+        EXPECT_TRUE(pagine[0].Contiene(wxString("IVA ") + c.iva))
+            << c.caso << "\n" << pagine[0].Testo();
+        EXPECT_TRUE(pagine[0].Contiene(wxString("TOTALE ") + c.totale))
+            << c.caso << "\n" << pagine[0].Testo();
+
+        Premi(e, E::ID_SALVA);
+        ASSERT_EQ(Editore(), nullptr) << c.caso;
+        EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture WHERE id = " +
+                         wxString::Format("%lld", UltimaFornitura())),
+                  wxString(c.imponibile) + "|" + c.totale)
+            << c.caso;
+        ++numero;
     }
 }
 
