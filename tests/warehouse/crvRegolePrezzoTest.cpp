@@ -19,7 +19,7 @@ crvRisultatoPrezzo Applica(const Caso& c) {
     case COSTO_MEDIO:
         return crvRegolePrezzo::DaCostoMedio(c.a, c.b);
     case IVA:
-        return crvRegolePrezzo::DaIva(c.a, c.b);
+        return crvRegolePrezzo::DaIva(c.a, c.b, 0); // no list price yet
     case PREZZO_LISTINO:
         return crvRegolePrezzo::DaPrezzoListino(c.a, c.b);
     case MARGINE:
@@ -223,8 +223,26 @@ TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 0, 0.315, costo), proprio);
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("7.0", 7, 1, 10), 7);
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("25", 25, 1.5, 0), 25); // no cost: no own markup
-    auto p = crvRegolePrezzo::DaIva(
-                 costo, crvRegolePrezzo::RicaricoPerIva("1418.07", 1418.07, 0.315, costo))
-                 .prezzoListino;
-    EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(p, 0.315));
+}
+
+// A VAT rate leaves a list price there is as it is, also one its markup and cost do
+// not give back; the margin follows the markup, and a price comes from cost and markup
+// only where there is none.
+TEST(crvRegolePrezzo, AVatRateLeavesTheListPrice) {
+    const struct {
+        double costo, ricarico, listino;
+    } casi[] = {{0.02075, 1418.0722891566266, 0.315}, // the price's own markup
+                {0.1048, 255.3145, 0.315},            // over an older cost
+                {11, 100, 20},
+                {0, 25, 4.5},
+                {10, -100, 7}};
+    for (const auto& c : casi) {
+        auto r = crvRegolePrezzo::DaIva(c.costo, c.ricarico, c.listino);
+        EXPECT_FALSE(r.prezzoListino) << c.listino << " at cost " << c.costo;
+        EXPECT_EQ(r.margine, crvRegolePrezzo::MargineDaRicarico(c.ricarico)) << c.listino;
+        EXPECT_FALSE(r.ricarico);
+    }
+    auto r = crvRegolePrezzo::DaIva(11, 100, 0);
+    ASSERT_TRUE(r.prezzoListino);
+    EXPECT_DOUBLE_EQ(*r.prezzoListino, 22);
 }

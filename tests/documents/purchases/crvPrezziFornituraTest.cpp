@@ -165,6 +165,23 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     for (size_t i = 0; i < std::size(casi); ++i)
         EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), casi[i].listino) << casi[i].codice;
 
+    // Picked from the warehouse at a purchase price other than its average cost, the
+    // row's markup is over that cost, not over the row's new one: a VAT rate still
+    // leaves the list price, in the row, the stored row and the product.
+    const double costo = 0.0886538461538462;
+    const long long scelto =
+        Articolo("P315", "Scelto 0,315", 13, costo, 0.315, 0.315, (0.315 - costo) * 100 / costo);
+    e = NuovaFornitura();
+    Intestazione(e, "2");
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "P315"));
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_IVA, "22");
+    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "0.315");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "0.315");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("prezzo_listino", scelto), 0.315);
+    EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='P315'"), 0.315);
+
     // A markup typed over the one shown does move the price.
     e = NuovaFornitura();
     RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
