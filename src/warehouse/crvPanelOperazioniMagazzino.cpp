@@ -385,8 +385,10 @@ void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
     Ricalcola([this](double costo) {
         return crvRegolePrezzo::DaIva(
-            costo, crvRegolePrezzo::RicaricoPerIva(m_campi[ID_RICARICO]->GetValue(),
-                                                   m_ricaricoPieno, Valore(ID_LISTINO1), costo));
+            costo,
+            crvRegolePrezzo::RicaricoPerIva(m_campi[ID_RICARICO]->GetValue(), m_ricaricoPieno,
+                                            Valore(ID_LISTINO1), costo),
+            Valore(ID_LISTINO1));
     });
 }
 

@@ -118,8 +118,12 @@ crvRisultatoPrezzo crvRegolePrezzo::DaCostoMedio(double costoMedio, double ricar
     return r;
 }
 
-crvRisultatoPrezzo crvRegolePrezzo::DaIva(double costoMedio, double ricarico) {
-    return DaRicarico(ricarico, costoMedio);
+crvRisultatoPrezzo crvRegolePrezzo::DaIva(double costoMedio, double ricarico,
+                                          double prezzoListino) {
+    crvRisultatoPrezzo r = DaRicarico(ricarico, costoMedio);
+    if (prezzoListino != 0)
+        r.prezzoListino.reset();
+    return r;
 }
 
 crvRisultatoPrezzo crvRegolePrezzo::DaPrezzoListino(double prezzoListino, double costoMedio) {

@@ -21,8 +21,11 @@ class crvRegolePrezzo {
 public:
     // "Costo medio" changed: P from C and r.
     static crvRisultatoPrezzo DaCostoMedio(double costoMedio, double ricarico);
-    // "Iva %" changed: P and m from C and r (the VAT enters no formula).
-    static crvRisultatoPrezzo DaIva(double costoMedio, double ricarico);
+    // "Iva %" changed: m from r, and P from C and r while there is no list price yet.
+    // The VAT enters no formula and changes none of the price's inputs, so a list price
+    // there is stays as it is, also one its markup and cost do not give back (a product
+    // picked at a purchase price other than its average cost).
+    static crvRisultatoPrezzo DaIva(double costoMedio, double ricarico, double prezzoListino);
     // "Prezzo listino 1" changed: r from P and C, then m from the unrounded r.
     static crvRisultatoPrezzo DaPrezzoListino(double prezzoListino, double costoMedio);
     // "Margine %" changed: r from m, then P from C and the unrounded r.

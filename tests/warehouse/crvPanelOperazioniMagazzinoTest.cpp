@@ -243,8 +243,9 @@ TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField
         const char* vuoto; // the one field the stored product leaves empty
         double prezzo, ricarico, margine, costo;
     } casi[] = {
-        // VAT: price and margin from the cost 10 and the markup 7.
-        {"iva_perc", 10.7, 7, 700.0 / 107, 10},
+        // VAT: the margin from the markup 7; the price stays, as a VAT rate changes
+        // none of its inputs.
+        {"iva_perc", 1, 7, 700.0 / 107, 10},
         // Margin 0: markup 0 and the price is the cost.
         {"margine", 10, 0, 0, 10},
         // Markup 0: the margin 0 and the price is the cost.
@@ -723,7 +724,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
         const wxString prezzo = T(E::ID_LISTINO1);
         for (const auto& p : std::vector<std::pair<int, const char*>>{
                  {E::ID_IVA, "22"}, {E::ID_COSTO_ACQUISTO, "3"}, {E::ID_QUANTITA, "12"},
-                 {E::ID_COSTO_MEDIO, c.costo}, {E::ID_IVA, "4"}}) {
+                 {E::ID_COSTO_MEDIO, c.costo}, {E::ID_LISTINO1, c.prezzo}, {E::ID_IVA, "4"}}) {
             Scrivi(p.first, p.second);
             EXPECT_EQ(T(E::ID_LISTINO1), prezzo) << c.caso << " after " << p.second;
         }
@@ -756,6 +757,18 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
         Premi(E::ID_OK);
         EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.caso;
     }
+
+    // A stored markup and cost that do not give the stored price back: a VAT rate still
+    // leaves the price as it is, and the margin follows the markup.
+    Apri(MODO_MODIFICA, static_cast<long>(prodotto));
+    const wxString prezzo = T(E::ID_LISTINO1);
+    Scrivi(E::ID_IVA, "22");
+    EXPECT_EQ(T(E::ID_LISTINO1), prezzo);
+    EXPECT_EQ(T(E::ID_MARGINE), crvNumeri::FormattaPercentuale(700.0 / 107));
+    Premi(E::ID_OK);
+    ASSERT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_EQ(Numero(prodotto, "prezzo_listino"), 1);
+    EXPECT_EQ(Numero(prodotto, "iva_perc"), 22);
 
     // What the user changes still moves the price: a new cost, or a markup typed over
     // the one shown.

@@ -19,7 +19,7 @@ crvRisultatoPrezzo Applica(const Caso& c) {
     case COSTO_MEDIO:
         return crvRegolePrezzo::DaCostoMedio(c.a, c.b);
     case IVA:
-        return crvRegolePrezzo::DaIva(c.a, c.b);
+        return crvRegolePrezzo::DaIva(c.a, c.b, 0); // no list price yet
     case PREZZO_LISTINO:
         return crvRegolePrezzo::DaPrezzoListino(c.a, c.b);
     case MARGINE:
@@ -184,6 +184,36 @@ TEST(crvRegolePrezzo, TheMarkupOfAPriceGivesThePriceBack) {
     EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(std::nullopt, 1));
 }
 
+// Only the double's rounding counts as no change: a cost or a markup typed one unit of
+// its last digit away, with every character a field takes, moves the price, and the
+// price keeps that move.
+TEST(crvRegolePrezzo, TheLastDigitOfAnInputStillMovesThePrice) {
+    const struct {
+        const char *costo, *altroCosto, *ricarico, *altroRicarico;
+    } casi[] = {
+        {"0.02075", "0.02075001", "1418.07229", "1418.07230"},
+        {"9999999999", "9999999998", "0.00000001", "0.00000002"},
+        {"1234567.89", "1234567.88", "9999999999", "9999999998"},
+        {"0.0000001", "0.0000002", "25", "25.0000001"},
+    };
+    for (const auto& c : casi) {
+        const double costo = crvNumeri::LeggiReale(c.costo);
+        const double ricarico = crvNumeri::LeggiReale(c.ricarico);
+        const double prezzo = *crvRegolePrezzo::DaCostoMedio(costo, ricarico).prezzoListino;
+        for (const auto& nuovo :
+             {crvRegolePrezzo::DaCostoMedio(crvNumeri::LeggiReale(c.altroCosto), ricarico),
+              crvRegolePrezzo::DaRicarico(crvNumeri::LeggiReale(c.altroRicarico), costo)}) {
+            ASSERT_TRUE(nuovo.prezzoListino) << c.costo;
+            EXPECT_EQ(crvRegolePrezzo::ListinoCambiato(nuovo.prezzoListino, prezzo),
+                      nuovo.prezzoListino)
+                << c.costo << " / " << c.ricarico;
+        }
+        // The same inputs typed again give the price back as it is.
+        EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(
+            crvRegolePrezzo::DaCostoMedio(costo, ricarico).prezzoListino, prezzo));
+    }
+}
+
 // The VAT's rule reads the list price's own markup while the field shows it, also one
 // stored with six digits only; a markup that is not the price's is read as it is.
 TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {
@@ -193,8 +223,26 @@ TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 0, 0.315, costo), proprio);
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("7.0", 7, 1, 10), 7);
     EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("25", 25, 1.5, 0), 25); // no cost: no own markup
-    auto p = crvRegolePrezzo::DaIva(
-                 costo, crvRegolePrezzo::RicaricoPerIva("1418.07", 1418.07, 0.315, costo))
-                 .prezzoListino;
-    EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(p, 0.315));
+}
+
+// A VAT rate leaves a list price there is as it is, also one its markup and cost do
+// not give back; the margin follows the markup, and a price comes from cost and markup
+// only where there is none.
+TEST(crvRegolePrezzo, AVatRateLeavesTheListPrice) {
+    const struct {
+        double costo, ricarico, listino;
+    } casi[] = {{0.02075, 1418.0722891566266, 0.315}, // the price's own markup
+                {0.1048, 255.3145, 0.315},            // over an older cost
+                {11, 100, 20},
+                {0, 25, 4.5},
+                {10, -100, 7}};
+    for (const auto& c : casi) {
+        auto r = crvRegolePrezzo::DaIva(c.costo, c.ricarico, c.listino);
+        EXPECT_FALSE(r.prezzoListino) << c.listino << " at cost " << c.costo;
+        EXPECT_EQ(r.margine, crvRegolePrezzo::MargineDaRicarico(c.ricarico)) << c.listino;
+        EXPECT_FALSE(r.ricarico);
+    }
+    auto r = crvRegolePrezzo::DaIva(11, 100, 0);
+    ASSERT_TRUE(r.prezzoListino);
+    EXPECT_DOUBLE_EQ(*r.prezzoListino, 22);
 }

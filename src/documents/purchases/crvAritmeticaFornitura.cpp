@@ -62,8 +62,11 @@ void crvAritmeticaFornitura::DopoModifica(int campo, crvNumeriRigaFornitura& r) 
         r.Imposta(VF_TOTALE, r[VF_PREZZO_UNITARIO] * r[VF_QUANTITA]);
         break;
     case VF_IVA:
-        // No list price from a cost that is not there: the row keeps the one it has.
-        ImpostaListino(r, ListinoDaCosto(c, r[VF_RICARICO]));
+        // A VAT rate leaves a list price as it is; none comes from a cost that is not
+        // there.
+        r.Imposta(VF_LISTINO, crvRegolePrezzo::ListinoSoloConCosto(
+                                  crvRegolePrezzo::DaIva(c, r[VF_RICARICO], r[VF_LISTINO]), c)
+                                  .prezzoListino);
         break;
     case VF_PREZZO_BASE:
     case VF_SCONTO:
@@ -144,11 +147,14 @@ void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuo
         DaListino(r, r[VF_LISTINO], *nuovo);
 }
 
-crvAritmeticaFornitura::Margini crvAritmeticaFornitura::MarginiProdotto(double listino,
-                                                                       double costoMedio) {
+crvAritmeticaFornitura::Margini
+crvAritmeticaFornitura::MarginiProdotto(double listino, double costoMedio,
+                                        std::optional<double> costoNuovo) {
     Margini m;
     if (listino == 0)
         return m;
+    if (costoMedio == 0)
+        costoMedio = costoNuovo.value_or(0);
     crvRisultatoPrezzo p = crvRegolePrezzo::DaPrezzoListino(listino, costoMedio);
     m.ricarico = p.ricarico;
     m.margine = p.margine;

@@ -68,12 +68,15 @@ public:
                                crvNumeriRigaFornitura& r);
 
     // A product picked from the warehouse search: markup and margin of its list
-    // price over its present average cost; absent when that cost is 0 or the list
-    // price is 0.
+    // price over its present average cost. A present cost of 0 is not known: the new
+    // average cost `costoNuovo`, which is then this supply's price, stands for it, so
+    // the product is not stored with a markup of 0 over a price it sells above cost.
+    // Absent when the list price is 0 or no cost is known.
     struct Margini {
         std::optional<double> ricarico, margine;
     };
-    static Margini MarginiProdotto(double listino, double costoMedio);
+    static Margini MarginiProdotto(double listino, double costoMedio,
+                                   std::optional<double> costoNuovo);
 
     // The document totals, each to the cent: taxable amount with the shipping, VAT,
     // total as the sum of the two, settled amount. The shipping costs always bear 22%

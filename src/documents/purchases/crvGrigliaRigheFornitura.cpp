@@ -339,12 +339,13 @@ void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
     const int nuova = static_cast<int>(m_righe.GetCount()) - 1;
     Aggiorna();
     // The product's average cost with this one unit bought at its purchase price;
-    // markup and margin of its list price over its present average cost.
+    // markup and margin of its list price over its present average cost, or over the
+    // new one when no cost was known.
     double costoProdotto = 0;
     auto n = CostoMedio(nuova, 1, Reale(p.costo_acquisto), costoProdotto);
     m_righe[nuova].costo_medio = n ? crvNumeri::FormattaG(*n) : wxString("0");
-    auto margini =
-        crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino), Reale(p.costo_medio));
+    auto margini = crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino),
+                                                           Reale(p.costo_medio), n);
     m_righe[nuova].ricarico =
         margini.ricarico ? crvRegolePrezzo::TestoPieno(*margini.ricarico) : wxString();
     m_righe[nuova].margine =

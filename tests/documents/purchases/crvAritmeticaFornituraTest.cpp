@@ -135,16 +135,31 @@ TEST(crvAritmeticaFornitura, CostoMedioDallaGiacenzaPrimaDellaFornitura) {
     }
 }
 
+// The markup of a picked product is over its present cost; a cost of 0 is not known,
+// and the new average cost stands for it.
 TEST(crvAritmeticaFornitura, MarginiDelProdottoScelto) {
-    auto m = crvAritmeticaFornitura::MarginiProdotto(20, 10);
-    EXPECT_DOUBLE_EQ(*m.ricarico, 100);
-    EXPECT_DOUBLE_EQ(*m.margine, 50);
-    m = crvAritmeticaFornitura::MarginiProdotto(18, 12.5);
-    EXPECT_NEAR(*m.ricarico, 44, 1e-9);
-    EXPECT_NEAR(*m.margine, 30.5555555556, 1e-9);
-    EXPECT_FALSE(crvAritmeticaFornitura::MarginiProdotto(0, 10).ricarico);
-    EXPECT_FALSE(crvAritmeticaFornitura::MarginiProdotto(20, 0).ricarico);
-    EXPECT_FALSE(crvAritmeticaFornitura::MarginiProdotto(20, 0).margine);
+    const struct {
+        const char* nome;
+        double listino, costo;
+        std::optional<double> nuovo, ricarico, margine;
+    } casi[] = {
+        {"over the present cost, not the new one", 20, 10, 11.0, 100.0, 50.0},
+        {"stock 3 at 12.5, list price 18", 18, 12.5, 12.875, 44.0, 30.5555555556},
+        {"no list price", 0, 10, 11.0, std::nullopt, std::nullopt},
+        {"no list price, no cost", 0, 0, 0.4, std::nullopt, std::nullopt},
+        {"no cost known: over the supply's price", 0.85, 0, 0.4, 112.5, 52.9411764706},
+        {"no cost known and none reached", 20, 0, std::nullopt, std::nullopt, std::nullopt},
+        {"no cost known, bought at no cost", 20, 0, 0.0, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : casi) {
+        auto m = crvAritmeticaFornitura::MarginiProdotto(c.listino, c.costo, c.nuovo);
+        ASSERT_EQ(m.ricarico.has_value(), c.ricarico.has_value()) << c.nome;
+        ASSERT_EQ(m.margine.has_value(), c.margine.has_value()) << c.nome;
+        if (c.ricarico) {
+            EXPECT_NEAR(*m.ricarico, *c.ricarico, 1e-9) << c.nome;
+            EXPECT_NEAR(*m.margine, *c.margine, 1e-9) << c.nome;
+        }
+    }
 }
 
 TEST(crvAritmeticaFornitura, TotaliConSpeseAl22) {

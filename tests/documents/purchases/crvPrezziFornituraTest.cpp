@@ -7,6 +7,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -64,6 +65,15 @@ protected:
         for (const auto& c : celle)
             crvTest::DigitaInCella(e->m_grigliaRighe, r, c.first, c.second);
     }
+    // The product of one code found in the warehouse search and picked with a double
+    // click, as a new row.
+    void ScegliDalMagazzino(E* e, const wxString& codice) {
+        const size_t righe = e->GetRighe().GetCount();
+        crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, codice);
+        ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1) << codice;
+        crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
+        ASSERT_EQ(e->GetRighe().GetCount(), righe + 1) << codice;
+    }
     long long UltimaFornitura() {
         long long id = 0;
         EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
@@ -108,6 +118,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
                  {E::COL_PREZZO_UNITARIO, Virgola(c.costo * 2)},
                  {E::COL_IVA, "10"},
                  {E::COL_QUANTITA, "4"},
+                 {E::COL_LISTINO, Virgola(c.listino)},
                  {E::COL_IVA, "22"}}) {
             crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
             EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, r, E::COL_LISTINO)), c.listino)
@@ -154,6 +165,23 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     for (size_t i = 0; i < std::size(casi); ++i)
         EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), casi[i].listino) << casi[i].codice;
 
+    // Picked from the warehouse at a purchase price other than its average cost, the
+    // row's markup is over that cost, not over the row's new one: a VAT rate still
+    // leaves the list price, in the row, the stored row and the product.
+    const double costo = 0.0886538461538462;
+    const long long scelto =
+        Articolo("P315", "Scelto 0,315", 13, costo, 0.315, 0.315, (0.315 - costo) * 100 / costo);
+    e = NuovaFornitura();
+    Intestazione(e, "2");
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "P315"));
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_IVA, "22");
+    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "0.315");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "0.315");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(DiProdotto("prezzo_listino", scelto), 0.315);
+    EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='P315'"), 0.315);
+
     // A markup typed over the one shown does move the price.
     e = NuovaFornitura();
     RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
@@ -186,10 +214,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Premi(e, E::ID_ELIMINA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 0u);
     // The pick: one unit at the purchase price 7 over those 10 at 5.
-    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "V10");
-    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
-    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
-    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "V10"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
     // Ten at 7 typed into the picked row: 20 in stock at 6.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
@@ -206,10 +231,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     long long cavo = Articolo("CV", "Cavo", 500, 0, 0.40, 0.85);
     e = NuovaFornitura();
     Intestazione(e, "2");
-    crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "CV");
-    ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
-    crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
-    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CV"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
     RigaDigitata(
         e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
@@ -222,10 +244,27 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", cavo), 0.4);
     EXPECT_DOUBLE_EQ(DiProdotto("ricarico", cavo), 112.5);
     EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", cavo), 0.85);
+
+    // Picked alone, a product of no known cost takes its markup over the supply's
+    // price, as the row and the product show and store it, not a markup of 0.
+    long long corda = Articolo("CD", "Corda", 500, 0, 0.40, 0.85);
+    e = NuovaFornitura();
+    Intestazione(e, "3");
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CD"));
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0.4000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5000");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "52.9412");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_DOUBLE_EQ(DiProdotto("costo_medio", corda), 0.4);
+    EXPECT_DOUBLE_EQ(DiProdotto("ricarico", corda), 112.5);
+    EXPECT_NEAR(DiProdotto("margine", corda), 112.5 * 100 / 212.5, 1e-12);
+    EXPECT_DOUBLE_EQ(DiProdotto("prezzo_listino", corda), 0.85);
 }
 
 // The totals as the editor shows them: the rows' taxable amount, the shipping and the
-// VAT each to the cent, and the totals their sums.
+// VAT each to the cent, and the totals their sums; the printout and the stored supply
+// carry the same amounts.
 TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
     const struct {
         const char* caso;
@@ -253,10 +292,11 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
          "0.50",
          "70.63"},
     };
+    int numero = 1;
     for (const auto& c : casi) {
         E* e = NuovaFornitura();
         ASSERT_TRUE(e);
-        Intestazione(e);
+        Intestazione(e, wxString::Format("%d", numero));
         for (const auto& r : c.righe)
             RigaDigitata(e, r);
         if (*c.spese) {
@@ -266,9 +306,28 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
         EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), c.imponibile) << c.caso;
         EXPECT_EQ(e->m_etichettaIva->GetLabel(), c.iva) << c.caso;
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), c.totale) << c.caso;
-        crvTestDialoghi::Get().Rispondi(wxID_YES);
-        Premi(e, E::ID_ANNULLA);
-        ASSERT_EQ(Editore(), nullptr);
+
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e, E::ID_STAMPA);
+                return true;
+            },
+            Percorso(wxString::Format("fornitura%d.pdf", numero)));
+        ASSERT_EQ(pagine.size(), 1u) << c.caso;
+        EXPECT_TRUE(pagine[0].Contiene(wxString("Imponibile ") + c.imponibile))
+            << c.caso << "\n" << pagine[0].Testo();
+        EXPECT_TRUE(pagine[0].Contiene(wxString("IVA ") + c.iva))
+            << c.caso << "\n" << pagine[0].Testo();
+        EXPECT_TRUE(pagine[0].Contiene(wxString("TOTALE ") + c.totale))
+            << c.caso << "\n" << pagine[0].Testo();
+
+        Premi(e, E::ID_SALVA);
+        ASSERT_EQ(Editore(), nullptr) << c.caso;
+        EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture WHERE id = " +
+                         wxString::Format("%lld", UltimaFornitura())),
+                  wxString(c.imponibile) + "|" + c.totale)
+            << c.caso;
+        ++numero;
     }
 }
 
