@@ -575,10 +575,12 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         if (m_grigliaRighe->GetCellValue(r, c).empty())
             break;
         m_rigaRicerca = r;
+        // The whole code, letters in either case: a '%' or '_' in it is part of the
+        // code, never a wildcard that would fill the row with another product.
         const wxString sql =
             wxString("SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino "
                      "FROM magazzino WHERE (magazzino.") +
-            (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " LIKE ?)";
+            (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " = ? COLLATE NOCASE)";
         bool ok =
             m_db->Esegui(sql, {m_grigliaRighe->GetCellValue(r, c)}, [&](const crvRigaDb& prodotto) {
                 ricalcola = CaricaProdottoInRiga(prodotto) || ricalcola;

@@ -1109,6 +1109,48 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
     EXPECT_EQ(Cassa()->GetRighe()[1].descrizione, "");
 }
 
+// A code or barcode typed into a row finds the product whose code is that text, letters
+// in either case; a '%' or '_' in it is a character of the code, not a wildcard that
+// would fill the row with another product (the last of those it matched).
+TEST_F(crvPanelOperazioniScontriniTest, IlCodiceDigitatoTrovaSoloQuelCodice) {
+    Prodotto("P%", "Gomma", "", 10, 1);
+    Prodotto("P_1", "Matita", "", 10, 2);
+    Prodotto("PX1", "Penna", "", 10, 3);
+    Prodotto("QX1", "Quaderno", "", 10, 4);
+    const struct {
+        int colonna;
+        const char* digitato;
+        const char* codice; // the row's code afterwards
+        const char* descrizione;
+    } casi[] = {
+        {1, "p%", "P%", "Gomma"},         {1, "P_1", "P_1", "Matita"},
+        {1, "p_1", "P_1", "Matita"},      {1, "px1", "PX1", "Penna"},
+        {1, "%X1", "%X1", ""},            {1, "P_", "P_", ""},
+        {0, "bp_1", "P_1", "Matita"},     {0, "bqx1", "QX1", "Quaderno"},
+        {0, "B%", "", ""},                {0, "BP%", "P%", "Gomma"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        // Each code on the empty row of a new receipt.
+        NuovoScontrino();
+        ASSERT_TRUE(Cassa());
+        crvTest::ColonneNellaGriglia(Righe());
+        crvTest::DigitaInCella(Righe(), 0, c.colonna, c.digitato);
+        const bool trovato = *c.descrizione != 0;
+        EXPECT_EQ(Righe()->GetNumberRows(), trovato ? 2 : 1);
+        EXPECT_EQ(Cella(0, 1), c.codice);
+        EXPECT_EQ(Cella(0, 2), c.descrizione);
+        const RigaScontrino& riga = Cassa()->GetRighe()[0];
+        EXPECT_EQ(riga.codice, c.codice);
+        EXPECT_EQ(riga.descrizione, c.descrizione);
+        if (trovato)
+            EXPECT_EQ(riga.codice_barre, wxString("B") + c.codice);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(Cassa()->m_bottoneAnnulla);
+        ASSERT_FALSE(Cassa());
+    }
+}
+
 // A receipt without rows is neither sent nor stored and takes no number: a box says so
 // and the editor stays open, by "Stampa scontrino" and by OK, and for a stored receipt
 // whose rows were all removed. The list's Stampa sends no row of a stored receipt
