@@ -1011,6 +1011,8 @@ bool crvPanelOperazioniScontrini::VerificaDocumento() {
         AvvisoSenzaRighe(m_inviaAllaCassa
                              ? "non \xC3\xA8 stato inviato alla cassa n\xC3\xA9 salvato"
                              : "non \xC3\xA8 stato salvato");
+        // The save took the empty rows away: the cashier scans into a new one at once.
+        AggiungiRiga();
         return false;
     }
     if (!m_inviaAllaCassa)

@@ -1182,9 +1182,13 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
         EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
         EXPECT_EQ(Conta("scontrini"), 0);
         EXPECT_TRUE(m_frame->m_modificato);
+        // An empty row waits for the next product, the cursor on it.
+        ASSERT_EQ(Righe()->GetNumberRows(), 1);
+        EXPECT_EQ(Righe()->GetGridCursorRow(), 0);
+        EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+        EXPECT_EQ(Cassa()->GetRighe().GetCount(), 1u);
     }
     // With a row it goes, under the number it was offered.
-    Premi(Cassa()->m_bottoneNuovaRiga);
     crvTest::DigitaInCella(Righe(), 0, 1, "P1");
     crvTestDialoghi::Get().Azzera();
     Premi(Cassa()->m_bottoneStampaScontrino);
@@ -1208,6 +1212,7 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, salvato);
     EXPECT_EQ(Conta("righe_scontrini"), 1);
+    EXPECT_EQ(Righe()->GetNumberRows(), 1);
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(Cassa()->m_bottoneAnnulla);
     ASSERT_FALSE(Cassa());
