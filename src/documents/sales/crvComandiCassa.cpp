@@ -56,7 +56,11 @@ bool crvComandiCassa::ServeQuantita(const wxString& quantita) {
 }
 
 std::string crvComandiCassa::RigaQuantita(const wxString& quantita) {
-    return "KR" + Intero(crvNumeri::LeggiReale(quantita)) + "*\r\n";
+    return "KR" + QuantitaIntera(quantita) + "*\r\n";
+}
+
+std::string crvComandiCassa::QuantitaIntera(const wxString& quantita) {
+    return Intero(crvNumeri::LeggiReale(quantita));
 }
 
 std::string crvComandiCassa::RigaArticolo(const wxString& prezzo, const wxString& sconto1,

@@ -20,6 +20,8 @@ public:
     static bool ServeQuantita(const wxString& quantita);
     // "KR" + quantity as a whole number + "*" CR LF.
     static std::string RigaQuantita(const wxString& quantita);
+    // The quantity as that line gives it to the register: the whole number.
+    static std::string QuantitaIntera(const wxString& quantita);
     // "KR" + net unit price in cents + "R1" + first 15 characters of the
     // description + CR LF.
     static std::string RigaArticolo(const wxString& prezzo, const wxString& sconto1,

@@ -70,12 +70,16 @@ void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
 
-// The port opened, but the register did not take every line of the opening command
-// (it stopped answering, or the line broke).
+// A box about the register that failed, in front of the cashier.
+void ErroreCassa(const wxString& testo) {
+    wxMessageBox(testo, "Errore cassa", wxOK | wxCENTRE | wxICON_EXCLAMATION);
+}
+
+// The port opened, but the register did not take the opening command (it stopped
+// answering, or the line broke).
 void AvvisoCassa() {
-    wxMessageBox("La cassa non ha ricevuto tutte le righe.\nControllare la cassa e, se serve, "
-                 "ripetere l'invio.",
-                 "Errore cassa", wxOK | wxCENTRE);
+    ErroreCassa("La cassa non ha ricevuto il comando di apertura.\nControllare la cassa prima "
+                "di inviarle lo scontrino.");
 }
 
 // "2 righe", "1 riga".
@@ -107,13 +111,14 @@ wxString TestoInterruzione(const std::vector<RigaScontrino>& righe, size_t linee
                                    "scontrino: ha ricevuto ") +
                 QuanteRighe(presa.righe) + " su " + wxString::Format("%zu", righe.size()) + ".";
     if (presa.quantitaSospesa) {
+        // Named as the cashier sees it on the register: a quantity waiting there.
         const RigaScontrino& r = righe[presa.righe];
-        wxString linea = wxString::FromUTF8(crvComandiCassa::RigaQuantita(r.quantita).c_str());
-        linea.Trim();
-        testo += wxString::FromUTF8("\nHa ricevuto anche la quantità della riga ") +
-                 wxString::Format("%zu", presa.righe + 1) + " (" + r.descrizione + "), \"" + linea +
-                 wxString::FromUTF8("\", senza il suo articolo: sulla cassa moltiplicherebbe il "
-                                    "prossimo articolo battuto.");
+        const wxString quantita =
+            wxString::FromUTF8(crvComandiCassa::QuantitaIntera(r.quantita).c_str());
+        testo += wxString::FromUTF8("\nHa ricevuto anche la quantità ") + quantita +
+                 " della riga " + wxString::Format("%zu", presa.righe + 1) + " (" +
+                 r.descrizione + ") ma non il suo articolo: sulla cassa moltiplicherebbe per " +
+                 quantita + " il prossimo articolo battuto.";
     }
     const bool aperto = presa.righe > 0 || presa.quantitaSospesa;
     if (salvataggio)
@@ -575,10 +580,12 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         if (m_grigliaRighe->GetCellValue(r, c).empty())
             break;
         m_rigaRicerca = r;
+        // The whole code, letters in either case: a '%' or '_' in it is part of the
+        // code, never a wildcard that would fill the row with another product.
         const wxString sql =
             wxString("SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino "
                      "FROM magazzino WHERE (magazzino.") +
-            (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " LIKE ?)";
+            (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " = ? COLLATE NOCASE)";
         bool ok =
             m_db->Esegui(sql, {m_grigliaRighe->GetCellValue(r, c)}, [&](const crvRigaDb& prodotto) {
                 ricalcola = CaricaProdottoInRiga(prodotto) || ricalcola;
@@ -868,10 +875,7 @@ void crvPanelOperazioniScontrini::StampaScontrino() {
     size_t prese = 0;
     crvCassa::Trasmetti(
         crvComandiCassa::Righe(righe), AvvisoPorta,
-        [&] {
-            wxMessageBox(TestoInterruzione(righe, prese, false, "Stampa"), "Errore cassa",
-                         wxOK | wxCENTRE);
-        },
+        [&] { ErroreCassa(TestoInterruzione(righe, prese, false, "Stampa")); },
         &prese);
 }
 
@@ -982,8 +986,7 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     emissione.reset();
     m_idDocumento = idCaricato;
     if (!consegnato)
-        wxMessageBox(TestoInterruzione(righe, prese, true, "Stampa scontrino"), "Errore cassa",
-                     wxOK | wxCENTRE);
+        ErroreCassa(TestoInterruzione(righe, prese, true, "Stampa scontrino"));
     else
         crvSegnalatoreErrori::Mostra(
             "Errore DB",
@@ -1008,6 +1011,8 @@ bool crvPanelOperazioniScontrini::VerificaDocumento() {
         AvvisoSenzaRighe(m_inviaAllaCassa
                              ? "non \xC3\xA8 stato inviato alla cassa n\xC3\xA9 salvato"
                              : "non \xC3\xA8 stato salvato");
+        // The save took the empty rows away: the cashier scans into a new one at once.
+        AggiungiRiga();
         return false;
     }
     if (!m_inviaAllaCassa)

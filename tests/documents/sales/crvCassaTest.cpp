@@ -9,6 +9,9 @@
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const int LIMITE_PROVA_MS = 1500;
@@ -101,8 +104,8 @@ TEST_F(crvCassaTest, ScontrinoNonSalvatoConLaCassaCheNonRisponde) {
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
-              "La cassa non ha ricevuto tutte le righe.\nControllare la cassa e, se serve, "
-              "ripetere l'invio.");
+              "La cassa non ha ricevuto il comando di apertura.\nControllare la cassa prima di "
+              "inviarle lo scontrino.");
     ASSERT_TRUE(m_linea.Riprendi());
     EXPECT_EQ(Inviati(), "");
 }
@@ -159,11 +162,13 @@ TEST_F(crvCassaTest, LaChiaveDiConfigurazioneNominaLaLineaDellaCassa) {
 }
 
 // The register stops in the middle of a receipt of three rows (the line stops taking
-// bytes, or is closed): the receipt is not stored, its number stays free, the stock
+// bytes, the register stops reading them until the line's buffer is full, or the line
+// is closed): the receipt is not stored, its number stays free, the stock
 // does not move, and the box says how many rows the register took, names a quantity
 // line it took without its item, and says to void the receipt left open there. The
 // editor keeps every row: once the register is back "Stampa scontrino" sends the
-// receipt whole, once, under the number it was offered.
+// receipt whole, once, under the number it was offered. A line that stops taking bytes
+// is waited for, the window drawn, for the limit and no longer.
 TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
     const std::vector<std::string> linee = {"KR1220R1Penna\r\n", "KR2*\r\n", "KR1220R1Gomma\r\n",
                                             "KR3*\r\n", "KR1220R1Quaderno\r\n"};
@@ -174,7 +179,7 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
     const wxString annullare = wxString::FromUTF8(
         "Annullare sulla cassa lo scontrino rimasto aperto prima di inviarlo di nuovo con "
         "\"Stampa scontrino\".");
-    enum Guasto { FERMA, CHIUSA };
+    enum Guasto { FERMA, PIENA, CHIUSA };
     const struct {
         const char* caso;
         Guasto guasto;
@@ -185,10 +190,18 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
          interrotta + "ha ricevuto 2 righe su 3." + resta + annullare},
         {"closed after two rows", CHIUSA, 3,
          interrotta + "ha ricevuto 2 righe su 3." + resta + annullare},
+        {"stops reading after two rows", PIENA, 3,
+         interrotta + "ha ricevuto 2 righe su 3." + resta + annullare},
         {"stops after the quantity of the third", FERMA, 4,
          interrotta + "ha ricevuto 2 righe su 3." +
-             wxString::FromUTF8("\nHa ricevuto anche la quantità della riga 3 (Quaderno), "
-                                "\"KR3*\", senza il suo articolo: sulla cassa moltiplicherebbe il "
+             wxString::FromUTF8("\nHa ricevuto anche la quantità 3 della riga 3 (Quaderno) "
+                                "ma non il suo articolo: sulla cassa moltiplicherebbe per 3 il "
+                                "prossimo articolo battuto.") +
+             resta + annullare},
+        {"stops reading after the quantity of the third", PIENA, 4,
+         interrotta + "ha ricevuto 2 righe su 3." +
+             wxString::FromUTF8("\nHa ricevuto anche la quantità 3 della riga 3 (Quaderno) "
+                                "ma non il suo articolo: sulla cassa moltiplicherebbe per 3 il "
                                 "prossimo articolo battuto.") +
              resta + annullare},
         {"closed after one row", CHIUSA, 1,
@@ -230,12 +243,29 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
 
         std::string ricevuti;
         size_t pause = 0;
+        // The test's own way onto the line, opened before the program holds it: what
+        // it writes there and nobody reads fills the line's buffer.
+        const int riempi = open(linea->Percorso().c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(riempi, 0);
         auto Guasta = [&] {
             ricevuti = linea->Leggi();
-            if (c.guasto == FERMA)
+            if (c.guasto == FERMA) {
                 ASSERT_TRUE(linea->Ferma());
-            else
+            } else if (c.guasto == PIENA) {
+                // Byte by byte at the end, as the program writes: the line takes a
+                // byte after refusing a block. Until a moment after the last byte it
+                // took it takes no more: the system moves what it holds on towards
+                // the reader meanwhile.
+                for (bool preso = true; preso; wxMilliSleep(50)) {
+                    preso = false;
+                    for (size_t blocco : {4096, 1})
+                        while (write(riempi, std::string(blocco, 'x').data(), blocco) > 0)
+                            preso = true;
+                    ASSERT_EQ(errno, EAGAIN);
+                }
+            } else {
                 linea->Riaggancia();
+            }
         };
         if (c.prese == 0)
             Guasta();
@@ -245,7 +275,13 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
         });
         crvTestDialoghi::Get().Azzera();
         crvTestDialoghi::Get().Rispondi(wxID_OK);
-        Premi(Cassa()->m_bottoneStampaScontrino);
+        {
+            crvTestAttesa osservatore;
+            Premi(Cassa()->m_bottoneStampaScontrino);
+            if (c.guasto != CHIUSA)
+                AttesaVisibile(osservatore);
+        }
+        close(riempi);
         crvCassa::ImpostaPausa([this](int ms) { m_pause.push_back(ms); });
         std::string attese;
         for (size_t i = 0; i < c.prese; ++i)
@@ -254,6 +290,7 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
         ASSERT_TRUE(Cassa());
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore cassa");
+        EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().stile & wxICON_EXCLAMATION);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.testo);
         EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
         EXPECT_EQ(Conta("scontrini"), 0);
@@ -268,6 +305,17 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
         if (c.guasto == FERMA) {
             ASSERT_TRUE(linea->Riprendi());
             linea->Leggi();
+        } else if (c.guasto == PIENA) {
+            // Read again: what filled the line goes, and nothing of the receipt's after it.
+            std::string letti;
+            for (int vuote = 0; vuote < 3;) {
+                const std::string parte = linea->Leggi();
+                letti += parte;
+                vuote = parte.empty() ? vuote + 1 : 0;
+                wxMilliSleep(20);
+            }
+            EXPECT_GT(letti.size(), 0u);
+            EXPECT_EQ(letti.find_first_not_of('x'), std::string::npos);
         } else {
             linea = std::make_unique<crvTerminaleProva>();
             ASSERT_TRUE(linea->IsPronto());

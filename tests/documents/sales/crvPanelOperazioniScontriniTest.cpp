@@ -1109,6 +1109,48 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
     EXPECT_EQ(Cassa()->GetRighe()[1].descrizione, "");
 }
 
+// A code or barcode typed into a row finds the product whose code is that text, letters
+// in either case; a '%' or '_' in it is a character of the code, not a wildcard that
+// would fill the row with another product (the last of those it matched).
+TEST_F(crvPanelOperazioniScontriniTest, IlCodiceDigitatoTrovaSoloQuelCodice) {
+    Prodotto("P%", "Gomma", "", 10, 1);
+    Prodotto("P_1", "Matita", "", 10, 2);
+    Prodotto("PX1", "Penna", "", 10, 3);
+    Prodotto("QX1", "Quaderno", "", 10, 4);
+    const struct {
+        int colonna;
+        const char* digitato;
+        const char* codice; // the row's code afterwards
+        const char* descrizione;
+    } casi[] = {
+        {1, "p%", "P%", "Gomma"},         {1, "P_1", "P_1", "Matita"},
+        {1, "p_1", "P_1", "Matita"},      {1, "px1", "PX1", "Penna"},
+        {1, "%X1", "%X1", ""},            {1, "P_", "P_", ""},
+        {0, "bp_1", "P_1", "Matita"},     {0, "bqx1", "QX1", "Quaderno"},
+        {0, "B%", "", ""},                {0, "BP%", "P%", "Gomma"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        // Each code on the empty row of a new receipt.
+        NuovoScontrino();
+        ASSERT_TRUE(Cassa());
+        crvTest::ColonneNellaGriglia(Righe());
+        crvTest::DigitaInCella(Righe(), 0, c.colonna, c.digitato);
+        const bool trovato = *c.descrizione != 0;
+        EXPECT_EQ(Righe()->GetNumberRows(), trovato ? 2 : 1);
+        EXPECT_EQ(Cella(0, 1), c.codice);
+        EXPECT_EQ(Cella(0, 2), c.descrizione);
+        const RigaScontrino& riga = Cassa()->GetRighe()[0];
+        EXPECT_EQ(riga.codice, c.codice);
+        EXPECT_EQ(riga.descrizione, c.descrizione);
+        if (trovato)
+            EXPECT_EQ(riga.codice_barre, wxString("B") + c.codice);
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(Cassa()->m_bottoneAnnulla);
+        ASSERT_FALSE(Cassa());
+    }
+}
+
 // A receipt without rows is neither sent nor stored and takes no number: a box says so
 // and the editor stays open, by "Stampa scontrino" and by OK, and for a stored receipt
 // whose rows were all removed. The list's Stampa sends no row of a stored receipt
@@ -1140,9 +1182,13 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
         EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
         EXPECT_EQ(Conta("scontrini"), 0);
         EXPECT_TRUE(m_frame->m_modificato);
+        // An empty row waits for the next product, the cursor on it.
+        ASSERT_EQ(Righe()->GetNumberRows(), 1);
+        EXPECT_EQ(Righe()->GetGridCursorRow(), 0);
+        EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
+        EXPECT_EQ(Cassa()->GetRighe().GetCount(), 1u);
     }
     // With a row it goes, under the number it was offered.
-    Premi(Cassa()->m_bottoneNuovaRiga);
     crvTest::DigitaInCella(Righe(), 0, 1, "P1");
     crvTestDialoghi::Get().Azzera();
     Premi(Cassa()->m_bottoneStampaScontrino);
@@ -1166,6 +1212,7 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, salvato);
     EXPECT_EQ(Conta("righe_scontrini"), 1);
+    EXPECT_EQ(Righe()->GetNumberRows(), 1);
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(Cassa()->m_bottoneAnnulla);
     ASSERT_FALSE(Cassa());
