@@ -4,6 +4,8 @@ const char* const crvPagineSito::NOME_INDICE = "index.php";
 // require, not include: a missing guard stops the page instead of serving the dealer
 // prices to anyone.
 const char* const crvPagineSito::GUARDIA = "<?php require(\"password_protect.php\"); ?>";
+const char* const crvPagineSito::GUARDIA_PRECEDENTE =
+    "<?php include(\"password_protect.php\"); ?>";
 
 namespace {
 // The page's own address is echoed escaped: the raw PHP_SELF carries whatever path

@@ -37,6 +37,8 @@ public:
     static const char* const NOME_INDICE;
     // What every page of the wholesale site begins with: the password guard.
     static const char* const GUARDIA;
+    // The guard the wholesale pages of earlier writings begin with (an include).
+    static const char* const GUARDIA_PRECEDENTE;
 
     // HTML text: & < > written as entities.
     static wxString ProteggiTesto(const wxString& testo);

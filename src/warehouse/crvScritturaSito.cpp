@@ -44,20 +44,34 @@ bool crvScritturaSito::IsNomePagina(const wxString& nome) {
 
 bool crvScritturaSito::ContienePaginePubbliche(const wxString& cartella) {
     wxLogNull silenzio;
+    // A folder that may be written but not listed still has its pages looked at, by
+    // the names every site has.
+    std::vector<wxString> nomi;
     wxDir dir(cartella);
-    if (!dir.IsOpened())
-        return false;
-    const std::string guardia = crvPagineSito::GUARDIA;
     wxString nome;
-    for (bool c = dir.GetFirst(&nome, wxEmptyString, wxDIR_FILES); c; c = dir.GetNext(&nome)) {
-        if (!IsNomePagina(nome))
+    if (!dir.IsOpened())
+        nomi = {crvPagineSito::NOME_INDICE, crvPagineSito::NomeFileCategoria("-1")};
+    for (bool c = dir.IsOpened() && dir.GetFirst(&nome, wxEmptyString, wxDIR_FILES); c;
+         c = dir.GetNext(&nome))
+        nomi.push_back(nome);
+    // The dealers' pages of an earlier writing begin with the guard of that time.
+    const std::string guardie[] = {crvPagineSito::GUARDIA, crvPagineSito::GUARDIA_PRECEDENTE};
+    for (const wxString& n : nomi) {
+        const wxString percorso = wxFileName(cartella, n).GetFullPath();
+        if (!IsNomePagina(n) || !wxFileName::FileExists(percorso))
             continue;
-        wxFFile pagina(wxFileName(cartella, nome).GetFullPath(), "rb");
+        // A page that cannot be read may be anyone's: it is never taken for the dealers'.
+        wxFFile pagina(percorso, "rb");
         if (!pagina.IsOpened())
-            continue;
-        std::string inizio(guardia.size(), '\0');
-        inizio.resize(pagina.Read(&inizio[0], inizio.size()));
-        if (inizio != guardia)
+            return true;
+        bool guardata = false;
+        for (const std::string& guardia : guardie) {
+            std::string inizio(guardia.size(), '\0');
+            pagina.Seek(0);
+            inizio.resize(pagina.Read(&inizio[0], inizio.size()));
+            guardata = guardata || inizio == guardia;
+        }
+        if (!guardata)
             return true;
     }
     return false;

@@ -32,7 +32,8 @@ public:
     static bool IsNomePagina(const wxString& nome);
 
     // Whether the folder holds a page under one of those names that does not begin
-    // with the wholesale site's guard: a page anyone may read, such as the public site's.
+    // with the wholesale site's guard (today's or an earlier writing's), or that cannot
+    // be read: a page anyone may read, such as the public site's.
     static bool ContienePaginePubbliche(const wxString& cartella);
 
     // The page's full path inside the folder; empty when the name would lead outside it.

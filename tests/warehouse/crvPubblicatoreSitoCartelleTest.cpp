@@ -2,9 +2,11 @@
 // site, with their prices and the stock, never lands among the public pages.
 #include "app/crvApp.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestUtenteComune.h"
 #include "warehouse/crvPagineSito.h"
 #include "warehouse/crvPanelMagazzino.h"
 #include "warehouse/crvPubblicatoreSito.h"
+#include "warehouse/crvScritturaSito.h"
 #include "warehouse/crvTestMagazzino.h"
 #include <gtk/gtk.h>
 #include <wx/config.h>
@@ -16,6 +18,7 @@
 #include <wx/modalhook.h>
 #include <dlfcn.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,14 +83,16 @@ std::map<wxString, wxString> Pagine(const wxString& cartella) {
 const char* const ANNULLA = "";
 
 class crvPubblicatoreSitoCartelleTest : public crvTestPanelMagazzino {};
+class crvPagineNellaCartellaTest : public crvTestAmbiente {};
 } // namespace
 
 // One press each: the public site's chooser answered (or cancelled, its folder then the
 // one remembered), then the dealers' chooser answered in turn with the folders listed
-// (an empty one cancels). The dealers' chooser opens at the folder last chosen for it;
-// the public site's folder, reached by any path, and a folder holding public pages are
-// refused with a box and the chooser comes again; nothing of the dealers' reaches the
-// public pages, and a good folder gets the dealers' pages.
+// (an empty one cancels). Each chooser opens at the folder last chosen for its own
+// site, never at the other's; the public site's folder, reached by any path, and a
+// folder holding public pages are refused with a box and the chooser comes again;
+// nothing of the dealers' reaches the public pages, and a good folder gets the dealers'
+// pages, also one holding the dealers' pages of an earlier writing.
 TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubblica) {
     const long long vini = Categoria("Vini");
     Prodotto({{"id_fornitore", Fornitore("Rossi srl")},
@@ -103,18 +108,23 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
 
     struct Caso {
         const char* nome;
+        bool pubblicoRicordato;
         bool pubblicoScelto;
         bool ingrossoRicordato;
-        bool ingrossoGiaScritto;         // the remembered folder holds the dealers' pages already
+        // How the dealers' page already in their remembered folder begins; nullptr: none.
+        const char* giaInIngrosso;
         std::vector<const char*> scelte; // the dealers' answers, folders of the case
         size_t rifiuti;
         const char* scrittoIn; // where the dealers' pages go; nullptr: nowhere
     };
     const Caso casi[] = {
-        {"mai_scelto", true, false, false, {"pub", ANNULLA}, 1, nullptr},
-        {"altre_vie", false, true, false, {"pub", "collegamento", "pub/../pub/.", "ing"}, 3, "ing"},
-        {"copia_pubblica", true, true, false, {"copia", "nuova"}, 1, "nuova"},
-        {"la_sua", true, true, true, {"ing"}, 0, "ing"},
+        {"mai_scelto", true, true, false, nullptr, {"pub", ANNULLA}, 1, nullptr},
+        {"altre_vie", true, false, true, nullptr, {"pub", "collegamento", "pub/../pub/.", "ing"}, 3,
+         "ing"},
+        {"copia_pubblica", true, true, true, nullptr, {"copia", "nuova"}, 1, "nuova"},
+        {"la_sua", true, true, true, crvPagineSito::GUARDIA, {"ing"}, 0, "ing"},
+        {"la_sua_di_prima", true, true, true, crvPagineSito::GUARDIA_PRECEDENTE, {"ing"}, 0, "ing"},
+        {"pubblico_mai_scelto", false, true, true, nullptr, {"ing"}, 0, "ing"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -128,13 +138,15 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
             wxFFile f(wxFileName(In("copia"), "index.php").GetFullPath(), "wb");
             ASSERT_TRUE(f.Write(copiaIndice, wxConvUTF8));
         }
-        if (c.ingrossoGiaScritto) {
+        if (c.giaInIngrosso) {
             wxFFile f(wxFileName(In("ing"), "index.php").GetFullPath(), "wb");
-            ASSERT_TRUE(
-                f.Write(wxString(crvPagineSito::GUARDIA) + "<html>vecchia</html>\n", wxConvUTF8));
+            ASSERT_TRUE(f.Write(wxString(c.giaInIngrosso) + "<html>vecchia</html>\n", wxConvUTF8));
         }
         wxConfigBase* config = wxGetApp().GetConfig();
-        config->Write(crvPubblicatoreSito::CHIAVE_PUBBLICO, In("pub"));
+        if (c.pubblicoRicordato)
+            config->Write(crvPubblicatoreSito::CHIAVE_PUBBLICO, In("pub"));
+        else
+            config->DeleteEntry(crvPubblicatoreSito::CHIAVE_PUBBLICO);
         if (c.ingrossoRicordato)
             config->Write(crvPubblicatoreSito::CHIAVE_INGROSSO, In("ing"));
         else
@@ -181,9 +193,13 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
             }
         EXPECT_EQ(d.RisposteRimaste(), 0u);
 
-        // Every dealers' chooser opens at their own folder, never at the public one.
+        // Every chooser opens at its own site's folder, never at the other's.
         ASSERT_EQ(inizio.inizi.size(), 1u + c.scelte.size());
-        EXPECT_EQ(inizio.inizi[0], In("pub"));
+        if (c.pubblicoRicordato)
+            EXPECT_EQ(inizio.inizi[0], In("pub"));
+        else
+            EXPECT_FALSE(crvPubblicatoreSito::StessaCartella(inizio.inizi[0], In("ing")))
+                << inizio.inizi[0];
         for (size_t i = 1; i < inizio.inizi.size(); ++i) {
             if (c.ingrossoRicordato)
                 EXPECT_EQ(inizio.inizi[i], In("ing")) << i;
@@ -216,7 +232,7 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
                 EXPECT_TRUE(haChiave);
                 EXPECT_EQ(ricordato, In(altra));
             } else {
-                EXPECT_EQ(pagine.size(), c.ingrossoGiaScritto && wxString(altra) == "ing" ? 1u : 0u)
+                EXPECT_EQ(pagine.size(), c.giaInIngrosso && wxString(altra) == "ing" ? 1u : 0u)
                     << altra;
             }
         }
@@ -225,5 +241,65 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
             if (haChiave)
                 EXPECT_EQ(ricordato, In("ing"));
         }
+    }
+}
+
+// Which folders hold pages anyone may read, as the user who runs the program sees
+// them: only catalogue pages that begin with a dealers' guard, today's or an earlier
+// writing's, leave a folder to the dealers; a page that cannot be read, or a folder
+// that cannot be listed, never hides public pages.
+TEST_F(crvPagineNellaCartellaTest, OnlyGuardedPagesLeaveAFolderToTheDealers) {
+    const wxString pubblica = crvPagineSito::Indice(crvPagineSito::PUBBLICO, {});
+    const wxString guardata = crvPagineSito::Indice(crvPagineSito::INGROSSO, {});
+    const wxString diPrima =
+        wxString(crvPagineSito::GUARDIA_PRECEDENTE) + "<html>\n<body>\n</body>\n</html>\n";
+    struct Pagina {
+        const char* nome;
+        wxString testo;
+        int permessi;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Pagina> pagine;
+        int permessiCartella;
+        bool pubblica;
+    } casi[] = {
+        {"vuota", {}, 0755, false},
+        {"altri_file", {{"leggimi.txt", pubblica, 0644}, {"index.html", pubblica, 0644}}, 0755,
+         false},
+        {"ingrosso", {{"index.php", guardata, 0644}, {"categoria7.php", guardata, 0644}}, 0755,
+         false},
+        {"ingrosso_di_prima", {{"index.php", diPrima, 0644}, {"categoria-1.php", diPrima, 0644}},
+         0755, false},
+        {"una_pubblica", {{"index.php", guardata, 0644}, {"categoria7.php", pubblica, 0644}}, 0755,
+         true},
+        {"guardia_a_meta", {{"index.php", wxString(crvPagineSito::GUARDIA).Left(20), 0644}}, 0755,
+         true},
+        {"vuota_la_pagina", {{"categoria3.php", wxString(), 0644}}, 0755, true},
+        {"illeggibile", {{"index.php", guardata, 0644}, {"categoria7.php", pubblica, 0600}}, 0755,
+         true},
+        {"non_elencabile", {{"index.php", pubblica, 0644}}, 0733, true},
+        {"non_elencabile_ingrosso", {{"index.php", guardata, 0644}}, 0733, false},
+    };
+    crvTestUtenteComune::ApriCartella(Cartella());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const wxString cartella = Percorso(c.caso);
+        ASSERT_TRUE(wxFileName::Mkdir(cartella, 0755));
+        for (const Pagina& p : c.pagine) {
+            const wxString percorso = wxFileName(cartella, p.nome).GetFullPath();
+            wxFFile f(percorso, "wb");
+            ASSERT_TRUE(f.Write(p.testo, wxConvUTF8));
+            f.Close();
+            ASSERT_EQ(chmod(percorso.fn_str(), p.permessi), 0);
+        }
+        ASSERT_EQ(chmod(cartella.fn_str(), c.permessiCartella), 0);
+        bool trovata;
+        {
+            crvTestUtenteComune utente;
+            trovata = crvScritturaSito::ContienePaginePubbliche(cartella);
+        }
+        EXPECT_EQ(trovata, c.pubblica);
+        chmod(cartella.fn_str(), 0755);
     }
 }

@@ -12,6 +12,7 @@
 #include "warehouse/crvPubblicatoreSito.h"
 #include "warehouse/crvScritturaSito.h"
 #include "warehouse/crvServerFtpProva.h"
+#include "warehouse/crvTestFtpSito.h"
 #include "warehouse/crvTestStrumentiMagazzino.h"
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -138,20 +139,6 @@ protected:
             r.push_back(wxFileName(n).GetFullName());
         std::sort(r.begin(), r.end());
         return r;
-    }
-    // The server in the configuration; the password, unless `password` is null, in
-    // the test's own secret store as the administrator puts it there.
-    void ImpostaFtp(unsigned short porta, const wxString& utente = "vardo",
-                    const char* password = "s3gr3t0!") {
-        wxConfigBase* config = wxGetApp().GetConfig();
-        config->Write("server_ftp_sito", "127.0.0.1");
-        config->Write("utente_ftp_sito", utente);
-        config->Write("porta_ftp_sito", long(porta));
-        if (!password)
-            return;
-        crvPortachiaviProva& portachiavi = crvPortachiaviProva::Avvia();
-        ASSERT_TRUE(portachiavi.IsPronto()) << portachiavi.Errore();
-        ASSERT_TRUE(portachiavi.Memorizza("password_ftp_sito", password));
     }
     // Every file under a folder, as paths below it.
     static std::vector<wxString> TuttiIFile(const wxString& cartella) {
@@ -310,7 +297,7 @@ TEST_F(crvPubblicatoreSitoTest, PagePathsStayInsideTheFolder) {
 }
 
 TEST_F(crvPubblicatoreSitoTest, ThePasswordComesFromTheSecretStoreAlone) {
-    ImpostaFtp(21, "vardo", "pa\xc3\xa8ss s3gr3t0!");
+    crvImpostaFtpSito(21, "vardo", "pa\xc3\xa8ss s3gr3t0!");
     wxGetApp().GetConfig()->Flush();
     const crvImpostazioniFtp letti = crvImpostazioniFtp::Leggi(wxGetApp().GetConfig());
     EXPECT_EQ(letti.portachiavi, crvPortachiavi::TROVATO);
@@ -334,7 +321,7 @@ TEST_F(crvPubblicatoreSitoTest, ThePasswordComesFromTheSecretStoreAlone) {
     const wxString radice = Cartella("ftp");
     crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
     ASSERT_TRUE(server.Avviato());
-    ImpostaFtp(server.Porta(), "vardo", nullptr);
+    crvImpostaFtpSito(server.Porta(), "vardo", nullptr);
     ASSERT_TRUE(crvPortachiaviProva::Avvia().Cancella("password_ftp_sito"));
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     crvTestDialoghi::Get().AnnullaPercorso();
@@ -360,7 +347,7 @@ TEST_F(crvPubblicatoreSitoTest, WithoutASecretServiceTheFtpStepSaysSoAndWritesNo
     const wxString radice = Cartella("ftp");
     crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
     ASSERT_TRUE(server.Avviato());
-    ImpostaFtp(server.Porta(), "vardo", nullptr);
+    crvImpostaFtpSito(server.Porta(), "vardo", nullptr);
     const wxString pubblico = Cartella("pubblico");
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     crvTestDialoghi::Get().RispondiPercorso(pubblico);
@@ -396,7 +383,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     }
     crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
     ASSERT_TRUE(server.Avviato());
-    ImpostaFtp(server.Porta());
+    crvImpostaFtpSito(server.Porta());
     const wxString pubblico = Cartella("pubblico"), ingrosso = Cartella("ingrosso");
     // Cut pages of an earlier writing that was killed.
     for (const wxString& resto : {".index.php.Qw3rT9", ".categoria3.php.zz00ZZ"}) {
@@ -474,7 +461,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
             wxRemoveFile(radice + "/index2.php");
         crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi, c.fine);
         ASSERT_TRUE(server.Avviato());
-        ImpostaFtp(server.Porta(), c.utente);
+        crvImpostaFtpSito(server.Porta(), c.utente);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         crvTestDialoghi::Get().RispondiPercorso(pubblico);
         crvTestDialoghi::Get().AnnullaPercorso();
@@ -495,7 +482,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
 
     // Nobody listening, and no server set at all.
     crvTestDialoghi::Get().Azzera();
-    ImpostaFtp(crvServerFtpProva::PortaChiusa());
+    crvImpostaFtpSito(crvServerFtpProva::PortaChiusa());
     EXPECT_EQ(crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(wxGetApp().GetConfig())).esito,
               crvPassoFtp::CONNESSIONE_FALLITA);
     wxGetApp().GetConfig()->DeleteEntry("server_ftp_sito");
@@ -535,7 +522,7 @@ TEST_F(crvPubblicatoreSitoTest, ASilentServerIsGivenUpAfterTheLimit) {
             wxRemoveFile(radice + "/index2.php");
         crvServerFtpProva server(radice, "vardo", "s3gr3t0!", "elradfmw", c.fine);
         ASSERT_TRUE(server.Avviato());
-        ImpostaFtp(server.Porta());
+        crvImpostaFtpSito(server.Porta());
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         crvTestDialoghi::Get().AnnullaPercorso();
         crvTestDialoghi::Get().AnnullaPercorso();
