@@ -1,4 +1,5 @@
 #include "documents/crvGrigliaRigheDocumento.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoEditoreCellaNumerica.h"
@@ -8,6 +9,7 @@
 #include "documents/crvModelloRighe.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/msgdlg.h>
+#include <cmath>
 
 namespace {
 // What an empty number cell becomes when any cell of its row is edited.
@@ -287,6 +289,15 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
                      wxOK);
 }
 
+// A total the user types goes in to the cent, as the totals under the rows add cents.
+void crvGrigliaRigheDocumento::AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore) {
+    const double centesimi = ArrotondaDueDecimali(valore);
+    if (std::isfinite(centesimi) && centesimi != valore) {
+        valore = centesimi;
+        Scrivi(riga, campo, valore);
+    }
+}
+
 void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     if (riga < 0 || static_cast<size_t>(riga) >= m_righe.Numero() || colonna < 0 ||
         colonna >= static_cast<int>(m_colonne.size()))
@@ -346,10 +357,12 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         Ivato();
         break;
     case CAMPO_TOTALE:
+        AlCentesimoDigitato(riga, CAMPO_TOTALE, t);
         PrezzoDaTotale();
         Ivato();
         break;
     case CAMPO_TOTALE_IVATO:
+        AlCentesimoDigitato(riga, CAMPO_TOTALE_IVATO, i);
         if (auto tt = calcolo.TotaleDaIvato(i, v)) {
             t = *tt;
             Scrivi(riga, CAMPO_TOTALE, t);

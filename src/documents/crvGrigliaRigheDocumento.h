@@ -136,6 +136,7 @@ private:
     void ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore);
     double Numero(int riga, crvCampoRiga campo) const;
     void Scrivi(int riga, crvCampoRiga campo, double valore);
+    void AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore);
     void CercaProdotto(int riga, bool perCodiceBarre);
     // Warns when the quantity in the row's cell is above the stock of its product.
     void VerificaGiacenza(int riga, bool conIstruzione);

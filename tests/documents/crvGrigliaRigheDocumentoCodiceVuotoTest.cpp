@@ -8,7 +8,6 @@
 #include "documents/sales/crvPanelOperazioniOrdiniCliente.h"
 #include "documents/sales/crvPanelOperazioniPreventivi.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
-#include "support/crvTestCellaVuota.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>

@@ -208,6 +208,26 @@ TEST_P(crvGrigliaRigheDocumentoEditoriTest, IlTabDallUltimaCellaPrendeIlTestoPri
     EXPECT_NEAR(crvNumeri::LeggiReale(C(ultima)), 244, 1e-3);
 }
 
+// A row total typed with more decimals than cents goes in to the cent, with or without
+// VAT, so the totals under the rows add what the row shows; the price follows it.
+TEST_P(crvGrigliaRigheDocumentoEditoriTest, UnTotaleDigitatoEntraAlCentesimo) {
+    crvPanelOperazioniDocumento* e = ConUnProdotto();
+    ASSERT_TRUE(e);
+    const int qta = Colonna(m_g, "Quantita'"), prezzo = Colonna(m_g, "Prezzo unitario");
+    const int totale = Colonna(m_g, "Totale");
+    crvTest::DigitaInCella(m_g, 0, qta, "3");
+    crvTest::DigitaInCella(m_g, 0, totale, "10,005");
+    EXPECT_EQ(C(totale), "10.01");
+    EXPECT_NEAR(3 * crvNumeri::LeggiReale(C(prezzo)), 10.01, 1e-9);
+    crvTest::DigitaInCella(m_g, 0, totale, "10,50");
+    EXPECT_EQ(C(totale), "10.50") << "a total in cents stays as typed";
+    const int ultima = m_g->GetNumberCols() - 1;
+    if (m_g->GetColLabelValue(ultima) != "Totale ivato")
+        return; // the supply has no total with VAT
+    crvTest::DigitaInCella(m_g, 0, ultima, "12,205");
+    EXPECT_EQ(C(ultima), "12.21");
+}
+
 class crvGrigliaRigheDocumentoEtichetteTest : public crvTestFatture {};
 
 // A column without a heading of its own shows an empty label, not the grid's letter.

@@ -409,6 +409,15 @@ wxTextCtrl* ScriviNellEditore(wxGrid* griglia, int riga, int colonna, const wxSt
         Digita(campo, testo);
     return campo;
 }
+
+// Enter closes the editor through the grid; an editor left open is closed the same
+// way, keeping its value.
+void ConfermaConInvio(wxGrid* griglia, wxTextCtrl* campo) {
+    PremiTasto(campo, WXK_RETURN);
+    if (griglia->IsCellEditControlEnabled())
+        griglia->DisableCellEditControl();
+    wxTheApp->ProcessPendingEvents();
+}
 } // namespace
 
 wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
@@ -417,13 +426,17 @@ wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& t
     if (!campo)
         return wxString();
     wxString scritto = campo->GetValue();
-    PremiTasto(campo, WXK_RETURN);
-    // Enter closes the editor through the grid; an editor left open is closed the
-    // same way, keeping its value.
-    if (griglia->IsCellEditControlEnabled())
-        griglia->DisableCellEditControl();
-    wxTheApp->ProcessPendingEvents();
+    ConfermaConInvio(griglia, campo);
     return scritto;
+}
+
+void SvuotaInCella(wxGrid* griglia, int riga, int colonna) {
+    wxTextCtrl* campo = ScriviNellEditore(griglia, riga, colonna, wxString(), false);
+    if (!campo)
+        return;
+    PremiTasto(campo, WXK_BACK);
+    EXPECT_EQ(campo->GetValue(), "") << "cell " << riga << "," << colonna;
+    ConfermaConInvio(griglia, campo);
 }
 
 wxString DigitaInCellaETab(wxGrid* griglia, int riga, int colonna, const wxString& testo,

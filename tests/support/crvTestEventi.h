@@ -74,7 +74,11 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
 wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
                        bool incolla = false);
 
-// The same, leaving the cell with Tab (Shift+Tab with wxMOD_SHIFT): the editor's field
+// Empties a cell as the user does with the keyboard: the cell's own editor opened over
+// it, its whole text selected and deleted with Backspace, then Enter.
+void SvuotaInCella(wxGrid* griglia, int riga, int colonna);
+
+// The same as DigitaInCella, leaving the cell with Tab (Shift+Tab with wxMOD_SHIFT): the editor's field
 // hands the key to the grid while the editor is still open, as the toolkit's cell
 // editors do, and only the grid's handling of the key ends the edit. An editor that
 // it leaves open stays open. Returns the field's text just before Tab.

@@ -4,7 +4,6 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvNumeri.h"
 #include "support/crvTestCellaDisegnata.h"
-#include "support/crvTestCellaVuota.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelStampaEtichette.h"

@@ -1,4 +1,5 @@
 #include "documents/purchases/crvGrigliaRigheFornitura.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoEditoreCellaNumerica.h"
@@ -288,6 +289,12 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     if (campo == VF_IVA)
         v.valore[VF_RICARICO] = crvRegolePrezzo::RicaricoPerIva(
             g->GetCellValue(r, COL_RICARICO), pieno[VF_RICARICO], v[VF_LISTINO], v[VF_COSTO_MEDIO]);
+    // A total the user types goes in to the cent, as the supply's totals add cents.
+    if (campo == VF_TOTALE) {
+        const double centesimi = ArrotondaDueDecimali(v[VF_TOTALE]);
+        if (centesimi != v[VF_TOTALE])
+            v.Imposta(VF_TOTALE, centesimi);
+    }
     if (calcola) {
         crvAritmeticaFornitura::DopoModifica(campo, v);
         double costoProdotto = 0;
