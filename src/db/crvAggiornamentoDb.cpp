@@ -143,15 +143,10 @@ void crvAggiornamentoDb::RimuoviCopieInterrotte(const wxString& percorsoDb) {
     wxFileName db(percorsoDb);
     db.MakeAbsolute();
     wxArrayString trovati;
-    wxDir::GetAllFiles(db.GetPath(), &trovati, "backup*" + NomeParziale(".crv") + "*",
-                       wxDIR_FILES);
-    for (const wxString& file : trovati) {
-        // the copy, and what SQLite may have left beside it
-        const wxString coda = wxFileName(file).GetFullName().AfterLast('.');
-        for (const char* resto : {"", "-journal", "-wal", "-shm"})
-            if (coda == "parziale" + wxString(resto))
-                wxRemoveFile(file);
-    }
+    wxDir::GetAllFiles(db.GetPath(), &trovati, "backup*" + NomeParziale(".crv"), wxDIR_FILES);
+    // Each copy with what SQLite may have left beside it; nothing else of the folder.
+    for (const wxString& file : trovati)
+        RimuoviCopiaParziale(file);
 }
 
 bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,

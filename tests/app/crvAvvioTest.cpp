@@ -5,10 +5,14 @@
 #include "db/crvFinestraAggiornamento.h"
 #include "db/crvSchema.h"
 #include "app/crvPanelPrincipale.h"
+#include "db/crvAperturaDb.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "registries/crvPanelClienti.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestDiscoPiccolo.h"
 #include "support/crvTestFile.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestUtenteComune.h"
@@ -205,6 +209,57 @@ TEST_F(crvAvvioTest, ARememberedFileWithoutItsIndexesShowsTheWindowWhileTheyAreM
             EXPECT_EQ(n, 1) << i.nome;
         }
     }
+}
+
+// A remembered file whose missing indexes do not fit on its disk opens without them:
+// one box says the disk is full, "Scelta DB" does not come up (the file did open), and
+// a panel reads the file at once.
+TEST_F(crvAvvioTest, ARememberedFileWhoseIndexesDoNotFitOnTheDiskOpensWithoutThem) {
+    const wxString modello = Percorso("modello.crv");
+    ASSERT_TRUE(crvTest::CreaArchivioSenzaIndici(modello, {"ROSSI SPA", "BIANCHI SRL"}));
+    const unsigned long long dimensione = wxFileName::GetSize(modello).GetValue();
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"), dimensione + 256 * 1024);
+    if (!disco.Montato())
+        GTEST_SKIP() << disco.Motivo();
+    const wxString percorso = disco.Cartella() + "/ditta.crv";
+    ASSERT_TRUE(wxCopyFile(modello, percorso));
+    Ricorda(percorso);
+    NuovaFinestra();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
+    crvTest::SvuotaEventi();
+
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
+    EXPECT_EQ(box.titolo, "Errore DB");
+    EXPECT_TRUE(box.testo.StartsWith("Errore durante la creazione dell'indice idx_")) << box.testo;
+    EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(": il disco è pieno.") +
+                                   crvAperturaDb::TestoSenzaIndici()))
+        << box.testo;
+    ASSERT_TRUE(Finestra());
+    ASSERT_TRUE(Aperto());
+    EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
+    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_TRUE(Finestra()->IsEnabled());
+    wxString ricordato;
+    ASSERT_TRUE(Chiave(ricordato));
+    EXPECT_EQ(ricordato, percorso);
+
+    crvTestDialoghi::Get().Azzera();
+    auto* clienti = wxDynamicCast(
+        Finestra()->m_panelPrincipale->FindWindow(crvPanelPrincipale::ID_CLIENTI), wxAnyButton);
+    ASSERT_TRUE(clienti);
+    crvTest::PremiPulsante(clienti);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    ASSERT_TRUE(Finestra()->m_panelClienti);
+    EXPECT_TRUE(Finestra()->m_panelClienti->IsShown());
+    EXPECT_EQ(Finestra()->m_panelClienti->Griglia()->GetNumberRows(), 2);
+    long long indici = -1;
+    ASSERT_TRUE(Finestra()->m_db->LeggiIntero(
+        "SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%'", {},
+        indici));
+    EXPECT_EQ(indici, 0);
 }
 
 TEST_F(crvAvvioTest, AnEmptyRememberedPathCountsAsMissing) {

@@ -3,6 +3,7 @@
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestDiscoPiccolo.h"
 #include "support/crvTestFile.h"
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvBloccoAggiornamento.h"
@@ -11,7 +12,6 @@
 #include <wx/ffile.h>
 #include <csignal>
 #include <map>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -320,31 +320,6 @@ TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
     EXPECT_FALSE(wxFileName::FileExists(percorso + "-journal"));
 }
 
-namespace {
-// A tmpfs of its own, mounted on a folder while it lives (the test runs as root).
-class crvDiscoPiccolo {
-public:
-    crvDiscoPiccolo(const wxString& cartella, unsigned long long byte) : m_cartella(cartella) {
-        wxMkdir(cartella);
-        m_montato = mount("tmpfs", cartella.fn_str(), "tmpfs", 0,
-                          wxString::Format("size=%llu", byte).utf8_str().data()) == 0;
-    }
-    ~crvDiscoPiccolo() {
-        if (m_montato)
-            umount2(m_cartella.fn_str(), MNT_DETACH);
-        wxRmdir(m_cartella);
-    }
-    bool Montato() const { return m_montato; }
-    bool Allarga(unsigned long long byte) {
-        return mount("tmpfs", m_cartella.fn_str(), "tmpfs", MS_REMOUNT,
-                     wxString::Format("size=%llu", byte).utf8_str().data()) == 0;
-    }
-
-private:
-    wxString m_cartella;
-    bool m_montato = false;
-};
-} // namespace
 
 // A disk that fills while an opening makes the indexes of a file that holds its rows:
 // they are one transaction, so none is left half made or made alone; one box gives the
@@ -352,23 +327,13 @@ private:
 // opening with room makes them all.
 TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpening) {
     const wxString modello = Percorso("modello.crv");
-    const long long fatture = 200000;
-    {
-        auto db = crvTest::CreaDatabase(modello);
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                               "WHERE i<?) INSERT INTO fatture(id, numero, anno, id_cliente) "
-                               "SELECT NULL, i, 2000 + i % 20, i % 1000 FROM n",
-                               {fatture}));
-        for (const crvIndiceSchema& i : crvSchema::Indici())
-            ASSERT_TRUE(db->EseguiScript(wxString("DROP INDEX IF EXISTS ") + i.nome + ";"));
-        ASSERT_TRUE(db->EseguiScript("VACUUM"));
-    }
+    const long long fatture = crvTest::FATTURE_SENZA_INDICI;
+    ASSERT_TRUE(crvTest::CreaArchivioSenzaIndici(modello));
     const unsigned long long dimensione = wxFileName::GetSize(modello).GetValue();
     // Room for the file and its journal, not for the indexes of its invoices.
-    crvDiscoPiccolo disco(Percorso("disco"), dimensione + 256 * 1024);
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"), dimensione + 256 * 1024);
     if (!disco.Montato())
-        GTEST_SKIP() << "a tmpfs cannot be mounted here (not root?)";
+        GTEST_SKIP() << disco.Motivo();
     const wxString percorso = Percorso("disco") + "/ditta.crv";
     ASSERT_TRUE(wxCopyFile(modello, percorso));
 
@@ -498,4 +463,44 @@ TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
     EXPECT_EQ(versione, "8.47");
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
     EXPECT_EQ(FileNellaCartella(), (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
+}
+
+// What the opening removes of an unfinished copy is the copy and the files SQLite keeps
+// beside it; a backup that was completed, its own files, a journal whose copy is not
+// there and another program's files stay.
+TEST_F(crvAperturaDbTest, OnlyUnfinishedCopiesAndTheFilesBesideThemAreRemoved) {
+    const wxString percorso = Percorso("ditta.crv");
+    ASSERT_TRUE(crvTest::CreaDatabase(percorso));
+    struct Caso {
+        const char* nome;
+        bool rimosso;
+    };
+    const Caso casi[] = {
+        {"backup20250128.crv.parziale", true},
+        {"backup20250128.crv.parziale-journal", true},
+        {"backup20250128.crv.parziale-wal", true},
+        {"backup20250128.crv.parziale-shm", true},
+        {"backup20250128-2.crv.parziale", true},
+        {"backup20250129.crv", false},
+        {"backup20250129.crv-journal", false},
+        {"backup20250129.crv-wal", false},
+        {"backup20250127.crv.parziale-journal", false},
+        {"backup20250127.crv.parziale.bak", false},
+        {"altro.crv.parziale", false},
+        {"note.parziale", false},
+    };
+    for (const Caso& caso : casi)
+        ASSERT_TRUE(wxFFile(Percorso(caso.nome), "w").Write("x"));
+    ASSERT_TRUE(wxMkdir(Percorso("backup20250126.crv.parziale")));
+
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    wxString versione;
+    ASSERT_TRUE(apertura.Apri(percorso, false, versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    for (const Caso& caso : casi)
+        EXPECT_EQ(wxFileName::FileExists(Percorso(caso.nome)), !caso.rimosso) << caso.nome;
+    EXPECT_TRUE(wxFileName::DirExists(Percorso("backup20250126.crv.parziale")));
+    EXPECT_TRUE(wxFileName::FileExists(percorso));
+    wxRmdir(Percorso("backup20250126.crv.parziale"));
 }
