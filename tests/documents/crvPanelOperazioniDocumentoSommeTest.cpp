@@ -181,3 +181,63 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
         }
     }
 }
+
+namespace {
+// An instalment as typed into its cells, what each cell then holds and draws, and what
+// the file and the settled total get. One in cents keeps its text; one with more
+// decimals goes in to the cent.
+struct CasoRata {
+    const char *digitato, *cella, *disegnato;
+    double memorizzato;
+};
+const CasoRata RATE[] = {
+    {"3.086,40", "3086.40", "3086.40", 3086.40},
+    {"3,195", "3.2", "3.20", 3.2},
+    {"6,395", "6.4", "6.40", 6.4},
+    {"12", "12", "12.00", 12},
+    {"0,945", "0.95", "0.95", 0.95},
+};
+
+int Colonna(wxGrid* g, const wxString& etichetta) {
+    for (int c = 0; c < g->GetNumberCols(); ++c)
+        if (g->GetColLabelValue(c) == etichetta)
+            return c;
+    ADD_FAILURE() << "no column " << etichetta;
+    return 0;
+}
+} // namespace
+
+TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndStoredToTheCent) {
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.pagamenti)
+            continue;
+        SCOPED_TRACE(g.nome);
+        for (const CasoRata& c : RATE) {
+            SCOPED_TRACE(c.digitato);
+            crvPanelOperazioniDocumento* e = Nuovo(g);
+            ASSERT_TRUE(e);
+            Righe(g, e, {{"1", "22", "6,39", "", "", ""}});
+            Pagamento(e, c.digitato, c.digitato);
+            wxGrid* p = e->m_grigliaPagamenti;
+            for (const char* colonna : {"Importo", "Importo saldato"}) {
+                const int col = Colonna(p, colonna);
+                EXPECT_EQ(p->GetCellValue(0, col), c.cella) << colonna;
+                EXPECT_EQ(crvTest::TestoDisegnato(p, 0, col, Cartella()), c.disegnato) << colonna;
+            }
+            if (e->m_etichettaImportoSaldato)
+                EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), c.disegnato);
+            ASSERT_TRUE(Ok(g, e));
+            const wxString tabella = g.tabella, rate = g.pagamenti;
+            double v = -1;
+            for (const wxString& sql :
+                 {"SELECT importo FROM " + rate, "SELECT importo_saldato FROM " + rate,
+                  "SELECT importo_saldato FROM " + tabella}) {
+                ASSERT_TRUE(Db().LeggiReale(sql, {}, v)) << sql;
+                EXPECT_EQ(v, c.memorizzato) << sql;
+            }
+            Chiudi(g);
+            for (const wxString& t : {tabella, rate})
+                ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+        }
+    }
+}
