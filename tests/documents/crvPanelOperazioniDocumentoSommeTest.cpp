@@ -8,6 +8,7 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "documents/sales/crvPanelOperazioniVendite.h"
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -239,5 +240,51 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndSto
             for (const wxString& t : {tabella, rate})
                 ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
         }
+    }
+}
+
+// The pro-forma sale's costs and revenue are amounts shown together too: the costs are
+// their taxable amount and VAT to the cent, the revenue the total shown less them, and
+// the file gets the revenue shown. The sale is 3 x 0.315 at 22 % with shipping 2.505:
+// 3.67 shown, 3.6579 unrounded.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCostsAsShown) {
+    const struct {
+        const char *prezzo, *spese, *ricavi;
+    } casi[] = {
+        // 0.95 + 0.21 shown, 1.1529 unrounded (1.15).
+        {"0,945", "1.16", "2.51"},
+        // 0.94 + 0.21 shown; unrounded the revenue is 3.6579 - 1.15168 (2.51).
+        {"0,944", "1.15", "2.52"},
+    };
+    const crvGenereDocumento* vendita = nullptr;
+    for (const crvGenereDocumento& g : GeneriDocumento())
+        if (wxString(g.nome) == "vendita")
+            vendita = &g;
+    ASSERT_TRUE(vendita);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.prezzo);
+        auto* e = static_cast<crvPanelOperazioniVendite*>(Nuovo(*vendita));
+        ASSERT_TRUE(e);
+        Righe(*vendita, e, {{"3", "22", "0,315", "", "", ""}});
+        Spese(e, "2,505");
+        Premi(e->m_pulsanteNuovaSpesa);
+        wxGrid* costi = e->m_grigliaSpese;
+        ASSERT_EQ(costi->GetNumberRows(), 1);
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Quantita'"), "1");
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Iva%"), "22");
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Prezzo unitario"), c.prezzo);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "3.67");
+        EXPECT_EQ(e->m_etichettaSpese->GetLabel(), c.spese);
+        EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), c.ricavi);
+        ASSERT_TRUE(Ok(*vendita, e));
+        double v = -1;
+        ASSERT_TRUE(Db().LeggiReale("SELECT ricavi FROM vendite", {}, v));
+        EXPECT_EQ(v, crvNumeri::LeggiReale(c.ricavi));
+        ASSERT_TRUE(Db().LeggiReale("SELECT totale_ic FROM vendite", {}, v));
+        EXPECT_EQ(v, 3.67);
+        Chiudi(*vendita);
+        for (const char* t : {"vendite", "righe_vendite", "righe_spese_vendite"})
+            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
     }
 }
