@@ -197,6 +197,8 @@ const CasoRata RATE[] = {
     {"6,395", "6.4", "6.40", 6.4},
     {"12", "12", "12.00", 12},
     {"0,945", "0.95", "0.95", 0.95},
+    // Large, and written without an exponent.
+    {"1.234.567,895", "1234567.9", "1234567.90", 1234567.9},
 };
 
 int Colonna(wxGrid* g, const wxString& etichetta) {
