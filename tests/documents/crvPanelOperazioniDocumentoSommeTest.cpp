@@ -8,6 +8,7 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "documents/sales/crvPanelOperazioniVendite.h"
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -179,5 +180,113 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
                 if (*t)
                     ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
         }
+    }
+}
+
+namespace {
+// An instalment as typed into its cells, what each cell then holds and draws, and what
+// the file and the settled total get. One in cents keeps its text; one with more
+// decimals goes in to the cent.
+struct CasoRata {
+    const char *digitato, *cella, *disegnato;
+    double memorizzato;
+};
+const CasoRata RATE[] = {
+    {"3.086,40", "3086.40", "3086.40", 3086.40},
+    {"3,195", "3.2", "3.20", 3.2},
+    {"6,395", "6.4", "6.40", 6.4},
+    {"12", "12", "12.00", 12},
+    {"0,945", "0.95", "0.95", 0.95},
+    // Large, and written without an exponent.
+    {"1.234.567,895", "1234567.9", "1234567.90", 1234567.9},
+};
+
+int Colonna(wxGrid* g, const wxString& etichetta) {
+    for (int c = 0; c < g->GetNumberCols(); ++c)
+        if (g->GetColLabelValue(c) == etichetta)
+            return c;
+    ADD_FAILURE() << "no column " << etichetta;
+    return 0;
+}
+} // namespace
+
+TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndStoredToTheCent) {
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.pagamenti)
+            continue;
+        SCOPED_TRACE(g.nome);
+        for (const CasoRata& c : RATE) {
+            SCOPED_TRACE(c.digitato);
+            crvPanelOperazioniDocumento* e = Nuovo(g);
+            ASSERT_TRUE(e);
+            Righe(g, e, {{"1", "22", "6,39", "", "", ""}});
+            Pagamento(e, c.digitato, c.digitato);
+            wxGrid* p = e->m_grigliaPagamenti;
+            for (const char* colonna : {"Importo", "Importo saldato"}) {
+                const int col = Colonna(p, colonna);
+                EXPECT_EQ(p->GetCellValue(0, col), c.cella) << colonna;
+                EXPECT_EQ(crvTest::TestoDisegnato(p, 0, col, Cartella()), c.disegnato) << colonna;
+            }
+            if (e->m_etichettaImportoSaldato)
+                EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), c.disegnato);
+            ASSERT_TRUE(Ok(g, e));
+            const wxString tabella = g.tabella, rate = g.pagamenti;
+            double v = -1;
+            for (const wxString& sql :
+                 {"SELECT importo FROM " + rate, "SELECT importo_saldato FROM " + rate,
+                  "SELECT importo_saldato FROM " + tabella}) {
+                ASSERT_TRUE(Db().LeggiReale(sql, {}, v)) << sql;
+                EXPECT_EQ(v, c.memorizzato) << sql;
+            }
+            Chiudi(g);
+            for (const wxString& t : {tabella, rate})
+                ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+        }
+    }
+}
+
+// The pro-forma sale's costs and revenue are amounts shown together too: the costs are
+// their taxable amount and VAT to the cent, the revenue the total shown less them, and
+// the file gets the revenue shown. The sale is 3 x 0.315 at 22 % with shipping 2.505:
+// 3.67 shown, 3.6579 unrounded.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCostsAsShown) {
+    const struct {
+        const char *prezzo, *spese, *ricavi;
+    } casi[] = {
+        // 0.95 + 0.21 shown, 1.1529 unrounded (1.15).
+        {"0,945", "1.16", "2.51"},
+        // 0.94 + 0.21 shown; unrounded the revenue is 3.6579 - 1.15168 (2.51).
+        {"0,944", "1.15", "2.52"},
+    };
+    const crvGenereDocumento* vendita = nullptr;
+    for (const crvGenereDocumento& g : GeneriDocumento())
+        if (wxString(g.nome) == "vendita")
+            vendita = &g;
+    ASSERT_TRUE(vendita);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.prezzo);
+        auto* e = static_cast<crvPanelOperazioniVendite*>(Nuovo(*vendita));
+        ASSERT_TRUE(e);
+        Righe(*vendita, e, {{"3", "22", "0,315", "", "", ""}});
+        Spese(e, "2,505");
+        Premi(e->m_pulsanteNuovaSpesa);
+        wxGrid* costi = e->m_grigliaSpese;
+        ASSERT_EQ(costi->GetNumberRows(), 1);
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Quantita'"), "1");
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Iva%"), "22");
+        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Prezzo unitario"), c.prezzo);
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "3.67");
+        EXPECT_EQ(e->m_etichettaSpese->GetLabel(), c.spese);
+        EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), c.ricavi);
+        ASSERT_TRUE(Ok(*vendita, e));
+        double v = -1;
+        ASSERT_TRUE(Db().LeggiReale("SELECT ricavi FROM vendite", {}, v));
+        EXPECT_EQ(v, crvNumeri::LeggiReale(c.ricavi));
+        ASSERT_TRUE(Db().LeggiReale("SELECT totale_ic FROM vendite", {}, v));
+        EXPECT_EQ(v, 3.67);
+        Chiudi(*vendita);
+        for (const char* t : {"vendite", "righe_vendite", "righe_spese_vendite"})
+            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
     }
 }
