@@ -70,11 +70,7 @@ const Editore EDITORI[] = {
 };
 
 int Colonna(wxGrid* g, const wxString& etichetta) {
-    for (int c = 0; c < g->GetNumberCols(); ++c)
-        if (g->GetColLabelValue(c) == etichetta)
-            return c;
-    ADD_FAILURE() << "no column " << etichetta;
-    return 0;
+    return crvTest::ColonnaDellaGriglia(g, etichetta);
 }
 
 } // namespace

@@ -38,11 +38,7 @@ namespace {
 class crvPanelOperazioniDocumentoCentesimiTest : public crvTestGeneriDocumento {
 protected:
     static int Colonna(wxGrid* g, const wxString& etichetta) {
-        for (int c = 0; c < g->GetNumberCols(); ++c)
-            if (g->GetColLabelValue(c) == etichetta)
-                return c;
-        ADD_FAILURE() << "no column " << etichetta;
-        return 0;
+        return crvTest::ColonnaDellaGriglia(g, etichetta);
     }
 };
 

@@ -202,11 +202,7 @@ const CasoRata RATE[] = {
 };
 
 int Colonna(wxGrid* g, const wxString& etichetta) {
-    for (int c = 0; c < g->GetNumberCols(); ++c)
-        if (g->GetColLabelValue(c) == etichetta)
-            return c;
-    ADD_FAILURE() << "no column " << etichetta;
-    return 0;
+    return crvTest::ColonnaDellaGriglia(g, etichetta);
 }
 } // namespace
 

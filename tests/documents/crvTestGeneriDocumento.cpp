@@ -53,10 +53,7 @@ template <class L> std::function<wxWindow*(F*)> DalMenu(void (F::*apri)(), L lis
 }
 
 int Colonna(wxGrid* g, const wxString& etichetta) {
-    for (int c = 0; c < g->GetNumberCols(); ++c)
-        if (g->GetColLabelValue(c) == etichetta)
-            return c;
-    return -1;
+    return crvTest::CercaColonna(g, etichetta);
 }
 
 // Replaces a field's text as the user does: everything selected, then typed over.

@@ -452,4 +452,19 @@ wxString DigitaInCellaETab(wxGrid* griglia, int riga, int colonna, const wxStrin
     return scritto;
 }
 
+int CercaColonna(wxGrid* griglia, const wxString& etichetta) {
+    for (int c = 0; c < griglia->GetNumberCols(); ++c)
+        if (griglia->GetColLabelValue(c) == etichetta)
+            return c;
+    return -1;
+}
+
+int ColonnaDellaGriglia(wxGrid* griglia, const wxString& etichetta) {
+    const int c = CercaColonna(griglia, etichetta);
+    if (c >= 0)
+        return c;
+    ADD_FAILURE() << "no column " << etichetta;
+    return 0;
+}
+
 } // namespace crvTest

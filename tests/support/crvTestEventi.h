@@ -53,6 +53,11 @@ void MostraScheda(wxWindow* finestra);
 // after an edit).
 void ColonneNellaGriglia(wxGrid* griglia);
 
+// The grid's column with that label, or -1 when it has none.
+int CercaColonna(wxGrid* griglia, const wxString& etichetta);
+// The same, failing the test (and giving 0) when the grid has no such column.
+int ColonnaDellaGriglia(wxGrid* griglia, const wxString& etichetta);
+
 // Left click and double click on a cell, as the grid reports them. A click that no
 // handler consumes does what the toolkit does: cursor to the cell, selection cleared.
 void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori = wxMOD_NONE);
