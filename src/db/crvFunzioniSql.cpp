@@ -19,11 +19,6 @@ void Testo(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, utf8.data(), int(utf8.length()), SQLITE_TRANSIENT);
 }
 
-void Cifre15(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const double valore = sqlite3_value_double(argv[0]);
-    sqlite3_result_double(ctx, crvNumeri::LeggiReale(crvNumeri::FormattaG(valore)));
-}
-
 void Centesimi(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double valore = 0;
     switch (sqlite3_value_type(argv[0])) {
@@ -49,8 +44,6 @@ bool crvRegistraFunzioniSql(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     return sqlite3_create_function_v2(db, "crv_testo", 1, flags, nullptr, Testo, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(db, "crv_cifre15", 1, flags, nullptr, Cifre15, nullptr,
-                                      nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "crv_centesimi", 1, flags, nullptr, Centesimi, nullptr,
                                       nullptr, nullptr) == SQLITE_OK;
 }

@@ -6,8 +6,6 @@
 // reading each row and writing it back would store:
 //   crv_testo(x)    the text as the program reads it (UTF-8, Latin-1 for older bytes),
 //                   as UTF-8; NULL gives ''.
-//   crv_cifre15(x)  the number written with fifteen significant digits and read back,
-//                   as a computed amount is stored.
 //   crv_centesimi(x) the amount taken to the cent as every amount shown is
 //                   (ArrotondaDueDecimali); a text by its leading number, a comma as the
 //                   point, as a cell's text reads; NULL stays NULL. A sum of amounts sums
