@@ -7,6 +7,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvCaricoFornitura.h"
+#include "warehouse/crvChiaveMagazzino.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
@@ -196,10 +197,12 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
                                   m_righe[riga].lotto);
     double giacenza = 0;
     costoProdotto = 0;
-    wxString sql = "SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino WHERE "
-                   "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto "
-                   "= ?);";
-    bool ok = m_db->Esegui(sql, {std::get<0>(chiave), std::get<1>(chiave), std::get<2>(chiave)},
+    wxString sql =
+        "SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino WHERE " +
+        crvChiaveMagazzino::Condizione() + ";";
+    bool ok = m_db->Esegui(sql,
+                           crvChiaveMagazzino::Parametri(std::get<0>(chiave), std::get<1>(chiave),
+                                                         std::get<2>(chiave)),
                            [&](const crvRigaDb& d) {
                                giacenza = d.Reale(0);
                                costoProdotto = d.Reale(1);

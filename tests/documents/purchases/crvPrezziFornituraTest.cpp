@@ -454,3 +454,52 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
         ListinoSalvato(id[i], c.codice, c.listino);
     }
 }
+
+// A product that a file holds with a NULL batch, as other programs write it, is the
+// product of the empty batch: picked from the warehouse its stock counts in the average
+// cost, and the save, a change of the stored row and the row naming another product
+// afterwards move the stock on the product's own row.
+TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
+    const long long p = Articolo("N1", "Nullo", 4, 10, 15, 20, 100);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET lotto = NULL WHERE id = ?", {p}));
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "N1"));
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, "11");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "11.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50.0000");
+    // Five at 15 over the four held at 10.
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "5");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::FormattaG(115.0 / 9));
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 1);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 9);
+    EXPECT_NEAR(DiProdotto("costo_medio", p), 115.0 / 9, 1e-12);
+    EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino"), "null");
+
+    // The stored row changed to six: the four held before at 10 and six at 15.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 1);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 10);
+    EXPECT_NEAR(DiProdotto("costo_medio", p), 13, 1e-12);
+
+    // The row names another product now: the first one gets its six back.
+    const long long altro = Articolo("N2", "Altro", 0, 0, 15, 20);
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_CODICE, "N2");
+    EXPECT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Altro");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 2);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 4);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", altro), 1);
+    EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino WHERE codice = 'N1'"), "null");
+}
