@@ -8,6 +8,7 @@
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvTabellaRigheDocumento.h"
+#include "warehouse/crvChiaveMagazzino.h"
 #include <wx/msgdlg.h>
 #include <cmath>
 
@@ -268,16 +269,16 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
     if (riga < 0 || static_cast<size_t>(riga) >= m_righe.Numero())
         return;
     const crvRigaDocumento& r = m_righe.Riga(riga);
-    wxString sql =
-        "SELECT magazzino.quantita_posseduta FROM magazzino WHERE (magazzino.codice = ?) "
-        "AND (magazzino.descrizione = ?) AND (magazzino.lotto = ?);";
+    wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE " +
+                   crvChiaveMagazzino::Condizione() + ";";
     bool trovata = false;
     wxString giacenza;
-    bool ok = m_db->Esegui(sql, {r.codice, r.descrizione, r.lotto}, [&](const crvRigaDb& rr) {
-        giacenza = rr.Testo(0);
-        trovata = true;
-        return true;
-    });
+    bool ok = m_db->Esegui(sql, crvChiaveMagazzino::Parametri(r.codice, r.descrizione, r.lotto),
+                           [&](const crvRigaDb& rr) {
+                               giacenza = rr.Testo(0);
+                               trovata = true;
+                               return true;
+                           });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura del magazzino: " +
                                            (conIstruzione && istruzioneNellErrore

@@ -1,6 +1,7 @@
 #include "documents/crvMovimentiMagazzino.h"
 #include "db/crvDatabase.h"
 #include "documents/crvListaJson.h"
+#include "warehouse/crvChiaveMagazzino.h"
 #include <cmath>
 #include <set>
 
@@ -63,7 +64,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
                    "magazzino AS m WHERE m.codice = json_extract(j.value,'$[0]') AND "
                    "m.descrizione = json_extract(j.value,'$[1]')";
     if (m_politica.lotto)
-        sql += " AND m.lotto = json_extract(j.value,'$[2]')";
+        sql += " AND " + crvChiaveMagazzino::Lotto("m.lotto", "json_extract(j.value,'$[2]')");
     sql += " ORDER BY j.key,m.id";
     bool ok = db.Esegui(sql, {chiavi.Testo()}, [&](const crvRigaDb& r) {
         size_t i = static_cast<size_t>(r.Intero(0));

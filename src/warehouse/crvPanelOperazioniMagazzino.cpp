@@ -284,10 +284,14 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
                 {17, ID_COSTO_MEDIO},   {25, ID_MARGINE},  {26, ID_RICARICO},
                 {31, ID_ETICHETTE},     {32, ID_LISTINO3}};
             for (const auto& c : colonne)
-                m_campi[c.second]->SetValue(r.Testo(c.first));
+                m_campi[c.second]->SetValue(c.second == ID_MARGINE || c.second == ID_RICARICO
+                                                ? crvRegolePrezzo::Mostrata(r.Testo(c.first))
+                                                : r.Testo(c.first));
             m_listinoDato = r.Testo(15);
-            m_marginePieno = r.Reale(25);
-            m_ricaricoPieno = r.Reale(26);
+            const crvPercentualiPrezzo tenute =
+                crvRegolePrezzo::Tenute(r.Reale(26), r.Reale(25), r.Reale(15), r.Reale(17));
+            m_ricaricoPieno = tenute.ricarico;
+            m_marginePieno = tenute.margine;
             m_aListino->SetValue(r.Testo(29) == "1");
             wxString categoria = r.Testo(30);
             for (size_t i = 0; i < m_idCategorie.size(); ++i)
@@ -384,11 +388,7 @@ void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
 
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
     Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaIva(
-            costo,
-            crvRegolePrezzo::RicaricoPerIva(m_campi[ID_RICARICO]->GetValue(), m_ricaricoPieno,
-                                            Valore(ID_LISTINO1), costo),
-            Valore(ID_LISTINO1));
+        return crvRegolePrezzo::DaIva(costo, Percentuale(ID_RICARICO), Valore(ID_LISTINO1));
     });
 }
 

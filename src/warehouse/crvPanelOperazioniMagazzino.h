@@ -117,8 +117,8 @@ private:
     std::vector<wxArrayString> m_righeDipendenze;
     bool m_modificatoIniziale;
     bool m_aggiornamentoInCorso = true;
-    // Markup and margin at full precision, as stored or as a rule computed them; the
-    // fields show them with "%g".
+    // Markup and margin at full precision, as loaded (crvRegolePrezzo::Tenute) or as a
+    // rule computed them; the fields show them with "%g".
     double m_ricaricoPieno = 0;
     double m_marginePieno = 0;
     // The last list price typed or loaded: a rule that computes it back, but for the

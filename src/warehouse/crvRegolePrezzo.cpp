@@ -52,14 +52,33 @@ double crvRegolePrezzo::Percentuale(const wxString& mostrato, double pieno) {
                                                                                         : letto;
 }
 
-double crvRegolePrezzo::RicaricoPerIva(const wxString& mostrato, double pieno, double prezzoListino,
-                                       double costoMedio) {
-    if (auto proprio = RicaricoDaPrezzo(prezzoListino, costoMedio)) {
-        const double letto = Percentuale(mostrato, *proprio);
-        if (letto == *proprio)
-            return letto;
-    }
-    return Percentuale(mostrato, pieno);
+double crvRegolePrezzo::Percentuale(const wxString& mostrato, double memorizzato, double tenuto) {
+    const double letto = Percentuale(mostrato, memorizzato);
+    return letto == memorizzato ? tenuto : letto;
+}
+
+crvPercentualiPrezzo crvRegolePrezzo::Tenute(double ricarico, double margine, double prezzoListino,
+                                             double costoMedio) {
+    crvPercentualiPrezzo t{ricarico, margine};
+    auto proprio = RicaricoDaPrezzo(prezzoListino, costoMedio);
+    if (!proprio)
+        return t;
+    auto Uguali = [](double a, double b) {
+        return crvNumeri::FormattaPercentuale(a) == crvNumeri::FormattaPercentuale(b);
+    };
+    if (Uguali(*proprio, ricarico))
+        t.ricarico = *proprio;
+    auto margineProprio = MargineDaRicarico(*proprio);
+    if (margineProprio && Uguali(*margineProprio, margine))
+        t.margine = *margineProprio;
+    return t;
+}
+
+wxString crvRegolePrezzo::Mostrata(const wxString& memorizzata) {
+    double v;
+    if (memorizzata.empty() || !memorizzata.ToCDouble(&v) || !std::isfinite(v))
+        return memorizzata;
+    return crvNumeri::FormattaPercentuale(v);
 }
 
 wxString crvRegolePrezzo::TestoPieno(double valore) {

@@ -11,6 +11,11 @@ struct crvRisultatoPrezzo {
     std::optional<double> margine;       // "Margine %"
 };
 
+// Markup and margin kept at full precision.
+struct crvPercentualiPrezzo {
+    double ricarico = 0, margine = 0;
+};
+
 // The relations between average cost C, markup r (on the cost), margin m (on the
 // price) and list price P:
 //   P = (r + 100) * C / 100      m = r * 100 / (r + 100)
@@ -46,11 +51,20 @@ public:
     // 1418.0722891...), or its "%.4f"; any other text, one typed over it, is read as
     // typed.
     static double Percentuale(const wxString& mostrato, double pieno);
-    // The markup the VAT's rule reads: the list price's own over the cost while the text
-    // shows it (so the price comes back as it is), else as Percentuale reads it. A VAT
-    // rate changes none of the price's inputs.
-    static double RicaricoPerIva(const wxString& mostrato, double pieno, double prezzoListino,
-                                 double costoMedio);
+    // The same for a text shown for the stored value `memorizzato`, of which Tenute
+    // keeps `tenuto`: the text stands for `tenuto` while it stands for the stored one.
+    static double Percentuale(const wxString& mostrato, double memorizzato, double tenuto);
+    // Markup and margin as a product or a supply row keeps them, from those it stores
+    // beside its list price and average cost. Earlier versions stored them as "%g" shows
+    // them, six digits: where the markup or margin that gives the stored list price back
+    // from the cost shows in "%g" as the stored one, that one is kept, so that no rule
+    // moves the price by the stored one's rounding (cost 0.02075 and markup 1418.07 give
+    // 0.314999525, not the stored 0.315). Any other keeps what is stored.
+    static crvPercentualiPrezzo Tenute(double ricarico, double margine, double prezzoListino,
+                                       double costoMedio);
+    // A stored markup or margin as its field shows it: with "%g"; a text that is no
+    // number (empty, NULL) as it is.
+    static wxString Mostrata(const wxString& memorizzata);
     // A kept markup or margin as text, with every digit the double needs to read back
     // as itself and without exponent: for what is stored, not for what is shown.
     static wxString TestoPieno(double valore);

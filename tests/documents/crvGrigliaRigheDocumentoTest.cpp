@@ -301,7 +301,7 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaGiacenzaIlleggibileSiSegnala) {
     const wxString inizio = "Errore durante la lettura del magazzino: ";
     const wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE "
                          "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
-                         "(magazzino.lotto = ?);";
+                         "(magazzino.lotto = ? OR (magazzino.lotto IS NULL AND ? = ''));";
     for (bool istruzione : {true, false}) {
         m_controllo->istruzioneNellErrore = istruzione;
         // A key typed after the Tab: the edit checks the stock again.

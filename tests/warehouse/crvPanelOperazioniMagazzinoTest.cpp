@@ -98,10 +98,11 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ModifyLoadsTheStoredValuesAsTheyAre) {
     EXPECT_EQ(editor->TestoFornitore(), "Rossi srl");
     EXPECT_EQ(editor->IdFornitore(), rossi);
     EXPECT_EQ(T(E::ID_DESCRIZIONE), "Chianti");
-    // Stored values that break the price relations are shown unchanged.
+    // Stored values that break the price relations are shown unchanged; markup and
+    // margin as percentages, with "%g".
     EXPECT_EQ(T(E::ID_COSTO_MEDIO), "10.0");
-    EXPECT_EQ(T(E::ID_RICARICO), "7.0");
-    EXPECT_EQ(T(E::ID_MARGINE), "99.0");
+    EXPECT_EQ(T(E::ID_RICARICO), "7");
+    EXPECT_EQ(T(E::ID_MARGINE), "99");
     EXPECT_EQ(T(E::ID_LISTINO1), "1.0");
     EXPECT_FALSE(editor->CasellaListino()->GetValue());
     EXPECT_EQ(Selezionata(), "Rossi");
@@ -780,4 +781,83 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
                                      (((4.5 - 0.37) * 100 / 0.37) + 100) * 0.40 / 100));
     Scrivi(E::ID_RICARICO, "1116.2");
     EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG((1116.2 + 100) * 0.40 / 100));
+}
+
+// A product of an older file stores markup and margin as "%g" showed them. Where the
+// markup and margin that give the stored list price back from the average cost show as
+// the stored ones, every rule computes with those: the same cost typed again, another
+// cost and then the first again, a VAT rate and the margin retyped as shown leave the
+// price as stored, in the editor and in the file. Both fields show "%g" from the load.
+TEST_F(crvPanelOperazioniMagazzinoTest, AnOlderFilesRoundedMarkupLeavesItsListPrice) {
+    const struct {
+        const char *costo, *ricarico, *margine, *prezzo;
+        double costoMedio, prezzoListino;
+    } casi[] = {
+        {"0,02075", "1418.07", "93.4127", "0.315", 0.02075, 0.315},
+        {"0,37", "1116.22", "91.7778", "4.5", 0.37, 4.5},
+        {"0,0347", "2349.57", "95.9176", "0.85", 0.0347, 0.85},
+    };
+    for (const auto& c : casi) {
+        const long long id = Prodotto({{"id_fornitore", rossi},
+                                       {"descrizione", c.prezzo},
+                                       {"costo_medio", c.costoMedio},
+                                       {"ricarico", crvNumeri::LeggiReale(c.ricarico)},
+                                       {"margine", crvNumeri::LeggiReale(c.margine)},
+                                       {"prezzo_listino", c.prezzoListino}});
+        const double proprio = (c.prezzoListino - c.costoMedio) * 100 / c.costoMedio;
+        Apri(MODO_MODIFICA, static_cast<long>(id));
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricarico);
+        EXPECT_EQ(T(E::ID_MARGINE), c.margine);
+        EXPECT_EQ(T(E::ID_LISTINO1), c.prezzo);
+
+        Scrivi(E::ID_COSTO_MEDIO, c.costo);
+        EXPECT_EQ(T(E::ID_LISTINO1), c.prezzo) << c.prezzo << ": the same cost";
+        // Another cost moves the price by the price's own markup; the first one gives it back.
+        Scrivi(E::ID_COSTO_MEDIO, "0,5");
+        EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG((proprio + 100) * 0.5 / 100)) << c.prezzo;
+        Scrivi(E::ID_COSTO_MEDIO, c.costo);
+        EXPECT_EQ(T(E::ID_LISTINO1), c.prezzo) << c.prezzo << ": the first cost again";
+        for (const auto& p : std::vector<std::pair<int, const char*>>{{E::ID_IVA, "10"},
+                                                                      {E::ID_QUANTITA, "7"},
+                                                                      {E::ID_MARGINE, c.margine},
+                                                                      {E::ID_COSTO_MEDIO, c.costo},
+                                                                      {E::ID_IVA, "22"}}) {
+            Scrivi(p.first, p.second);
+            EXPECT_EQ(T(E::ID_LISTINO1), c.prezzo) << c.prezzo << " after " << p.second;
+        }
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricarico);
+        EXPECT_EQ(T(E::ID_MARGINE), c.margine);
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista);
+        EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.prezzo;
+        EXPECT_EQ(Numero(id, "costo_medio"), c.costoMedio) << c.prezzo;
+        // Kept and stored as the price's own, which "%g" shows as before.
+        EXPECT_NEAR(Numero(id, "ricarico"), proprio, proprio * 1e-13) << c.prezzo;
+        EXPECT_EQ(crvNumeri::FormattaPercentuale(Numero(id, "margine")), c.margine) << c.prezzo;
+    }
+
+    // A margin stored with every digit shows as "%g" when loaded and keeps its digits
+    // behind the field: typed again as shown, it gives the price back.
+    const long long id = Prodotto({{"id_fornitore", rossi},
+                                   {"descrizione", "Intero"},
+                                   {"costo_medio", 4.0},
+                                   {"ricarico", 57.5},
+                                   {"margine", 36.5079365079365},
+                                   {"prezzo_listino", 6.3}});
+    Apri(MODO_MODIFICA, static_cast<long>(id));
+    EXPECT_EQ(T(E::ID_MARGINE), "36.5079");
+    EXPECT_EQ(T(E::ID_RICARICO), "57.5");
+    Scrivi(E::ID_MARGINE, "36.5079");
+    EXPECT_EQ(T(E::ID_LISTINO1), "6.3");
+    EXPECT_EQ(T(E::ID_RICARICO), "57.5");
+    Premi(E::ID_OK);
+    ASSERT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_EQ(Numero(id, "prezzo_listino"), 6.3);
+    EXPECT_EQ(Numero(id, "margine"), 36.5079365079365);
+
+    // A markup the stored price and cost do not give keeps its own value and shows it.
+    Apri(MODO_MODIFICA, static_cast<long>(prodotto));
+    EXPECT_EQ(T(E::ID_RICARICO), "7");
+    Scrivi(E::ID_COSTO_MEDIO, "20");
+    EXPECT_EQ(T(E::ID_LISTINO1), "21.4");
 }

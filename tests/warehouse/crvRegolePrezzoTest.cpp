@@ -171,10 +171,16 @@ TEST(crvRegolePrezzo, TheMarkupOfAPriceGivesThePriceBack) {
             auto p = crvRegolePrezzo::DaRicarico(*r, costo).prezzoListino;
             EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(p, prezzo))
                 << prezzo << " at cost " << costo << " came back as " << *p;
-            // Shown with "%g" and read back, the markup still stands for the kept one.
-            EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva(crvNumeri::FormattaPercentuale(*r), 0, prezzo,
-                                                      costo),
-                      *r);
+            // Stored as "%g" shows them, as earlier versions did, markup and margin are
+            // kept as the price's own.
+            const double margine = *crvRegolePrezzo::MargineDaRicarico(*r);
+            auto Arrotondato = [](double v) {
+                return crvNumeri::LeggiReale(crvNumeri::FormattaPercentuale(v));
+            };
+            const crvPercentualiPrezzo t =
+                crvRegolePrezzo::Tenute(Arrotondato(*r), Arrotondato(margine), prezzo, costo);
+            EXPECT_EQ(t.ricarico, *r) << prezzo << " at cost " << costo;
+            EXPECT_EQ(t.margine, margine) << prezzo << " at cost " << costo;
             ++confronti;
         }
     EXPECT_GT(confronti, 0);
@@ -214,15 +220,64 @@ TEST(crvRegolePrezzo, TheLastDigitOfAnInputStillMovesThePrice) {
     }
 }
 
-// The VAT's rule reads the list price's own markup while the field shows it, also one
-// stored with six digits only; a markup that is not the price's is read as it is.
-TEST(crvRegolePrezzo, TheVatRuleKeepsAPriceItsMarkupShows) {
-    const double costo = 0.02075;
-    const double proprio = (0.315 - costo) * 100 / costo;
-    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 1418.07, 0.315, costo), proprio);
-    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("1418.07", 0, 0.315, costo), proprio);
-    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("7.0", 7, 1, 10), 7);
-    EXPECT_EQ(crvRegolePrezzo::RicaricoPerIva("25", 25, 1.5, 0), 25); // no cost: no own markup
+// A markup or margin stored with the six digits of "%g" is kept as the one that gives the
+// stored list price back from the cost while "%g" shows the two alike; one that "%g"
+// shows otherwise, or with no cost to give the price from, is kept as stored.
+TEST(crvRegolePrezzo, AMarkupStoredRoundedIsKeptAsThePricesOwn) {
+    auto Proprio = [](double prezzo, double costo) { return (prezzo - costo) * 100 / costo; };
+    auto Margine = [](double ricarico) { return ricarico * 100 / (ricarico + 100); };
+    const double r315 = Proprio(0.315, 0.02075), r450 = Proprio(4.5, 0.37),
+                 r085 = Proprio(0.85, 0.0347);
+    const struct {
+        double ricarico, margine, listino, costo, ricaricoTenuto, margineTenuto;
+    } casi[] = {
+        {1418.07, 93.4127, 0.315, 0.02075, r315, Margine(r315)},
+        {1116.22, 91.7778, 4.5, 0.37, r450, Margine(r450)},
+        {2349.57, 95.9176, 0.85, 0.0347, r085, Margine(r085)},
+        {r315, Margine(r315), 0.315, 0.02075, r315, Margine(r315)}, // stored whole
+        {1418.07, 50, 0.315, 0.02075, r315, 50},                    // a margin of its own
+        {1418.08, 93.4127, 0.315, 0.02075, 1418.08, Margine(r315)}, // another markup
+        {7, 99, 1, 10, 7, 99},                                      // not the price's
+        {25, 20, 1.5, 0, 25, 20},                                   // no cost
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        const crvPercentualiPrezzo t =
+            crvRegolePrezzo::Tenute(c.ricarico, c.margine, c.listino, c.costo);
+        EXPECT_EQ(t.ricarico, c.ricaricoTenuto) << c.ricarico << " at " << c.listino;
+        EXPECT_EQ(t.margine, c.margineTenuto) << c.margine << " at " << c.listino;
+        // The kept markup gives the stored price back.
+        if (c.ricaricoTenuto != c.ricarico)
+            EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(
+                crvRegolePrezzo::DaCostoMedio(c.costo, t.ricarico).prezzoListino, c.listino));
+    }
+    EXPECT_EQ(crvNumeri::FormattaPercentuale(Margine(r315)), "93.4127");
+
+    // A cell shows the stored value as it was refilled or looked up: it stands for what is
+    // kept; a value typed over it is read as typed.
+    const struct {
+        const char* mostrato;
+        double atteso;
+    } testi[] = {{"1418.0700", r315}, {"1418.07", r315},        {"1418,07", r315},
+                 {"1418.1", 1418.1},  {"1418.0723", 1418.0723}, {"", 0}};
+    for (const auto& t : testi)
+        EXPECT_EQ(crvRegolePrezzo::Percentuale(t.mostrato, 1418.07, r315), t.atteso) << t.mostrato;
+}
+
+// A stored markup or margin shows with "%g" from the first: every digit stays behind it.
+TEST(crvRegolePrezzo, AStoredPercentageShowsAsItsFieldWritesIt) {
+    const struct {
+        const char *memorizzata, *mostrata;
+    } casi[] = {{"36.5079365079365", "36.5079"},
+                {"1418.0722891566265", "1418.07"},
+                {"7.0", "7"},
+                {"33.3333", "33.3333"},
+                {"4999900.0000001", "4.9999e+06"},
+                {"-12.5", "-12.5"},
+                {"", ""},
+                {"abc", "abc"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(crvRegolePrezzo::Mostrata(c.memorizzata), c.mostrata) << c.memorizzata;
 }
 
 // A VAT rate leaves a list price there is as it is, also one its markup and cost do

@@ -2,6 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
+#include "warehouse/crvChiaveMagazzino.h"
 
 namespace {
 double N(const wxString& t) {
@@ -19,9 +20,9 @@ bool crvCaricoFornitura::Trova(const Chiave& k, double& giacenza, double& costo,
     trovato = false;
     giacenza = costo = 0;
     crvIstruzione i{"SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino "
-                    "WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
-                    "(magazzino.lotto = ?);",
-                    {std::get<0>(k), std::get<1>(k), std::get<2>(k)},
+                    "WHERE " +
+                        crvChiaveMagazzino::Condizione() + ";",
+                    crvChiaveMagazzino::Parametri(std::get<0>(k), std::get<1>(k), std::get<2>(k)),
                     "Errore durante la lettura del magazzino: "};
     // With several products of one name the last one read counts, as they are all updated.
     return m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
@@ -101,19 +102,25 @@ wxString crvCaricoFornitura::TestoAggiornamento(const wxString& sql, bool rigaNu
 
 bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, double giacenza, bool rigaNuova) {
     crvIstruzione i;
-    i.sql = wxString("UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = "
-                     "?,prezzo_listino2 = ?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio = "
-                     "?,margine = ?,ricarico = ?,a_magazzino = ") +
-            (m_nuova ? "'1'" : "1") + ",codice_barre = ?,iva_perc = ?" +
-            (rigaNuova ? ",ultima_modifica=datetime('now')"
-                       : ",ultima_modifica = datetime('now')") +
-            " WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
-            "(magazzino.lotto = ?);";
-    i.parametri = {giacenza,          N(r.prezzo_listino), N(r.prezzo_listino2),
-                   N(r.prezzo_listino3), N(r.prezzo_unitario), N(r.costo_medio),
-                   N(r.margine),      N(r.ricarico),       r.codice_barre,
-                   N(r.iva_perc),     r.codice,            r.descrizione,
-                   r.lotto};
+    i.sql =
+        wxString("UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = "
+                 "?,prezzo_listino2 = ?,prezzo_listino3 = ?,costo_acquisto = ?,costo_medio = "
+                 "?,margine = ?,ricarico = ?,a_magazzino = ") +
+        (m_nuova ? "'1'" : "1") + ",codice_barre = ?,iva_perc = ?" +
+        (rigaNuova ? ",ultima_modifica=datetime('now')" : ",ultima_modifica = datetime('now')") +
+        " WHERE " + crvChiaveMagazzino::Condizione() + ";";
+    i.parametri = {giacenza,
+                   N(r.prezzo_listino),
+                   N(r.prezzo_listino2),
+                   N(r.prezzo_listino3),
+                   N(r.prezzo_unitario),
+                   N(r.costo_medio),
+                   N(r.margine),
+                   N(r.ricarico),
+                   r.codice_barre,
+                   N(r.iva_perc)};
+    for (const crvValore& v : crvChiaveMagazzino::Parametri(r.codice, r.descrizione, r.lotto))
+        i.parametri.push_back(v);
     i.testoErrore = TestoAggiornamento(i.sql, rigaNuova);
     return m_salvataggio.Esegui(i);
 }
@@ -172,10 +179,13 @@ bool crvCaricoFornitura::RigaModificata(const RigaFornitura& r) {
     }
     // The row names another product now: the one it named gets its quantity back.
     crvIstruzione i;
-    i.sql = "UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE "
-            "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto = ?);";
-    i.parametri = {s->second.quantita, std::get<0>(s->second.chiave),
-                   std::get<1>(s->second.chiave), std::get<2>(s->second.chiave)};
+    i.sql = "UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE " +
+            crvChiaveMagazzino::Condizione() + ";";
+    i.parametri = {s->second.quantita};
+    for (const crvValore& v :
+         crvChiaveMagazzino::Parametri(std::get<0>(s->second.chiave), std::get<1>(s->second.chiave),
+                                       std::get<2>(s->second.chiave)))
+        i.parametri.push_back(v);
     i.testoErrore = TestoAggiornamento(i.sql, false);
     return m_salvataggio.Esegui(i) && Carica(r, N(r.quantita), false);
 }

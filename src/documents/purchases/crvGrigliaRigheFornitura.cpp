@@ -7,6 +7,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvCaricoFornitura.h"
+#include "warehouse/crvChiaveMagazzino.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
@@ -160,8 +161,9 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.lotto = d.Testo(14);
         p.prezzo_listino = d.Testo(15);
         p.prezzo_listino2 = d.Testo(16);
-        p.margine = d.Testo(25);
-        p.ricarico = d.Testo(26);
+        p.costo_medio = d.Testo(17);
+        p.margine = crvRegolePrezzo::Mostrata(d.Testo(25));
+        p.ricarico = crvRegolePrezzo::Mostrata(d.Testo(26));
         margine = d.Reale(25);
         ricarico = d.Reale(26);
         p.prezzo_listino3 = d.Testo(33);
@@ -182,7 +184,7 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         {COL_RICARICO, p.ricarico},              {COL_LISTINO3, p.prezzo_listino3}};
     for (const auto& c : celle)
         m_griglia->SetCellValue(riga, c.first, c.second);
-    // The cells show them as stored; the row keeps them whole.
+    // The cells show them with "%g"; the row keeps them whole.
     p.margine = crvRegolePrezzo::TestoPieno(margine);
     p.ricarico = crvRegolePrezzo::TestoPieno(ricarico);
     return true;
@@ -195,10 +197,12 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
                                   m_righe[riga].lotto);
     double giacenza = 0;
     costoProdotto = 0;
-    wxString sql = "SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino WHERE "
-                   "(magazzino.codice = ?) AND (magazzino.descrizione = ?) AND (magazzino.lotto "
-                   "= ?);";
-    bool ok = m_db->Esegui(sql, {std::get<0>(chiave), std::get<1>(chiave), std::get<2>(chiave)},
+    wxString sql =
+        "SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino WHERE " +
+        crvChiaveMagazzino::Condizione() + ";";
+    bool ok = m_db->Esegui(sql,
+                           crvChiaveMagazzino::Parametri(std::get<0>(chiave), std::get<1>(chiave),
+                                                         std::get<2>(chiave)),
                            [&](const crvRigaDb& d) {
                                giacenza = d.Reale(0);
                                costoProdotto = d.Reale(1);
@@ -250,10 +254,19 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             g->SetCellValue(r, col, crvNumeri::FormattaG(Reale(g->GetCellValue(r, col))));
 
     RigaFornitura record = m_righe[r];
-    // Markup and margin at full precision, behind the cells that show them.
-    double pieno[VF_NUMERO] = {};
-    pieno[VF_MARGINE] = Reale(record.margine);
-    pieno[VF_RICARICO] = Reale(record.ricarico);
+    // Markup and margin as the row or its product stores them, behind the cells that show
+    // them, and what is kept of them at full precision.
+    double memorizzato[VF_NUMERO] = {}, tenuto[VF_NUMERO] = {};
+    auto Percentuali = [&](const RigaFornitura& da) {
+        memorizzato[VF_MARGINE] = Reale(da.margine);
+        memorizzato[VF_RICARICO] = Reale(da.ricarico);
+        const crvPercentualiPrezzo t =
+            crvRegolePrezzo::Tenute(memorizzato[VF_RICARICO], memorizzato[VF_MARGINE],
+                                    Reale(da.prezzo_listino), Reale(da.costo_medio));
+        tenuto[VF_MARGINE] = t.margine;
+        tenuto[VF_RICARICO] = t.ricarico;
+    };
+    Percentuali(record);
     const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
     // An emptied code or barcode computes nothing: the row keeps its other cells.
     const bool calcola = !perCodice || !g->GetCellValue(r, c).empty();
@@ -268,8 +281,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             record.peso_netto = prodotto.peso_netto;
             record.colli = prodotto.colli;
             m_righe[r].lotto = prodotto.lotto;
-            pieno[VF_MARGINE] = Reale(prodotto.margine);
-            pieno[VF_RICARICO] = Reale(prodotto.ricarico);
+            Percentuali(prodotto);
         }
     }
 
@@ -278,7 +290,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     for (int f = 0; f < VF_NUMERO; ++f) {
         const wxString testo = g->GetCellValue(r, COLONNA_DI_VALORE[f]);
         v.valore[f] = f == VF_MARGINE || f == VF_RICARICO
-                          ? crvRegolePrezzo::Percentuale(testo, pieno[f])
+                          ? crvRegolePrezzo::Percentuale(testo, memorizzato[f], tenuto[f])
                           : Reale(testo);
     }
     // The average cost as the row keeps it, while its cell shows it with the refill's
@@ -286,9 +298,6 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     if (record.costo_medio.length() &&
         g->GetCellValue(r, COL_COSTO_MEDIO) == crvNumeri::Formatta4f(Reale(record.costo_medio)))
         v.valore[VF_COSTO_MEDIO] = Reale(record.costo_medio);
-    if (campo == VF_IVA)
-        v.valore[VF_RICARICO] = crvRegolePrezzo::RicaricoPerIva(
-            g->GetCellValue(r, COL_RICARICO), pieno[VF_RICARICO], v[VF_LISTINO], v[VF_COSTO_MEDIO]);
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
         const double centesimi = ArrotondaDueDecimali(v[VF_TOTALE]);

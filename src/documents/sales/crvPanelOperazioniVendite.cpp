@@ -20,6 +20,7 @@
 #include "documents/sales/crvFatturaDaVendita.h"
 #include "documents/sales/crvPrintoutVendita.h"
 #include "documents/sales/crvSalvataggioVendita.h"
+#include "warehouse/crvChiaveMagazzino.h"
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -329,9 +330,10 @@ bool crvPanelOperazioniVendite::CostoProdotto(const crvRigaDocumento& riga, Riga
     bool trovato = false;
     bool ok = m_db->Esegui(
         "SELECT codice_barre,codice,descrizione,unita_misura_standard,costo_medio,iva_perc,lotto "
-        "FROM magazzino WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) AND "
-        "(ifnull(magazzino.lotto,'') = ?);",
-        {riga.codice, riga.descrizione, riga.lotto}, [&](const crvRigaDb& r) {
+        "FROM magazzino WHERE " +
+            crvChiaveMagazzino::Condizione() + ";",
+        crvChiaveMagazzino::Parametri(riga.codice, riga.descrizione, riga.lotto),
+        [&](const crvRigaDb& r) {
             crvRigaDocumento prodotto;
             prodotto.codice_barre = r.Testo(0);
             prodotto.codice = r.Testo(1);

@@ -185,7 +185,7 @@ TEST_F(crvCaricoFornituraTest, UnAggiornamentoDelMagazzinoCheFallisceLoDiceASuoM
                         "= ?,margine = ?,ricarico = ?,a_magazzino = ") +
                aMagazzino + ",codice_barre = ?,iva_perc = ?,ultima_modifica" + ultimaModifica +
                "datetime('now') WHERE (magazzino.codice = ?) AND (magazzino.descrizione = ?) "
-               "AND (magazzino.lotto = ?);";
+               "AND (magazzino.lotto = ? OR (magazzino.lotto IS NULL AND ? = ''));";
     };
     auto Guasto = [this](bool attivo) {
         ASSERT_TRUE(Db().Esegui(attivo ? "CREATE TRIGGER guasto BEFORE UPDATE ON magazzino "

@@ -74,6 +74,14 @@ protected:
         crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
         ASSERT_EQ(e->GetRighe().GetCount(), righe + 1) << codice;
     }
+    // The list price the product and its stored supply row hold.
+    void ListinoSalvato(long long id, const char* codice, double listino) {
+        EXPECT_EQ(DiProdotto("prezzo_listino", id), listino) << codice;
+        EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='" +
+                          wxString(codice) + "'"),
+                  listino)
+            << codice;
+    }
     long long UltimaFornitura() {
         long long id = 0;
         EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
@@ -137,11 +145,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     ASSERT_EQ(Editore(), nullptr);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
-        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), c.listino) << c.codice;
-        EXPECT_EQ(Colonna("SELECT prezzo_listino FROM righe_forniture WHERE codice='" +
-                          wxString(c.codice) + "'"),
-                  c.listino)
-            << c.codice;
+        ListinoSalvato(id[i], c.codice, c.listino);
         const double n = DiProdotto("costo_medio", id[i]);
         EXPECT_NEAR(n, (10 * c.costo + 4 * c.costo * 2) / 14, 1e-15) << c.codice;
         // Whole, not the six digits the cell shows.
@@ -363,4 +367,139 @@ TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
         Premi(e, E::ID_ANNULLA);
         ASSERT_EQ(Editore(), nullptr);
     }
+}
+
+// A product, or a stored row of a supply, of an older file holds markup and margin as
+// "%g" showed them. Where the markup and margin that give its list price back from its
+// average cost show as the stored ones, the row computes with those: the markup or the
+// margin typed again, and a VAT rate, leave the list price, in the row, the stored row
+// and the product.
+TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlListino) {
+    const struct {
+        const char* codice;
+        double costo, listino;
+        const char *ricarico, *margine, *listinoMostrato;
+    } casi[] = {
+        {"A315", 0.0208, 0.315, "1414.42", "93.3968", "0.315"},
+        {"A450", 0.37, 4.5, "1116.22", "91.7778", "4.5"},
+        {"A085", 0.0347, 0.85, "2349.57", "95.9176", "0.85"},
+    };
+    auto Arrotondati = [this](const wxString& tabella, const auto& c) {
+        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella +
+                                    " SET costo_medio=?,ricarico=?,margine=? WHERE codice=?",
+                                {c.costo, crvNumeri::LeggiReale(c.ricarico),
+                                 crvNumeri::LeggiReale(c.margine), c.codice}));
+    };
+    // Each cell typed into its editor: the list price stays as shown.
+    auto ListinoFermo = [](E* e, int r, const auto& c,
+                           const std::vector<std::pair<int, wxString>>& celle) {
+        for (const auto& p : celle) {
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
+            EXPECT_EQ(Cella(e, r, E::COL_LISTINO), c.listinoMostrato)
+                << c.codice << " after " << p.second;
+        }
+    };
+    std::vector<long long> id;
+    for (const auto& c : casi) {
+        id.push_back(
+            Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo, c.listino));
+        Arrotondati("magazzino", c);
+    }
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        RigaDigitata(e, {{E::COL_CODICE, c.codice}});
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO), c.ricarico) << c.codice;
+        EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margine) << c.codice;
+        // The row keeps the price's own markup behind the six digits it shows.
+        const double proprio = (c.listino - c.costo) * 100 / c.costo;
+        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), proprio, proprio * 1e-13)
+            << c.codice;
+        ListinoFermo(e, r, c, {{E::COL_IVA, "10"}, {E::COL_QUANTITA, "3"}});
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        EXPECT_EQ(DiProdotto("prezzo_listino", id[i]), c.listino) << c.codice;
+        const double n = DiProdotto("costo_medio", id[i]);
+        const double proprio = (c.listino - n) * 100 / n;
+        EXPECT_NEAR(DiProdotto("ricarico", id[i]), proprio, proprio * 1e-13) << c.codice;
+        // The stored row as an earlier version left it.
+        Arrotondati("righe_forniture", c);
+    }
+
+    // The stored rows refill with four decimals; what they show still stands for the
+    // price's own markup and margin.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO),
+                  crvNumeri::Formatta4f(crvNumeri::LeggiReale(c.ricarico)))
+            << c.codice;
+        ListinoFermo(
+            e, r, c,
+            {{E::COL_RICARICO, c.ricarico}, {E::COL_MARGINE, c.margine}, {E::COL_IVA, "22"}});
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        ListinoSalvato(id[i], c.codice, c.listino);
+    }
+}
+
+// A product that a file holds with a NULL batch, as other programs write it, is the
+// product of the empty batch: picked from the warehouse its stock counts in the average
+// cost, and the save, a change of the stored row and the row naming another product
+// afterwards move the stock on the product's own row.
+TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
+    const long long p = Articolo("N1", "Nullo", 4, 10, 15, 20, 100);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET lotto = NULL WHERE id = ?", {p}));
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "N1"));
+    EXPECT_EQ(e->GetRighe()[0].costo_medio, "11");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "11.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50.0000");
+    // Five at 15 over the four held at 10.
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "5");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::FormattaG(115.0 / 9));
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 1);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 9);
+    EXPECT_NEAR(DiProdotto("costo_medio", p), 115.0 / 9, 1e-12);
+    EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino"), "null");
+
+    // The stored row changed to six: the four held before at 10 and six at 15.
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 1);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 10);
+    EXPECT_NEAR(DiProdotto("costo_medio", p), 13, 1e-12);
+
+    // The row names another product now: the first one gets its six back.
+    const long long altro = Articolo("N2", "Altro", 0, 0, 15, 20);
+    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_CODICE, "N2");
+    EXPECT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Altro");
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("magazzino"), 2);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", p), 4);
+    EXPECT_EQ(DiProdotto("quantita_posseduta", altro), 1);
+    EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino WHERE codice = 'N1'"), "null");
 }

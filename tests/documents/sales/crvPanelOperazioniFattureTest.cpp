@@ -191,6 +191,31 @@ TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
     EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
 }
 
+// A product that a file holds with a NULL batch, as other programs write it, is the
+// product of the empty batch: a typed quantity is checked against its stock, and the
+// save moves its stock on its own row.
+TEST_F(crvPanelOperazioniFattureTest, UnProdottoColLottoNulloEQuelloSenzaLotto) {
+    long long p = Prodotto("V10", "Vite 10", "", 5, 2.5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET lotto = NULL WHERE id = ?", {p}));
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(Cliente("Rossi"), "Rossi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "V10");
+    EXPECT_EQ(e->GetRighe()[0].lotto, "");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Cambia(0, QTA, "6");
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+    Cambia(0, QTA, "4");
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    Premi(e, OK);
+    ASSERT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Giacenza(p), 1);
+    EXPECT_EQ(Conta("magazzino"), 1);
+    EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino"), "null");
+}
+
 TEST_F(crvPanelOperazioniFattureTest, PagamentiContantiEImportoSaldatoIncollato) {
     long long c = Cliente("Rossi");
     crvPanelOperazioniFatture* e = NuovaFattura();

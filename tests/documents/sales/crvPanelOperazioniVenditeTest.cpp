@@ -212,6 +212,27 @@ TEST_F(crvPanelOperazioniVenditeTest, SalvataConMagazzinoERiapertaSenzaCostiInPi
     EXPECT_EQ(Conta("righe_vendite"), 1);
 }
 
+// A product that a file holds with a NULL batch is the product of the empty batch: its
+// row takes its cost row, and the save and a changed quantity move its own stock.
+TEST_F(crvPanelOperazioniVenditeTest, UnProdottoColLottoNulloSiMuoveComeSenzaLotto) {
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET lotto = NULL WHERE id = ?", {vite}));
+    crvPanelOperazioniVendite* e = VenditaCon({{"V10", "4"}});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(Costi(e), "V10@6");
+    Premi(e->m_pulsanteContanti);
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 96);
+    long long id = crvNumeri::LeggiIntero(ListaVendite()->IdSelezionato());
+    e = ApriVendita(id, MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "5");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(Giacenza(vite), 95);
+    EXPECT_EQ(Valore("SELECT count(*) FROM magazzino WHERE lotto IS NULL"), "1");
+}
+
 TEST_F(crvPanelOperazioniVenditeTest, UnErroreAMetaSalvataggioNonLasciaNullaEResta) {
     ASSERT_TRUE(
         Db().Esegui("CREATE TRIGGER guasto BEFORE INSERT ON righe_spese_vendite WHEN "
