@@ -291,7 +291,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             g->GetCellValue(r, COL_RICARICO), pieno[VF_RICARICO], v[VF_LISTINO], v[VF_COSTO_MEDIO]);
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
-        const double centesimi = ArrotondaDueDecimali(v[VF_TOTALE]);
+        const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);
         if (centesimi != v[VF_TOTALE])
             v.Imposta(VF_TOTALE, centesimi);
     }
