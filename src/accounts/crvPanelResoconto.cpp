@@ -174,8 +174,8 @@ bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonna
             for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
                 riga[c] = r.Testo(c);
             riga[0] = ConvertiDataDaIso(riga[0]);
-            sommaA += ArrotondaDueDecimali(crvNumeri::LeggiReale(riga[colonnaA]));
-            sommaB += ArrotondaDueDecimali(crvNumeri::LeggiReale(riga[colonnaB]));
+            sommaA += ImportoAlCentesimo(riga[colonnaA]);
+            sommaB += ImportoAlCentesimo(riga[colonnaB]);
             if (ritocco)
                 ritocco(riga);
             righe.push_back(std::move(riga));

@@ -108,3 +108,12 @@ double ArrotondaDueDecimali(double valore) {
     // zero reads "0.00", never "-0.00".
     return negativo && risultato != 0 ? -risultato : risultato;
 }
+
+double ImportoAlCentesimo(double valore) {
+    const double centesimi = ArrotondaDueDecimali(valore);
+    return std::isfinite(centesimi) ? centesimi : 0;
+}
+
+double ImportoAlCentesimo(const wxString& testo) {
+    return ImportoAlCentesimo(crvNumeri::LeggiReale(testo));
+}

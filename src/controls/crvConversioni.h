@@ -23,3 +23,9 @@ wxString ConvertiDataDaIso(const wxString& iso);
 // A value that is not finite is returned as is. Every amount shown, printed, stored
 // or sent with two decimals is taken through here.
 double ArrotondaDueDecimali(double valore);
+
+// The same for an amount that must stay a number, in a sum or a cell: one that is not
+// finite counts as no amount (0). The text form reads the text's leading number as
+// every field and cell is read (crvNumeri::LeggiReale).
+double ImportoAlCentesimo(double valore);
+double ImportoAlCentesimo(const wxString& testo);

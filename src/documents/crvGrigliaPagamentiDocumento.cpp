@@ -117,9 +117,8 @@ void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
         const wxString testo = m_griglia->GetCellValue(riga, c);
         if (testo.empty())
             continue;
-        const double letto = crvNumeri::LeggiReale(testo);
-        const double centesimi = ArrotondaDueDecimali(letto);
-        if (centesimi != letto)
+        const double centesimi = ImportoAlCentesimo(testo);
+        if (centesimi != crvNumeri::LeggiReale(testo))
             m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(centesimi));
     }
     crvRigaPagamento& p = m_pagamenti[riga];

@@ -41,6 +41,14 @@ int crvGrigliaRigheDocumento::Colonna(crvCampoRiga campo) const {
     return m_indice[campo];
 }
 
+double crvGrigliaRigheDocumento::SommaMostrata(crvCampoRiga campo) const {
+    const int colonna = m_indice[campo];
+    double somma = 0;
+    for (size_t i = 0; colonna >= 0 && i < m_righe.Numero(); ++i)
+        somma += ImportoAlCentesimo(TestoCella(i, colonna));
+    return ImportoAlCentesimo(somma);
+}
+
 void crvGrigliaRigheDocumento::CreaColonne() {
     m_tabella = new crvTabellaRigheDocumento(static_cast<int>(m_colonne.size()), m_testo);
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
@@ -292,8 +300,8 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
 
 // A total the user types goes in to the cent, as the totals under the rows add cents.
 void crvGrigliaRigheDocumento::AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore) {
-    const double centesimi = ArrotondaDueDecimali(valore);
-    if (std::isfinite(centesimi) && centesimi != valore) {
+    const double centesimi = ImportoAlCentesimo(valore);
+    if (centesimi != valore) {
         valore = centesimi;
         Scrivi(riga, campo, valore);
     }

@@ -90,6 +90,10 @@ public:
     // Creates the grid's columns (0 rows) with their labels and formats.
     virtual void CreaColonne();
     int Colonna(crvCampoRiga campo) const;
+    // The sum of the amounts the column of `campo` shows in every row once the grid is
+    // refilled, each to the cent as a column of two decimals draws it (0 without the
+    // column).
+    double SommaMostrata(crvCampoRiga campo) const;
 
     // Rebuilds the grid from the rows: the grid reads each cell it shows from its
     // record (TestoCella) and forgets the cells written since the last refill.

@@ -859,9 +859,7 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
         m_framePrincipale->m_modificato = true;
 }
 
-void crvPanelOperazioniDocumento::CalcolaTotali() {
-    // Each part to the cent as the kind sums it, and the total as their sum: what the
-    // editor shows is what is stored and printed, and it adds up.
+crvTotaliDocumento crvPanelOperazioniDocumento::Totali() const {
     crvTotaliDocumento t = m_descrizione.tipo.Totali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
@@ -870,6 +868,13 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
     for (const crvRigaPagamento& p : m_pagamenti.Righe())
         t.AggiungiSaldato(crvNumeri::LeggiReale(p.importo_saldato));
     t.ImpostaSpedizione(Spese());
+    return t;
+}
+
+void crvPanelOperazioniDocumento::CalcolaTotali() {
+    // Each part to the cent as the kind sums it, and the total as their sum: what the
+    // editor shows is what is stored and printed, and it adds up.
+    const crvTotaliDocumento t = Totali();
     m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile()));
     m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.Iva()));
     m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));

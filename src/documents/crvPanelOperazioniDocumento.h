@@ -340,6 +340,8 @@ protected:
     void SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi);
     void SegnaModificaFlag();
     virtual void CalcolaTotali();
+    // The rows, the instalments and the shipping as the document's kind sums them.
+    crvTotaliDocumento Totali() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
     // The number check of the save: false stops it (its box has been shown).

@@ -57,7 +57,9 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
     static const Linea<Arrotondamento> ARROTONDAMENTO =
                                            {QUATTRO_DECIMALI, QUATTRO_DECIMALI, NON_ARROTONDATO,  QUATTRO_DECIMALI, PROPRIO,          PROPRIO,          NON_ARROTONDATO,  NON_ARROTONDATO,  NON_ARROTONDATO,  QUATTRO_DECIMALI, NON_ARROTONDATO};
     static const Linea<IvaTotali> IVA_TOTALI =
-                                           {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     PROPRIO,          PROPRIO,          IVA_SOMMATA,      IVA_SOMMATA,      PROPRIO,          IVA_PER_RIGA,     IVA_SOMMATA};
+                                           {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     PROPRIO,          PROPRIO,          IVA_SOMMATA,      IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     IVA_SOMMATA};
+    static const Linea<IvaSpese> IVA_SPESE =
+                                           {SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_AL_22,      SPESE_SENZA_IVA,  SPESE_SENZA_IVA};
     // The warehouse search.
     static const Linea<FiltroBarre> FILTRO =
                                            {FILTRO_BARRE,     SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     PROPRIO,          PROPRIO,          SENZA_BARRE,      SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     SENZA_BARRE};
@@ -106,7 +108,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                          IVA_CELLA_VUOTA.v[i], IVA_NUOVA_RIGA.v[i], IVA_RIGA_TAB.v[i],
                          IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i],
                          PREZZO_CODICE.v[i],
-                         GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], FILTRO.v[i],
+                         GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], IVA_SPESE.v[i],
+                         FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
                          APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i],
                          NUMERO_VUOTO.v[i], AGGIORNAMENTO_TESTATA.v[i], CONTROLLO_NUMERO.v[i],
@@ -206,5 +209,6 @@ bool crvTipiDocumento::Tipo::QuattroDecimali() const {
 crvTotaliDocumento crvTipiDocumento::Tipo::Totali() const {
     return crvTotaliDocumento(IvaPerRiga()        ? crvTotaliDocumento::IVA_PER_RIGA
                               : QuattroDecimali() ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
-                                                  : crvTotaliDocumento::IVA_SOMMATA);
+                                                  : crvTotaliDocumento::IVA_SOMMATA,
+                              Valore(ivaSpese, "iva delle spese") == SPESE_AL_22 ? 22 : 0);
 }

@@ -78,6 +78,8 @@ public:
     // The VAT total: each row's VAT rounded to cents before it is added, or summed
     // unrounded.
     enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA };
+    // The shipping: no VAT on it, or 22 % summed with the rows' VAT (the supply's).
+    enum IvaSpese { SPESE_SENZA_IVA, SPESE_AL_22 };
     // The warehouse search: its barcode filter (the first field) or none.
     enum FiltroBarre { FILTRO_BARRE, SENZA_BARRE };
     // Its two price-list boxes ("Prod. a listino", "Prod. non a listino"): they
@@ -138,6 +140,7 @@ public:
         crvVoce<Giacenza> giacenza;
         crvVoce<Arrotondamento> arrotondamento;
         crvVoce<IvaTotali> ivaTotali;
+        crvVoce<IvaSpese> ivaSpese;
         // The warehouse search.
         crvVoce<FiltroBarre> filtroBarre;
         crvVoce<Caselle> caselle;
@@ -168,7 +171,7 @@ public:
         bool QuattroDecimali() const;
         // Empty totals that sum the VAT as the kind does: a kind that rounds its rows
         // to four decimals and sums the VAT unrounded rounds the VAT summed so far to
-        // four decimals too, row by row.
+        // four decimals too, row by row; the shipping's VAT with it where it bears one.
         crvTotaliDocumento Totali() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is

@@ -9,11 +9,6 @@ void Somma(double& somma, double valore) {
     if (std::isfinite(nuova))
         somma = nuova;
 }
-
-double AlCentesimo(double valore) {
-    const double c = ArrotondaDueDecimali(valore);
-    return std::isfinite(c) ? c : 0;
-}
 } // namespace
 
 void crvTotaliDocumento::AggiungiRiga(double totale, double ivaPerc) {
@@ -41,28 +36,32 @@ void crvTotaliDocumento::AggiungiRiga(double totale, double ivaPerc) {
 }
 
 void crvTotaliDocumento::AggiungiSaldato(double importoSaldato) {
-    Somma(m_saldato, AlCentesimo(importoSaldato));
+    Somma(m_saldato, ImportoAlCentesimo(importoSaldato));
 }
 
 void crvTotaliDocumento::ImpostaSpedizione(double spese) {
-    m_spedizione = std::isfinite(spese) ? AlCentesimo(spese) : 0;
+    m_spedizione = ImportoAlCentesimo(spese);
 }
 
 double crvTotaliDocumento::Imponibile() const {
-    return AlCentesimo(m_imponibile);
+    return ImportoAlCentesimo(m_imponibile);
 }
 
 double crvTotaliDocumento::Iva() const {
-    return AlCentesimo(m_iva);
+    // The shipping's VAT joins the rows' as they are summed: a row's more.
+    double spedizione = m_spedizione / 100 * m_ivaSpedizione;
+    if (m_modo == IVA_PER_RIGA)
+        spedizione = ImportoAlCentesimo(spedizione);
+    const double iva = m_iva + spedizione;
+    return ImportoAlCentesimo(std::isfinite(iva) ? iva : m_iva);
 }
 
 double crvTotaliDocumento::Saldato() const {
-    return AlCentesimo(m_saldato);
+    return ImportoAlCentesimo(m_saldato);
 }
 
 double crvTotaliDocumento::Totale() const {
     // The sum of the amounts as they are shown, taken to the cent again so that the
     // double added up is the one nearest to those cents.
-    const double t = Imponibile() + Iva() + Spedizione();
-    return std::isfinite(t) ? AlCentesimo(t) : 0;
+    return ImportoAlCentesimo(Imponibile() + Iva() + Spedizione());
 }

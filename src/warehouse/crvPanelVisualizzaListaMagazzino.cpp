@@ -15,7 +15,7 @@ const char* const ERRORE = "Errore durante la lettura della tabella magazzino: "
 // add these, so a supplier's total is the sum of its rows and the whole list's agrees
 // with the suppliers' totals.
 double CostoMostrato(const wxString& testo) {
-    return ArrotondaDueDecimali(crvNumeri::LeggiReale(testo));
+    return ImportoAlCentesimo(testo);
 }
 } // namespace
 

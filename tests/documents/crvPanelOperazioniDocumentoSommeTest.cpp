@@ -6,6 +6,7 @@
 #include "common/crvPanelLista.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvNumeri.h"
+#include "db/crvRigaDb.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
@@ -22,9 +23,11 @@ namespace {
 class crvPanelOperazioniDocumentoSommeTest : public crvTestGeneriDocumento {};
 
 // The amounts one way of adding up shows: taxable amount, VAT ("" where none is
-// shown), shipping and total.
+// shown), shipping and total; and the taxable amount the page prints, where it lists
+// the shipping apart while the editor counts it in (null: the editor's).
 struct Importi {
     const char *imponibile, *iva, *spese, *totale;
+    const char* imponibileStampato = nullptr;
 };
 
 struct Caso {
@@ -50,8 +53,9 @@ const std::vector<Caso>& Casi() {
          {{"0.95", "0.21", "2.51", "3.67"},
           // The sales note takes its typed price to the cent: 3 x 0.32.
           {"0.96", "", "2.51", "3.47"},
-          // The supply's shipping is taxed at 22 %: 3.455 and 0.7601.
-          {"3.46", "0.76", "2.51", "4.22"}},
+          // The supply's shipping is taxed at 22 %: 3.455 and 0.7601; its page lists
+          // the rows' 0.95 beside the shipping.
+          {"3.46", "0.76", "2.51", "4.22", "0.95"}},
          {"3.66", "3.45", "4.21"}},
         // 13.435 taxable and 2.9557 VAT: unrounded they made 16.39.
         {"13,435 at 22 %",
@@ -61,7 +65,7 @@ const std::vector<Caso>& Casi() {
          "6.40",
          {{"13.44", "2.96", "0.00", "16.40"},
           {"13.44", "", "0.00", "13.44"},
-          {"13.44", "2.96", "0.00", "16.40"}},
+          {"13.44", "2.96", "0.00", "16.40", "13.44"}},
          {"16.39", "13.43", "16.39"}},
     };
     return casi;
@@ -116,7 +120,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
                 Percorso(wxString(g.nome) + "-" + atteso.totale + ".pdf"));
             ASSERT_EQ(pagine.size(), 1u);
             if (g.importiStampati) {
-                for (const char* parola : {atteso.imponibile, atteso.iva, atteso.spese,
+                const char* imponibileStampato =
+                    atteso.imponibileStampato ? atteso.imponibileStampato : atteso.imponibile;
+                for (const char* parola : {imponibileStampato, atteso.iva, atteso.spese,
                                            atteso.totale})
                     if (*parola)
                         EXPECT_TRUE(pagine[0].Trova(parola)) << parola << "\n"
@@ -241,47 +247,257 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndSto
     }
 }
 
-// The pro-forma sale's costs and revenue are amounts shown together too: the costs are
-// their taxable amount and VAT to the cent, the revenue the total shown less them, and
-// the file gets the revenue shown. The sale is 3 x 0.315 at 22 % with shipping 2.505:
-// 3.67 shown, 3.6579 unrounded.
-TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCostsAsShown) {
-    const struct {
-        const char *prezzo, *spese, *ricavi;
-    } casi[] = {
-        // 0.95 + 0.21 shown, 1.1529 unrounded (1.15).
-        {"0,945", "1.16", "2.51"},
-        // 0.94 + 0.21 shown; unrounded the revenue is 3.6579 - 1.15168 (2.51).
-        {"0,944", "1.15", "2.52"},
-    };
-    const crvGenereDocumento* vendita = nullptr;
+namespace {
+const crvGenereDocumento& Genere(const char* nome) {
     for (const crvGenereDocumento& g : GeneriDocumento())
-        if (wxString(g.nome) == "vendita")
-            vendita = &g;
-    ASSERT_TRUE(vendita);
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.prezzo);
-        auto* e = static_cast<crvPanelOperazioniVendite*>(Nuovo(*vendita));
+        if (wxString(g.nome) == nome)
+            return g;
+    ADD_FAILURE() << nome;
+    return GeneriDocumento().front();
+}
+
+// The word printed right after the last place of the caption's words, in reading
+// order ("" when none): the totals stand below the column headings.
+wxString Dopo(const crvPaginaPdf& pagina, const wxString& didascalia) {
+    const wxArrayString parole = wxSplit(didascalia, ' ');
+    const std::vector<crvParolaPdf>& w = pagina.parole;
+    wxString dopo;
+    for (size_t i = 0; i + parole.size() < w.size(); ++i) {
+        size_t k = 0;
+        while (k < parole.size() && w[i + k].testo == parole[k])
+            ++k;
+        if (k == parole.size())
+            dopo = w[i + k].testo;
+    }
+    return dopo;
+}
+
+} // namespace
+
+// The printed supply lists the rows' taxable amount beside the shipping and the VAT,
+// which bears the shipping's too: the lines add up to the total. The editor's "Totale
+// IVA esclusa" and the file keep the shipping in. 5 x 36.109 = 180.545 at 22 % with a
+// shipping of 2.505: the page printed the editor's 183.06, and its lines made 225.84.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, ThePrintedSupplysLinesAddUpToItsTotal) {
+    const crvGenereDocumento& fornitura = Genere("fornitura");
+    crvPanelOperazioniDocumento* e = Nuovo(fornitura);
+    ASSERT_TRUE(e);
+    Righe(fornitura, e, {{"5", "22", "36,109", "", "", ""}});
+    Spese(e, "2,505");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "183.06");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "40.27");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "223.33");
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(e->m_pulsanteStampa);
+            return true;
+        },
+        Percorso("fornitura.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    const crvPaginaPdf& pagina = pagine[0];
+    const wxString righe[] = {Dopo(pagina, "Imponibile"), Dopo(pagina, "Spese di spedizione"),
+                              Dopo(pagina, "IVA"), Dopo(pagina, "TOTALE")};
+    EXPECT_EQ((righe[0] + "|" + righe[1] + "|" + righe[2] + "|" + righe[3]).ToStdString(),
+              "180.55|2.51|40.27|223.33")
+        << pagina.Testo();
+    EXPECT_EQ(Centesimi(righe[0]) + Centesimi(righe[1]) + Centesimi(righe[2]),
+              Centesimi(righe[3]));
+    EXPECT_FALSE(pagina.Trova("183.06")) << pagina.Testo();
+
+    ASSERT_TRUE(Ok(fornitura, e));
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic FROM forniture"), "183.06|223.33");
+    Chiudi(fornitura);
+}
+
+// Instalments an older file holds off the cent (0.945 settled twice): each cell draws
+// 0.95, and the settled total is their sum as drawn, 1.90, in every kind that keeps
+// instalments; the supply summed them unrounded and showed 1.89. Saved unchanged, the
+// document stores 1.90 and keeps the instalments as they were.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindSettlesOlderInstalmentsAsTheirCellsShow) {
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.pagamenti)
+            continue;
+        SCOPED_TRACE(g.nome);
+        crvPanelOperazioniDocumento* e = Nuovo(g);
         ASSERT_TRUE(e);
-        Righe(*vendita, e, {{"3", "22", "0,315", "", "", ""}});
+        Righe(g, e, {{"1", "22", "1,55", "", "", ""}});
+        Pagamento(e, "1", "1");
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        // As an earlier version left them: two instalments of 0.945, and the header's
+        // settled amount summed unrounded.
+        const wxString rate = g.pagamenti, tabella = g.tabella;
+        std::vector<wxString> colonne;
+        ASSERT_TRUE(Db().Esegui("SELECT name FROM pragma_table_info(?) WHERE name <> 'id'",
+                                {rate}, [&](const crvRigaDb& r) {
+                                    colonne.push_back(r.Testo(0));
+                                    return true;
+                                }));
+        const wxString elenco = wxJoin(wxArrayString(colonne.size(), colonne.data()), ',');
+        ASSERT_TRUE(Db().Esegui("UPDATE " + rate + " SET importo = 0.945, importo_saldato = 0.945"));
+        ASSERT_TRUE(Db().Esegui("INSERT INTO " + rate + "(" + elenco + ") SELECT " + elenco +
+                                " FROM " + rate));
+        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET importo_saldato = 1.89"));
+        const wxString primaRate = Valore("SELECT group_concat(importo||'/'||importo_saldato) "
+                                          "FROM " + rate);
+
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        wxGrid* p = e->m_grigliaPagamenti;
+        ASSERT_EQ(p->GetNumberRows(), 2);
+        const int col = Colonna(p, "Importo saldato");
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(crvTest::TestoDisegnato(p, r, col, Cartella()), "0.95") << r;
+        ASSERT_TRUE(e->m_etichettaImportoSaldato);
+        EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "1.90");
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Valore("SELECT importo_saldato FROM " + tabella), "1.9");
+        EXPECT_EQ(Valore("SELECT group_concat(importo||'/'||importo_saldato) FROM " + rate),
+                  primaRate);
+
+        // Opened again, it shows the same.
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "1.90");
+        Premi(e->m_pulsanteAnnulla);
+        Chiudi(g);
+        for (const wxString& t : {tabella, rate})
+            ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+    }
+}
+
+// A sales note's total is the sum of its rows' amounts as the rows show them, on
+// screen, on paper and in the file: two rows drawn 0.95 total 1.90, whether an older
+// file holds their price as 0.945 or a new note's rows are half a piece at 1.89.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheyShow) {
+    const crvGenereDocumento& nota = Genere("nota di vendita");
+    const struct {
+        const char* nome;
+        bool vecchia;
+        crvRigaDigitata riga;
+    } casi[] = {
+        {"an older file's 1 x 0.945", true, {"1", "", "1", "", "", ""}},
+        {"a new note's 0.5 x 1.89", false, {"0,5", "", "1,89", "", "", ""}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        crvPanelOperazioniDocumento* e = Nuovo(nota);
+        ASSERT_TRUE(e);
+        Righe(nota, e, {c.riga, c.riga});
+        if (c.vecchia) {
+            ASSERT_TRUE(Ok(nota, e));
+            Chiudi(nota);
+            ASSERT_TRUE(Db().Esegui("UPDATE righe_note_vendita SET prezzo_unitario = 0.945"));
+            ASSERT_TRUE(Db().Esegui("UPDATE note_vendita SET totale_ie = 1.89"));
+            e = Modifica(nota);
+            ASSERT_TRUE(e);
+        }
+        auto* n = static_cast<crvPanelOperazioniNoteVendita*>(e);
+        wxGrid* righe = n->m_grigliaRighe;
+        ASSERT_EQ(righe->GetNumberRows(), 2);
+        const int col = Colonna(righe, "Totale");
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(crvTest::TestoDisegnato(righe, r, col, Cartella()), "0.95") << r;
+        EXPECT_EQ(n->GetImponibile(), "1.90");
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.90");
+
+        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+            [&] {
+                Premi(e->m_pulsanteStampa);
+                return true;
+            },
+            Percorso(wxString("nota-") + (c.vecchia ? "vecchia" : "nuova") + ".pdf"));
+        ASSERT_EQ(pagine.size(), 1u);
+        // The rows' amounts, and the older file's prices (the new note's are 1.89).
+        EXPECT_EQ(pagine[0].Volte("0.95"), c.vecchia ? 4 : 2) << pagine[0].Testo();
+        EXPECT_EQ(pagine[0].Volte("1.89"), c.vecchia ? 0 : 2) << pagine[0].Testo();
+        EXPECT_EQ(Dopo(pagine[0], "Imponibile"), "1.90") << pagine[0].Testo();
+        EXPECT_EQ(Dopo(pagine[0], "TOTALE"), "1.90") << pagine[0].Testo();
+
+        ASSERT_TRUE(Ok(nota, e));
+        Chiudi(nota);
+        EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita"), "1.9");
+        for (const char* t : {"note_vendita", "righe_note_vendita"})
+            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
+    }
+}
+
+// The pro-forma sale's costs and revenue are amounts shown together too: the costs are
+// the sum of their rows' "Totale ivato" as the cells show them, the revenue the total
+// shown less them, and the file and the list get the revenue shown. The sale is
+// 3 x 0.315 at 22 % with shipping 2.505: 3.67 shown, 3.6579 unrounded.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCostsAsShown) {
+    // One cost row as typed: by its unit price, or by its "Totale ivato".
+    struct Costo {
+        const char *prezzo, *ivato;
+    };
+    const struct {
+        const char* nome;
+        std::vector<Costo> costi;
+        std::vector<const char*> ivatiMostrati;
+        const char *spese, *ricavi;
+    } casi[] = {
+        // 1.1529 shows 1.15: the taxable 0.95 and the VAT 0.21 made 1.16.
+        {"0.945 at 22 %", {{"0,945", ""}}, {"1.15"}, "1.15", "2.52"},
+        {"0.944 at 22 %", {{"0,944", ""}}, {"1.15"}, "1.15", "2.52"},
+        // 3.0082 and 0.1967 taxable: 3.20 with 0.66 and 0.04 of VAT made 3.90.
+        {"typed VAT-inclusive totals", {{"", "3,67"}, {"", "0,24"}}, {"3.67", "0.24"}, "3.91",
+         "-0.24"},
+        {"the same by their prices", {{"3,0082", ""}, {"0,1967", ""}}, {"3.67", "0.24"}, "3.91",
+         "-0.24"},
+    };
+    const crvGenereDocumento& vendita = Genere("vendita");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto* e = static_cast<crvPanelOperazioniVendite*>(Nuovo(vendita));
+        ASSERT_TRUE(e);
+        Righe(vendita, e, {{"3", "22", "0,315", "", "", ""}});
         Spese(e, "2,505");
-        Premi(e->m_pulsanteNuovaSpesa);
         wxGrid* costi = e->m_grigliaSpese;
-        ASSERT_EQ(costi->GetNumberRows(), 1);
-        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Quantita'"), "1");
-        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Iva%"), "22");
-        crvTest::DigitaInCella(costi, 0, Colonna(costi, "Prezzo unitario"), c.prezzo);
-        crvTest::SvuotaEventi();
+        const int ivato = Colonna(costi, "Totale ivato");
+        for (const Costo& costo : c.costi) {
+            Premi(e->m_pulsanteNuovaSpesa);
+            const int r = costi->GetNumberRows() - 1;
+            crvTest::DigitaInCella(costi, r, Colonna(costi, "Quantita'"), "1");
+            crvTest::DigitaInCella(costi, r, Colonna(costi, "Iva%"), "22");
+            if (*costo.prezzo)
+                crvTest::DigitaInCella(costi, r, Colonna(costi, "Prezzo unitario"), costo.prezzo);
+            else
+                crvTest::DigitaInCella(costi, r, ivato, costo.ivato);
+            crvTest::SvuotaEventi();
+        }
+        ASSERT_GE(costi->GetNumberRows(), int(c.ivatiMostrati.size()));
+        for (size_t r = 0; r < c.ivatiMostrati.size(); ++r)
+            EXPECT_EQ(crvTest::TestoDisegnato(costi, int(r), ivato, Cartella()),
+                      c.ivatiMostrati[r])
+                << r;
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "3.67");
         EXPECT_EQ(e->m_etichettaSpese->GetLabel(), c.spese);
         EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), c.ricavi);
-        ASSERT_TRUE(Ok(*vendita, e));
+        ASSERT_TRUE(Ok(vendita, e));
         double v = -1;
         ASSERT_TRUE(Db().LeggiReale("SELECT ricavi FROM vendite", {}, v));
         EXPECT_EQ(v, crvNumeri::LeggiReale(c.ricavi));
         ASSERT_TRUE(Db().LeggiReale("SELECT totale_ic FROM vendite", {}, v));
         EXPECT_EQ(v, 3.67);
-        Chiudi(*vendita);
+        Chiudi(vendita);
+
+        // The list's "Ricavi" cell and footer; reopened, the same costs and revenue.
+        wxWindow* lista = vendita.lista(m_frame);
+        ASSERT_TRUE(lista);
+        wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
+        ASSERT_EQ(righe->GetNumberRows(), 1);
+        EXPECT_EQ(crvTest::TestoDisegnato(righe, 0, Colonna(righe, "Ricavi"), Cartella()),
+                  c.ricavi);
+        Chiudi(vendita);
+        e = static_cast<crvPanelOperazioniVendite*>(Modifica(vendita));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_etichettaSpese->GetLabel(), c.spese);
+        EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), c.ricavi);
+        Premi(e->m_pulsanteAnnulla);
+        Chiudi(vendita);
         for (const char* t : {"vendite", "righe_vendite", "righe_spese_vendite"})
             ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
     }

@@ -21,10 +21,11 @@ TEST(crvTipiDocumentoTest, OgniColonnaDiceLeSueScelte) {
 }
 
 // The shared editor asking a kind for a choice the kind makes itself is a fault,
-// not a default: the receipt lays out its own search, the supply sums its own totals.
+// not a default: the receipt lays out its own search, the sales note sums its own
+// totals.
 TEST(crvTipiDocumentoTest, UnaSceltaPropriaChiestaDallaParteComuneEUnErrore) {
     EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::SCONTRINO).CaselleSenzaFiltri(),
                             "makes the choice");
-    EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::FORNITURA).IvaPerRiga(),
+    EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::NOTA_VENDITA).IvaPerRiga(),
                             "makes the choice");
 }

@@ -1,5 +1,9 @@
 #include "documents/crvTotaliDocumento.h"
+#include "documents/crvTipiDocumento.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 TEST(crvTotaliDocumento, IvaArrotondataRigaPerRiga) {
     crvTotaliDocumento t;
@@ -68,5 +72,75 @@ TEST(crvTotaliDocumento, LePartiAlCentesimoSommanoIlTotale) {
         EXPECT_EQ(molte.Iva(), m.iva125);
         EXPECT_EQ(molte.Imponibile(), 0.03);
         EXPECT_EQ(molte.Totale(), m.totale125);
+    }
+}
+
+// A supply's totals: its shipping bears 22 % VAT, summed unrounded with the rows'. The
+// taxable amount is the rows' alone, so that it, the shipping and the VAT make the
+// total; each instalment counts as its cell shows it.
+TEST(crvTotaliDocumento, LaFornituraTassaLeSpeseESommaLeRateComeSiVedono) {
+    const struct {
+        const char* nome;
+        std::vector<std::pair<double, double>> righe; // total, VAT %
+        double spese;
+        std::vector<double> saldati;
+        double imponibile, iva, totale, saldato;
+    } casi[] = {
+        {"0.95 + 0.21", {{0.945, 22}}, 0, {}, 0.95, 0.21, 1.16, 0},
+        {"with shipping", {{0.945, 22}}, 10, {}, 0.95, 2.41, 13.36, 0},
+        {"half cents on both", {{2.25, 22}, {67.875, 0}}, 0, {}, 70.13, 0.50, 70.63, 0},
+        {"shipping with its half cent", {{1, 0}}, 0.125, {0.125, 0.005}, 1, 0.03, 1.16, 0.14},
+        {"a total just below the half", {{0.9449999, 22}}, 0, {}, 0.94, 0.21, 1.15, 0},
+        {"two rates, shipping", {{100, 22}, {50, 10}}, 10, {5, 2.5}, 150, 29.2, 189.2, 7.5},
+        // An older file's instalments: 0.95 and 0.95 shown.
+        {"instalments off the cent", {{1.9, 0}}, 0, {0.945, 0.945}, 1.9, 0, 1.9, 1.9},
+        // 180.545 + 2.51 + 40.27: unrounded the shipping made the taxable amount 183.055.
+        {"the printed supply", {{180.545, 22}}, 2.505, {}, 180.55, 40.27, 223.33, 0},
+    };
+    const crvTipiDocumento::Tipo& fornitura = crvTipiDocumento::Di(crvTipiDocumento::FORNITURA);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        crvTotaliDocumento t = fornitura.Totali();
+        for (const auto& [totale, iva] : c.righe)
+            t.AggiungiRiga(totale, iva);
+        t.ImpostaSpedizione(c.spese);
+        for (double s : c.saldati)
+            t.AggiungiSaldato(s);
+        EXPECT_EQ(t.Imponibile(), c.imponibile);
+        EXPECT_EQ(t.Iva(), c.iva);
+        EXPECT_EQ(t.Totale(), c.totale);
+        EXPECT_EQ(t.Saldato(), c.saldato);
+        EXPECT_EQ(std::lround(t.Imponibile() * 100) + std::lround(t.Spedizione() * 100) +
+                      std::lround(t.Iva() * 100),
+                  std::lround(t.Totale() * 100));
+    }
+    // Every other kind's shipping bears no VAT.
+    for (int k = 0; k < crvTipiDocumento::DOCUMENTI; ++k) {
+        const crvTipiDocumento::Tipo& tipo = crvTipiDocumento::Di(crvTipiDocumento::Documento(k));
+        if (k == crvTipiDocumento::FORNITURA || tipo.ivaTotali.proprio)
+            continue;
+        crvTotaliDocumento t = tipo.Totali();
+        t.ImpostaSpedizione(10);
+        EXPECT_EQ(t.Iva(), 0) << tipo.nome;
+        EXPECT_EQ(t.Totale(), 10) << tipo.nome;
+    }
+}
+
+// The shipping's VAT where each row's is rounded before it is added: the shipping's
+// too, as one row more.
+TEST(crvTotaliDocumento, LIvaDelleSpeseSiSommaComeQuellaDelleRighe) {
+    const struct {
+        crvTotaliDocumento::ModoIva modo;
+        double iva;
+    } modi[] = {{crvTotaliDocumento::IVA_PER_RIGA, 0.44},
+                {crvTotaliDocumento::IVA_SOMMATA, 0.45},
+                {crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI, 0.45}};
+    for (const auto& m : modi) {
+        // 0.022 and 1.0022 at 22 %: 0.00484 + 0.220484 unrounded, 0.00 + 0.22 row by row.
+        crvTotaliDocumento t(m.modo, 22);
+        t.AggiungiRiga(0.022, 22);
+        t.AggiungiRiga(1.0022, 22);
+        t.ImpostaSpedizione(1.02);
+        EXPECT_EQ(t.Iva(), m.iva) << m.modo;
     }
 }

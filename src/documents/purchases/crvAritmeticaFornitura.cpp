@@ -1,5 +1,4 @@
 #include "documents/purchases/crvAritmeticaFornitura.h"
-#include "controls/crvConversioni.h"
 #include "warehouse/crvRegolePrezzo.h"
 #include <cmath>
 
@@ -159,30 +158,4 @@ crvAritmeticaFornitura::MarginiProdotto(double listino, double costoMedio,
     m.ricarico = p.ricarico;
     m.margine = p.margine;
     return m;
-}
-
-crvAritmeticaFornitura::Totali
-crvAritmeticaFornitura::CalcolaTotali(const std::vector<RigaTotale>& righe, double spese,
-                                      const std::vector<double>& saldati) {
-    auto AlCentesimo = [](double v) {
-        const double c = ArrotondaDueDecimali(v);
-        return std::isfinite(c) ? c : 0;
-    };
-    Totali t;
-    double imponibile = 0, iva = 0;
-    for (const RigaTotale& r : righe) {
-        imponibile += r.totale;
-        iva += r.totale / 100 * r.iva;
-    }
-    for (double s : saldati)
-        t.saldato += s;
-    t.saldato = AlCentesimo(t.saldato);
-    // The rows' taxable amount, the shipping and the VAT each to the cent, and the
-    // totals as the sums of those, so that what the editor shows adds up.
-    const double righeImponibile = AlCentesimo(imponibile);
-    const double sp = AlCentesimo(spese);
-    t.iva = AlCentesimo(iva + sp / 100 * 22);
-    t.imponibile = AlCentesimo(righeImponibile + sp);
-    t.totale = AlCentesimo(righeImponibile + sp + t.iva);
-    return t;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <vector>
 
 // The numbers of one supply row, as the row's cells hold them.
 enum crvValoreFornitura {
@@ -77,16 +76,4 @@ public:
     };
     static Margini MarginiProdotto(double listino, double costoMedio,
                                    std::optional<double> costoNuovo);
-
-    // The document totals, each to the cent: taxable amount with the shipping, VAT,
-    // total as the sum of the two, settled amount. The shipping costs always bear 22%
-    // VAT.
-    struct RigaTotale {
-        double totale, iva;
-    };
-    struct Totali {
-        double imponibile = 0, iva = 0, totale = 0, saldato = 0;
-    };
-    static Totali CalcolaTotali(const std::vector<RigaTotale>& righe, double spese,
-                                const std::vector<double>& saldati);
 };

@@ -300,7 +300,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         v.valore[VF_COSTO_MEDIO] = Reale(record.costo_medio);
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
-        const double centesimi = ArrotondaDueDecimali(v[VF_TOTALE]);
+        const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);
         if (centesimi != v[VF_TOTALE])
             v.Imposta(VF_TOTALE, centesimi);
     }

@@ -10,7 +10,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvIstruzioniPagamenti.h"
-#include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvGrigliaRigheFornitura.h"
 #include "documents/purchases/crvPrintoutFornitura.h"
 #include "documents/purchases/crvSalvataggioFornitura.h"
@@ -53,10 +52,6 @@ crvDescrizioneDocumento Descrizione() {
     d.id.nuovoPagamento = E::ID_NUOVO_PAGAMENTO;
     d.id.eliminaPagamento = E::ID_ELIMINA_PAGAMENTO;
     return d;
-}
-
-double Numero(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
 }
 } // namespace
 
@@ -205,21 +200,15 @@ void crvPanelOperazioniForniture::SostituisciPagamento(unsigned indice,
 
 // --- totals ---
 
-void crvPanelOperazioniForniture::CalcolaTotali() {
-    std::vector<crvAritmeticaFornitura::RigaTotale> righe;
-    for (const RigaFornitura& r : m_righe.Righe())
-        righe.push_back({Numero(r.totale), Numero(r.iva_perc)});
-    std::vector<double> saldati;
-    for (const RigaPagamentoFornitura& p : m_pagamenti.Righe())
-        saldati.push_back(Numero(p.importo_saldato));
-    // The typed shipping cost counts to the cent, as it is stored.
-    auto t = crvAritmeticaFornitura::CalcolaTotali(righe, Spese(), saldati);
-    // The package count is the user's: it is not rewritten from the rows.
-    m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.imponibile));
-    m_etichettaIva->SetLabel(crvNumeri::Formatta2f(t.iva));
-    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.totale));
-    m_etichettaImportoSaldato->SetLabel(crvNumeri::Formatta2f(t.saldato));
-    m_etichettaTotale->GetContainingSizer()->Layout();
+void crvPanelOperazioniForniture::DopoTotali() {
+    // "Totale IVA esclusa" holds the shipping too, as the supply stores it; the VAT
+    // counts the shipping's. The package count is the user's: it is not rewritten.
+    const crvTotaliDocumento t = Totali();
+    m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile() + t.Spedizione()));
+}
+
+wxString crvPanelOperazioniForniture::GetImponibileRighe() const {
+    return crvNumeri::Formatta2f(Totali().Imponibile());
 }
 
 // --- save ---

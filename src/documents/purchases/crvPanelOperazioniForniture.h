@@ -31,6 +31,9 @@ public:
     const arrayRigheForniture& GetRighe() const { return m_righe; }
     wxString GetIdFornitore() const { return GetIdParte(); }
     wxString GetColli() const;
+    // The rows' taxable amount, which the printout lists beside the shipping and the
+    // VAT ("Totale IVA esclusa" holds the shipping as well).
+    wxString GetImponibileRighe() const;
     wxString GetIdFornitura() const { return GetIdDocumento(); }
 
     // Control ids.
@@ -74,7 +77,7 @@ protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void SolaLetturaDocumento() override;
     void CaricaDocumento() override;
-    void CalcolaTotali() override;
+    void DopoTotali() override;
     std::vector<crvRigaDocumento> RigheStampa() const override;
     // A supply keeps the number the user types: none is proposed, and another supply
     // may have it.

@@ -40,6 +40,9 @@ crvStileStampaDocumentoCliente crvPrintoutFornitura::Stile() {
 
 crvDatiStampaDocumentoCliente crvPrintoutFornitura::Dati(const crvPanelOperazioniForniture& e) {
     crvDatiStampaDocumentoCliente d = e.DatiStampa();
+    // The page lists the shipping apart from the rows: Imponibile, shipping and VAT
+    // add up to the total.
+    d.imponibile = e.GetImponibileRighe();
     d.colli = e.GetColli();
     return d;
 }

@@ -5,6 +5,7 @@
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
 #include "common/crvStampante.h"
+#include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
@@ -230,11 +231,12 @@ void crvPanelOperazioniNoteVendita::SolaLetturaDocumento() {
 }
 
 void crvPanelOperazioniNoteVendita::CalcolaTotali() {
-    // The rows bear no VAT: the total is the rows' sum and the shipping, each to the
-    // cent, as the note prints them.
+    // The rows bear no VAT: the total is the sum of the rows' amounts as the rows show
+    // them, each to the cent (a quantity of 0.5 at 1.89 shows 0.95), and the shipping,
+    // as the note prints them.
     crvTotaliDocumento t(crvTotaliDocumento::IVA_SOMMATA);
     for (const RigaNotaVendita& r : m_righe.Righe())
-        t.AggiungiRiga(crvNumeri::LeggiReale(r.totale), 0);
+        t.AggiungiRiga(ImportoAlCentesimo(r.totale), 0);
     t.ImpostaSpedizione(Spese());
     m_totaleRighe = t.Imponibile();
     m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));

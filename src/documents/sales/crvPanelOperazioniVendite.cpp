@@ -363,22 +363,18 @@ void crvPanelOperazioniVendite::DopoCella(int riga, int colonna) {
 }
 
 void crvPanelOperazioniVendite::DopoTotali() {
-    if (!m_testoColli || !m_etichettaSpese)
+    if (!m_testoColli || !m_etichettaSpese || !m_speseGriglia)
         return;
     // The packages follow the rows.
     long colli = 0;
-    crvTotaliDocumento vendita = m_descrizione.tipo.Totali(), spese = m_descrizione.tipo.Totali();
-    for (const RigaVendita& r : m_righe.Righe()) {
+    for (const RigaVendita& r : m_righe.Righe())
         colli += crvNumeri::LeggiIntero(r.colli);
-        vendita.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
-    }
-    vendita.ImpostaSpedizione(Spese());
-    for (const RigaVendita& r : m_righeSpese.Righe())
-        spese.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
-    const double costi = spese.Imponibile() + spese.Iva();
+    // The costs are their rows' "Totale ivato" as the cells show them, and the revenue
+    // the total shown less them.
+    const double costi = m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO);
     m_testoColli->SetValue(wxString::Format("%ld", colli));
     m_etichettaSpese->SetLabel(crvNumeri::Formatta2f(costi));
-    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(vendita.Totale() - costi));
+    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(Totali().Totale() - costi));
 }
 
 // --- saving, the invoice ---

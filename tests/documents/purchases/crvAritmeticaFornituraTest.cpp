@@ -161,38 +161,4 @@ TEST(crvAritmeticaFornitura, MarginiDelProdottoScelto) {
         }
     }
 }
-
-TEST(crvAritmeticaFornitura, TotaliConSpeseAl22) {
-    auto t = crvAritmeticaFornitura::CalcolaTotali({{100, 22}, {50, 10}}, 10, {5, 2.5});
-    EXPECT_NEAR(t.imponibile, 160, 1e-9);
-    EXPECT_NEAR(t.iva, 29.2, 1e-9);
-    EXPECT_NEAR(t.totale, 189.2, 1e-9);
-    EXPECT_NEAR(t.saldato, 7.5, 1e-9);
-    t = crvAritmeticaFornitura::CalcolaTotali({}, 0, {});
-    EXPECT_EQ(t.totale, 0);
-}
-
-// Taxable amount, shipping and VAT each to the cent, half up; the totals their sums.
-TEST(crvAritmeticaFornitura, TotaliAlCentesimo) {
-    const struct {
-        const char* nome;
-        std::vector<crvAritmeticaFornitura::RigaTotale> righe;
-        double spese;
-        std::vector<double> saldati;
-        double imponibile, iva, totale, saldato;
-    } casi[] = {
-        {"0.95 + 0.21", {{0.945, 22}}, 0, {}, 0.95, 0.21, 1.16, 0},
-        {"with shipping", {{0.945, 22}}, 10, {}, 10.95, 2.41, 13.36, 0},
-        {"half cents on both", {{2.25, 22}, {67.875, 0}}, 0, {}, 70.13, 0.50, 70.63, 0},
-        {"shipping with its half cent", {{1, 0}}, 0.125, {0.125, 0.005}, 1.13, 0.03, 1.16, 0.13},
-        {"a total just below the half", {{0.9449999, 22}}, 0, {}, 0.94, 0.21, 1.15, 0},
-    };
-    for (const auto& c : casi) {
-        auto t = crvAritmeticaFornitura::CalcolaTotali(c.righe, c.spese, c.saldati);
-        EXPECT_DOUBLE_EQ(t.imponibile, c.imponibile) << c.nome;
-        EXPECT_DOUBLE_EQ(t.iva, c.iva) << c.nome;
-        EXPECT_DOUBLE_EQ(t.totale, c.totale) << c.nome;
-        EXPECT_DOUBLE_EQ(t.saldato, c.saldato) << c.nome;
-    }
-}
 } // namespace

@@ -267,34 +267,37 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
 }
 
 // The totals as the editor shows them: the rows' taxable amount, the shipping and the
-// VAT each to the cent, and the totals their sums; the printout and the stored supply
-// carry the same amounts.
+// VAT each to the cent, and the totals their sums; the stored supply carries the same
+// amounts, and the printout the same but the rows' taxable amount beside the shipping.
 TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
     const struct {
         const char* caso;
         std::vector<std::vector<std::pair<int, wxString>>> righe;
         const char* spese;
-        const char *imponibile, *iva, *totale;
+        const char *imponibile, *iva, *totale, *imponibileStampato;
     } casi[] = {
         {"3 at 0.315 with VAT 22",
          {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
          "",
          "0.95",
          "0.21",
-         "1.16"},
+         "1.16",
+         "0.95"},
         {"with shipping",
          {{{E::COL_QUANTITA, "3"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "0,315"}}},
          "10",
          "10.95",
          "2.41",
-         "13.36"},
+         "13.36",
+         "0.95"},
         {"half cents on both",
          {{{E::COL_QUANTITA, "1"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "2,25"}},
           {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "0"}, {E::COL_PREZZO_UNITARIO, "67,875"}}},
          "",
          "70.13",
          "0.50",
-         "70.63"},
+         "70.63",
+         "70.13"},
     };
     int numero = 1;
     for (const auto& c : casi) {
@@ -318,7 +321,7 @@ TEST_F(crvPrezziFornituraTest, ITotaliSonoLaSommaDeiCentesimi) {
             },
             Percorso(wxString::Format("fornitura%d.pdf", numero)));
         ASSERT_EQ(pagine.size(), 1u) << c.caso;
-        EXPECT_TRUE(pagine[0].Contiene(wxString("Imponibile ") + c.imponibile))
+        EXPECT_TRUE(pagine[0].Contiene(wxString("Imponibile ") + c.imponibileStampato))
             << c.caso << "\n" << pagine[0].Testo();
         EXPECT_TRUE(pagine[0].Contiene(wxString("IVA ") + c.iva))
             << c.caso << "\n" << pagine[0].Testo();
