@@ -1,9 +1,16 @@
 // Times each registered measurement on each file given, the program's way and on a
 // bare sqlite3 connection, alternating the two, and prints the medians and their ratio.
 //
-//     corvane_bench [--ripetizioni N] [--misura NAME[,NAME...]] file.crv...
+//     corvane_bench [--ripetizioni N] [--misura NAME[,NAME...]] [--parte K/N] [--prova]
+//                   file.crv...
+//     corvane_bench [--misura NAME[,NAME...]] [--parte K/N] --elenco
 //
 // After the measurements, the figures derived from several of them (crvRegistraRiepilogo).
+// --prova is the test suite's run: small files and no untimed first run, to show that
+// every measurement runs (crvMisuraDiProva). --parte K/N keeps the K-th of N shares of
+// the measurements (every N-th in their order, from the K-th), so that the suite runs
+// the shares side by side. --elenco prints the names of the measurements the other
+// options keep, one a line, and runs none.
 #include "crvMisura.h"
 #include "crvStrumentoBench.h"
 #include <wx/filename.h>
@@ -37,11 +44,24 @@ int main(int argc, char** argv) {
         return 2;
 
     int ripetizioni = 30;
+    bool elenco = false;
+    int parte = 1, parti = 1;
     std::set<std::string> solo;
     std::vector<wxString> file;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ripetizioni") && i + 1 < argc)
             ripetizioni = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--prova"))
+            crvMisuraDiProva() = true;
+        else if (!std::strcmp(argv[i], "--elenco"))
+            elenco = true;
+        else if (!std::strcmp(argv[i], "--parte") && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d/%d", &parte, &parti) != 2 || parti < 1 || parte < 1 ||
+                parte > parti) {
+                std::fprintf(stderr, "--parte K/N: the K-th of N shares, 1 <= K <= N\n");
+                return 2;
+            }
+        }
         else if (!std::strcmp(argv[i], "--misura") && i + 1 < argc) {
             std::string nomi = argv[++i];
             for (size_t inizio = 0, fine; inizio <= nomi.size(); inizio = fine + 1) {
@@ -53,32 +73,53 @@ int main(int argc, char** argv) {
         else
             file.push_back(wxString::FromUTF8(argv[i]));
     }
-    if (file.empty()) {
-        std::fprintf(stderr, "uso: corvane_bench [--ripetizioni N] [--misura NOME[,NOME...]] file.crv...\n");
+    if (file.empty() && !elenco) {
+        std::fprintf(stderr, "uso: corvane_bench [--ripetizioni N] [--misura NOME[,NOME...]] "
+                             "[--parte K/N] [--prova] file.crv...\n"
+                             "       corvane_bench [--misura ...] [--parte K/N] --elenco\n");
         return 2;
+    }
+
+    const std::vector<crvMisura>& registrate = crvMisureRegistrate();
+    for (const std::string& nome : solo)
+        if (std::none_of(registrate.begin(), registrate.end(),
+                         [&nome](const crvMisura& m) { return nome == m.nome; })) {
+            std::fprintf(stderr, "no measurement is called %s (--elenco lists them)\n",
+                         nome.c_str());
+            return 2;
+        }
+    std::vector<const crvMisura*> scelte;
+    for (size_t i = 0; i < registrate.size(); ++i)
+        if ((solo.empty() || solo.count(registrate[i].nome)) && int(i % parti) == parte - 1)
+            scelte.push_back(&registrate[i]);
+    if (elenco) {
+        for (const crvMisura* m : scelte)
+            std::printf("%s\n", m->nome);
+        return 0;
     }
 
     std::printf("%-22s %-28s %12s %12s %8s\n", "misura", "file", "programma", "nudo", "rapporto");
     std::map<wxString, std::map<std::string, crvMediane>> mediane;
-    for (const crvMisura& m : crvMisureRegistrate()) {
-        if (!solo.empty() && !solo.count(m.nome))
-            continue;
+    for (const crvMisura* m : scelte) {
         for (const wxString& f : file) {
-            // One untimed run each, so both start from the same warm caches.
-            Secondi(m, m.programma, f);
-            Secondi(m, m.nudo, f);
+            // One untimed run each, so both start from the same warm caches; a trial
+            // only shows that each side runs.
+            if (!crvMisuraDiProva()) {
+                Secondi(*m, m->programma, f);
+                Secondi(*m, m->nudo, f);
+            }
             std::vector<double> programma, nudo;
             for (int r = 0; r < ripetizioni; ++r) {
-                programma.push_back(Secondi(m, m.programma, f));
-                nudo.push_back(Secondi(m, m.nudo, f));
+                programma.push_back(Secondi(*m, m->programma, f));
+                nudo.push_back(Secondi(*m, m->nudo, f));
             }
             double p = Mediana(programma), n = Mediana(nudo);
-            mediane[f][m.nome] = {p, n};
-            std::printf("%-22s %-28s %9.3f ms %9.3f ms %7.2fx\n", m.nome,
+            mediane[f][m->nome] = {p, n};
+            std::printf("%-22s %-28s %9.3f ms %9.3f ms %7.2fx\n", m->nome,
                         wxFileName(f).GetFullName().utf8_str().data(), p * 1e3, n * 1e3,
                         n > 0 ? p / n : 0.0);
         }
-        std::printf("  (%s)\n", m.descrizione);
+        std::printf("  (%s)\n", m->descrizione);
     }
     for (const wxString& f : file)
         for (const crvRiepilogo& r : crvRiepiloghiRegistrati())

@@ -1,5 +1,6 @@
 #include "crvMisura.h"
 #include "db/crvDatabase.h"
+#include "db/crvFunzioniSql.h"
 #include <map>
 #include <memory>
 #include <cstdio>
@@ -30,6 +31,20 @@ void crvFallisciMisura(const wxString& messaggio) {
     std::exit(1);
 }
 
+bool& crvMisuraDiProva() {
+    static bool prova = false;
+    return prova;
+}
+
+sqlite3* crvApriNudo(const wxString& file, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.utf8_str().data(), &db, flags, nullptr) == SQLITE_OK &&
+        crvRegistraFunzioniSql(db))
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
 crvDatabase& crvConnessioneMisura(const wxString& file) {
     static std::map<wxString, std::unique_ptr<crvDatabase>> aperte;
     std::unique_ptr<crvDatabase>& db = aperte[file];
@@ -44,8 +59,7 @@ crvDatabase& crvConnessioneMisura(const wxString& file) {
 sqlite3* crvConnessioneNudaMisura(const wxString& file) {
     static std::map<wxString, sqlite3*> aperte;
     sqlite3*& db = aperte[file];
-    if (!db &&
-        sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (!db && !(db = crvApriNudo(file)))
         crvFallisciMisura("cannot open " + file + " (bare)");
     return db;
 }

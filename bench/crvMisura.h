@@ -47,7 +47,16 @@ std::vector<crvRiepilogo>& crvRiepiloghiRegistrati();
 // Ends the run with a message: a measurement that cannot do its work has no figure.
 [[noreturn]] void crvFallisciMisura(const wxString& messaggio);
 
+// Set by --prova: a run that only shows that every measurement works, on small files
+// (the test suite's). The measurements that write large files of their own write small
+// ones instead.
+bool& crvMisuraDiProva();
+
 class crvDatabase;
 // One open connection per file, kept for the whole run as the program keeps its one.
 crvDatabase& crvConnessioneMisura(const wxString& file);
 sqlite3* crvConnessioneNudaMisura(const wxString& file);
+// A bare sqlite3 connection on a file, with the program's SQL functions registered as
+// on every connection the program opens (its statements call them); nullptr when the
+// file cannot be opened.
+sqlite3* crvApriNudo(const wxString& file, int flags = SQLITE_OPEN_READWRITE);

@@ -21,10 +21,9 @@ void Eventi();
 // statements alone.
 struct Nudo {
     sqlite3* db = nullptr;
-    explicit Nudo(const wxString& file) {
-        if (sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
-            crvFallisciMisura("nudo: open");
+    explicit Nudo(const wxString& file) : db(crvApriNudo(file)) {
+        if (!db)
+            crvFallisciMisura("nudo: cannot open " + file);
     }
     ~Nudo() { sqlite3_close(db); }
     sqlite3_stmt* Prepara(const char* sql) {

@@ -14,14 +14,7 @@ cmake --build "$build" --target corvane_genera corvane_bench
 mkdir -p "$dati"
 # A tenth of the full size, then the full size: the opening should cost the same, the
 # lists grow with the file. Both hold every kind of document the measurements use.
-documenti() { # $1: documents of each kind, $2: their rows
-  local tipo
-  for tipo in forniture fvs uscite ordini-fornitori ddt preventivi ordini-cliente scontrini \
-              note-vendita vendite; do
-    echo "--$tipo $1 --righe-$tipo $2"
-  done
-  echo "--etichette $(($1 / 100))"
-}
+. "$here/bench/documenti.sh"
 [ -f "$dati/piccolo-2.crv" ] || "$build/bench/corvane_genera" --clienti 1000 --fornitori 100 \
   --prodotti 5000 --fatture 10000 --righe 100000 --rate 15000 $(documenti 10000 100000) \
   "$dati/piccolo-2.crv"

@@ -15,7 +15,7 @@
 // change), and the longest disk sync, printed after the measurements.
 //
 // Each 4.0 file is written once beside the file given; each run works on a fresh copy
-// of it, made untimed before the run.
+// of it, made untimed before the run. A trial run (--prova) writes them small.
 #include "crvMisura.h"
 #include "controls/crvConversioni.h"
 #include "db/crvAggiornamentoDb.h"
@@ -126,6 +126,15 @@ struct Archivio40 {
 };
 const Archivio40 kConfronto{100000, 10, 10000, 10, "versione40.crv"};
 const Archivio40 kStallo{305000, 10, 10000, 10, "versione40-3m.crv"};
+// The same files, small, for a trial run (--prova).
+const Archivio40 kConfrontoProva{300, 10, 30, 10, "versione40-prova.crv"};
+const Archivio40 kStalloProva{600, 10, 30, 10, "versione40-3m-prova.crv"};
+const Archivio40& Confronto() {
+    return crvMisuraDiProva() ? kConfrontoProva : kConfronto;
+}
+const Archivio40& ArchivioStallo() {
+    return crvMisuraDiProva() ? kStalloProva : kStallo;
+}
 
 wxString Cartella(const wxString& file) {
     wxFileName f(file);
@@ -558,8 +567,7 @@ struct Nudo {
 
 void AggiornaNudo(const wxString& file) {
     Nudo n;
-    if (sqlite3_open_v2(Lavoro(file).utf8_str().data(), &n.db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK)
+    if (!(n.db = crvApriNudo(Lavoro(file))))
         n.Fallisci("open");
     sqlite3_stmt* versione = n.Prepara("UPDATE parametri_generali SET versione=?");
     for (const crvPassoAggiornamento& passo : crvCatenaAggiornamenti()) {
@@ -583,7 +591,7 @@ void AggiornaNudo(const wxString& file) {
 crvRegistraMisura registra({"aggiornamento",
                             "4.0 file, 100k invoices, 1M invoice rows, 100k supply rows -> 8.47",
                             AggiornaConIlProgramma, AggiornaNudo,
-                            [](const wxString& file) { PreparaLavoro(file, kConfronto); }});
+                            [](const wxString& file) { PreparaLavoro(file, Confronto()); }});
 
 // The figure of these two is the stall, printed after the measurements; their bare
 // side does nothing, so that each run is one opening (each takes a while).
@@ -591,12 +599,12 @@ crvRegistraMisura registraStallo(
     {"stallo aggiornamento",
      "opening a 4.0 file of 305k invoices, 3.05M invoice rows: upgrade to 8.47, indexes",
      ApriSeguendoLaFinestra, [](const wxString&) {},
-     [](const wxString& file) { PreparaLavoro(file, kStallo); }});
+     [](const wxString& file) { PreparaLavoro(file, ArchivioStallo()); }});
 crvRegistraMisura registraStalloTraLeRighe(
     {"stallo tra le righe",
      "the same opening with the window drawn only between the rows of the steps",
      ApriDisegnandoTraLeRighe, [](const wxString&) {},
-     [](const wxString& file) { PreparaLavoro(file, kStallo); }});
+     [](const wxString& file) { PreparaLavoro(file, ArchivioStallo()); }});
 
 crvRegistraRiepilogo riepilogoStallo([](const wxString& file,
                                         const std::map<std::string, crvMediane>& mediane) {

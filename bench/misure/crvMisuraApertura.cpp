@@ -24,8 +24,8 @@ void Passa(sqlite3* db, const char* sql) {
 }
 
 void ApriNudo(const wxString& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    sqlite3* db = crvApriNudo(file);
+    if (!db)
         crvFallisciMisura("apertura (nudo): cannot open " + file);
     sqlite3_busy_timeout(db, 2000);
     Passa(db, "SELECT type, name FROM sqlite_master WHERE type IN ('table','index')");

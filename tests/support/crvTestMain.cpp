@@ -25,23 +25,6 @@
 
 crvApp& wxGetApp() { return *static_cast<crvApp*>(wxApp::GetInstance()); }
 
-#ifdef CORVANE_SOPPRESSIONI
-// The sanitizer build's settings, so that every way of running the tests gets them:
-// stop at the first report, and skip the toolkit's own findings listed beside the
-// suppression files. Leaks are looked for only when asked (ASAN_OPTIONS=detect_leaks=1);
-// the environment's *SAN_OPTIONS add to these and win.
-extern "C" const char* __asan_default_options() {
-    return "halt_on_error=1:detect_leaks=0:detect_stack_use_after_return=1:"
-           "check_initialization_order=1";
-}
-extern "C" const char* __ubsan_default_options() {
-    return "halt_on_error=1:print_stacktrace=1:suppressions=" CORVANE_SOPPRESSIONI "/ubsan.supp";
-}
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" CORVANE_SOPPRESSIONI "/lsan.supp:print_suppressions=0";
-}
-#endif
-
 namespace {
 void FallisciSuAsserzione(const wxString& file, int line, const wxString& func,
                           const wxString& cond, const wxString& msg) {
