@@ -197,14 +197,15 @@ void SalvaNudo(const wxString& file, int quante) {
     n.Exec("INSERT INTO forniture VALUES(NULL,1,2030,1,'2030-01-01','',0,0,0,'',0,0,1);");
     long long id = sqlite3_last_insert_rowid(n.db);
     sqlite3_stmt* leggi = n.Prepara("SELECT quantita_posseduta,costo_medio FROM magazzino WHERE "
-                                    "codice=? AND descrizione=? AND lotto=?");
+                                    "codice=?1 AND descrizione=?2 AND "
+                                    "(lotto=?3 OR (lotto IS NULL AND ?3=''))");
     sqlite3_stmt* ins = n.Prepara("INSERT INTO righe_forniture VALUES(NULL,?,?,?,3,?,22,'','','',0,"
                                   "0,0,1,?,?,?,'',30,?,0,0,?,0,?);");
     sqlite3_stmt* mag = n.Prepara(
         "UPDATE magazzino SET quantita_posseduta=?,prezzo_listino=?,prezzo_listino2=?,"
         "prezzo_listino3=?,costo_acquisto=?,costo_medio=?,margine=0,ricarico=0,a_magazzino='1',"
         "codice_barre='',iva_perc=22,ultima_modifica=datetime('now') WHERE codice=? AND "
-        "descrizione=? AND lotto=?");
+        "descrizione=? AND (lotto=?9 OR (lotto IS NULL AND ?9=''))");
     std::vector<std::pair<double, double>> prima;
     for (auto& r : righe) {
         for (int c = 0; c < 3; ++c)

@@ -182,7 +182,8 @@ void SalvaNudo(const wxString& file) {
                                     "'','','',0,0,0,1,?5,0,0,'');");
     sqlite3_stmt* magazzino = n.Prepara(
         "UPDATE magazzino SET quantita_posseduta=quantita_posseduta-2,"
-        "ultima_modifica=datetime('now') WHERE codice=?2 AND descrizione=?3 AND lotto=?5");
+        "ultima_modifica=datetime('now') WHERE codice=?2 AND descrizione=?3 AND "
+        "(lotto=?5 OR (lotto IS NULL AND ?5=''))");
     for (const auto& p : prodotti)
         for (sqlite3_stmt* st : {riga, magazzino, costo}) {
             if (sqlite3_bind_parameter_index(st, "?1"))
