@@ -377,7 +377,9 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo,
         for (const crvIstruzioneAggiornamento& istruzione : riga.istruzioni) {
             wxString testoErrore;
             if (!crvEseguiIstruzione(m_db, istruzione, testoErrore)) {
-                wxString errore = m_db.UltimoErrore();
+                // A full disk or a size limit in the user's words, as the commit's.
+                wxString errore =
+                    crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
                 transazione.Annulla();
                 crvSegnalatoreErrori::ErroreDb(testoErrore, errore);
                 return false;
@@ -390,7 +392,7 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo,
     const wxString errorePassi = "Errore durante l'aggiornamento dei parametri generali: ";
     // Only from the step's own source version, which was read inside this transaction.
     if (!m_db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a})) {
-        wxString errore = m_db.UltimoErrore();
+        wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
         transazione.Annulla();
         crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
         return false;

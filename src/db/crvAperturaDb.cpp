@@ -186,53 +186,53 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         }))
         return RifiutaDb(m_db.Percorso());
     crvTransazione& transazione = *inizio;
+    // Each failure is undone before its box, which gives the reason in words (a full
+    // disk as such): the file is as it was while the box is up.
+    auto fallito = [&](const wxString& prefisso, const wxString& titolo = "Errore DB") {
+        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        transazione.Annulla();
+        crvSegnalatoreErrori::ErroreDb(prefisso, motivo, titolo);
+        return false;
+    };
+    auto rifiutato = [&] {
+        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        transazione.Annulla();
+        return Rifiuta(m_db.Percorso(), motivo);
+    };
     // What the file holds now, under the write lock: another program may have made the
     // tables since they were first read.
     if (!LeggiCatalogo())
-        return RifiutaDb(m_db.Percorso());
+        return rifiutato();
     if (nuovo && !m_tabelle.empty()) {
         m_creatoAltrove = true;
         return false;
     }
     if (nuovo) {
-        if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI)) {
-            crvSegnalatoreErrori::ErroreDb("Errore durante la creazione della tabella principale: ",
-                                           m_db.UltimoErrore(), "Errore db");
-            return false;
-        }
-        if (!m_db.Esegui(crvSchema::INSERIMENTO_VERSIONE, {crvSchema::VERSIONE})) {
-            crvSegnalatoreErrori::ErroreDb("Errore durante la scrittura della tabella principale: ",
-                                           m_db.UltimoErrore());
-            return false;
-        }
+        if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI))
+            return fallito("Errore durante la creazione della tabella principale: ", "Errore db");
+        if (!m_db.Esegui(crvSchema::INSERIMENTO_VERSIONE, {crvSchema::VERSIONE}))
+            return fallito("Errore durante la scrittura della tabella principale: ");
         m_tabelle.insert("parametri_generali");
     }
     std::set<wxString> create;
     for (const crvTabellaSchema& tabella : crvSchema::Tabelle()) {
         if (m_tabelle.count(tabella.nome))
             continue;
-        if (!m_db.EseguiScript(tabella.creazione)) {
-            crvSegnalatoreErrori::ErroreDb(tabella.testoErrore, m_db.UltimoErrore());
-            return false;
-        }
+        if (!m_db.EseguiScript(tabella.creazione))
+            return fallito(tabella.testoErrore);
         if (wxString(tabella.nome) == "agenti" &&
-            !m_db.EseguiScript(crvSchema::INSERIMENTO_AGENTE_FITTIZIO)) {
-            crvSegnalatoreErrori::ErroreDb(crvSchema::ERRORE_AGENTE_FITTIZIO, m_db.UltimoErrore());
-            return false;
-        }
+            !m_db.EseguiScript(crvSchema::INSERIMENTO_AGENTE_FITTIZIO))
+            return fallito(crvSchema::ERRORE_AGENTE_FITTIZIO);
         m_tabelle.insert(tabella.nome);
         create.insert(tabella.nome);
     }
     // The indexes of the tables just made (every table of a new file), empty, are made
     // with them, at once: a new file is made whole or not at all.
-    if (!CreaIndici(&create)) {
-        crvSegnalatoreErrori::ErroreDb(m_erroreIndice,
-                                       Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
-        return false;
-    }
+    if (!CreaIndici(&create))
+        return fallito(m_erroreIndice);
     // The commit waits for the readers of other programs to finish.
     if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
-        return RifiutaDb(m_db.Percorso());
+        return rifiutato();
     if (nuovo)
         versione = crvSchema::VERSIONE;
     return true;

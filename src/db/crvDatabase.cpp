@@ -1,6 +1,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvFunzioniSql.h"
 #include "db/crvVfsDiscoPieno.h"
+#include <sys/stat.h>
 
 wxString crvDatabase::NessunDatabase() {
     return "nessun database aperto";
@@ -50,6 +51,7 @@ void crvDatabase::Chiudi() {
     sqlite3_close(m_db);
     m_db = nullptr;
     m_profondita = 0;
+    m_persa = false;
 }
 
 void crvDatabase::ImpostaErrore() {
@@ -69,6 +71,7 @@ sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
     if (sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt, &resto) != SQLITE_OK) {
         ImpostaErrore();
+        DopoErrore();
         return nullptr;
     }
     if (!stmt) {
@@ -124,6 +127,8 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
+    if (Persa())
+        return false;
     // A loop that runs one statement per row repeats the same text: the last one is
     // kept with its statement, so a repeat is neither converted nor looked up.
     sqlite3_stmt* stmt = m_ultimaIstruzione;
@@ -157,6 +162,8 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    if (!ok)
+        DopoErrore();
     return ok;
 }
 
@@ -166,12 +173,10 @@ bool crvDatabase::EseguiScript(const wxString& sql) {
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
-    char* errore = nullptr;
-    int rc = sqlite3_exec(m_db, sql.utf8_str().data(), nullptr, nullptr, &errore);
-    if (rc != SQLITE_OK) {
-        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
-        m_ultimoCodice = rc & 0xff;
-            sqlite3_free(errore);
+    if (Persa())
+        return false;
+    if (!EseguiSemplice(sql.utf8_str().data())) {
+        DopoErrore();
         return false;
     }
     return true;
@@ -234,10 +239,46 @@ bool crvDatabase::EseguiSemplice(const char* sql) {
     if (rc != SQLITE_OK) {
         m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
         m_ultimoCodice = rc & 0xff;
-            sqlite3_free(errore);
+        sqlite3_free(errore);
         return false;
     }
     return true;
+}
+
+void crvDatabase::DopoErrore() {
+    if (!m_db)
+        return;
+    const bool scritturaRifiutata =
+        m_ultimoCodice == SQLITE_FULL || m_ultimoCodice == SQLITE_IOERR;
+    if (m_profondita == 0) {
+        if (scritturaRifiutata)
+            RiportaFile();
+        return;
+    }
+    if (m_persa)
+        return;
+    // SQLite keeps the transaction after some failed writes (it undid the statement
+    // alone): nothing of a save the disk refused may be kept, nor stay in a journal
+    // while its box is up.
+    if (scritturaRifiutata && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(m_db))
+        return; // the transaction goes on: the caller decides
+    m_persa = true;
+    RiportaFile();
+}
+
+void crvDatabase::RiportaFile() {
+    if (!sqlite3_get_autocommit(m_db))
+        return;
+    const char* file = sqlite3_db_filename(m_db, "main");
+    const char* giornale = file && *file ? sqlite3_filename_journal(file) : nullptr;
+    struct stat dati;
+    if (!giornale || stat(giornale, &dati) != 0)
+        return;
+    // A read of the file plays the journal back into it and removes it; it waits for
+    // another program's readers as any statement does.
+    sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
 }
 
 bool crvDatabase::Inizia() {
@@ -246,40 +287,56 @@ bool crvDatabase::Inizia() {
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
+    if (Persa())
+        return false;
     bool ok = m_profondita == 0
                   ? EseguiSemplice("BEGIN IMMEDIATE")
                   : EseguiSemplice(wxString::Format("SAVEPOINT crv%d", m_profondita).utf8_str());
-    if (ok)
-        ++m_profondita;
-    return ok;
+    if (!ok) {
+        DopoErrore();
+        return false;
+    }
+    ++m_profondita;
+    return true;
 }
 
 bool crvDatabase::Conferma() {
-    if (m_profondita <= 0)
+    if (m_profondita <= 0 || Persa())
         return false;
     bool ok = m_profondita == 1
                   ? EseguiSemplice("COMMIT")
                   : EseguiSemplice(wxString::Format("RELEASE crv%d", m_profondita - 1).utf8_str());
-    if (ok)
-        --m_profondita;
-    return ok;
+    if (!ok) {
+        DopoErrore();
+        return false;
+    }
+    --m_profondita;
+    return true;
 }
 
 bool crvDatabase::Annulla() {
     if (m_profondita <= 0)
         return false;
-    wxString errore = m_ultimoErrore; // keep the failure that caused the rollback
-    bool ok;
-    if (m_profondita == 1) {
+    // keep the failure that caused the rollback
+    const wxString errore = m_ultimoErrore;
+    const int codice = m_ultimoCodice;
+    bool ok = true;
+    if (!m_persa && m_profondita == 1) {
         ok = EseguiSemplice("ROLLBACK");
         if (!ok && sqlite3_get_autocommit(m_db))
             ok = true; // sqlite already rolled back on its own
-    } else {
+    } else if (!m_persa) {
         wxString sp = wxString::Format("crv%d", m_profondita - 1);
         ok = EseguiSemplice(("ROLLBACK TO " + sp).utf8_str()) &&
              EseguiSemplice(("RELEASE " + sp).utf8_str());
     }
     --m_profondita;
+    if (m_profondita == 0) {
+        m_persa = false;
+        // Even a ROLLBACK that succeeded may have left the journal for the next read.
+        RiportaFile();
+    }
     m_ultimoErrore = errore;
+    m_ultimoCodice = codice;
     return ok;
 }

@@ -53,6 +53,11 @@ public:
     int Modifiche() const;
 
     // Transactions nest through savepoints; crvTransazione is the usual way in.
+    // A write the disk refuses (a full disk, a file-size limit, an I/O error) takes
+    // the whole transaction back at once, in the file too, before the failing call
+    // returns: its box may follow at once. Until it is ended (Annulla, at every
+    // level begun) every statement of it fails with that same error, so that nothing
+    // of it is written on its own.
     bool Inizia();
     bool Conferma();
     bool Annulla();
@@ -66,12 +71,22 @@ private:
     void SvuotaCache();
     bool EseguiSemplice(const char* sql);
     void ImpostaErrore();
+    // After a failed statement: a transaction the failure cost (rolled back by SQLite
+    // itself, or a write the disk refused) is undone in the file.
+    void DopoErrore();
+    // A transaction of this connection that SQLite rolled back after a failed write
+    // may have left its journal hot beside the file, the file grown and changed,
+    // until the next read: the read is made now.
+    void RiportaFile();
+    // A statement inside a transaction already lost: refused with its error.
+    bool Persa() const { return m_persa; }
 
     sqlite3* m_db = nullptr;
     wxString m_percorso;
     wxString m_ultimoErrore;
     int m_ultimoCodice = SQLITE_OK;
     int m_profondita = 0;
+    bool m_persa = false; // the open transaction was undone by a failure
     std::map<std::string, sqlite3_stmt*> m_cache;
     sqlite3_stmt* m_ultimaIstruzione = nullptr; // one of m_cache's, for m_ultimoTesto
     wxString m_ultimoTesto;

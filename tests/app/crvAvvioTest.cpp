@@ -13,6 +13,7 @@
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestDiscoPiccolo.h"
+#include "support/crvTestFileDaFuori.h"
 #include "support/crvTestFile.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestUtenteComune.h"
@@ -225,6 +226,8 @@ TEST_F(crvAvvioTest, ARememberedFileWhoseIndexesDoNotFitOnTheDiskOpensWithoutThe
     ASSERT_TRUE(wxCopyFile(modello, percorso));
     Ricorda(percorso);
     NuovaFinestra();
+    crvTest::crvFileDaFuori daFuori(percorso, Cartella());
+    daFuori.GuardaAlBox();
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
     crvTest::SvuotaEventi();
@@ -232,10 +235,9 @@ TEST_F(crvAvvioTest, ARememberedFileWhoseIndexesDoNotFitOnTheDiskOpensWithoutThe
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
     EXPECT_EQ(box.titolo, "Errore DB");
-    EXPECT_TRUE(box.testo.StartsWith("Errore durante la creazione dell'indice idx_")) << box.testo;
-    EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(": il disco è pieno.") +
-                                   crvAperturaDb::TestoSenzaIndici()))
-        << box.testo;
+    EXPECT_EQ(box.testo, wxString::FromUTF8(crvTest::TESTO_INDICE_PIENO));
+    // The file as it was while the box is up, as another program sees it.
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
     ASSERT_TRUE(Finestra());
     ASSERT_TRUE(Aperto());
     EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);

@@ -10,6 +10,8 @@
 #include "documents/sales/crvTestPreventivi.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestDiscoPiccolo.h"
+#include "support/crvTestFileDaFuori.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvProcessoProva.h"
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <wx/textctrl.h>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -99,10 +102,14 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
             caso.pagine >= 0
                 ? rlim_t(wxFileName::GetSize(PercorsoDb()).GetValue() + caso.pagine * pagina)
                 : 1;
+        crvTest::crvFileDaFuori daFuori(PercorsoDb(), Cartella());
+        daFuori.GuardaAlBox();
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         Premi(e->m_pulsanteSalva);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
+        // While the box was up the file was as before the save, to another program too.
+        EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
 
         // The disk-full box; the editor stays with what the user typed; nothing is stored.
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
@@ -135,64 +142,128 @@ class crvLimiteAggiornamentoFiglio : public crvTestAmbiente {};
 
 // Run by a test below, in a process started with the signal at its default: an old
 // file under a limit at its size. The backup fits (it is the same size); the upgrade's
-// first new page does not.
+// first new page does not, wherever it falls: at a step's commit, or in the middle of a
+// statement that copies a table.
 TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_AggiornamentoOltreIlLimite) {
-    const wxString file = Percorso("ditta.crv");
-    {
+    const struct {
+        const char* nome;
+        std::function<bool(const wxString&)> crea;
+        const char* versioneRimasta;
+        const char* testo;
+    } casi[] = {
+        {"a file at the first version, the commit of a step",
+         [](const wxString& file) {
+             crvDatabase db;
+             return db.Apri(file) && crvSchemaVersione40::Crea(db) &&
+                    db.EseguiScript("VACUUM"); // no free page inside
+         },
+         "4.1", "Errore durante l'aggiornamento dei parametri generali: il disco è pieno."},
+        {"a file whose step copies its invoices", crvTest::CreaArchivio51ConFatture, "5.1",
+         crvTest::TESTO_PASSO_PIENO},
+    };
+    int numero = 0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const wxString cartella = Percorso(wxString::Format("caso%d", ++numero));
+        ASSERT_TRUE(wxFileName::Mkdir(cartella));
+        const wxString file = cartella + "/ditta.crv";
+        ASSERT_TRUE(caso.crea(file));
+        const wxString prima = crvTest::VersioneDelFile(file);
+        rlimit solito = {}, limite = {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
+        limite = solito;
+        limite.rlim_cur = rlim_t(wxFileName::GetSize(file).GetValue());
+        crvTestDialoghi::Get().Azzera();
+        // The file as the failed step found it: as each step before it left it.
+        crvTest::crvFileDaFuori daFuori(file, Cartella());
+        daFuori.GuardaAlBox();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxString versione;
+        {
+            crvDatabase db;
+            crvAperturaDb apertura(db);
+            apertura.ImpostaOsservatore([&](int, const wxString& testo) {
+                if (testo.EndsWith(" Aggiornamento completato"))
+                    daFuori.Ricorda();
+            });
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+            const bool aperto = apertura.Apri(file, false, versione);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
+            EXPECT_FALSE(aperto);
+        }
+        // One box, in the words of a full disk, never SQLite's.
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
+        EXPECT_EQ(box.titolo, "Errore DB");
+        EXPECT_EQ(box.testo, wxString::FromUTF8(caso.testo));
+        EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+
+        // The file stays whole at the last step that completed; the backup holds it as
+        // it was.
+        EXPECT_EQ(versione, caso.versioneRimasta);
+        EXPECT_EQ(crvTest::VersioneDelFile(file), caso.versioneRimasta);
+        std::vector<wxString> copie;
+        for (const wxString& nome : crvTest::FileNellaCartella(cartella))
+            if (nome.StartsWith("backup"))
+                copie.push_back(nome);
+        ASSERT_EQ(copie.size(), 1u);
+        EXPECT_EQ(crvTest::VersioneDelFile(cartella + "/" + copie[0]), prima);
+
+        // With room again the upgrade goes on from there.
+        crvTestDialoghi::Get().Azzera();
         crvDatabase db;
-        ASSERT_TRUE(db.Apri(file));
-        ASSERT_TRUE(crvSchemaVersione40::Crea(db)) << db.UltimoErrore();
-        ASSERT_TRUE(db.EseguiScript("VACUUM")) << db.UltimoErrore(); // no free page inside
+        crvAperturaDb apertura(db);
+        EXPECT_TRUE(apertura.Apri(file, false, versione));
+        EXPECT_EQ(versione, crvSchema::VERSIONE);
+        EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
+            << crvTestDialoghi::Get().Ultimo().testo;
     }
+}
+
+// Run by a test below, in a process started with the signal at its default: a file
+// that lacks its indexes, under a limit at its size. The first index does not fit; its
+// box appears once the file is as it was, and the file opens without them.
+TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_IndiciOltreIlLimite) {
+    const wxString file = Percorso("ditta.crv");
+    ASSERT_TRUE(crvTest::CreaArchivioSenzaIndici(file));
     rlimit solito = {}, limite = {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
     limite = solito;
     limite.rlim_cur = rlim_t(wxFileName::GetSize(file).GetValue());
-    for (int i = 0; i < 10; ++i)
-        crvTestDialoghi::Get().Rispondi(wxID_OK);
-    wxString versione;
+    crvTest::crvFileDaFuori daFuori(file, Cartella());
+    daFuori.GuardaAlBox();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    const auto indici = [&](crvDatabase& db) {
+        long long n = -1;
+        EXPECT_TRUE(db.LeggiIntero("SELECT count(*) FROM sqlite_master WHERE type='index' AND "
+                                   "name LIKE 'idx_%'",
+                                   {}, n));
+        return n;
+    };
     {
         crvDatabase db;
         crvAperturaDb apertura(db);
+        wxString versione;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         const bool aperto = apertura.Apri(file, false, versione);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
-        EXPECT_FALSE(aperto);
+        EXPECT_TRUE(aperto);
+        EXPECT_EQ(indici(db), 0);
     }
-    // One box, in the words of a full disk: SQLite's after a statement's text, or the
-    // program's own after the commit's.
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
-    EXPECT_EQ(box.titolo, "Errore DB");
-    EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(sqlite3_errstr(SQLITE_FULL))) ||
-                box.testo.EndsWith(crvSegnalatoreErrori::Motivo(SQLITE_FULL, "")))
-        << box.testo;
-    EXPECT_FALSE(box.testo.Contains("I/O")) << box.testo;
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              wxString::FromUTF8(crvTest::TESTO_INDICE_PIENO));
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
 
-    // The file stays whole at the last step that completed; the backup holds it as it was.
-    EXPECT_NE(crvTest::VersioneDelFile(file), crvSchema::VERSIONE);
-    {
-        crvDatabase db;
-        ASSERT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
-        wxString integrita;
-        EXPECT_TRUE(db.LeggiTesto("PRAGMA integrity_check", {}, integrita));
-        EXPECT_EQ(integrita, "ok");
-    }
-    std::vector<wxString> copie;
-    for (const wxString& nome : crvTest::FileNellaCartella(Cartella()))
-        if (nome.StartsWith("backup"))
-            copie.push_back(nome);
-    ASSERT_EQ(copie.size(), 1u);
-    EXPECT_EQ(crvTest::VersioneDelFile(Percorso(copie[0])), "4.0");
-
-    // With room again the upgrade goes on from there.
+    // Without the limit the next opening makes them.
     crvTestDialoghi::Get().Azzera();
     crvDatabase db;
     crvAperturaDb apertura(db);
+    wxString versione;
     EXPECT_TRUE(apertura.Apri(file, false, versione));
-    EXPECT_EQ(versione, crvSchema::VERSIONE);
-    EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
-        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty());
+    EXPECT_EQ(indici(db), static_cast<long long>(crvSchema::Indici().size()));
 }
 
 namespace {
@@ -214,6 +285,10 @@ void EseguiFiglio(const std::string& nome, const std::string& display) {
 
 TEST_F(crvLimiteDimensioneFileTest, AnUpgradePastTheLimitStopsAsOnAFullDisk) {
     EseguiFiglio("crvLimiteAggiornamentoFiglio.DISABLED_AggiornamentoOltreIlLimite", "condiviso");
+}
+
+TEST_F(crvLimiteDimensioneFileTest, IndexesPastTheLimitAreUndoneBeforeTheirBox) {
+    EseguiFiglio("crvLimiteAggiornamentoFiglio.DISABLED_IndiciOltreIlLimite", "condiviso");
 }
 
 TEST_F(crvLimiteDimensioneFileTest, ASavePastTheLimitIsRefusedAndTheProgramLivesOn) {

@@ -433,7 +433,8 @@ TEST_F(crvAggiornamentoCatenaDbTest, AFailedCopyIntoTempStopsTheRebuildBeforeAny
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
-              "Errore durante il riempimento della tabella temporanea: not authorized");
+              wxString::FromUTF8("Errore durante il riempimento della tabella temporanea: "
+                                 "permessi insufficienti per usare il file."));
     db.Chiudi();
 
     EXPECT_EQ(Testo("SELECT versione FROM parametri_generali"), "5.1");

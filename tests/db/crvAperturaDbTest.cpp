@@ -5,6 +5,7 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestDiscoPiccolo.h"
 #include "support/crvTestFile.h"
+#include "support/crvTestFileDaFuori.h"
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvBloccoAggiornamento.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -323,7 +324,8 @@ TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
 
 // A disk that fills while an opening makes the indexes of a file that holds its rows:
 // they are one transaction, so none is left half made or made alone; one box gives the
-// real reason, nothing is written after it, and the file opens without them. The next
+// real reason, nothing is written after it, and the file opens without them. By the
+// time the box appears the file is as it was, as another program sees it. The next
 // opening with room makes them all.
 TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpening) {
     const wxString modello = Percorso("modello.crv");
@@ -354,6 +356,8 @@ TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpenin
     };
     ASSERT_EQ(indici(), 0);
 
+    crvTest::crvFileDaFuori daFuori(percorso, Cartella());
+    daFuori.GuardaAlBox();
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     {
         crvDatabase db;
@@ -370,10 +374,8 @@ TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpenin
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
     const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
     EXPECT_EQ(box.titolo, "Errore DB");
-    EXPECT_TRUE(box.testo.StartsWith("Errore durante la creazione dell")) << box.testo;
-    EXPECT_TRUE(box.testo.Contains(crvSegnalatoreErrori::Motivo(SQLITE_FULL, "") +
-                                   crvAperturaDb::TestoSenzaIndici()))
-        << box.testo;
+    EXPECT_EQ(box.testo, wxString::FromUTF8(crvTest::TESTO_INDICE_PIENO));
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
     EXPECT_EQ(indici(), 0) << "none half made, none made alone";
     EXPECT_FALSE(wxFileName::FileExists(percorso + "-journal"));
 
@@ -385,6 +387,49 @@ TEST_F(crvAperturaDbTest, IndexesThatDoNotFitOnTheDiskAreAllLeftForTheNextOpenin
         EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
     }
     EXPECT_EQ(indici(), static_cast<long long>(crvSchema::Indici().size()));
+}
+
+// A disk that fills in the middle of an upgrade step: the step's box says the disk is
+// full in the user's words, after the step's own text, and by the time it appears the
+// file is as the step found it, as another program sees it. The backup stays; the next
+// opening with room upgrades the file.
+TEST_F(crvAperturaDbTest, AnUpgradeStepThatFillsTheDiskIsUndoneBeforeItsBox) {
+    const wxString modello = Percorso("modello.crv");
+    ASSERT_TRUE(crvTest::CreaArchivio51ConFatture(modello));
+    const unsigned long long dimensione = wxFileName::GetSize(modello).GetValue();
+    // Room for the file, its backup and a journal, not for a second copy of its invoices.
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"), 2 * dimensione + 256 * 1024);
+    if (!disco.Montato())
+        GTEST_SKIP() << disco.Motivo();
+    const wxString percorso = disco.Cartella() + "/ditta.crv";
+    ASSERT_TRUE(wxCopyFile(modello, percorso));
+
+    crvTest::crvFileDaFuori daFuori(percorso, Cartella());
+    daFuori.GuardaAlBox();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    wxString versione;
+    {
+        crvDatabase db;
+        crvAperturaDb apertura(db);
+        apertura.ImpostaGiorno(wxDateTime(31, wxDateTime::Jan, 2025));
+        EXPECT_FALSE(apertura.Apri(percorso, false, versione));
+        EXPECT_FALSE(db.IsAperto());
+    }
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, wxString::FromUTF8(crvTest::TESTO_PASSO_PIENO));
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+    EXPECT_EQ(versione, "5.1");
+    EXPECT_EQ(crvTest::FileNellaCartella(disco.Cartella()),
+              (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
+
+    ASSERT_TRUE(disco.Allarga(4 * dimensione + 16 * 1024 * 1024));
+    crvTestDialoghi::Get().Azzera();
+    crvDatabase db;
+    crvAperturaDb apertura(db);
+    EXPECT_TRUE(apertura.Apri(percorso, false, versione));
+    EXPECT_EQ(versione, crvSchema::VERSIONE);
+    EXPECT_EQ(Conta(db, "SELECT count(*) FROM fatture"), 20000);
 }
 
 // A backup copy that an earlier opening left unfinished (its program killed while it

@@ -1,7 +1,13 @@
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestFileDaFuori.h"
+#include <wx/filename.h>
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <vector>
+#include <sys/resource.h>
 
 namespace {
 class crvDatabaseTest : public crvTestAmbiente {
@@ -136,4 +142,95 @@ TEST_F(crvDatabaseTest, ARepeatedStatementSurvivesWhatHappensBetweenItsRuns) {
     ASSERT_TRUE(
         db.LeggiIntero("SELECT total(id) FROM t WHERE n = 1.0 AND nome != 'dentro'", {}, ids));
     EXPECT_EQ(somma, -double(ids));
+}
+
+namespace {
+// The files this process writes may not grow past `byte` while it lives; a write past
+// it fails (the signal ignored, as the program does) and reads as a full disk.
+class crvLimiteFile {
+public:
+    explicit crvLimiteFile(unsigned long long byte) : m_segnale(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_solito);
+        rlimit limite = m_solito;
+        limite.rlim_cur = rlim_t(byte);
+        m_fatto = setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    }
+    ~crvLimiteFile() {
+        setrlimit(RLIMIT_FSIZE, &m_solito);
+        std::signal(SIGXFSZ, m_segnale);
+    }
+    bool Fatto() const { return m_fatto; }
+
+private:
+    void (*m_segnale)(int);
+    rlimit m_solito{};
+    bool m_fatto = false;
+};
+} // namespace
+
+// A write the disk refuses (here a file that may not grow), wherever it falls, is undone
+// in the file by the time the failing call returns, before any box: another program
+// finds the file as it was, with no journal beside it. SQLite itself would leave the
+// journal hot beside a file it had begun to change, until this connection next read.
+// Nothing of that transaction is written afterwards on its own, and once it has ended
+// the connection writes again.
+TEST_F(crvDatabaseTest, AWriteTheDiskRefusesIsUndoneInTheFileAtOnce) {
+    // Rows of new pages past the file's end; a small page cache writes them to the file
+    // while the statement runs, as a large index or copy does.
+    const wxString molte = "INSERT INTO t SELECT NULL, printf('%0600d', id), n FROM t";
+    const struct {
+        const char* nome;
+        int livelli;     // transactions begun around the write (a savepoint inside one)
+        bool conferma;   // the write fits in memory and the commit fails
+    } casi[] = {
+        {"a statement alone", 0, false},
+        {"a statement in a transaction", 1, false},
+        {"a statement in a savepoint", 2, false},
+        {"the commit", 1, true},
+    };
+    ASSERT_TRUE(db.Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                          "WHERE i<2000) INSERT INTO t SELECT NULL, printf('%0600d', i), i FROM n"));
+    ASSERT_TRUE(db.EseguiScript("VACUUM"));
+    const long long righe = Conta();
+    const wxString file = Percorso("prova.crv");
+    crvTest::crvFileDaFuori daFuori(file, Cartella());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.EseguiScript(c.conferma ? "PRAGMA cache_size=2000" : "PRAGMA cache_size=10"));
+        daFuori.Ricorda();
+        std::vector<std::string> differenze = {"not looked at"};
+        {
+            std::vector<std::unique_ptr<crvTransazione>> transazioni;
+            crvLimiteFile limite(wxFileName::GetSize(file).GetValue());
+            ASSERT_TRUE(limite.Fatto());
+            for (int i = 0; i < c.livelli; ++i) {
+                transazioni.emplace_back(new crvTransazione(db));
+                ASSERT_TRUE(transazioni.back()->IsAttiva());
+            }
+            if (c.conferma) {
+                ASSERT_TRUE(db.Esegui("INSERT INTO t VALUES (NULL, ?, 0)", {wxString('x', 9000)}))
+                    << db.UltimoErrore();
+                EXPECT_FALSE(transazioni.back()->Conferma());
+            } else {
+                EXPECT_FALSE(db.Esegui(molte));
+            }
+            EXPECT_EQ(db.UltimoCodice(), SQLITE_FULL) << db.UltimoErrore();
+            differenze = daFuori.Differenze();
+            if (c.livelli > 0) {
+                // The rest of the save would be written on its own: refused.
+                EXPECT_FALSE(db.Esegui("INSERT INTO t VALUES (NULL, 'dopo', 0)"));
+                EXPECT_EQ(db.UltimoCodice(), SQLITE_FULL);
+                EXPECT_FALSE(transazioni.back()->Conferma());
+            }
+            while (!transazioni.empty())
+                transazioni.pop_back();
+            EXPECT_EQ(db.ProfonditaTransazione(), 0);
+        }
+        EXPECT_EQ(differenze, std::vector<std::string>{});
+        EXPECT_EQ(Conta(), righe);
+        crvTransazione dopo(db);
+        ASSERT_TRUE(dopo.IsAttiva());
+        EXPECT_TRUE(db.Esegui("INSERT INTO t VALUES (NULL, 'dopo', 0)")) << db.UltimoErrore();
+        dopo.Annulla();
+    }
 }

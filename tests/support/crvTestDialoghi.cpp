@@ -23,6 +23,7 @@ crvTestDialoghi& crvTestDialoghi::Get() {
 void crvTestDialoghi::Azzera() {
     m_risposte.clear();
     m_mostrati.clear();
+    m_allaComparsa = nullptr;
 }
 
 int crvTestDialoghi::Enter(wxDialog* dialog) {
@@ -43,6 +44,8 @@ int crvTestDialoghi::Enter(wxDialog* dialog) {
         box.stile = dir->GetWindowStyle();
     }
     m_mostrati.push_back(box);
+    if (m_allaComparsa)
+        m_allaComparsa(box);
 
     if (m_risposte.empty()) {
         ADD_FAILURE() << "unexpected box \"" << box.titolo.utf8_str() << "\": "

@@ -2,6 +2,7 @@
 #include <wx/modalhook.h>
 #include <wx/string.h>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records every modal box the program shows and answers it from a queue the test
@@ -29,6 +30,12 @@ public:
     size_t Numero() const { return m_mostrati.size(); }
     const crvBoxMostrato& Ultimo() const { return m_mostrati.back(); }
     size_t RisposteRimaste() const { return m_risposte.size(); }
+    // Runs `osserva` at the moment each box appears, before it is answered: what the
+    // program has done by then (the file as another program sees it, say). Azzera
+    // drops it.
+    void AllaComparsa(std::function<void(const crvBoxMostrato&)> osserva) {
+        m_allaComparsa = std::move(osserva);
+    }
     void Azzera();
 
 protected:
@@ -42,4 +49,5 @@ private:
     };
     std::deque<Risposta> m_risposte;
     std::vector<crvBoxMostrato> m_mostrati;
+    std::function<void(const crvBoxMostrato&)> m_allaComparsa;
 };

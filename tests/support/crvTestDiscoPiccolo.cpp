@@ -1,6 +1,8 @@
 #include "support/crvTestDiscoPiccolo.h"
 #include "db/crvSchema.h"
+#include "db/crvSchemaVersione40.h"
 #include "support/crvTestDatabase.h"
+#include "support/crvTestVersioni.h"
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
@@ -59,5 +61,18 @@ bool CreaArchivioSenzaIndici(const wxString& percorso, const std::vector<wxStrin
     for (const crvIndiceSchema& i : crvSchema::Indici())
         ok = ok && db->EseguiScript(wxString("DROP INDEX IF EXISTS ") + i.nome + ";");
     return ok && db->EseguiScript("VACUUM");
+}
+
+bool CreaArchivio51ConFatture(const wxString& percorso) {
+    crvDatabase db;
+    wxString errore;
+    return db.Apri(percorso) && crvSchemaVersione40::Crea(db) &&
+           PortaAllaVersione(db, "5.1", errore) &&
+           db.Esegui("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE "
+                     "i<20000) INSERT INTO fatture(id, numero, anno, id_cliente, data, "
+                     "testo_aggiuntivo, totale_ie, totale_ic, riferimento) SELECT NULL, i, 2010, "
+                     "i % 50, '01/02/2010', printf('Consegna %0180d', i), 100, 122, 'Ordine' "
+                     "FROM n") &&
+           db.EseguiScript("VACUUM");
 }
 } // namespace crvTest

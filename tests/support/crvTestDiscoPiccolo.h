@@ -32,4 +32,16 @@ constexpr long long FATTURE_SENZA_INDICI = 200000;
 // (as small as it gets); with `clienti`, those customers too.
 bool CreaArchivioSenzaIndici(const wxString& percorso,
                              const std::vector<wxString>& clienti = {});
+// The box of an opening of that file whose first index (on its invoices) does not fit.
+constexpr const char* TESTO_INDICE_PIENO =
+    "Errore durante la creazione dell'indice idx_fatture_anno_numero: il disco è pieno.\n"
+    "Nessun indice è stato creato: il file è aperto senza gli indici mancanti, che saranno "
+    "creati alla prossima apertura.";
+
+// A file at version 5.1 whose invoices take a few megabytes, vacuumed: its first upgrade
+// step copies them into a table of its own, which needs as much room again.
+bool CreaArchivio51ConFatture(const wxString& percorso);
+// The box of an upgrade of that file whose copy of the invoices does not fit.
+constexpr const char* TESTO_PASSO_PIENO =
+    "Errore durante il riempimento della tabella temporanea: il disco è pieno.";
 } // namespace crvTest
