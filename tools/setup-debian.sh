@@ -9,7 +9,7 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config libwxgtk3.2-dev libsql
       poppler-utils
       zbar-tools
       libgtk-3-dev
-      wx3.2-i18n locales libxtst-dev
+      wx3.2-i18n locales libxtst-dev libxcomposite-dev
       openbox x11-utils
 )
 missing=()

@@ -9,6 +9,9 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <poll.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -51,6 +54,10 @@ crvFinestraAggiornamento::crvFinestraAggiornamento(const wxString& testo)
         nativa->Hide();
         m_dialogo->Layout();
     }
+    m_dialogo->Bind(wxEVT_PAINT, [this](wxPaintEvent& evento) {
+        ++m_pitture;
+        evento.Skip();
+    });
     Aperta() = this;
     AttendiPrimaPittura();
 }
@@ -150,29 +157,55 @@ void crvFinestraAggiornamento::DisegnaTutta() {
 // only this window is painted, whole, by its own widgets and its bar. Neither runs any
 // other code of the program.
 void crvFinestraAggiornamento::DisegnaSoloLei() {
-    if (GdkDisplay* schermo = gdk_display_get_default()) {
-        GdkWindow* propria = gtk_widget_get_window(m_dialogo->GetHandle());
-        std::vector<GdkEvent*> letti;
-        while (GdkEvent* evento = gdk_display_get_event(schermo))
-            letti.push_back(evento);
-        for (GdkEvent* evento : letti) {
-            // Once the window has asked for another size (a text of another length),
-            // GTK paints it no more until the X server's answer has been handled:
-            // left in the queue, it would keep the window still until the next turn
-            // of the event loop, seconds away. Handling it runs only the dialog's own
-            // layout.
-            if (evento->type == GDK_CONFIGURE && evento->any.window == propria)
-                gtk_main_do_event(evento);
-            else
-                gdk_display_put_event(schermo, evento);
-            gdk_event_free(evento);
-        }
-    }
+    GdkDisplay* schermo = gdk_display_get_default();
+    LeggiEventiX();
+    const int prima = m_pitture;
     m_dialogo->Refresh();
     m_dialogo->Update(); // paints now, without the event loop
+    // Once the window has asked for another size (a text of another length: GTK itself
+    // makes the window wider when the text needs it), GTK paints it no more until the
+    // X server's answer has been handled. On a loaded machine that answer may come
+    // after this drawing: it is waited for, briefly, so that the drawing paints.
+    GdkWindow* propria = gtk_widget_get_window(m_dialogo->GetHandle());
+    if (m_pitture == prima && !m_attesaVana && schermo && GDK_IS_X11_DISPLAY(schermo) &&
+        propria && gdk_window_is_viewable(propria)) {
+        Display* x = GDK_DISPLAY_XDISPLAY(schermo);
+        wxStopWatch attesa;
+        while (m_pitture == prima && attesa.Time() < ATTESA_RISPOSTA_MS) {
+            if (!XPending(x)) {
+                pollfd p{ConnectionNumber(x), POLLIN, 0};
+                poll(&p, 1, int(std::max(1L, ATTESA_RISPOSTA_MS - attesa.Time())));
+            }
+            LeggiEventiX();
+            m_dialogo->Update();
+        }
+        // Held for another reason: the next drawings do not wait again until one paints.
+        m_attesaVana = m_pitture == prima;
+    } else if (m_pitture != prima) {
+        m_attesaVana = false;
+    }
     // and the X server gets the drawing now, not at the next read of its events
-    if (GdkDisplay* schermo = gdk_display_get_default())
+    if (schermo)
         gdk_display_flush(schermo);
+}
+
+void crvFinestraAggiornamento::LeggiEventiX() {
+    GdkDisplay* schermo = gdk_display_get_default();
+    if (!schermo)
+        return;
+    GdkWindow* propria = gtk_widget_get_window(m_dialogo->GetHandle());
+    std::vector<GdkEvent*> letti;
+    while (GdkEvent* evento = gdk_display_get_event(schermo))
+        letti.push_back(evento);
+    for (GdkEvent* evento : letti) {
+        // The X server's answer to the window's own new size is handled at once (GTK
+        // paints the window again only then); it runs only the dialog's own layout.
+        if (evento->type == GDK_CONFIGURE && evento->any.window == propria)
+            gtk_main_do_event(evento);
+        else
+            gdk_display_put_event(schermo, evento);
+        gdk_event_free(evento);
+    }
 }
 
 void crvFinestraAggiornamento::Attendi(const wxString& testo) {

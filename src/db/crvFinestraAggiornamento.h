@@ -58,6 +58,12 @@ private:
     void Allarga(const wxString& testo);
     void DisegnaTutta(); // the whole window, at once, and its drawing events
     void DisegnaSoloLei(); // the whole window, at once, and nothing else
+    // Reads the X server's events and queues them again, but for the window's own new
+    // size, which is handled at once.
+    void LeggiEventiX();
+    // How long a drawing from inside a step waits for the X server's answer to the
+    // window's new size: well under the quarter of a second.
+    static constexpr long ATTESA_RISPOSTA_MS = 150;
 
 
     std::unique_ptr<wxProgressDialog> m_dialogo;
@@ -67,4 +73,6 @@ private:
     // When what the window shows last changed: a drawing of the same pixels again
     // does not tell the user that the program is alive.
     std::chrono::steady_clock::time_point m_disegno;
+    int m_pitture = 0;          // paints of the window so far
+    bool m_attesaVana = false;  // the last wait for a paint ended without one
 };

@@ -607,12 +607,9 @@ TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
         if (c.altro == crvAltroProgramma::AGGIORNA_BREVE ||
             c.altro == crvAltroProgramma::AGGIORNA_A_LUNGO) {
             // The folder's upgrade lock, held by another process until its input ends
-            // (or, briefly, for a moment).
-            const std::string comando = c.altro == crvAltroProgramma::AGGIORNA_BREVE
-                                            ? "echo preso; sleep 1.5"
-                                            : "echo preso; read x || true";
+            // (briefly: once this one is seen waiting).
             blocco.reset(new crvProcessoProva(
-                {"flock", "-x", Cartella().utf8_string(), "-c", comando}));
+                {"flock", "-x", Cartella().utf8_string(), "-c", "echo preso; read x || true"}));
             std::string riga;
             ASSERT_TRUE(blocco->LeggiRiga(riga));
             ASSERT_EQ(riga, "preso");
@@ -634,9 +631,12 @@ TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
         bool attesaMostrata = false;
         agg.ImpostaOsservatore([&](int, const wxString& t) {
             if (t == crvAggiornamentoDb::TestoAttesa()) {
-                // The other program lets go of the file once this one is seen waiting.
+                // The other program lets go of the file once this one is seen waiting,
+                // however long the machine took to get here.
                 if (!attesaMostrata && c.altro == crvAltroProgramma::PASSO_GIA_FATTO)
                     EXPECT_TRUE(altro->Esegui("COMMIT;"));
+                if (!attesaMostrata && c.altro == crvAltroProgramma::AGGIORNA_BREVE)
+                    blocco->Ingresso(std::string());
                 attesaMostrata = true;
             } else if (t.EndsWith(" Aggiornamento completato")) {
                 testi.push_back(t);

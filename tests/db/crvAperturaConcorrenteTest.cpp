@@ -27,10 +27,11 @@ namespace {
 // CORVANE_APERTURA_FILE, opened as the program opens it at start-up once a line comes on
 // the input (so that two such processes begin at one moment), after the pause of
 // CORVANE_APERTURA_RITARDO microseconds. It prints its outcome, every box it showed and
-// how many times it waited for the file. With CORVANE_APERTURA_TRATTIENI (milliseconds)
-// the first upgrade step it runs holds the file that long, as a step on a large file
-// does, and says "TRATTENUTO" once it holds it; CORVANE_APERTURA_ATTESA (milliseconds)
-// shortens how long it waits for another program.
+// how many times it waited for the file, and says "ATTENDE" when it first waits. With
+// CORVANE_APERTURA_TRATTIENI the first upgrade step it runs holds the file, as a step on
+// a large file does, says "TRATTENUTO" once it holds it and lets it go at the next line
+// of its input (so that the test, not the machine's speed, says how long);
+// CORVANE_APERTURA_ATTESA (milliseconds) shortens how long it waits for another program.
 class crvAperturaConcorrenteFiglio : public crvTestAmbiente {};
 
 std::string Riga(const wxString& testo) {
@@ -40,14 +41,14 @@ std::string Riga(const wxString& testo) {
     return t.utf8_string();
 }
 
-// The program's chain, its first step to run made to hold the file for `millisecondi`:
-// it writes more pages than the cache keeps, so SQLite takes the file for itself until
-// the step commits, and nobody can read it meanwhile.
-std::vector<crvPassoAggiornamento> CatenaCheTrattiene(long millisecondi) {
+// The program's chain, its first step to run made to hold the file until a line comes
+// on the input: it writes more pages than the cache keeps, so SQLite takes the file for
+// itself until the step commits, and nobody can read it meanwhile.
+std::vector<crvPassoAggiornamento> CatenaCheTrattiene() {
     std::vector<crvPassoAggiornamento> catena = crvCatenaAggiornamenti();
     crvIstruzioneAggiornamento trattieni;
     trattieni.testoErrore = "trattieni: ";
-    trattieni.azione = [millisecondi](crvDatabase& db) {
+    trattieni.azione = [](crvDatabase& db) {
         static bool fatto = false; // the first step only
         if (fatto)
             return true;
@@ -61,7 +62,8 @@ std::vector<crvPassoAggiornamento> CatenaCheTrattiene(long millisecondi) {
             return false;
         std::printf("TRATTENUTO\n");
         std::fflush(stdout);
-        usleep(useconds_t(millisecondi) * 1000);
+        std::string lascia;
+        std::getline(std::cin, lascia);
         return db.EseguiScript(wxString::Format("PRAGMA cache_size=%lld", cache));
     };
     for (crvPassoAggiornamento& passo : catena)
@@ -85,13 +87,18 @@ TEST_F(crvAperturaConcorrenteFiglio, DISABLED_ApreIlFile) {
     for (int i = 0; i < 10; ++i)
         crvTestDialoghi::Get().Rispondi(wxID_OK);
     const std::vector<crvPassoAggiornamento> catena =
-        trattieni ? CatenaCheTrattiene(std::atol(trattieni)) : crvCatenaAggiornamenti();
+        trattieni ? CatenaCheTrattiene() : crvCatenaAggiornamenti();
     crvDatabase db;
     crvAperturaDb apertura(db, catena);
     if (attesa)
         apertura.ImpostaAttesa(std::chrono::milliseconds(std::atol(attesa)));
     int attese = 0;
-    apertura.ImpostaOsservatore([&](int valore, const wxString&) { attese += valore < 0; });
+    apertura.ImpostaOsservatore([&](int valore, const wxString&) {
+        if (valore < 0 && attese++ == 0) {
+            std::printf("ATTENDE\n");
+            std::fflush(stdout);
+        }
+    });
     wxString versione;
     const bool ok = apertura.Apri(wxString::FromUTF8(file), false, versione);
     std::printf("ESITO\t%d\t%d\t%s\n", ok ? 1 : 0, int(apertura.UltimoEsito()),
@@ -265,7 +272,6 @@ TEST_F(crvAperturaConcorrenteTest, ASecondProgramWaitsWhileTheFirstHoldsTheFileT
     const wxString modello = Percorso("modello.crv");
     CreaModello(modello, "8.30");
     ASSERT_FALSE(HasFatalFailure());
-    const long TRATTIENI_MS = 5000;
     struct Caso {
         const char* nome;
         const char* attesa; // the second's wait, ms; empty: the program's own
@@ -285,7 +291,7 @@ TEST_F(crvAperturaConcorrenteTest, ASecondProgramWaitsWhileTheFirstHoldsTheFileT
             "/proc/self/exe", "--gtest_also_run_disabled_tests",
             "--gtest_filter=crvAperturaConcorrenteFiglio.DISABLED_ApreIlFile"};
         crvProcessoProva primo(argv, {{"CORVANE_APERTURA_FILE", file.utf8_string()},
-                                      {"CORVANE_APERTURA_TRATTIENI", std::to_string(TRATTIENI_MS)},
+                                      {"CORVANE_APERTURA_TRATTIENI", "1"},
                                       {"CORVANE_TEST_DISPLAY", "condiviso"}});
         crvProcessoProva secondo(argv, {{"CORVANE_APERTURA_FILE", file.utf8_string()},
                                         {"CORVANE_APERTURA_ATTESA", caso.attesa},
@@ -298,7 +304,7 @@ TEST_F(crvAperturaConcorrenteTest, ASecondProgramWaitsWhileTheFirstHoldsTheFileT
                 pronto = riga == "PRONTO";
             ASSERT_TRUE(pronto) << figlio->Uscita();
         }
-        primo.Ingresso("via\n");
+        primo.Scrivi("via\n");
         std::string riga;
         bool trattiene = false;
         while (!trattiene && primo.LeggiRiga(riga, 60000))
@@ -313,7 +319,19 @@ TEST_F(crvAperturaConcorrenteTest, ASecondProgramWaitsWhileTheFirstHoldsTheFileT
             EXPECT_EQ(lettura.UltimoCodice(), SQLITE_BUSY);
         }
         secondo.Ingresso("via\n");
-        EXPECT_EQ(secondo.Attendi(240000), 0) << secondo.Uscita();
+        if (caso.apre) {
+            // The first lets go of the file while the second waits for it.
+            bool attende = false;
+            while (!attende && secondo.LeggiRiga(riga, 60000))
+                attende = riga == "ATTENDE";
+            EXPECT_TRUE(attende) << secondo.Uscita();
+            primo.Ingresso("lascia\n");
+            EXPECT_EQ(secondo.Attendi(240000), 0) << secondo.Uscita();
+        } else {
+            // held past the second's wait, however long the machine takes to get there
+            EXPECT_EQ(secondo.Attendi(240000), 0) << secondo.Uscita();
+            primo.Ingresso("lascia\n");
+        }
         EXPECT_EQ(primo.Attendi(240000), 0) << primo.Uscita();
         const crvEsitoFiglio uno = LeggiEsito(primo.Uscita()), due = LeggiEsito(secondo.Uscita());
         ASSERT_TRUE(uno.letto && due.letto) << primo.Uscita() << secondo.Uscita();

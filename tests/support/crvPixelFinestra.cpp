@@ -4,6 +4,7 @@
 #include <gdk/gdkx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -40,6 +41,37 @@ bool Leggi(int fd, void* dati, size_t n) {
     return true;
 }
 
+// From now on the X server keeps the window's pixels apart from the screen's, so that
+// reading them gives what the window drew even where another window lies over it: the
+// tests of a suite share one X server, whose windows overlap, and without this the
+// covered part of a window reads back as undefined (black, and still).
+void PixelPropri(Display* schermo, Window finestra) {
+    int evento = 0, errore = 0;
+    if (XCompositeQueryExtension(schermo, &evento, &errore))
+        XCompositeRedirectWindow(schermo, finestra, CompositeRedirectAutomatic);
+    XSync(schermo, False);
+}
+
+// A fingerprint of the window's pixels as the X server has them; false when it has none
+// (the window closed or not shown).
+bool Impronta(Display* schermo, Window finestra, uint64_t& impronta) {
+    XWindowAttributes attributi{};
+    if (!XGetWindowAttributes(schermo, finestra, &attributi) ||
+        attributi.map_state != IsViewable)
+        return false;
+    XImage* immagine = XGetImage(schermo, finestra, 0, 0, unsigned(attributi.width),
+                                 unsigned(attributi.height), AllPlanes, ZPixmap);
+    if (!immagine)
+        return false;
+    impronta = 1469598103934665603ull ^ uint64_t(attributi.width) << 32 ^
+               uint64_t(attributi.height);
+    const size_t byte = size_t(immagine->bytes_per_line) * size_t(immagine->height);
+    for (size_t i = 0; i < byte; ++i)
+        impronta = (impronta ^ static_cast<unsigned char>(immagine->data[i])) * 1099511628211ull;
+    XDestroyImage(immagine);
+    return true;
+}
+
 // The watcher: samples the window until told to stop, then writes what it saw.
 [[noreturn]] void Osserva(int comandi, int risultati) {
     Display* schermo = XOpenDisplay(nullptr);
@@ -54,27 +86,19 @@ bool Leggi(int fd, void* dati, size_t n) {
             unsigned long comando = 0;
             if (!Leggi(comandi, &comando, sizeof comando) || comando == 0)
                 break;
-            if (!finestra)
+            if (!finestra) {
                 finestra = Window(comando);
+                if (schermo)
+                    PixelPropri(schermo, finestra);
+            }
         }
         if (!schermo || !finestra)
             continue;
-        XWindowAttributes attributi{};
-        if (!XGetWindowAttributes(schermo, finestra, &attributi) ||
-            attributi.map_state != IsViewable)
-            continue;
-        XImage* immagine = XGetImage(schermo, finestra, 0, 0, unsigned(attributi.width),
-                                     unsigned(attributi.height), AllPlanes, ZPixmap);
+        uint64_t impronta = 0;
+        const bool letta = Impronta(schermo, finestra, impronta);
         const int64_t ora = crvPixelFinestra::Adesso();
-        if (!immagine)
+        if (!letta)
             continue;
-        uint64_t impronta = 1469598103934665603ull ^ uint64_t(attributi.width) << 32 ^
-                            uint64_t(attributi.height);
-        const size_t byte = size_t(immagine->bytes_per_line) * size_t(immagine->height);
-        for (size_t i = 0; i < byte; ++i)
-            impronta = (impronta ^ static_cast<unsigned char>(immagine->data[i])) *
-                       1099511628211ull;
-        XDestroyImage(immagine);
         ++esito.campioni;
         if (!vista || impronta != ultimo)
             esito.cambi.push_back(ora);
@@ -142,6 +166,26 @@ void crvPixelFinestra::Segui(wxWindow* finestra) {
     gdk_display_flush(gdk_window_get_display(gdk));
     const unsigned long xid = GDK_WINDOW_XID(gdk);
     m_seguita = Scrivi(m_comandi, &xid, sizeof xid);
+}
+
+namespace {
+GdkWindow* Nativa(wxWindow* finestra) {
+    GdkWindow* gdk = finestra && finestra->GetHandle()
+                         ? gtk_widget_get_window(finestra->GetHandle())
+                         : nullptr;
+    return gdk && GDK_IS_X11_WINDOW(gdk) ? gdk : nullptr;
+}
+} // namespace
+
+void crvPixelFinestra::TieniPixelPropri(wxWindow* finestra) {
+    if (GdkWindow* gdk = Nativa(finestra))
+        PixelPropri(GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gdk)), GDK_WINDOW_XID(gdk));
+}
+
+bool crvPixelFinestra::ImprontaOra(wxWindow* finestra, uint64_t& impronta) {
+    GdkWindow* gdk = Nativa(finestra);
+    return gdk && Impronta(GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gdk)),
+                           GDK_WINDOW_XID(gdk), impronta);
 }
 
 crvPixelFinestra::Esito crvPixelFinestra::Ferma() {

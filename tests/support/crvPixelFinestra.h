@@ -38,6 +38,13 @@ public:
     // Stops the watcher and returns what it saw.
     Esito Ferma();
 
+    // For a test that reads a window's pixels itself: from now on they are the window's
+    // own, whatever lies over it (the watcher does the same for the window it follows).
+    static void TieniPixelPropri(wxWindow* finestra);
+    // A fingerprint of what the X server has of the window now, read on this process's
+    // own connection: after everything the process drew before. False without one.
+    static bool ImprontaOra(wxWindow* finestra, uint64_t& impronta);
+
     // CLOCK_MONOTONIC in µs, the same in both processes.
     static int64_t Adesso();
 
