@@ -40,21 +40,26 @@ void crvPanelListaDocumentiSaldati::PrimoCaricamento() {
     m_testoDataInizio->SetValue(wxString::Format("01/01/%d", wxDateTime::Now().GetYear()));
 }
 
-void crvPanelListaDocumentiSaldati::ComponiDateESaldato(crvComposizioneQuery& q,
-                                                        const wxString& tabella,
-                                                        const wxString& inizioIso,
-                                                        const wxString& fineIso, bool saldato,
-                                                        bool daSaldare) {
+void crvPanelListaDocumentiSaldati::ComponiDateESaldato(
+    crvComposizioneQuery& q, const wxString& tabella, const wxString& inizioIso,
+    const wxString& fineIso, bool saldato, bool daSaldare, const wxString& saldatoMostrato,
+    const wxString& totaleMostrato) {
     const wxString d = tabella + ".";
     if (!inizioIso.empty())
         q.AggiungiClausola(" (" + d + "data >= ?)", {inizioIso});
     if (!fineIso.empty())
         q.AggiungiClausola(" (" + d + "data <= ?)", {fineIso});
+    // An older file's 6.385 settled against 6.39 is drawn 6.39 and 6.39: settled. No
+    // index holds these columns, so the comparison costs no index the list used.
+    const wxString s = "crv_centesimi(" +
+                       (saldatoMostrato.empty() ? d + "importo_saldato" : saldatoMostrato) + ")";
+    const wxString t =
+        "crv_centesimi(" + (totaleMostrato.empty() ? d + "totale_ic" : totaleMostrato) + ")";
     wxString pagato = " ((" + d + "importo_saldato = -1)";
     if (daSaldare)
-        pagato += " OR (" + d + "importo_saldato != " + d + "totale_ic)";
+        pagato += " OR (" + s + " != " + t + ")";
     if (saldato)
-        pagato += " OR (" + d + "importo_saldato = " + d + "totale_ic)";
+        pagato += " OR (" + s + " = " + t + ")";
     q.AggiungiClausola(pagato + ")");
 }
 
@@ -72,7 +77,9 @@ void crvPanelListaDocumentiSaldati::AggiungiRicercaCliente(const IdRicerca& id) 
 void crvPanelListaDocumentiSaldati::ComponiRicercaCliente(crvComposizioneQuery& q,
                                                           const wxString& documenti,
                                                           const wxString& righe,
-                                                          const wxString& colonnaRighe) const {
+                                                          const wxString& colonnaRighe,
+                                                          const wxString& saldatoMostrato,
+                                                          const wxString& totaleMostrato) const {
     const IdRicerca& id = m_ricerca;
     crvFiltriFatture f;
     f.numero = TestoFiltro(id.numero);
@@ -86,5 +93,6 @@ void crvPanelListaDocumentiSaldati::ComponiRicercaCliente(crvComposizioneQuery& 
     f.daSaldare = Spuntata(m_casellaDaSaldare);
     f.perCliente = m_modo == MODO_LISTA_CLIENTE;
     f.idCliente = m_idCliente;
-    crvQueryListaFatture::Componi(f, q, documenti, righe, colonnaRighe);
+    crvQueryListaFatture::Componi(f, q, documenti, righe, colonnaRighe, saldatoMostrato,
+                                  totaleMostrato);
 }

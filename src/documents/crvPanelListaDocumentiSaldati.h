@@ -20,10 +20,15 @@ public:
     wxCheckBox* m_casellaDaSaldare = nullptr;
 
     // The date bounds and the settlement clause on `tabella`: only a complete date
-    // bounds the list; a document whose settled amount is -1 is always listed.
+    // bounds the list; a document whose settled amount is -1 is always listed. The
+    // boxes compare the settled amount and the total to the cent, as the cells draw
+    // them: `saldatoMostrato` and `totaleMostrato` where the list shows them otherwise
+    // than stored (empty: the table's importo_saldato and totale_ic).
     static void ComponiDateESaldato(crvComposizioneQuery& q, const wxString& tabella,
                                     const wxString& inizioIso, const wxString& fineIso,
-                                    bool saldato, bool daSaldare);
+                                    bool saldato, bool daSaldare,
+                                    const wxString& saldatoMostrato = {},
+                                    const wxString& totaleMostrato = {});
 
 protected:
     // `idCliente`: the customer of a list of one customer's documents.
@@ -40,10 +45,13 @@ protected:
     void ComponiDateESaldato(crvComposizioneQuery& q, const wxString& tabella) const;
     // The search fields of a customer document list (AggiungiRicercaDocumento), and
     // their clauses on `documenti`, its rows table `righe` and the rows' column
-    // `colonnaRighe` naming the document.
+    // `colonnaRighe` naming the document; the boxes compare the amounts as
+    // ComponiDateESaldato says.
     void AggiungiRicercaCliente(const IdRicerca& id);
     void ComponiRicercaCliente(crvComposizioneQuery& q, const wxString& documenti,
-                               const wxString& righe, const wxString& colonnaRighe) const;
+                               const wxString& righe, const wxString& colonnaRighe,
+                               const wxString& saldatoMostrato = {},
+                               const wxString& totaleMostrato = {}) const;
 
     wxString m_idCliente;
     // A date field's complete date as stored (empty otherwise), and a box's tick.

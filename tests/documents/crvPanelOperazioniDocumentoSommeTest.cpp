@@ -502,3 +502,62 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCos
             ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
     }
 }
+
+// An older file's document whose stored total is off the cent: the editor opens with
+// the totals its rows give, the list draws the stored total until the first save, and
+// that save, with nothing changed, stores the totals the editor shows.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderTotalOffTheCentIsListedUntilTheFirstSave) {
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.tabella)
+            continue;
+        SCOPED_TRACE(g.nome);
+        // 0.945 at 22 %: 0.95 + 0.21 shown, where an earlier version stored 1.1529; the
+        // sales note's own total, without VAT, was stored 0.9449.
+        const bool senzaIva = g.totali == crvGenereDocumento::SENZA_IVA;
+        const wxString tabella = g.tabella;
+        const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
+        const char* memorizzato = senzaIva ? "0.94" : "1.15";
+        const char* calcolato = senzaIva ? "0.95" : "1.16";
+        crvPanelOperazioniDocumento* e = Nuovo(g);
+        ASSERT_TRUE(e);
+        Righe(g, e, {{"1", "22", "0,945", "", "", ""}});
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET " + colonna + " = ?",
+                                {senzaIva ? 0.9449 : 1.1529}));
+
+        // What the list draws in its row, cell by cell.
+        auto Celle = [&](wxWindow* lista) {
+            wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
+            std::vector<wxString> celle;
+            for (int c = 0; righe->GetNumberRows() == 1 && c < righe->GetNumberCols(); ++c)
+                celle.push_back(crvTest::TestoDisegnato(righe, 0, c, Cartella()));
+            return celle;
+        };
+        wxWindow* lista = g.lista(m_frame);
+        ASSERT_TRUE(lista);
+        std::vector<wxString> celle = Celle(lista);
+        const auto cella = std::find(celle.begin(), celle.end(), memorizzato);
+        ASSERT_NE(cella, celle.end()) << (celle.empty() ? wxString() : celle.back());
+        const size_t colonnaTotale = size_t(cella - celle.begin());
+        Chiudi(g);
+
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), calcolato);
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        double v = -1;
+        ASSERT_TRUE(Db().LeggiReale("SELECT " + colonna + " FROM " + tabella, {}, v));
+        EXPECT_EQ(v, crvNumeri::LeggiReale(calcolato));
+        lista = g.lista(m_frame);
+        ASSERT_TRUE(lista);
+        celle = Celle(lista);
+        ASSERT_LT(colonnaTotale, celle.size());
+        EXPECT_EQ(celle[colonnaTotale], calcolato);
+        Chiudi(g);
+
+        for (const wxString& t : {tabella, "righe_" + tabella})
+            ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+    }
+}

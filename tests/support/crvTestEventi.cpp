@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -285,6 +286,15 @@ bool PremiPulsante(wxAnyButton* pulsante) {
     pulsante->HandleWindowEvent(evento);
     wxTheApp->ProcessPendingEvents();
     return true;
+}
+
+void Spunta(wxCheckBox* casella, bool valore) {
+    casella->SetValue(valore);
+    wxCommandEvent evento(wxEVT_CHECKBOX, casella->GetId());
+    evento.SetEventObject(casella);
+    evento.SetInt(valore);
+    casella->HandleWindowEvent(evento);
+    wxTheApp->ProcessPendingEvents();
 }
 
 void PremiTasto(wxGrid* griglia, int codice, int modificatori) {

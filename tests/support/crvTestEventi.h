@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class wxAnyButton;
+class wxCheckBox;
 class wxGrid;
 class wxTextCtrl;
 class wxWindow;
@@ -38,6 +39,10 @@ void IncollaConTastoCentrale(wxTextCtrl* campo, const wxString& testo);
 // Presses the button: wxEVT_BUTTON from the button itself, reaching its handlers and
 // then its parents'. A disabled button cannot be pressed; returns false then.
 bool PremiPulsante(wxAnyButton* pulsante);
+
+// Ticks or clears the box as a click does: its value, then wxEVT_CHECKBOX from the box
+// itself, reaching its handlers and then its parents'.
+void Spunta(wxCheckBox* casella, bool valore);
 
 // Presses a key in a grid, as the grid window receives it (key-down, then char when
 // not consumed), so the grid's own handling or its subclass's applies.

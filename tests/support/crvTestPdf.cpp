@@ -223,6 +223,26 @@ int crvPaginaPdf::Volte(const wxString& parola) const {
     return volte;
 }
 
+wxString crvPaginaPdf::Accanto(const wxString& testo) const {
+    const std::vector<wxString> cercate = Parole(testo);
+    for (size_t i = 0; !cercate.empty() && i + cercate.size() <= parole.size(); ++i) {
+        bool uguali = true;
+        for (size_t j = 0; uguali && j < cercate.size(); ++j)
+            uguali = parole[i + j].testo == cercate[j];
+        if (!uguali)
+            continue;
+        const crvParolaPdf& ultima = parole[i + cercate.size() - 1];
+        const crvParolaPdf* vicina = nullptr;
+        for (const crvParolaPdf& p : parole)
+            if (std::abs(p.y0 - ultima.y0) < 1 && p.x0 > ultima.x1 &&
+                (!vicina || p.x0 < vicina->x0))
+                vicina = &p;
+        if (vicina)
+            return vicina->testo;
+    }
+    return wxString();
+}
+
 std::vector<crvPaginaPdf> crvTestPdf::Leggi(const wxString& percorsoPdf) {
     std::vector<crvPaginaPdf> pagine;
     std::string xml;

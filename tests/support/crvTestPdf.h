@@ -30,6 +30,9 @@ struct crvPaginaPdf {
     const crvParolaPdf* Trova(const wxString& parola) const;
     // How many words are exactly parola.
     int Volte(const wxString& parola) const;
+    // The nearest word to the right of the words `testo`, on their line (a label's
+    // value, which the reading order may put elsewhere); empty when there is none.
+    wxString Accanto(const wxString& testo) const;
 };
 
 namespace crvTestPdf {

@@ -57,11 +57,10 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumentiSaldati(frame, db, modo, "fatture", idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery(crvQueryListaFatture::Select(), crvQueryListaFatture::Ordine(), "fatture");
-    // A credit note takes its amounts off; what was settled always adds.
-    const wxString segno = "CASE WHEN CAST(fatture.nota_credito AS TEXT) = '1' THEN -1 ELSE 1 END";
-    AggiungiSomma(segno + " * fatture.totale_ie");
-    AggiungiSomma(segno + " * fatture.totale_ic");
-    AggiungiSomma("fatture.importo_saldato");
+    // The totals add the cells as shown, a credit note's negative ones with the rest.
+    AggiungiSomma(crvQueryListaFatture::Importo("fatture.totale_ie"));
+    AggiungiSomma(crvQueryListaFatture::Importo("fatture.totale_ic"));
+    AggiungiSomma(crvQueryListaFatture::Importo("fatture.importo_saldato"));
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
     AggiungiColonna("Cliente");
@@ -98,7 +97,9 @@ wxEND_EVENT_TABLE()
 }
 
 void crvPanelFatture::ComponiFiltri(crvComposizioneQuery& query) {
-    ComponiRicercaCliente(query, "fatture", "righe_fatture", "id_fattura");
+    ComponiRicercaCliente(query, "fatture", "righe_fatture", "id_fattura",
+                          crvQueryListaFatture::Importo("fatture.importo_saldato"),
+                          crvQueryListaFatture::Importo("fatture.totale_ic"));
 }
 
 void crvPanelFatture::DopoAggiorna() {

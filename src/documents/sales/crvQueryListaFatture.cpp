@@ -3,10 +3,18 @@
 #include "documents/crvPanelListaDocumenti.h"
 #include "documents/crvPanelListaDocumentiSaldati.h"
 
+wxString crvQueryListaFatture::Importo(const wxString& colonna) {
+    // 0 - ABS(0.0) is +0; -ABS would draw "-0.00" for nothing settled.
+    return "(CASE WHEN CAST(fatture.nota_credito AS TEXT) = '1' THEN 0 - ABS(" + colonna +
+           ") ELSE " + colonna + " END)";
+}
+
 wxString crvQueryListaFatture::Select() {
     return "SELECT fatture.numero,fatture.anno,clienti.ragione_sociale," +
-           crvPanelListaDocumenti::DataMostrata("fatture.data") +
-           ",fatture.totale_ie,fatture.totale_ic,fatture.importo_saldato,fatture.id,"
+           crvPanelListaDocumenti::DataMostrata("fatture.data") + "," +
+           Importo("fatture.totale_ie") + "," + Importo("fatture.totale_ic") + "," +
+           Importo("fatture.importo_saldato") +
+           ",fatture.id,"
            "fatture.nota_credito,fatture.contratto,fatture.importo_contratto_anno1,"
            "fatture.importo_contratto_anno2,clienti.campo_aggiuntivo_testo4,clienti.citta FROM "
            "fatture,clienti";
@@ -18,12 +26,14 @@ crvQueryListaFatture::crvQueryListaFatture(const crvFiltriFatture& filtri) : m_q
 }
 
 void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQuery& q) {
-    Componi(f, q, "fatture", "righe_fatture", "id_fattura");
+    Componi(f, q, "fatture", "righe_fatture", "id_fattura", Importo("fatture.importo_saldato"),
+            Importo("fatture.totale_ic"));
 }
 
 void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQuery& q,
                                    const wxString& documenti, const wxString& righe,
-                                   const wxString& colonnaRighe) {
+                                   const wxString& colonnaRighe, const wxString& saldatoMostrato,
+                                   const wxString& totaleMostrato) {
     const wxString d = documenti + ".";
     q.AggiungiClausola(" (clienti.id = " + d + "id_cliente)");
     auto Contiene = [&q](const wxString& colonna, const wxString& valore) {
@@ -34,8 +44,9 @@ void crvQueryListaFatture::Componi(const crvFiltriFatture& f, crvComposizioneQue
     Contiene(d + "anno", f.anno);
     if (!f.perCliente)
         Contiene("clienti.ragione_sociale", f.cliente);
-    crvPanelListaDocumentiSaldati::ComponiDateESaldato(q, documenti, f.dataInizioIso,
-                                                       f.dataFineIso, f.saldato, f.daSaldare);
+    crvPanelListaDocumentiSaldati::ComponiDateESaldato(q, documenti, f.dataInizioIso, f.dataFineIso,
+                                                       f.saldato, f.daSaldare, saldatoMostrato,
+                                                       totaleMostrato);
     q.AggiungiRigaCorrispondente(righe, colonnaRighe, d + "id", f.codiceProdotto,
                                  f.descrizioneProdotto);
     if (f.perCliente)

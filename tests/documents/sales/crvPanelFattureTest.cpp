@@ -50,11 +50,11 @@ TEST_F(crvPanelFattureTest, DallaHomeConIlPrimoGennaioEITotaliNascosti) {
     Premi(l->PulsanteMostraTotali());
     EXPECT_TRUE(l->TotaliVisibili());
     EXPECT_FALSE(l->PulsanteMostraTotali()->IsShown());
-    // A credit note takes its amounts off; what it settled adds.
+    // A credit note counts against the invoices; settled in full, nothing is left.
     EXPECT_EQ(l->Totale(0)->GetLabel(), "Imponibile    -100.00");
     EXPECT_EQ(l->Totale(1)->GetLabel(), "Totale    -122.00");
-    EXPECT_EQ(l->Totale(2)->GetLabel(), "Saldato    122.00");
-    EXPECT_EQ(l->Totale(3)->GetLabel(), "Da saldare    -244.00");
+    EXPECT_EQ(l->Totale(2)->GetLabel(), "Saldato    -122.00");
+    EXPECT_EQ(l->Totale(3)->GetLabel(), "Da saldare    0.00");
     Premi(l->PulsanteNascondiTotali());
     EXPECT_FALSE(l->TotaliVisibili());
 
