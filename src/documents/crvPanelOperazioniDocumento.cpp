@@ -13,7 +13,7 @@
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
-#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvRigaDb.h"
@@ -421,9 +421,7 @@ void crvPanelOperazioniDocumento::CostruisciTestata(wxWindow* pagina, bool parte
 void crvPanelOperazioniDocumento::CostruisciDettaglio(wxWindow* pagina) {
     const crvDescrizioneDocumento& d = m_descrizione;
     wxBoxSizer* s = new wxBoxSizer(wxVERTICAL);
-    m_grigliaRighe =
-        new wxGrid(pagina, d.id.grigliaRighe, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_grigliaRighe);
+    m_grigliaRighe = new crvGrigliaModificabile(pagina, d.id.grigliaRighe);
     m_grigliaRighe->SetMinSize(wxSize(200, 200));
     ColoraGriglia(m_grigliaRighe);
     m_righeGriglia = CreaGrigliaRighe(m_grigliaRighe);
@@ -520,9 +518,7 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
         pagina->SetSizer(s);
         return;
     }
-    m_grigliaPagamenti =
-        new wxGrid(pagina, d.id.grigliaPagamenti, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_grigliaPagamenti);
+    m_grigliaPagamenti = new crvGrigliaModificabile(pagina, d.id.grigliaPagamenti);
     ColoraGriglia(m_grigliaPagamenti);
     m_pagamentiGriglia.reset(new crvGrigliaPagamentiDocumento(m_grigliaPagamenti, m_pagamenti));
     m_pagamentiGriglia->CreaColonne();

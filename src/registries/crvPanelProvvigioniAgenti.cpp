@@ -2,18 +2,17 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
-#include "common/crvEditoriGriglia.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvPrintoutLista.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
-#include "controls/vardoEditoreCellaNumerica.h"
 #include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -66,9 +65,7 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
       m_modificatoIniziale(frame->m_modificato) {
     SetBackgroundColour(crvColoreSfondo());
 
-    m_griglia = new wxGrid(this, ID_GRIGLIA, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_griglia);
-    crvRilasciaEditoriNascosti(m_griglia);
+    m_griglia = new crvGrigliaModificabile(this, ID_GRIGLIA);
     m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);

@@ -9,7 +9,7 @@
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
-#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "warehouse/crvCodaEtichette.h"
@@ -111,9 +111,7 @@ crvPanelStampaEtichette::crvPanelStampaEtichette(crvFramePrincipale* frame, crvD
 
     // The queue with its row buttons on the right.
     wxBoxSizer* rigaCoda = new wxBoxSizer(wxHORIZONTAL);
-    m_grigliaEtichette =
-        new wxGrid(pagina, ID_GRIGLIA_ETICHETTE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_grigliaEtichette);
+    m_grigliaEtichette = new crvGrigliaModificabile(pagina, ID_GRIGLIA_ETICHETTE);
     m_coda = new crvCodaEtichette;
     m_grigliaEtichette->SetTable(m_coda, true, wxGrid::wxGridSelectCells);
     ColoraGriglia(m_grigliaEtichette);

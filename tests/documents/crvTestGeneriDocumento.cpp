@@ -121,14 +121,21 @@ void crvTestGeneriDocumento::SetUp() {
     m_cliente = Cliente("Rossi Forniture");
 }
 
-crvPanelOperazioniDocumento* crvTestGeneriDocumento::Nuovo(const crvGenereDocumento& g) {
-    wxWindow* lista = g.lista(m_frame);
-    EXPECT_TRUE(lista);
-    if (!lista)
+crvPanelOperazioniDocumento* crvGenereDocumento::ApriNuovo(crvFramePrincipale* f) const {
+    wxWindow* elenco = lista(f);
+    EXPECT_TRUE(elenco);
+    if (!elenco)
         return nullptr;
-    Premi(lista, g.nuovo);
-    crvPanelOperazioniDocumento* e = g.editore(m_frame);
-    EXPECT_TRUE(e);
+    wxAnyButton* b = wxDynamicCast(elenco->FindWindow(nuovo), wxAnyButton);
+    EXPECT_TRUE(b && crvTest::PremiPulsante(b)) << nome << ": no button " << nuovo;
+    crvTest::SvuotaEventi();
+    crvPanelOperazioniDocumento* e = editore(f);
+    EXPECT_TRUE(e) << nome;
+    return e;
+}
+
+crvPanelOperazioniDocumento* crvTestGeneriDocumento::Nuovo(const crvGenereDocumento& g) {
+    crvPanelOperazioniDocumento* e = g.ApriNuovo(m_frame);
     if (!e)
         return nullptr;
     if (g.fornitore)

@@ -30,6 +30,10 @@ struct crvGenereDocumento {
     bool importiStampati;
     // Whether the number is the user's to type (the supply's is the supplier's).
     bool numeroDigitato;
+
+    // A new document of the kind from its list's "Nuovo", its party not yet chosen;
+    // null (and a failure) when no editor opened.
+    crvPanelOperazioniDocumento* ApriNuovo(crvFramePrincipale* f) const;
 };
 
 const std::vector<crvGenereDocumento>& GeneriDocumento();

@@ -124,8 +124,8 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
 
 namespace {
 // The import done the slow way, one invoice at a time: read the agent's invoices, test
-// each for an existing row, insert its row with the values read. What the panel stores
-// must be exactly this.
+// each for an existing row, insert its row with the values read, the taxable amount
+// taken to the cent as its cell shows it. What the panel stores must be exactly this.
 void ImportaUnaAllaVolta(crvDatabase& db, long agente) {
     struct Fattura {
         wxString data, cliente, numero, anno;
@@ -149,11 +149,12 @@ void ImportaUnaAllaVolta(crvDatabase& db, long agente) {
                                    {f.id}, esistenti));
         if (esistenti > 0)
             continue;
+        const double totale = ArrotondaDueDecimali(f.totale);
         const double provvigione = crvNumeri::LeggiReale(
-            crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(f.totale, f.percentuale)));
+            crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(totale, f.percentuale)));
         ASSERT_TRUE(db.Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,?,?,?,0,0,?,?,?,?,?);",
-                              {f.data, f.cliente, "Fattura " + f.numero + "/" + f.anno, f.totale,
-                               f.totale, f.percentuale, provvigione, agente, f.id}));
+                              {f.data, f.cliente, "Fattura " + f.numero + "/" + f.anno, totale,
+                               totale, f.percentuale, provvigione, agente, f.id}));
     }
 }
 
@@ -204,6 +205,7 @@ TEST_F(crvPanelProvvigioniAgentiTest, TheImportStoresWhatImportingEachInvoiceAlo
     InserisciFattura(3, 3, 2026, 2, 6, "2026-01-12", -66185.99);
     ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito=1 WHERE id=3"));
     InserisciFattura(4, 4, 2026, 2, 6, "2026-01-13", 442758.07);
+    InserisciFattura(10, 10, 2026, 2, 6, "2026-01-19", 70.125); // an older file's half cent
     InserisciFattura(5, 5, 2026, 1, 5, "2026-01-14", 100);  // already has its row
     InserisciFattura(6, 6, 2026, 9, 5, "2026-01-15", 100);  // no such customer
     InserisciFattura(7, 7, 2026, 2, 7, "2026-01-16", 1000); // agent without a percentage
@@ -221,7 +223,7 @@ TEST_F(crvPanelProvvigioniAgentiTest, TheImportStoresWhatImportingEachInvoiceAlo
         ImportaUnaAllaVolta(Db(), agente);
     const std::vector<std::string> attese = Fotografia(Db());
     ASSERT_TRUE(Db().Annulla());
-    ASSERT_EQ(attese.size(), 8u);
+    ASSERT_EQ(attese.size(), 9u);
 
     for (long agente : agenti) {
         crvPanelProvvigioniAgenti* p = Apri(agente);
@@ -641,4 +643,56 @@ TEST_F(crvPanelProvvigioniAgentiTest, ATypedAmountIsKeptToTheCentAndTheRowAddsUp
     EXPECT_EQ(Righe("SELECT spese_tecniche,sconti_omaggi,totale_netto,provvigioni FROM "
                     "provvigioni_agenti"),
               std::vector<wxString>{"0.95|-0.01|9.06|0.91"});
+}
+
+// An invoice an older version stored off the cent (100.045; 0.945) is imported as its
+// row shows it: taxable and net 100.05, the commission the 10 % of that (10.01, not the
+// 10.00 of 100.045), drawn and totalled so. Typing into "Spese tecniche" the 0 it already
+// shows, leaving with Tab or with Enter, changes no cell, no total and nothing stored.
+TEST_F(crvPanelProvvigioniAgentiTest, AnOlderInvoiceOffTheCentIsImportedAsItsRowShowsIt) {
+    InserisciFattura(1, 1, 2026, 1, 5, "2026-01-10", 100.045);
+    InserisciFattura(2, 2, 2026, 2, 5, "2026-01-11", 0.945);
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 2);
+    typedef crvCalcoloProvvigioni C;
+    const int importi[] = {C::IMPONIBILE, C::SPESE, C::SCONTI, C::NETTO, C::PERCENTUALE,
+                           C::PROVVIGIONE};
+    auto disegnate = [&] {
+        std::vector<wxString> v;
+        for (int r = 0; r < G()->GetNumberRows(); ++r) {
+            wxString riga;
+            for (int c : importi)
+                riga += (c > C::IMPONIBILE ? "|" : "") +
+                        crvTest::TestoDisegnato(G(), r, c, Cartella());
+            v.push_back(riga);
+        }
+        return v;
+    };
+    const std::vector<wxString> attese = {"100.05|0.00|0.00|100.05|10.00|10.01",
+                                          "0.95|0.00|0.00|0.95|10.00|0.10"};
+    const char* const memorizzate = "SELECT totale_imponibile,spese_tecniche,sconti_omaggi,"
+                                    "totale_netto,percentuale,provvigioni FROM "
+                                    "provvigioni_agenti ORDER BY id_fattura";
+    const std::vector<wxString> inFile = {"100.05|0.0|0.0|100.05|10.0|10.01",
+                                          "0.95|0.0|0.0|0.95|10.0|0.1"};
+    EXPECT_EQ(disegnate(), attese);
+    EXPECT_EQ(p->Totale(), "Totale    10.11");
+    EXPECT_EQ(Righe(memorizzate), inFile);
+
+    for (int r = 0; r < 2; ++r) {
+        const bool conTab = r == 0;
+        SCOPED_TRACE(conTab ? "Tab" : "Enter");
+        if (conTab)
+            crvTest::DigitaInCellaETab(G(), r, C::SPESE, "0");
+        else
+            crvTest::DigitaInCella(G(), r, C::SPESE, "0");
+        crvTest::SvuotaEventi();
+        EXPECT_FALSE(G()->IsCellEditControlShown());
+        EXPECT_EQ(disegnate(), attese);
+        EXPECT_EQ(p->Totale(), "Totale    10.11");
+    }
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(Righe(memorizzate), inFile);
 }

@@ -54,8 +54,7 @@ void MostraScheda(wxWindow* finestra);
 
 // Narrows every column of the grid until all of them fit in its window, as the user
 // drags their edges, and scrolls back to the first: moving the cursor then never
-// scrolls the grid (GTK warns when a grid scrolls the cell editor it keeps hidden
-// after an edit).
+// scrolls the grid, and every cell is in sight where a click on it lands.
 void ColonneNellaGriglia(wxGrid* griglia);
 
 // The grid's column with that label, or -1 when it has none.

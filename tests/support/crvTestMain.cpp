@@ -1,6 +1,7 @@
 // Test entry: a real toolkit application (GTK under Xvfb) around GoogleTest.
 #include "app/crvApp.h"
 #include "app/crvLinguaItaliana.h"
+#include "support/crvTestCritici.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestGestoreFinestre.h"
 #include <glib.h>
@@ -79,6 +80,14 @@ GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize
     return g_log_writer_default(livello, campi, numero, nullptr);
 }
 
+} // namespace
+
+size_t crvTest::AvvisiCritici() {
+    std::lock_guard<std::mutex> blocco(s_criticiMutex);
+    return s_critici.size();
+}
+
+namespace {
 class ControlloCritici : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         std::lock_guard<std::mutex> blocco(s_criticiMutex);

@@ -50,6 +50,8 @@ KeySym Simbolo(wxUniChar c) {
         return XK_Tab;
     case '\r':
         return XK_Return;
+    case crvTest::DESTRA:
+        return XK_Right;
     default:
         return NoSymbol;
     }

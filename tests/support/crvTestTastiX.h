@@ -27,10 +27,13 @@ private:
     void* m_posto = nullptr; // the toolkit's seat, while it holds the keyboard
 };
 
+// The Right arrow key in a burst.
+const wchar_t DESTRA = L'\u2192';
+
 // Presses and releases the keys of `tasti` one after the other as one burst: nothing
 // of the program runs between them. Digits, small letters, ',', '.', '-', '\t' (Tab),
-// '\r' (Enter), '\b' (Backspace), and Ctrl+A ('\x01'), Ctrl+V ('\x16') with the
-// Control key held around the letter.
+// '\r' (Enter), '\b' (Backspace), DESTRA (Right), and Ctrl+A ('\x01'), Ctrl+V ('\x16')
+// with the Control key held around the letter.
 void Raffica(const wxString& tasti);
 
 // A turn of the event loop: what the X server has sent so far is handled, then the

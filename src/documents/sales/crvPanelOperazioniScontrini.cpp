@@ -12,7 +12,7 @@
 #include "controls/vardoTestoData.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
-#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/sales/crvCassa.h"
@@ -252,9 +252,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
     data->Add(m_campoData, 0, wxALL, 2);
     dettaglio->Add(data, 0, wxALL, 2);
 
-    m_grigliaRighe =
-        new wxGrid(pagina, ID_GRIGLIA_RIGHE, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_grigliaRighe);
+    m_grigliaRighe = new crvGrigliaModificabile(pagina, ID_GRIGLIA_RIGHE);
     ColoraGriglia(m_grigliaRighe);
     m_testoRighe = std::make_shared<const std::function<wxString(size_t, int)>>(
         [this](size_t riga, int colonna) { return TestoCella(riga, colonna); });

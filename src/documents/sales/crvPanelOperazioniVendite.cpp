@@ -10,7 +10,7 @@
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
-#include "controls/vardoEditoreCellaNumerica.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
@@ -156,9 +156,7 @@ void crvPanelOperazioniVendite::CostruisciGenerale(wxWindow* pagina, wxBoxSizer*
 void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
     wxPanel* pagina = new wxPanel(schede, wxID_ANY);
     pagina->SetBackgroundColour(crvColoreSfondo());
-    m_grigliaSpese = new wxGrid(pagina, ID_GRIGLIA_SPESE, wxDefaultPosition, wxDefaultSize,
-                                wxWANTS_CHARS);
-    vardoEditoreCellaNumerica::Installa(m_grigliaSpese);
+    m_grigliaSpese = new crvGrigliaModificabile(pagina, ID_GRIGLIA_SPESE);
     m_grigliaSpese->SetMinSize(wxSize(200, 200));
     m_grigliaSpese->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_grigliaSpese->SetLabelBackgroundColour(crvColoreSfondo());
