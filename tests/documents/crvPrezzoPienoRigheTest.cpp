@@ -55,6 +55,7 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
         e = Modifica(g);
         ASSERT_TRUE(e);
         wxGrid* griglia = e->m_grigliaRighe;
+        crvTest::ColonneNellaGriglia(griglia);
         ASSERT_EQ(griglia->GetNumberRows(), 1);
         const int prezzo = crvTest::ColonnaDellaGriglia(griglia, "Prezzo unitario");
         EXPECT_EQ(griglia->GetCellValue(0, prezzo), "0.0208");
@@ -91,5 +92,7 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
             EXPECT_EQ(Valore(wxString("SELECT printf('%.2f %.2f', totale_ie, totale_ic) FROM ") +
                              g.tabella),
                       "20.75 22.83");
+        // The supply's product goes, so that no later kind's quantity is above its stock.
+        ASSERT_TRUE(Db().Esegui("DELETE FROM magazzino;", {}));
     }
 }

@@ -181,6 +181,7 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
     crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
     ASSERT_TRUE(cassa);
     wxGrid* righe = cassa->m_grigliaRighe;
+    crvTest::ColonneNellaGriglia(righe);
     enum { C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
     ASSERT_EQ(righe->GetNumberRows(), 1);
     EXPECT_EQ(righe->GetCellValue(0, C_PREZZO), "0.02");
