@@ -345,8 +345,8 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     if (m_indice[CAMPO_IVA] >= 0 && Cella(riga, CAMPO_IVA).empty())
         ImpostaCella(riga, CAMPO_IVA, ivaPredefinita);
 
-    // A price or total kept with more decimals than its cell draws is computed with
-    // whole; only what is typed into its own cell replaces it.
+    // A price or total kept with more decimals than its cell draws counts at full
+    // precision; only what is typed into its own cell replaces it.
     const crvRigaDocumento& prima = m_righe.Riga(riga);
     double q = Tenuto(riga, CAMPO_QUANTITA, prima.quantita);
     double v = Tenuto(riga, CAMPO_IVA, prima.iva_perc);
