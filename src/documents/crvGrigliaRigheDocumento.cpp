@@ -21,6 +21,18 @@ struct Predefinito {
 const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, "1"}, {CAMPO_PREZZO, "0"},
                                    {CAMPO_TOTALE, "0"},   {CAMPO_TOTALE_IVATO, "0"},
                                    {CAMPO_SCONTO, "0"},   {CAMPO_SCONTO2, "0"}};
+
+// The number fields a row's cells go back into.
+struct NumeroRiga {
+    crvCampoRiga campo;
+    wxString crvRigaDocumento::*membro;
+};
+const NumeroRiga NUMERI[] = {{CAMPO_QUANTITA, &crvRigaDocumento::quantita},
+                             {CAMPO_IVA, &crvRigaDocumento::iva_perc},
+                             {CAMPO_PREZZO, &crvRigaDocumento::prezzo_unitario},
+                             {CAMPO_TOTALE, &crvRigaDocumento::totale},
+                             {CAMPO_SCONTO, &crvRigaDocumento::sconto},
+                             {CAMPO_SCONTO2, &crvRigaDocumento::sconto2}};
 } // namespace
 
 crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
@@ -93,10 +105,27 @@ void crvGrigliaRigheDocumento::ImpostaCella(int riga, crvCampoRiga campo, const 
     int c = m_indice[campo];
     if (c >= 0)
         m_griglia->SetCellValue(riga, c, valore);
+    m_scritto[campo] = true;
 }
 
 double crvGrigliaRigheDocumento::Numero(int riga, crvCampoRiga campo) const {
     return crvNumeri::LeggiReale(Cella(riga, campo));
+}
+
+double crvGrigliaRigheDocumento::NumeroCella(int riga, int colonna,
+                                             const wxString& memorizzato) const {
+    const wxString cella = m_griglia->GetCellValue(riga, colonna);
+    if (riga >= 0 && static_cast<size_t>(riga) < m_righe.Numero() &&
+        cella == TestoCella(static_cast<size_t>(riga), colonna))
+        return crvNumeri::LeggiReale(memorizzato);
+    return crvNumeri::LeggiReale(cella);
+}
+
+double crvGrigliaRigheDocumento::Tenuto(int riga, crvCampoRiga campo,
+                                        const wxString& memorizzato) const {
+    if (m_indice[campo] < 0 || campo == m_digitato || m_scritto[campo])
+        return Numero(riga, campo);
+    return NumeroCella(riga, m_indice[campo], memorizzato);
 }
 
 void crvGrigliaRigheDocumento::Scrivi(int riga, crvCampoRiga campo, double valore) {
@@ -315,15 +344,24 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         SegnaModifica();
     // The record changes below; the row's other cells keep what they show.
     FissaRiga(riga);
+    m_digitato = m_colonne[colonna].campo;
+    for (bool& s : m_scritto)
+        s = false;
     for (const Predefinito& d : PREDEFINITI)
         if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
             ImpostaCella(riga, d.campo, d.valore);
     if (m_indice[CAMPO_IVA] >= 0 && Cella(riga, CAMPO_IVA).empty())
         ImpostaCella(riga, CAMPO_IVA, ivaPredefinita);
 
-    double q = Numero(riga, CAMPO_QUANTITA), v = Numero(riga, CAMPO_IVA);
-    double p = Numero(riga, CAMPO_PREZZO), s1 = Numero(riga, CAMPO_SCONTO);
-    double s2 = Numero(riga, CAMPO_SCONTO2), t = Numero(riga, CAMPO_TOTALE);
+    // A price or total kept with more decimals than its cell draws counts at full
+    // precision; only what is typed into its own cell replaces it.
+    const crvRigaDocumento& prima = m_righe.Riga(riga);
+    double q = Tenuto(riga, CAMPO_QUANTITA, prima.quantita);
+    double v = Tenuto(riga, CAMPO_IVA, prima.iva_perc);
+    double p = Tenuto(riga, CAMPO_PREZZO, prima.prezzo_unitario);
+    double s1 = Tenuto(riga, CAMPO_SCONTO, prima.sconto);
+    double s2 = Tenuto(riga, CAMPO_SCONTO2, prima.sconto2);
+    double t = Tenuto(riga, CAMPO_TOTALE, prima.totale);
     double i = Numero(riga, CAMPO_TOTALE_IVATO);
     const crvAritmeticaRighe calcolo(arrotondamento);
     // A result that cannot be computed (a division by zero) leaves its cell as it is.
@@ -389,21 +427,19 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         if (m_indice[campo] >= 0)
             campoRiga = Cella(riga, campo);
     };
-    auto Valore = [&](crvCampoRiga campo, wxString& campoRiga) {
-        if (m_indice[campo] >= 0)
-            campoRiga = crvNumeri::FormattaG(Numero(riga, campo));
-    };
+    // Every number is read before any goes in: a cell still drawn from the record
+    // stands for what the record holds.
+    double numeri[sizeof NUMERI / sizeof NUMERI[0]];
+    for (size_t n = 0; n < sizeof NUMERI / sizeof NUMERI[0]; ++n)
+        numeri[n] = Tenuto(riga, NUMERI[n].campo, r.*NUMERI[n].membro);
+    for (size_t n = 0; n < sizeof NUMERI / sizeof NUMERI[0]; ++n)
+        if (m_indice[NUMERI[n].campo] >= 0)
+            r.*NUMERI[n].membro = crvNumeri::FormattaG(numeri[n]);
     Testo(CAMPO_CODICE, r.codice);
     Testo(CAMPO_CODICE_BARRE, r.codice_barre);
     Testo(CAMPO_DESCRIZIONE, r.descrizione);
     Testo(CAMPO_UNITA_MISURA, r.unita_misura);
     Testo(CAMPO_DATA_CONSEGNA, r.data_consegna);
-    Valore(CAMPO_QUANTITA, r.quantita);
-    Valore(CAMPO_IVA, r.iva_perc);
-    Valore(CAMPO_PREZZO, r.prezzo_unitario);
-    Valore(CAMPO_TOTALE, r.totale);
-    Valore(CAMPO_SCONTO, r.sconto);
-    Valore(CAMPO_SCONTO2, r.sconto2);
     if (m_prodottoTrovato) {
         r.lotto = m_prodotto.lotto;
         r.peso_lordo = m_prodotto.peso_lordo;

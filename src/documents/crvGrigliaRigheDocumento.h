@@ -130,6 +130,11 @@ protected:
     // Before the record of grid row `riga` changes: the row keeps reading as it does
     // now until the next refill.
     void FissaRiga(int riga);
+    // The number a cell of row `riga` stands for. While the cell still reads as the
+    // refill drew it from the record, it stands for the record's `memorizzato` with
+    // every digit (a price of 0.02075 drawn "0.0208"); a cell typed into or rewritten
+    // stands for what it reads. The caller says which cells were typed or rewritten.
+    double NumeroCella(int riga, int colonna, const wxString& memorizzato) const;
 
     // Appends the empty row of the new-row button (colli "1") or, `perTab`, of the Tab
     // key at the end of the last row (colli "0").
@@ -139,6 +144,10 @@ private:
     wxString Cella(int riga, crvCampoRiga campo) const;
     void ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore);
     double Numero(int riga, crvCampoRiga campo) const;
+    // What a number cell of the row being changed stands for: the cell typed into and
+    // those written since the change began read as they are, the others through
+    // NumeroCella.
+    double Tenuto(int riga, crvCampoRiga campo, const wxString& memorizzato) const;
     void Scrivi(int riga, crvCampoRiga campo, double valore);
     void AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore);
     void CercaProdotto(int riga, bool perCodiceBarre);
@@ -160,6 +169,9 @@ private:
     int m_indice[CAMPI_RIGA];
     // The Tab key in a quantity column has just checked the stock of the row.
     std::shared_ptr<bool> m_giacenzaVerificata = std::make_shared<bool>(false);
+    // The field typed into by the change under way, and the cells it has written.
+    crvCampoRiga m_digitato = CAMPO_NESSUNO;
+    bool m_scritto[CAMPI_RIGA] = {};
     // What the last product lookup found beyond the cells (batch, weights, packages).
     bool m_prodottoTrovato = false;
     crvRigaDocumento m_prodotto;

@@ -270,9 +270,11 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
     // An emptied code or barcode computes nothing: the row keeps its other cells.
     const bool calcola = !perCodice || !g->GetCellValue(r, c).empty();
+    bool trovato = false;
     if (perCodice && calcola) {
         RigaFornitura prodotto;
-        if (CercaProdotto(r, c == COL_CODICE_BARRE, prodotto)) {
+        trovato = CercaProdotto(r, c == COL_CODICE_BARRE, prodotto);
+        if (trovato) {
             // The row keeps what the product was taken with.
             record.lotto = prodotto.lotto;
             record.unita_misura = prodotto.unita_misura;
@@ -286,18 +288,23 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     }
 
     const int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
+    // The row's numbers as it keeps them, behind cells that draw prices and costs with
+    // four decimals; the product found fills its cells anew.
+    wxString RigaFornitura::*const campi[VF_NUMERO] = {
+        &RigaFornitura::quantita,        &RigaFornitura::iva_perc,
+        &RigaFornitura::prezzo_base,     &RigaFornitura::sconto,
+        &RigaFornitura::prezzo_unitario, &RigaFornitura::totale,
+        &RigaFornitura::costo_medio,     &RigaFornitura::prezzo_listino,
+        &RigaFornitura::margine,         &RigaFornitura::ricarico};
     crvNumeriRigaFornitura v;
     for (int f = 0; f < VF_NUMERO; ++f) {
-        const wxString testo = g->GetCellValue(r, COLONNA_DI_VALORE[f]);
+        const int col = COLONNA_DI_VALORE[f];
+        const wxString testo = g->GetCellValue(r, col);
         v.valore[f] = f == VF_MARGINE || f == VF_RICARICO
                           ? crvRegolePrezzo::Percentuale(testo, memorizzato[f], tenuto[f])
-                          : Reale(testo);
+                      : col == c || trovato ? Reale(testo)
+                                            : NumeroCella(r, col, record.*campi[f]);
     }
-    // The average cost as the row keeps it, while its cell shows it with the refill's
-    // four decimals.
-    if (record.costo_medio.length() &&
-        g->GetCellValue(r, COL_COSTO_MEDIO) == crvNumeri::Formatta4f(Reale(record.costo_medio)))
-        v.valore[VF_COSTO_MEDIO] = Reale(record.costo_medio);
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
         const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);
@@ -317,16 +324,12 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
     record.codice = g->GetCellValue(r, COL_CODICE);
     record.descrizione = g->GetCellValue(r, COL_DESCRIZIONE);
-    record.quantita = crvNumeri::FormattaG(Reale(g->GetCellValue(r, COL_QUANTITA)));
-    record.iva_perc = crvNumeri::FormattaG(Reale(g->GetCellValue(r, COL_IVA)));
-    record.prezzo_base = g->GetCellValue(r, COL_PREZZO_BASE);
-    record.sconto = g->GetCellValue(r, COL_SCONTO);
-    record.prezzo_unitario = g->GetCellValue(r, COL_PREZZO_UNITARIO);
-    record.totale = g->GetCellValue(r, COL_TOTALE);
+    for (int f : {VF_QUANTITA, VF_IVA, VF_PREZZO_BASE, VF_SCONTO, VF_PREZZO_UNITARIO, VF_TOTALE,
+                  VF_COSTO_MEDIO})
+        record.*campi[f] = crvNumeri::FormattaG(v[f]);
     record.prezzo_listino = g->GetCellValue(r, COL_LISTINO);
     record.prezzo_listino2 = g->GetCellValue(r, COL_LISTINO2);
     record.prezzo_listino3 = g->GetCellValue(r, COL_LISTINO3);
-    record.costo_medio = g->GetCellValue(r, COL_COSTO_MEDIO);
     record.ricarico = crvRegolePrezzo::TestoPieno(v[VF_RICARICO]);
     record.margine = crvRegolePrezzo::TestoPieno(v[VF_MARGINE]);
     record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);

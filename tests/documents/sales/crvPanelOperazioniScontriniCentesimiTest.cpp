@@ -172,3 +172,26 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
     EXPECT_EQ(Inviati(), "KXCL\n" + inviate);
     EXPECT_EQ(Archivio(Db()), archivio);
 }
+
+// A stored row at a price of more decimals than the two drawn (0.02075, drawn 0.02) keeps
+// it when its quantity is typed: 1000 pieces are 20.75, not the 20.00 of the drawn price,
+// and OK stores the price as it was.
+TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
+    const long long id = ScontrinoSalvato(1, Oggi(), {{"", "Dado", "1", "0.02075"}});
+    crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(cassa);
+    wxGrid* righe = cassa->m_grigliaRighe;
+    crvTest::ColonneNellaGriglia(righe);
+    enum { C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
+    ASSERT_EQ(righe->GetNumberRows(), 1);
+    EXPECT_EQ(righe->GetCellValue(0, C_PREZZO), "0.02");
+    crvTest::DigitaInCellaETab(righe, 0, C_QUANTITA, "1000");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvDisegnoCellaNumerica::Testo(righe->GetCellValue(0, C_TOTALE), 2), "20.75");
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "20.75");
+    Premi(cassa->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT quantita || ' ' || prezzo_unitario FROM righe_scontrini"),
+              "1000.0 0.02075");
+    EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "20.75");
+}
