@@ -1,6 +1,7 @@
 #include "support/crvTestAttesa.h"
 #include <wx/progdlg.h>
 #include <wx/toplevel.h>
+#include <algorithm>
 
 namespace {
 wxGenericProgressDialog* Box() {
@@ -32,13 +33,31 @@ bool crvTestAttesa::BoxAperto() {
 
 void crvTestAttesa::Battito(wxTimerEvent&) {
     ++m_battiti;
+    const long long ora = Trascorsi();
+    if (m_primoBattito < 0)
+        m_primoBattito = ora;
+    m_ultimoBattito = ora;
     wxGenericProgressDialog* box = Box();
-    if (!box)
+    if (!box) {
+        m_inCorso.clear();
         return;
+    }
     const wxString testo = box->GetMessage();
     if (m_testi.empty() || m_testi.back() != testo)
         m_testi.push_back(testo);
+    // the run of ticks that saw this text in a row
+    if (m_inCorso != testo) {
+        m_inCorso = testo;
+        m_daInCorso = ora;
+    }
+    long long& piuLungo = m_mostrato[testo];
+    piuLungo = std::max(piuLungo, ora - m_daInCorso);
     for (wxWindow* w : wxTopLevelWindows)
         if (w != box && w->IsShown() && w->IsEnabled())
             m_bloccate = false;
+}
+
+long long crvTestAttesa::MostratoPer(const wxString& testo) const {
+    const auto visto = m_mostrato.find(testo);
+    return visto == m_mostrato.end() ? 0 : visto->second;
 }

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 #include <wx/timer.h>
 #include <chrono>
+#include <map>
 #include <vector>
 
 // Watches a wait of the program from inside the event loop: a timer ticks while the
@@ -15,8 +16,15 @@ public:
 
     // Milliseconds since the watch began.
     long long Trascorsi() const;
-    // How often the timer fired: the event loop ran.
+    // How often the timer fired: the event loop ran. A loaded machine turns it seldom,
+    // so a test sees that it ran through a wait by when it first and last fired (ms
+    // since the watch began, -1 before it fired): they are the wait's length apart.
     int Battiti() const { return m_battiti; }
+    long long PrimoBattito() const { return m_primoBattito; }
+    long long UltimoBattito() const { return m_ultimoBattito; }
+    // The longest time the timer saw the box say `testo` without a break (ms): how long
+    // the program waited at that step, whatever came before and after it.
+    long long MostratoPer(const wxString& testo) const;
     // The box's texts in the order they showed, each once in a row.
     const std::vector<wxString>& Testi() const { return m_testi; }
     // Whether, while the box was up, every other top-level window refused input.
@@ -30,6 +38,10 @@ private:
     std::chrono::steady_clock::time_point m_inizio = std::chrono::steady_clock::now();
     wxTimer m_timer;
     int m_battiti = 0;
+    long long m_primoBattito = -1, m_ultimoBattito = -1;
+    std::map<wxString, long long> m_mostrato; // see MostratoPer
+    wxString m_inCorso;                        // the text of the ticks in a row so far
+    long long m_daInCorso = 0;
     std::vector<wxString> m_testi;
     bool m_bloccate = true;
 };

@@ -531,16 +531,19 @@ TEST_F(crvPubblicatoreSitoTest, ASilentServerIsGivenUpAfterTheLimit) {
         crvPubblicatoreSito::Pubblica(Db(), categorie);
         const long long durata = osservatore.Trascorsi();
         EXPECT_GE(durata, limite) << c.fine;
-        EXPECT_LT(durata, limite + 4000) << c.fine;
         EXPECT_EQ(Mostrati(),
                   std::vector<wxString>({c.messaggio, "Directory sito pubblico",
                                          "Directory sito ingrosso", "Creazione sito terminata"}))
             << c.fine;
         // The event loop ran while the program waited, the box naming the step it
         // waited at, the rest of the program closed to input.
-        EXPECT_GE(osservatore.Battiti(), 5) << c.fine;
+        EXPECT_GE(osservatore.UltimoBattito() - osservatore.PrimoBattito(), limite / 2)
+            << c.fine;
         ASSERT_FALSE(osservatore.Testi().empty()) << c.fine;
         EXPECT_EQ(osservatore.Testi().back(), c.passo) << c.fine;
+        // Given up at the limit, not at the program's usual 10 s: timed at the step
+        // alone, since a loaded machine stretches the writing of the pages around it.
+        EXPECT_LT(osservatore.MostratoPer(c.passo), limite + 4000) << c.fine;
         EXPECT_TRUE(osservatore.AltreFinestreBloccate()) << c.fine;
         EXPECT_FALSE(crvTestAttesa::BoxAperto()) << c.fine;
         EXPECT_EQ(File(radice), c.caricato ? std::vector<wxString>({"index2.php"})

@@ -79,8 +79,9 @@ crvServerFtpProva::crvServerFtpProva(const wxString& radice, const wxString& ute
         m_pid = 0;
         return;
     }
+    // Bounded, and long: on a loaded machine Python takes seconds to start.
     wxStopWatch attesa;
-    while (!wxFileName::FileExists(filePorta) && attesa.Time() < 10000)
+    while (!wxFileName::FileExists(filePorta) && attesa.Time() < 60000)
         wxMilliSleep(20);
     wxFFile file(filePorta, "r");
     wxString testo;

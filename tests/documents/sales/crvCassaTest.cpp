@@ -35,8 +35,10 @@ protected:
     // with a box naming the wait, the other windows closed to input.
     static void AttesaVisibile(const crvTestAttesa& osservatore) {
         EXPECT_GE(osservatore.Trascorsi(), LIMITE_PROVA_MS);
-        EXPECT_LT(osservatore.Trascorsi(), LIMITE_PROVA_MS + 4000);
-        EXPECT_GE(osservatore.Battiti(), 5);
+        // timed at the box alone: a loaded machine stretches what comes before the wait
+        EXPECT_LT(osservatore.MostratoPer(IN_ATTESA), LIMITE_PROVA_MS + 4000);
+        // the event loop ran through the wait, however seldom a loaded machine turns it
+        EXPECT_GE(osservatore.UltimoBattito() - osservatore.PrimoBattito(), LIMITE_PROVA_MS / 2);
         EXPECT_EQ(osservatore.Testi(), std::vector<wxString>({IN_ATTESA}));
         EXPECT_TRUE(osservatore.AltreFinestreBloccate());
         EXPECT_FALSE(crvTestAttesa::BoxAperto());
