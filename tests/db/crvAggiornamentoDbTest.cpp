@@ -535,6 +535,10 @@ TEST_F(crvAggiornamentoDbTest, EveryLabelIsDrawnHoweverShortTheStep) {
     std::vector<Disegno> disegnati;
     crvFinestraAggiornamento::ImpostaOsservatore(
         [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+            // A step that takes longer than the window's interval (a loaded machine
+            // makes any step do so) also draws it from inside: not a text of its own.
+            if (valore < 0)
+                return;
             Disegno d{valore, testo, false, false, -1};
             for (wxWindow* figlio : finestra.GetChildren()) {
                 if (auto* etichetta = dynamic_cast<wxStaticText*>(figlio))
