@@ -11,6 +11,7 @@
 // the measurements (every N-th in their order, from the K-th), so that the suite runs
 // the shares side by side. --elenco prints the names of the measurements the other
 // options keep, one a line, and runs none.
+#include "support/crvLavoroFiglio.h"
 #include "crvMisura.h"
 #include "crvStrumentoBench.h"
 #include <wx/filename.h>
@@ -39,6 +40,8 @@ double Mediana(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The window watcher runs in a process of its own started from this program.
+    crvLavoroFiglio::EseguiSeChiesto(argc, argv);
     crvStrumentoBench strumento(argc, argv);
     if (!strumento.IsOk())
         return 2;

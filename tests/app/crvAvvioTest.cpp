@@ -9,6 +9,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelClienti.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
@@ -22,11 +23,9 @@
 #include <wx/modalhook.h>
 #include <wx/progdlg.h>
 #include <wx/weakref.h>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -407,29 +406,6 @@ void ControllaRifiuto(const crvBoxMostrato& box, const char* motivo, const wxStr
     }
 }
 
-pid_t BloccaFile(const wxString& percorso) {
-    int canale[2];
-    if (pipe(canale) != 0)
-        return -1;
-    pid_t figlio = fork();
-    if (figlio == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(percorso.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO scontrini VALUES(NULL,1,'',0)", nullptr,
-                     nullptr, nullptr);
-        if (write(canale[1], "x", 1) != 1)
-            _exit(1);
-        for (;;)
-            pause();
-    }
-    char c;
-    close(canale[1]);
-    if (read(canale[0], &c, 1) != 1)
-        ADD_FAILURE() << "the locking process did not start";
-    close(canale[0]);
-    return figlio;
-}
-
 // Bytes that are no file format at all, the same at every run.
 wxString ByteCasuali(size_t n) {
     std::string b(n, '\0');
@@ -490,11 +466,11 @@ const crvCasoFile CASI_FILE[] = {
      [](crvAvvioFileTest* t, std::function<void()>& pulizia) {
          wxString p = t->Percorso("occupato.crv");
          t->CreaDb(p);
-         pid_t figlio = BloccaFile(p);
-         pulizia = [figlio] {
-             kill(figlio, SIGKILL);
-             waitpid(figlio, nullptr, 0);
-         };
+         auto altro = std::make_shared<crvSecondoProgramma>(p);
+         if (!altro->Esegui("BEGIN EXCLUSIVE; INSERT INTO scontrini VALUES(NULL,1,'',0);"))
+             ADD_FAILURE() << "the other program did not take the file";
+         // Its end closes its input: the transaction rolls back.
+         pulizia = [altro = std::move(altro)]() mutable { altro.reset(); };
          return p;
      },
      "il file è in uso da un altro programma; riprovare più tardi.", false},
@@ -611,6 +587,8 @@ TEST_F(crvAvvioFileTest, BadChoicesAreReportedAndNotRemembered) {
                 utente = std::make_unique<crvTestUtenteComune>();
             EXPECT_FALSE(wxGetApp().ScegliDatabase(Finestra()));
         }
+        // As the program left it, before another program's end changes it.
+        const auto dopo = crvTest::Istantanea(Cartella());
         if (pulizia)
             pulizia();
         // Reported, then "Scelta DB" again; cancelled on a first start, the program ends.
@@ -618,7 +596,7 @@ TEST_F(crvAvvioFileTest, BadChoicesAreReportedAndNotRemembered) {
         EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[2].testo, "Scelta DB");
         ControllaRifiuto(crvTestDialoghi::Get().Mostrati()[1], caso.motivo, percorso);
         // Nothing created, changed or remembered.
-        EXPECT_EQ(crvTest::Istantanea(Cartella()), prima);
+        EXPECT_EQ(dopo, prima);
         wxString ricordato;
         EXPECT_FALSE(Chiave(ricordato));
         crvTest::SvuotaEventi();

@@ -3,6 +3,7 @@
 #include "db/crvDatabase.h"
 #include "db/crvFinestraAggiornamento.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "support/crvLavoroFiglio.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
@@ -405,6 +406,33 @@ struct crvInterruzioneCopia {
 };
 } // namespace
 
+// The backup copy of the file argomenti[0] on the day argomenti[2], by a program of
+// version argomenti[1], under a limit of argomenti[3] bytes on the size of its files
+// (0: none) whose signal kills it ("uccide") or is ignored ("ignora"); once the file is
+// open it says so on descriptor argomenti[5] (-1: none). 0 when the copy was made.
+CRV_LAVORO_FIGLIO(CopiaDiSicurezzaSottoUnLimite) {
+    const unsigned long long limite = std::stoull(argomenti[3]);
+    if (limite > 0) {
+        signal(SIGXFSZ, argomenti[4] == "ignora" ? SIG_IGN : SIG_DFL);
+        rlimit r;
+        getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = static_cast<rlim_t>(limite);
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    crvDatabase db;
+    if (!db.Apri(wxString::FromUTF8(argomenti[0])))
+        return 3;
+    wxDateTime giorno;
+    giorno.ParseISODate(argomenti[2]);
+    std::vector<crvPassoAggiornamento> nessuna;
+    crvAggiornamentoDb agg(db, nessuna, wxString::FromUTF8(argomenti[1]));
+    agg.ImpostaGiorno(giorno);
+    const int canale = std::stoi(argomenti[5]);
+    if (canale >= 0 && write(canale, "x", 1) != 1)
+        return 4;
+    return agg.CopiaDiSicurezza() ? 0 : 1;
+}
+
 // A copy killed (or failing) anywhere leaves no backup that is not whole, and the file
 // is not upgraded; the next start writes a good backup and upgrades.
 TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
@@ -455,29 +483,15 @@ TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
         SCOPED_TRACE(caso.nome);
         int canale[2];
         ASSERT_EQ(pipe(canale), 0);
-        pid_t figlio = fork();
+        const std::string limite =
+            caso.limite > 0
+                ? std::to_string(static_cast<unsigned long long>(dimensione.GetValue() * caso.limite))
+                : "0";
+        const pid_t figlio = crvLavoroFiglio::Avvia(
+            "CopiaDiSicurezzaSottoUnLimite",
+            {percorso.utf8_string(), "1.2", giorno.FormatISODate().utf8_string(), limite,
+             caso.ignoraLimite ? "ignora" : "uccide", std::to_string(canale[1])});
         ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            close(canale[0]);
-            // No window in the child: the box goes nowhere.
-            crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
-            if (caso.limite > 0) {
-                signal(SIGXFSZ, caso.ignoraLimite ? SIG_IGN : SIG_DFL);
-                rlimit r;
-                getrlimit(RLIMIT_FSIZE, &r);
-                r.rlim_cur = static_cast<rlim_t>(dimensione.GetValue() * caso.limite);
-                setrlimit(RLIMIT_FSIZE, &r);
-            }
-            crvDatabase db;
-            if (!db.Apri(percorso))
-                _exit(3);
-            std::vector<crvPassoAggiornamento> nessuna;
-            crvAggiornamentoDb agg(db, nessuna, "1.2");
-            agg.ImpostaGiorno(giorno);
-            if (write(canale[1], "x", 1) != 1)
-                _exit(4);
-            _exit(agg.CopiaDiSicurezza() ? 0 : 1);
-        }
         close(canale[1]);
         char c;
         ASSERT_EQ(read(canale[0], &c, 1), 1);

@@ -1,5 +1,6 @@
 #include "db/crvAperturaDb.h"
 #include "db/crvSchema.h"
+#include "support/crvLavoroFiglio.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
@@ -267,6 +268,31 @@ TEST_F(crvAperturaDbTest, ASqliteFileOfAnotherProgramIsNotTouched) {
     EXPECT_EQ(dopo, prima);
 }
 
+// Writes rows in one transaction for ever, and says so on descriptor argomenti[1] once
+// the transaction is in the file (argomenti[0]).
+CRV_LAVORO_FIGLIO(ScriveUnaTransazioneSenzaFine) {
+    const int canale = std::stoi(argomenti[1]);
+    // A small page cache makes the transaction spill into the file before it ends.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(argomenti[0].c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA cache_size=8; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO righe_fatture(id, id_fattura, descrizione) "
+                       "VALUES(NULL, ?, hex(randomblob(200)))",
+                       -1, &st, nullptr);
+    for (long i = 0;; ++i) {
+        sqlite3_bind_int64(st, 1, i);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            return 2;
+        sqlite3_reset(st);
+        if (i == 20000 && write(canale, "x", 1) != 1)
+            return 3;
+    }
+}
+
 TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
     wxString percorso = Percorso("ditta.crv");
     {
@@ -278,29 +304,9 @@ TEST_F(crvAperturaDbTest, AWriterKilledMidTransactionLeavesNoTrace) {
     }
     int canale[2];
     ASSERT_EQ(pipe(canale), 0);
-    pid_t figlio = fork();
+    const pid_t figlio = crvLavoroFiglio::Avvia(
+        "ScriveUnaTransazioneSenzaFine", {percorso.utf8_string(), std::to_string(canale[1])});
     ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        // A small page cache makes the transaction spill into the file before it ends.
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(percorso.utf8_str().data(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-                SQLITE_OK ||
-            sqlite3_exec(db, "PRAGMA cache_size=8; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            _exit(1);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO righe_fatture(id, id_fattura, descrizione) "
-                           "VALUES(NULL, ?, hex(randomblob(200)))",
-                           -1, &st, nullptr);
-        for (long i = 0;; ++i) {
-            sqlite3_bind_int64(st, 1, i);
-            if (sqlite3_step(st) != SQLITE_DONE)
-                _exit(2);
-            sqlite3_reset(st);
-            if (i == 20000 && write(canale[1], "x", 1) != 1)
-                _exit(3);
-        }
-    }
     close(canale[1]);
     char c = 0;
     ASSERT_EQ(read(canale[0], &c, 1), 1);
@@ -432,6 +438,17 @@ TEST_F(crvAperturaDbTest, AnUpgradeStepThatFillsTheDiskIsUndoneBeforeItsBox) {
     EXPECT_EQ(Conta(db, "SELECT count(*) FROM fatture"), 20000);
 }
 
+// Takes the upgrade lock of the file argomenti[0], says so on descriptor argomenti[1]
+// and holds it until killed.
+CRV_LAVORO_FIGLIO(TieneIlBloccoDiAggiornamento) {
+    crvBloccoAggiornamento blocco(wxString::FromUTF8(argomenti[0]));
+    if (blocco.Prova() != crvBloccoAggiornamento::PRESO ||
+        write(std::stoi(argomenti[1]), "x", 1) != 1)
+        return 1;
+    for (;;)
+        pause();
+}
+
 // A backup copy that an earlier opening left unfinished (its program killed while it
 // copied), of another day, is removed by the next opening; one that another program is
 // writing now is left to it.
@@ -450,23 +467,11 @@ TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
     const wxString parziale =
         crvAggiornamentoDb::NomeParziale(crvAggiornamentoDb::NomeCopia(percorso, ieri));
     // A program killed half way through its copy, by the limit on the size of its files.
-    const pid_t figlio = fork();
+    const std::string limite = std::to_string(wxFileName::GetSize(percorso).GetValue() / 2);
+    const pid_t figlio = crvLavoroFiglio::Avvia(
+        "CopiaDiSicurezzaSottoUnLimite", {percorso.utf8_string(), "8.47",
+                                          ieri.FormatISODate().utf8_string(), limite, "uccide", "-1"});
     ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
-        signal(SIGXFSZ, SIG_DFL);
-        rlimit r;
-        getrlimit(RLIMIT_FSIZE, &r);
-        r.rlim_cur = rlim_t(wxFileName::GetSize(percorso).GetValue() / 2);
-        setrlimit(RLIMIT_FSIZE, &r);
-        crvDatabase db;
-        if (!db.Apri(percorso))
-            _exit(3);
-        std::vector<crvPassoAggiornamento> nessuna;
-        crvAggiornamentoDb agg(db, nessuna, "8.47");
-        agg.ImpostaGiorno(ieri);
-        _exit(agg.CopiaDiSicurezza() ? 0 : 1);
-    }
     int stato = 0;
     ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
     ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
@@ -478,16 +483,9 @@ TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
     {
         int canale[2];
         ASSERT_EQ(pipe(canale), 0);
-        const pid_t altro = fork();
+        const pid_t altro = crvLavoroFiglio::Avvia(
+            "TieneIlBloccoDiAggiornamento", {percorso.utf8_string(), std::to_string(canale[1])});
         ASSERT_GE(altro, 0);
-        if (altro == 0) {
-            close(canale[0]);
-            crvBloccoAggiornamento blocco(percorso);
-            if (blocco.Prova() != crvBloccoAggiornamento::PRESO || write(canale[1], "x", 1) != 1)
-                _exit(1);
-            pause();
-            _exit(0);
-        }
         close(canale[1]);
         char c = 0;
         ASSERT_EQ(read(canale[0], &c, 1), 1);

@@ -1,4 +1,5 @@
 #include "support/crvPixelFinestra.h"
+#include "support/crvLavoroFiglio.h"
 #include <wx/window.h>
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <string>
 
 namespace {
 int Ignora(Display*, XErrorEvent*) {
@@ -76,6 +79,9 @@ bool Impronta(Display* schermo, Window finestra, uint64_t& impronta) {
 [[noreturn]] void Osserva(int comandi, int risultati) {
     Display* schermo = XOpenDisplay(nullptr);
     XSetErrorHandler(&Ignora);
+    const char pronto = 'p';
+    if (!Scrivi(risultati, &pronto, 1))
+        _exit(1);
     Window finestra = 0;
     crvPixelFinestra::Esito esito;
     uint64_t ultimo = 0;
@@ -119,6 +125,11 @@ bool Impronta(Display* schermo, Window finestra, uint64_t& impronta) {
 }
 } // namespace
 
+// The watcher's process: commands on descriptor argomenti[0], results on argomenti[1].
+CRV_LAVORO_FIGLIO(OsservaLaFinestra) {
+    Osserva(std::stoi(argomenti[0]), std::stoi(argomenti[1]));
+}
+
 int64_t crvPixelFinestra::Adesso() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -134,16 +145,22 @@ crvPixelFinestra::crvPixelFinestra() {
         close(comandi[1]);
         return;
     }
-    m_figlio = fork();
-    if (m_figlio == 0) {
-        close(comandi[1]);
-        close(risultati[0]);
-        Osserva(comandi[0], risultati[1]);
-    }
+    // This process's ends stay here: the watcher sees the end of its commands when
+    // this process closes them.
+    fcntl(comandi[1], F_SETFD, FD_CLOEXEC);
+    fcntl(risultati[0], F_SETFD, FD_CLOEXEC);
+    m_figlio = crvLavoroFiglio::Avvia("OsservaLaFinestra",
+                                      {std::to_string(comandi[0]), std::to_string(risultati[1])});
     close(comandi[0]);
     close(risultati[1]);
     m_comandi = comandi[1];
     m_risultati = risultati[0];
+    // Watching from here on, as a fork would be at once.
+    char pronto = 0;
+    if (m_figlio > 0 && !Leggi(m_risultati, &pronto, 1)) {
+        waitpid(m_figlio, nullptr, 0);
+        m_figlio = -1;
+    }
     if (m_figlio < 0) {
         close(m_comandi);
         close(m_risultati);

@@ -4,6 +4,7 @@
 #include "support/crvTestCritici.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestGestoreFinestre.h"
+#include "support/crvLavoroFiglio.h"
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -197,6 +198,7 @@ Display* AttendiDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    crvLavoroFiglio::EseguiSeChiesto(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "common/crvFileIntero.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "common/crvAttesa.h"
+#include "support/crvLavoroFiglio.h"
 #include "support/crvTestAttesa.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestDialoghi.h"
@@ -20,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -580,32 +582,84 @@ struct crvScritturaFiglio {
     int lettura = -1;
 };
 
+// What the writer in another process is under: a limit on the size of its files
+// (0: none), whose signal kills it unless ignored; the user it runs as (0: the same).
+struct crvCondizioniScrittura {
+    unsigned long long limite = 0;
+    bool ignoraSegnale = false;
+    unsigned utente = 0;
+};
+} // namespace
+
+// Writes the site into the folder argomenti[1] on its own connection to the database
+// argomenti[0] under the conditions argomenti[3..5]; it sends back every warning on
+// descriptor argomenti[2]. The categories follow, three arguments each.
+CRV_LAVORO_FIGLIO(ScriveIlSito) {
+    const unsigned long long limite = std::stoull(argomenti[3]);
+    if (limite > 0) {
+        std::signal(SIGXFSZ, argomenti[4] == "ignora" ? SIG_IGN : SIG_DFL);
+        rlimit r;
+        getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = rlim_t(limite);
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    const unsigned utente = unsigned(std::stoul(argomenti[5]));
+    if (utente && (setresgid(utente, utente, utente) != 0 || setresuid(utente, utente, utente) != 0))
+        return 5;
+    std::vector<crvCategoriaSito> categorie;
+    for (size_t i = 6; i + 2 < argomenti.size(); i += 3)
+        categorie.push_back({wxString::FromUTF8(argomenti[i]), wxString::FromUTF8(argomenti[i + 1]),
+                             std::stoi(argomenti[i + 2])});
+    crvDatabase db;
+    if (!db.Apri(wxString::FromUTF8(argomenti[0]), SQLITE_OPEN_READONLY))
+        return 3;
+    const int canale = std::stoi(argomenti[2]);
+    crvScritturaSito scrittura(db, categorie, [&](const wxString& t) {
+        const std::string riga = (t + "\n").utf8_string();
+        if (write(canale, riga.data(), riga.size()) != ssize_t(riga.size()))
+            _exit(4);
+    });
+    scrittura.Scrivi(wxString::FromUTF8(argomenti[1]), crvPagineSito::INGROSSO);
+    return 0;
+}
+
+// Completes the page argomenti[0] that it began, once a byte comes on descriptor
+// argomenti[1]; 0 when the page is in place.
+CRV_LAVORO_FIGLIO(ScriveUnaPaginaAltrui) {
+    crvFileIntero pagina(wxString::FromUTF8(argomenti[0]));
+    char c;
+    if (!pagina.IsAperto() || read(std::stoi(argomenti[1]), &c, 1) != 1)
+        return 2;
+    return pagina.Scrivi("scritta dall'altro", 18) && pagina.Completa() ? 0 : 1;
+}
+
+namespace {
 // Starts a child that writes the site into `cartella` on its own connection to the
-// database, after `prepara` (its limits, its user); it sends back every warning.
+// database, under `condizioni`; it sends back every warning.
 crvScritturaFiglio AvviaScrittura(const wxString& percorsoDb,
                                   const std::vector<crvCategoriaSito>& categorie,
-                                  const wxString& cartella, const std::function<void()>& prepara) {
+                                  const wxString& cartella,
+                                  const crvCondizioniScrittura& condizioni = {}) {
     int canale[2];
     if (pipe(canale) != 0)
         return {};
-    const pid_t figlio = fork();
-    if (figlio == 0) {
-        close(canale[0]);
-        // No window in the child: a box goes nowhere.
-        crvSegnalatoreErrori::ImpostaDestinazione([](const wxString&, const wxString&) {});
-        prepara();
-        crvDatabase db;
-        if (!db.Apri(percorsoDb, SQLITE_OPEN_READONLY))
-            _exit(3);
-        crvScritturaSito scrittura(db, categorie, [&](const wxString& t) {
-            const std::string riga = (t + "\n").utf8_string();
-            if (write(canale[1], riga.data(), riga.size()) != ssize_t(riga.size()))
-                _exit(4);
-        });
-        scrittura.Scrivi(cartella, crvPagineSito::INGROSSO);
-        _exit(0);
+    // Only the child's end of the pipe keeps it open once the child ends.
+    fcntl(canale[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> argomenti = {
+        percorsoDb.utf8_string(), cartella.utf8_string(), std::to_string(canale[1]),
+        std::to_string(condizioni.limite), condizioni.ignoraSegnale ? "ignora" : "uccide",
+        std::to_string(condizioni.utente)};
+    for (const crvCategoriaSito& c : categorie) {
+        argomenti.push_back(c.id.utf8_string());
+        argomenti.push_back(c.nome.utf8_string());
+        argomenti.push_back(std::to_string(c.livello));
     }
+    const pid_t figlio = crvLavoroFiglio::Avvia("ScriveIlSito", argomenti);
     close(canale[1]);
+    if (figlio < 0) {
+        close(canale[0]);
+        return {};
+    }
     return {figlio, canale[0]};
 }
 
@@ -650,16 +704,9 @@ TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting)
     // Killed by the kernel part way into its first page (a file-size limit, its signal
     // left to kill).
     int stato = 0;
-    FineScrittura(AvviaScrittura(percorsoDb, categorie, cartella,
-                                 [] {
-                                     // The test process ignores the signal; this
-                                     // writer is to die of it.
-                                     std::signal(SIGXFSZ, SIG_DFL);
-                                     rlimit r;
-                                     getrlimit(RLIMIT_FSIZE, &r);
-                                     r.rlim_cur = 100;
-                                     setrlimit(RLIMIT_FSIZE, &r);
-                                 }),
+    crvCondizioniScrittura limite;
+    limite.limite = 100;
+    FineScrittura(AvviaScrittura(percorsoDb, categorie, cartella, limite),
                   stato);
     ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
     std::vector<wxString> lasciati = Nascosti(cartella);
@@ -671,7 +718,7 @@ TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting)
     {
         crvSecondoProgramma altro(percorsoDb);
         ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE magazzino SET codice = codice;"));
-        const crvScritturaFiglio f = AvviaScrittura(percorsoDb, categorie, cartella, [] {});
+        const crvScritturaFiglio f = AvviaScrittura(percorsoDb, categorie, cartella);
         bool visto = false;
         for (int i = 0; i < 2000 && !visto; ++i) {
             for (const wxString& n : Nascosti(cartella))
@@ -695,16 +742,11 @@ TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting)
     // Another program writing a page now, and hidden files that are not ours.
     int via[2];
     ASSERT_EQ(pipe(via), 0);
-    const pid_t scrittore = fork();
+    fcntl(via[1], F_SETFD, FD_CLOEXEC);
+    const pid_t scrittore = crvLavoroFiglio::Avvia(
+        "ScriveUnaPaginaAltrui",
+        {wxFileName(cartella, "categoria1.php").GetFullPath().utf8_string(), std::to_string(via[0])});
     ASSERT_GE(scrittore, 0);
-    if (scrittore == 0) {
-        close(via[1]);
-        crvFileIntero pagina(wxFileName(cartella, "categoria1.php").GetFullPath());
-        char c;
-        if (!pagina.IsAperto() || read(via[0], &c, 1) != 1)
-            _exit(2);
-        _exit(pagina.Scrivi("scritta dall'altro", 18) && pagina.Completa() ? 0 : 1);
-    }
     close(via[0]);
     std::vector<wxString> altrui = {".htaccess", ".index.php.orig", ".note.txt.Ab12Cd",
                                     ".categoria2.php.Ab12C"};
@@ -749,23 +791,13 @@ TEST_F(crvPubblicatoreSitoTest, APageThatCannotBeWrittenSaysWhy) {
         const char* nome;
         bool apertura; // the page could not even be begun
         const char* motivo;
-        std::function<void(const wxString& cartella)> prepara;
+        crvCondizioniScrittura condizioni;
+        bool cartellaChiusa; // the folder may not be written to
     } casi[] = {
-        {"the disk is full", false, "il disco è pieno.",
-         [](const wxString&) {
-             // Writes past a few bytes fail, their signal ignored as the program does.
-             signal(SIGXFSZ, SIG_IGN);
-             rlimit r;
-             getrlimit(RLIMIT_FSIZE, &r);
-             r.rlim_cur = 64;
-             setrlimit(RLIMIT_FSIZE, &r);
-         }},
+        // Writes past a few bytes fail, their signal ignored as the program does.
+        {"the disk is full", false, "il disco è pieno.", {64, true, 0}, false},
         {"no permission", true, "permessi insufficienti per scrivere nella cartella.",
-         [](const wxString& cartella) {
-             chmod(cartella.fn_str(), 0555);
-             if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
-                 _exit(5);
-         }},
+         {0, false, 65534}, true},
     };
     crvTestUtenteComune::ApriCartella(crvTestAmbiente::Cartella());
     for (const auto& c : casi) {
@@ -781,11 +813,12 @@ TEST_F(crvPubblicatoreSitoTest, APageThatCannotBeWrittenSaysWhy) {
         for (const wxString& nome : PAGINE)
             prima[nome] = Leggi(cartella, nome);
         ASSERT_EQ(chmod(Db().Percorso().fn_str(), 0644), 0);
+        if (c.cartellaChiusa)
+            ASSERT_EQ(chmod(cartella.fn_str(), 0555), 0);
 
         int stato = 0;
         const std::vector<wxString> avvisi =
-            FineScrittura(AvviaScrittura(Db().Percorso(), categorie, cartella,
-                                         [&] { c.prepara(cartella); }),
+            FineScrittura(AvviaScrittura(Db().Percorso(), categorie, cartella, c.condizioni),
                           stato);
         EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
         std::vector<wxString> attesi;

@@ -1,5 +1,6 @@
 #include "documents/sales/crvSalvataggioFattura.h"
 #include "documents/crvTestDocumenti.h"
+#include "support/crvLavoroFiglio.h"
 #include "support/crvTestDialoghi.h"
 #include <wx/msgdlg.h>
 #include <csignal>
@@ -24,6 +25,13 @@ protected:
     void SetUp() override {
         crvTestDocumenti::SetUp();
         cliente = Cliente("Rossi s.r.l.");
+        testata = Testata(cliente);
+    }
+
+public:
+    using crvTestDocumenti::Riga;
+    static crvTestataFattura Testata(long long cliente) {
+        crvTestataFattura testata;
         testata.numero = "1";
         testata.anno = "2024";
         testata.idCliente = wxString::Format("%lld", cliente);
@@ -34,7 +42,10 @@ protected:
         testata.importoSaldato = "0.00";
         testata.colli = "2";
         testata.idAgente = "0";
+        return testata;
     }
+
+protected:
     long long cliente = 0;
     crvTestataFattura testata;
 };
@@ -237,46 +248,54 @@ TEST_F(crvSalvataggioFatturaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNum
 // or nothing of it. The child saves 500 rows; a temporary trigger (on the child's
 // connection only) tells the parent how far the save has gone, and the parent kills
 // the child with SIGKILL at that point.
+namespace {
+void Avanza(sqlite3_context* ctx, int, sqlite3_value**) {
+    int fd = *static_cast<int*>(sqlite3_user_data(ctx));
+    char c = 'r';
+    if (write(fd, &c, 1) != 1)
+        _exit(3);
+    usleep(200);
+    sqlite3_result_null(ctx);
+}
+} // namespace
+
+// Saves an invoice of 500 rows for the customer argomenti[1] in the file argomenti[0];
+// on descriptor argomenti[2] an 'r' for each row written and each stock write, then 'F'
+// (saved) or 'E'; then waits to be killed.
+CRV_LAVORO_FIGLIO(SalvaUnaFatturaLunga) {
+    crvDatabase db;
+    if (!db.Apri(wxString::FromUTF8(argomenti[0])))
+        return 2;
+    int fd = std::stoi(argomenti[2]);
+    sqlite3_create_function(db.Handle(), "avanza", 0, SQLITE_UTF8, &fd, Avanza, nullptr,
+                            nullptr);
+    db.EseguiScript("CREATE TEMP TRIGGER t1 AFTER INSERT ON main.righe_fatture BEGIN "
+                    "SELECT avanza(); END; CREATE TEMP TRIGGER t2 AFTER UPDATE ON "
+                    "main.magazzino BEGIN SELECT avanza(); END;");
+    arrayRigheFatture righe;
+    for (int i = 0; i < 500; ++i)
+        righe.Add(crvSalvataggioFatturaTest::Riga(wxString::Format("P%d", i % 50), "Prodotto", "1", "2"));
+    wxString id = "-1";
+    const bool ok = crvSalvataggioFattura::Salva(
+        db, crvSalvataggioFatturaTest::Testata(std::stoll(argomenti[1])), id, righe, {}, false);
+    const char fine = ok ? 'F' : 'E';
+    if (write(fd, &fine, 1) != 1)
+        return 3;
+    for (;;)
+        pause();
+}
+
 class crvSalvataggioFatturaInterrotto : public crvSalvataggioFatturaTest {
 protected:
-    static void Avanza(sqlite3_context* ctx, int, sqlite3_value**) {
-        int fd = *static_cast<int*>(sqlite3_user_data(ctx));
-        char c = 'r';
-        if (write(fd, &c, 1) != 1)
-            _exit(3);
-        usleep(200);
-        sqlite3_result_null(ctx);
-    }
-
     // Kills the child after `passi` progress signals (rows inserted, then stock
     // writes); -1 lets it finish.
     void SalvaEUccidi(int passi) {
         int tubo[2];
         ASSERT_EQ(pipe(tubo), 0);
-        pid_t figlio = fork();
+        const pid_t figlio = crvLavoroFiglio::Avvia(
+            "SalvaUnaFatturaLunga",
+            {PercorsoDb().utf8_string(), std::to_string(cliente), std::to_string(tubo[1])});
         ASSERT_GE(figlio, 0);
-        if (figlio == 0) {
-            close(tubo[0]);
-            crvDatabase db;
-            if (!db.Apri(PercorsoDb()))
-                _exit(2);
-            int fd = tubo[1];
-            sqlite3_create_function(db.Handle(), "avanza", 0, SQLITE_UTF8, &fd, Avanza, nullptr,
-                                    nullptr);
-            db.EseguiScript("CREATE TEMP TRIGGER t1 AFTER INSERT ON main.righe_fatture BEGIN "
-                            "SELECT avanza(); END; CREATE TEMP TRIGGER t2 AFTER UPDATE ON "
-                            "main.magazzino BEGIN SELECT avanza(); END;");
-            arrayRigheFatture righe;
-            for (int i = 0; i < 500; ++i)
-                righe.Add(Riga(wxString::Format("P%d", i % 50), "Prodotto", "1", "2"));
-            wxString id = "-1";
-            bool ok = crvSalvataggioFattura::Salva(db, testata, id, righe, {}, false);
-            char fine = ok ? 'F' : 'E';
-            if (write(fd, &fine, 1) != 1)
-                _exit(3);
-            pause();
-            _exit(0);
-        }
         close(tubo[1]);
         int letti = 0;
         char c = 0;
