@@ -7,7 +7,6 @@
 #include "crvMisura.h"
 #include "crvStrumentiMisura.h"
 #include "db/crvDatabase.h"
-#include "db/crvFunzioniSql.h"
 #include "db/crvSchema.h"
 #include "registries/crvImportazioneProvvigioni.h"
 #include <map>
@@ -69,9 +68,6 @@ void ImportaConIlProgramma(const wxString& file) {
 void ImportaNudo(const wxString& file) {
     const Archivio& a = Copia(file);
     sqlite3* db = crvConnessioneNudaMisura(a.copia);
-    static std::map<sqlite3*, bool> registrate;
-    if (!registrate[db] && !(registrate[db] = crvRegistraFunzioniSql(db)))
-        crvFallisciMisura("provvigioni: functions");
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, crvImportazioneProvvigioni::Istruzione(), -1, &st, nullptr) !=
         SQLITE_OK)

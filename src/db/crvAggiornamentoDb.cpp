@@ -376,14 +376,9 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo,
             mostra(barra, riga.etichetta);
         for (const crvIstruzioneAggiornamento& istruzione : riga.istruzioni) {
             wxString testoErrore;
-            if (!crvEseguiIstruzione(m_db, istruzione, testoErrore)) {
-                // A full disk or a size limit in the user's words, as the commit's.
-                wxString errore =
-                    crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
-                transazione.Annulla();
-                crvSegnalatoreErrori::ErroreDb(testoErrore, errore);
-                return false;
-            }
+            // A full disk or a size limit in the user's words, as the commit's.
+            if (!crvEseguiIstruzione(m_db, istruzione, testoErrore))
+                return transazione.Fallita(testoErrore);
         }
         barra += unita;
     }
@@ -391,18 +386,9 @@ bool crvAggiornamentoDb::EseguiPasso(const crvPassoAggiornamento& passo,
         mostra(barra, passo.etichettaVersione);
     const wxString errorePassi = "Errore durante l'aggiornamento dei parametri generali: ";
     // Only from the step's own source version, which was read inside this transaction.
-    if (!m_db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a})) {
-        wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
-        transazione.Annulla();
-        crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
-        return false;
-    }
-    if (!transazione.Conferma()) {
-        wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
-        transazione.Annulla();
-        crvSegnalatoreErrori::ErroreDb(errorePassi, errore);
-        return false;
-    }
+    if (!m_db.Esegui("UPDATE parametri_generali SET versione=?", {passo.a}) ||
+        !transazione.Conferma())
+        return transazione.Fallita(errorePassi);
     versione = passo.a;
     barra += unita;
     mostra(barra, passo.da + "->" + passo.a + " Aggiornamento completato");
@@ -502,12 +488,8 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
                 trovata = true;
                 return true;
             })) {
-            wxString errore = crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
-            transazione->Annulla();
-            crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
-                                           errore);
             m_esito = PASSO_FALLITO;
-            return false;
+            return transazione->Fallita("Errore durante la lettura della tabella principale: ");
         }
         if (!trovata)
             salvata.clear();

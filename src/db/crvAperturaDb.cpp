@@ -188,12 +188,6 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
     crvTransazione& transazione = *inizio;
     // Each failure is undone before its box, which gives the reason in words (a full
     // disk as such): the file is as it was while the box is up.
-    auto fallito = [&](const wxString& prefisso, const wxString& titolo = "Errore DB") {
-        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
-        transazione.Annulla();
-        crvSegnalatoreErrori::ErroreDb(prefisso, motivo, titolo);
-        return false;
-    };
     auto rifiutato = [&] {
         const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
         transazione.Annulla();
@@ -209,9 +203,10 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
     }
     if (nuovo) {
         if (!m_db.EseguiScript(crvSchema::CREAZIONE_PARAMETRI))
-            return fallito("Errore durante la creazione della tabella principale: ", "Errore db");
+            return transazione.Fallita("Errore durante la creazione della tabella principale: ",
+                                       "Errore db");
         if (!m_db.Esegui(crvSchema::INSERIMENTO_VERSIONE, {crvSchema::VERSIONE}))
-            return fallito("Errore durante la scrittura della tabella principale: ");
+            return transazione.Fallita("Errore durante la scrittura della tabella principale: ");
         m_tabelle.insert("parametri_generali");
     }
     std::set<wxString> create;
@@ -219,17 +214,17 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
         if (m_tabelle.count(tabella.nome))
             continue;
         if (!m_db.EseguiScript(tabella.creazione))
-            return fallito(tabella.testoErrore);
+            return transazione.Fallita(tabella.testoErrore);
         if (wxString(tabella.nome) == "agenti" &&
             !m_db.EseguiScript(crvSchema::INSERIMENTO_AGENTE_FITTIZIO))
-            return fallito(crvSchema::ERRORE_AGENTE_FITTIZIO);
+            return transazione.Fallita(crvSchema::ERRORE_AGENTE_FITTIZIO);
         m_tabelle.insert(tabella.nome);
         create.insert(tabella.nome);
     }
     // The indexes of the tables just made (every table of a new file), empty, are made
     // with them, at once: a new file is made whole or not at all.
     if (!CreaIndici(&create))
-        return fallito(m_erroreIndice);
+        return transazione.Fallita(m_erroreIndice);
     // The commit waits for the readers of other programs to finish.
     if (!attesa.AttendiLibero([&] { return transazione.Conferma(); }))
         return rifiutato();

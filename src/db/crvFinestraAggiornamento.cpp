@@ -66,20 +66,14 @@ void crvFinestraAggiornamento::AttendiPrimaPittura() {
     // The X server (and a window manager) maps a new window a moment after it is
     // shown; a drawing before that paints nothing, and the next one comes only an
     // interval later, inside the backup: the window would come up late.
-    bool dipinta = false;
-    auto segna = [&dipinta](wxPaintEvent& evento) {
-        dipinta = true;
-        evento.Skip();
-    };
-    m_dialogo->Bind(wxEVT_PAINT, segna);
+    const int prima = m_pitture;
     wxStopWatch attesa;
-    while (!dipinta && attesa.Time() < 500) {
+    while (m_pitture == prima && attesa.Time() < 500) {
         if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
             ciclo->YieldFor(wxEVT_CATEGORY_UI);
-        if (!dipinta)
+        if (m_pitture == prima)
             wxMilliSleep(2);
     }
-    m_dialogo->Unbind(wxEVT_PAINT, segna);
     m_disegno = std::chrono::steady_clock::now();
 }
 

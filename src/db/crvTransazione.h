@@ -1,5 +1,6 @@
 #pragma once
 #include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
 
 // Scoped transaction: rolls back on destruction unless Conferma() succeeded.
 class crvTransazione {
@@ -26,6 +27,16 @@ public:
             m_db.Annulla();
             m_attiva = false;
         }
+    }
+    // A statement of it failed: rolled back, so that the file is as it was while the
+    // box is up, then the box gives `prefisso` and the reason in words (read before the
+    // rollback, which would replace it). Always false.
+    bool Fallita(const wxString& prefisso, const wxString& titolo = "Errore DB") {
+        const wxString motivo =
+            crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        Annulla();
+        crvSegnalatoreErrori::ErroreDb(prefisso, motivo, titolo);
+        return false;
     }
 
 private:

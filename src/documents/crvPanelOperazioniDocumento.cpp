@@ -876,7 +876,7 @@ void crvPanelOperazioniDocumento::CalcolaTotali() {
     m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
     if (m_etichettaImportoSaldato)
         m_etichettaImportoSaldato->SetLabel(crvNumeri::Formatta2f(t.Saldato()));
-    DopoTotali();
+    DopoTotali(t);
     if (m_etichettaTotale->GetContainingSizer())
         m_etichettaTotale->GetContainingSizer()->Layout();
 }

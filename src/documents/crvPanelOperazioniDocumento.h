@@ -305,8 +305,8 @@ protected:
     // The save stopped after VerificaDocumento passed: called before its box, so that
     // what that check took for the save is let go while the box waits.
     virtual void SalvataggioInterrotto() {}
-    // After the totals are written (the quote's packages).
-    virtual void DopoTotali() {}
+    // After the totals are written, with them (the quote's packages).
+    virtual void DopoTotali(const crvTotaliDocumento& totali) {}
     // After a cell of the rows grid was changed and its row taken over.
     virtual void DopoCella(int riga, int colonna) {}
     // The controller of the rows grid; a document whose rows compute otherwise

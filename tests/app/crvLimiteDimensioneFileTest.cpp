@@ -6,6 +6,7 @@
 #include "db/crvSchema.h"
 #include "db/crvSchemaVersione40.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "support/crvLimiteFile.h"
 #include "support/crvTestFile.h"
 #include "documents/sales/crvTestPreventivi.h"
 #include "support/crvTestDatabase.h"
@@ -25,7 +26,6 @@
 #include <thread>
 #include <vector>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -93,21 +93,20 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
         // No free page inside the file: new rows of this size go past its end.
         ASSERT_EQ(Valore("PRAGMA freelist_count"), "0");
 
-        rlimit solito = {}, limite = {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
-        limite = solito;
         double pagina = 0;
         ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
-        limite.rlim_cur =
-            caso.pagine >= 0
-                ? rlim_t(wxFileName::GetSize(PercorsoDb()).GetValue() + caso.pagine * pagina)
-                : 1;
+        const unsigned long long byte =
+            caso.pagine >= 0 ? (unsigned long long)(wxFileName::GetSize(PercorsoDb()).GetValue() +
+                                                    caso.pagine * pagina)
+                             : 1;
         crvTest::crvFileDaFuori daFuori(PercorsoDb(), Cartella());
         daFuori.GuardaAlBox();
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         crvTestDialoghi::Get().Rispondi(wxID_OK);
-        Premi(e->m_pulsanteSalva);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
+        {
+            crvTest::crvLimiteFile limite(byte);
+            ASSERT_TRUE(limite.Fatto());
+            Premi(e->m_pulsanteSalva);
+        }
         // While the box was up the file was as before the save, to another program too.
         EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
 
@@ -169,10 +168,7 @@ TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_AggiornamentoOltreIlLimite) {
         const wxString file = cartella + "/ditta.crv";
         ASSERT_TRUE(caso.crea(file));
         const wxString prima = crvTest::VersioneDelFile(file);
-        rlimit solito = {}, limite = {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
-        limite = solito;
-        limite.rlim_cur = rlim_t(wxFileName::GetSize(file).GetValue());
+        const unsigned long long byte = wxFileName::GetSize(file).GetValue();
         crvTestDialoghi::Get().Azzera();
         // The file as the failed step found it: as each step before it left it.
         crvTest::crvFileDaFuori daFuori(file, Cartella());
@@ -186,10 +182,9 @@ TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_AggiornamentoOltreIlLimite) {
                 if (testo.EndsWith(" Aggiornamento completato"))
                     daFuori.Ricorda();
             });
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-            const bool aperto = apertura.Apri(file, false, versione);
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
-            EXPECT_FALSE(aperto);
+            crvTest::crvLimiteFile limite(byte);
+            ASSERT_TRUE(limite.Fatto());
+            EXPECT_FALSE(apertura.Apri(file, false, versione));
         }
         // One box, in the words of a full disk, never SQLite's.
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
@@ -226,10 +221,7 @@ TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_AggiornamentoOltreIlLimite) {
 TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_IndiciOltreIlLimite) {
     const wxString file = Percorso("ditta.crv");
     ASSERT_TRUE(crvTest::CreaArchivioSenzaIndici(file));
-    rlimit solito = {}, limite = {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
-    limite = solito;
-    limite.rlim_cur = rlim_t(wxFileName::GetSize(file).GetValue());
+    const unsigned long long byte = wxFileName::GetSize(file).GetValue();
     crvTest::crvFileDaFuori daFuori(file, Cartella());
     daFuori.GuardaAlBox();
     crvTestDialoghi::Get().Rispondi(wxID_OK);
@@ -244,10 +236,11 @@ TEST_F(crvLimiteAggiornamentoFiglio, DISABLED_IndiciOltreIlLimite) {
         crvDatabase db;
         crvAperturaDb apertura(db);
         wxString versione;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        const bool aperto = apertura.Apri(file, false, versione);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &solito), 0);
-        EXPECT_TRUE(aperto);
+        {
+            crvTest::crvLimiteFile limite(byte);
+            ASSERT_TRUE(limite.Fatto());
+            EXPECT_TRUE(apertura.Apri(file, false, versione));
+        }
         EXPECT_EQ(indici(db), 0);
     }
     ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);

@@ -4,11 +4,10 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvTestPreventivi.h"
 #include "support/crvTestEventi.h"
+#include "warehouse/crvProcessoProva.h"
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 enum { ID_CLIENTE = 2, MODIFICA = 10, ELIMINA = 11, VISUALIZZA = 12 };
@@ -17,16 +16,11 @@ const int QUANTI = 1000;
 
 // Runs the statements in another process, as a second workstation would.
 void ScriviDaUnAltroProgramma(const wxString& file, const wxString& sql) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        execlp("sqlite3", "sqlite3", static_cast<const char*>(file.utf8_str()),
-               static_cast<const char*>(sql.utf8_str()), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int stato = 0;
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(waitpid(pid, &stato, 0), pid);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << sql;
+    std::string uscita;
+    ASSERT_EQ(crvProcessoProva::Esegui({"sqlite3", file.utf8_string(), sql.utf8_string()}, &uscita),
+              0)
+        << sql << "\n"
+        << uscita;
 }
 } // namespace
 

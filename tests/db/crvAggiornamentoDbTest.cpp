@@ -3,12 +3,14 @@
 #include "db/crvDatabase.h"
 #include "db/crvFinestraAggiornamento.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "support/crvLimiteFile.h"
 #include "support/crvLavoroFiglio.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestFile.h"
 #include "support/crvTestUtenteComune.h"
+#include <optional>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/gauge.h>
@@ -17,7 +19,6 @@
 #include <chrono>
 #include <memory>
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -359,15 +360,9 @@ TEST_F(crvAggiornamentoDbTest, NoUpgradeWithoutABackup) {
         wxString versione = "1.0";
         if (c.causa == DISCO_PIENO) {
             // Files this process writes stop growing part way into a page.
-            auto vecchio = signal(SIGXFSZ, SIG_IGN);
-            rlimit limite, solito;
-            getrlimit(RLIMIT_FSIZE, &solito);
-            limite = solito;
-            limite.rlim_cur = 100001;
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+            crvTest::crvLimiteFile limite(100001);
+            ASSERT_TRUE(limite.Fatto());
             EXPECT_FALSE(agg.Aggiorna(versione));
-            setrlimit(RLIMIT_FSIZE, &solito);
-            signal(SIGXFSZ, vecchio);
         } else if (c.causa == FILE_IN_USO) {
             // Writing its own change, so that nothing can read the file meanwhile.
             crvSecondoProgramma altro(percorso);
@@ -411,14 +406,9 @@ struct crvInterruzioneCopia {
 // (0: none) whose signal kills it ("uccide") or is ignored ("ignora"); once the file is
 // open it says so on descriptor argomenti[5] (-1: none). 0 when the copy was made.
 CRV_LAVORO_FIGLIO(CopiaDiSicurezzaSottoUnLimite) {
-    const unsigned long long limite = std::stoull(argomenti[3]);
-    if (limite > 0) {
-        signal(SIGXFSZ, argomenti[4] == "ignora" ? SIG_IGN : SIG_DFL);
-        rlimit r;
-        getrlimit(RLIMIT_FSIZE, &r);
-        r.rlim_cur = static_cast<rlim_t>(limite);
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
+    std::optional<crvTest::crvLimiteFile> limite;
+    if (const unsigned long long byte = std::stoull(argomenti[3]))
+        limite.emplace(byte, argomenti[4] == "ignora");
     crvDatabase db;
     if (!db.Apri(wxString::FromUTF8(argomenti[0])))
         return 3;

@@ -14,7 +14,6 @@
 #include <wx/ffile.h>
 #include <csignal>
 #include <map>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvTransazione.h"
+#include "support/crvLimiteFile.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestFileDaFuori.h"
 #include <wx/filename.h>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#include <sys/resource.h>
 
 namespace {
 class crvDatabaseTest : public crvTestAmbiente {
@@ -144,30 +144,6 @@ TEST_F(crvDatabaseTest, ARepeatedStatementSurvivesWhatHappensBetweenItsRuns) {
     EXPECT_EQ(somma, -double(ids));
 }
 
-namespace {
-// The files this process writes may not grow past `byte` while it lives; a write past
-// it fails (the signal ignored, as the program does) and reads as a full disk.
-class crvLimiteFile {
-public:
-    explicit crvLimiteFile(unsigned long long byte) : m_segnale(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_solito);
-        rlimit limite = m_solito;
-        limite.rlim_cur = rlim_t(byte);
-        m_fatto = setrlimit(RLIMIT_FSIZE, &limite) == 0;
-    }
-    ~crvLimiteFile() {
-        setrlimit(RLIMIT_FSIZE, &m_solito);
-        std::signal(SIGXFSZ, m_segnale);
-    }
-    bool Fatto() const { return m_fatto; }
-
-private:
-    void (*m_segnale)(int);
-    rlimit m_solito{};
-    bool m_fatto = false;
-};
-} // namespace
-
 // A write the disk refuses (here a file that may not grow), wherever it falls, is undone
 // in the file by the time the failing call returns, before any box: another program
 // finds the file as it was, with no journal beside it. SQLite itself would leave the
@@ -201,7 +177,7 @@ TEST_F(crvDatabaseTest, AWriteTheDiskRefusesIsUndoneInTheFileAtOnce) {
         std::vector<std::string> differenze = {"not looked at"};
         {
             std::vector<std::unique_ptr<crvTransazione>> transazioni;
-            crvLimiteFile limite(wxFileName::GetSize(file).GetValue());
+            crvTest::crvLimiteFile limite(wxFileName::GetSize(file).GetValue());
             ASSERT_TRUE(limite.Fatto());
             for (int i = 0; i < c.livelli; ++i) {
                 transazioni.emplace_back(new crvTransazione(db));

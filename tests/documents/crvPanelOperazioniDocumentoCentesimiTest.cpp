@@ -50,13 +50,7 @@ struct Tipo {
     int stampaLista;
     std::function<std::vector<wxString>(wxWindow*)> totaliLista;
 
-    const crvGenereDocumento& Genere() const {
-        for (const crvGenereDocumento& g : GeneriDocumento())
-            if (wxString(g.nome) == nome)
-                return g;
-        ADD_FAILURE() << "no kind " << nome;
-        return GeneriDocumento().front();
-    }
+    const crvGenereDocumento& Genere() const { return GenereDocumento(nome); }
 };
 
 // Whether the kind sums the VAT per row (each rounded to the cent first) or

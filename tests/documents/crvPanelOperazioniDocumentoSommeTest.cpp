@@ -248,14 +248,6 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndSto
 }
 
 namespace {
-const crvGenereDocumento& Genere(const char* nome) {
-    for (const crvGenereDocumento& g : GeneriDocumento())
-        if (wxString(g.nome) == nome)
-            return g;
-    ADD_FAILURE() << nome;
-    return GeneriDocumento().front();
-}
-
 // The word printed right after the last place of the caption's words, in reading
 // order ("" when none): the totals stand below the column headings.
 wxString Dopo(const crvPaginaPdf& pagina, const wxString& didascalia) {
@@ -279,7 +271,7 @@ wxString Dopo(const crvPaginaPdf& pagina, const wxString& didascalia) {
 // IVA esclusa" and the file keep the shipping in. 5 x 36.109 = 180.545 at 22 % with a
 // shipping of 2.505: the page printed the editor's 183.06, and its lines made 225.84.
 TEST_F(crvPanelOperazioniDocumentoSommeTest, ThePrintedSupplysLinesAddUpToItsTotal) {
-    const crvGenereDocumento& fornitura = Genere("fornitura");
+    const crvGenereDocumento& fornitura = GenereDocumento("fornitura");
     crvPanelOperazioniDocumento* e = Nuovo(fornitura);
     ASSERT_TRUE(e);
     Righe(fornitura, e, {{"5", "22", "36,109", "", "", ""}});
@@ -372,7 +364,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindSettlesOlderInstalmentsAsT
 // screen, on paper and in the file: two rows drawn 0.95 total 1.90, whether an older
 // file holds their price as 0.945 or a new note's rows are half a piece at 1.89.
 TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheyShow) {
-    const crvGenereDocumento& nota = Genere("nota di vendita");
+    const crvGenereDocumento& nota = GenereDocumento("nota di vendita");
     const struct {
         const char* nome;
         bool vecchia;
@@ -448,7 +440,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCos
         {"the same by their prices", {{"3,0082", ""}, {"0,1967", ""}}, {"3.67", "0.24"}, "3.91",
          "-0.24"},
     };
-    const crvGenereDocumento& vendita = Genere("vendita");
+    const crvGenereDocumento& vendita = GenereDocumento("vendita");
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto* e = static_cast<crvPanelOperazioniVendite*>(Nuovo(vendita));

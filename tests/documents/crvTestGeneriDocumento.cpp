@@ -116,6 +116,14 @@ const std::vector<crvGenereDocumento>& GeneriDocumento() {
     return generi;
 }
 
+const crvGenereDocumento& GenereDocumento(const char* nome) {
+    for (const crvGenereDocumento& g : GeneriDocumento())
+        if (wxString(g.nome) == nome)
+            return g;
+    ADD_FAILURE() << "no kind " << nome;
+    return GeneriDocumento().front();
+}
+
 void crvTestGeneriDocumento::SetUp() {
     crvTestFatture::SetUp();
     m_cliente = Cliente("Rossi Forniture");

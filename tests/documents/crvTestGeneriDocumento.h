@@ -37,6 +37,8 @@ struct crvGenereDocumento {
 };
 
 const std::vector<crvGenereDocumento>& GeneriDocumento();
+// The kind of that name (a failure, and the first kind, when there is none).
+const crvGenereDocumento& GenereDocumento(const char* nome);
 
 // One row as the user types it, cell by cell in this order; an empty text is not
 // typed, nor is a cell of a column the kind has not.

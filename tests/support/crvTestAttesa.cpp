@@ -32,7 +32,6 @@ bool crvTestAttesa::BoxAperto() {
 }
 
 void crvTestAttesa::Battito(wxTimerEvent&) {
-    ++m_battiti;
     const long long ora = Trascorsi();
     if (m_primoBattito < 0)
         m_primoBattito = ora;

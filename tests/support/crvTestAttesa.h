@@ -16,10 +16,9 @@ public:
 
     // Milliseconds since the watch began.
     long long Trascorsi() const;
-    // How often the timer fired: the event loop ran. A loaded machine turns it seldom,
-    // so a test sees that it ran through a wait by when it first and last fired (ms
-    // since the watch began, -1 before it fired): they are the wait's length apart.
-    int Battiti() const { return m_battiti; }
+    // When the timer first and last fired (ms since the watch began, -1 before it
+    // fired): the event loop ran through a wait when they are the wait's length apart.
+    // A loaded machine turns it seldom, so how often it fired tells nothing.
     long long PrimoBattito() const { return m_primoBattito; }
     long long UltimoBattito() const { return m_ultimoBattito; }
     // The longest time the timer saw the box say `testo` without a break (ms): how long
@@ -37,7 +36,6 @@ private:
 
     std::chrono::steady_clock::time_point m_inizio = std::chrono::steady_clock::now();
     wxTimer m_timer;
-    int m_battiti = 0;
     long long m_primoBattito = -1, m_ultimoBattito = -1;
     std::map<wxString, long long> m_mostrato; // see MostratoPer
     wxString m_inCorso;                        // the text of the ticks in a row so far

@@ -122,6 +122,7 @@ public:
         if (pipe(fd) != 0)
             return false;
         pid_t padre = getpid();
+        const std::string numero = std::to_string(fd[1]);
         m_pid = fork();
         if (m_pid < 0) {
             close(fd[0]);
@@ -141,7 +142,6 @@ public:
                 dup2(nulla, STDOUT_FILENO);
                 dup2(nulla, STDERR_FILENO);
             }
-            std::string numero = std::to_string(fd[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0",
                    schermo.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);

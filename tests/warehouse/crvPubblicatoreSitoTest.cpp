@@ -3,6 +3,7 @@
 #include "common/crvFileIntero.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "common/crvAttesa.h"
+#include "support/crvLimiteFile.h"
 #include "support/crvLavoroFiglio.h"
 #include "support/crvTestAttesa.h"
 #include "support/crvSecondoProgramma.h"
@@ -15,6 +16,7 @@
 #include "warehouse/crvServerFtpProva.h"
 #include "warehouse/crvTestFtpSito.h"
 #include "warehouse/crvTestStrumentiMagazzino.h"
+#include <optional>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -24,7 +26,6 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,12 +51,8 @@ public:
     }
     void Riempi() {
         if (!m_montato) {
-            getrlimit(RLIMIT_FSIZE, &m_limite);
-            rlimit basso = m_limite;
-            basso.rlim_cur = 64;
-            m_segnale = std::signal(SIGXFSZ, SIG_IGN);
-            m_limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
-            ASSERT_TRUE(m_limitato);
+            m_limite.emplace(64);
+            ASSERT_TRUE(m_limite->Fatto());
             return;
         }
         wxFFile riempitivo(wxFileName(m_cartella, "riempitivo").GetFullPath(), "wb");
@@ -72,11 +69,7 @@ public:
             1000u * 4096u);
     }
     void Svuota() {
-        if (m_limitato) {
-            setrlimit(RLIMIT_FSIZE, &m_limite);
-            std::signal(SIGXFSZ, m_segnale);
-            m_limitato = false;
-        }
+        m_limite.reset();
         const wxString riempitivo = wxFileName(m_cartella, "riempitivo").GetFullPath();
         if (wxFileName::FileExists(riempitivo))
             wxRemoveFile(riempitivo);
@@ -85,9 +78,7 @@ public:
 private:
     wxString m_cartella;
     bool m_montato = false;
-    bool m_limitato = false;
-    rlimit m_limite = {};
-    void (*m_segnale)(int) = SIG_DFL;
+    std::optional<crvTest::crvLimiteFile> m_limite;
 };
 
 class crvPubblicatoreSitoTest : public crvTestStrumentiMagazzino {
@@ -595,14 +586,9 @@ struct crvCondizioniScrittura {
 // argomenti[0] under the conditions argomenti[3..5]; it sends back every warning on
 // descriptor argomenti[2]. The categories follow, three arguments each.
 CRV_LAVORO_FIGLIO(ScriveIlSito) {
-    const unsigned long long limite = std::stoull(argomenti[3]);
-    if (limite > 0) {
-        std::signal(SIGXFSZ, argomenti[4] == "ignora" ? SIG_IGN : SIG_DFL);
-        rlimit r;
-        getrlimit(RLIMIT_FSIZE, &r);
-        r.rlim_cur = rlim_t(limite);
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
+    std::optional<crvTest::crvLimiteFile> limite;
+    if (const unsigned long long byte = std::stoull(argomenti[3]))
+        limite.emplace(byte, argomenti[4] == "ignora");
     const unsigned utente = unsigned(std::stoul(argomenti[5]));
     if (utente && (setresgid(utente, utente, utente) != 0 || setresuid(utente, utente, utente) != 0))
         return 5;

@@ -200,10 +200,9 @@ void crvPanelOperazioniForniture::SostituisciPagamento(unsigned indice,
 
 // --- totals ---
 
-void crvPanelOperazioniForniture::DopoTotali() {
+void crvPanelOperazioniForniture::DopoTotali(const crvTotaliDocumento& t) {
     // "Totale IVA esclusa" holds the shipping too, as the supply stores it; the VAT
     // counts the shipping's. The package count is the user's: it is not rewritten.
-    const crvTotaliDocumento t = Totali();
     m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile() + t.Spedizione()));
 }
 

@@ -77,7 +77,7 @@ protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void SolaLetturaDocumento() override;
     void CaricaDocumento() override;
-    void DopoTotali() override;
+    void DopoTotali(const crvTotaliDocumento& totali) override;
     std::vector<crvRigaDocumento> RigheStampa() const override;
     // A supply keeps the number the user types: none is proposed, and another supply
     // may have it.

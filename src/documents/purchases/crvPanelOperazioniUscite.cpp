@@ -69,7 +69,7 @@ void crvPanelOperazioniUscite::SolaLetturaDocumento() {
     m_checkScaricato->Disable();
 }
 
-void crvPanelOperazioniUscite::DopoTotali() {
+void crvPanelOperazioniUscite::DopoTotali(const crvTotaliDocumento&) {
     // The packages are those of the rows.
     const wxString testo = SommaColli();
     if (m_testoColli->GetValue() != testo)

@@ -27,7 +27,7 @@ protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
-    void DopoTotali() override;
+    void DopoTotali(const crvTotaliDocumento& totali) override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 };

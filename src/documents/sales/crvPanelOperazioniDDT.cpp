@@ -177,7 +177,7 @@ void crvPanelOperazioniDDT::CaricaRighe() {
                    });
 }
 
-void crvPanelOperazioniDDT::DopoTotali() {
+void crvPanelOperazioniDDT::DopoTotali(const crvTotaliDocumento&) {
     // The packages follow the rows.
     m_testoColli->SetValue(SommaColli());
 }

@@ -45,7 +45,7 @@ protected:
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
     bool VerificaData() override;
-    void DopoTotali() override;
+    void DopoTotali(const crvTotaliDocumento& totali) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 
 private:

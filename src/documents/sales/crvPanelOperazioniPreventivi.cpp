@@ -67,7 +67,7 @@ void crvPanelOperazioniPreventivi::CaricaDocumento() {
     CaricaRigheDocumento("righe_preventivi", "id_preventivo", false);
 }
 
-void crvPanelOperazioniPreventivi::DopoTotali() {
+void crvPanelOperazioniPreventivi::DopoTotali(const crvTotaliDocumento&) {
     // The packages follow the rows: a number typed by hand lasts until the next
     // recalculation.
     m_testoColli->SetValue(SommaColli());

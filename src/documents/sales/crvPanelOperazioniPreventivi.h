@@ -23,6 +23,6 @@ public:
 protected:
     void CostruisciGenerale(wxWindow* pagina, wxBoxSizer* sizer) override;
     void CaricaDocumento() override;
-    void DopoTotali() override;
+    void DopoTotali(const crvTotaliDocumento& totali) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
 };

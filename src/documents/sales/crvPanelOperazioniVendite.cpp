@@ -360,7 +360,7 @@ void crvPanelOperazioniVendite::DopoCella(int riga, int colonna) {
     CalcolaTotali();
 }
 
-void crvPanelOperazioniVendite::DopoTotali() {
+void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     if (!m_testoColli || !m_etichettaSpese || !m_speseGriglia)
         return;
     // The packages follow the rows.
@@ -372,7 +372,7 @@ void crvPanelOperazioniVendite::DopoTotali() {
     const double costi = m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO);
     m_testoColli->SetValue(wxString::Format("%ld", colli));
     m_etichettaSpese->SetLabel(crvNumeri::Formatta2f(costi));
-    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(Totali().Totale() - costi));
+    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(totali.Totale() - costi));
 }
 
 // --- saving, the invoice ---

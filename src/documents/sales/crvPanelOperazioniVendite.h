@@ -59,7 +59,7 @@ protected:
     void CostruisciAltriPulsanti(wxBoxSizer* pulsanti) override;
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
-    void DopoTotali() override;
+    void DopoTotali(const crvTotaliDocumento& totali) override;
     void DopoCella(int riga, int colonna) override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;

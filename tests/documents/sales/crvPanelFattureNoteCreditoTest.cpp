@@ -19,12 +19,6 @@ enum { IMPONIBILE = 4, TOTALE = 5, SALDATO = 6 };
 
 class crvPanelFattureNoteCreditoTest : public crvTestGeneriDocumento {
 protected:
-    const crvGenereDocumento& Fattura() {
-        for (const crvGenereDocumento& g : GeneriDocumento())
-            if (wxString(g.nome) == "fattura")
-                return g;
-        return GeneriDocumento().front();
-    }
     void Inserisci(long numero, int notaCredito, double imponibile, double totale, double saldato) {
         const wxDateTime oggi = wxDateTime::Now();
         ASSERT_TRUE(Db().Esegui("INSERT INTO fatture(numero,anno,id_cliente,data,totale_ie,"
@@ -65,11 +59,12 @@ protected:
 
 TEST_F(crvPanelFattureNoteCreditoTest, CreditNotesOfEitherSignCountAgainstTheInvoicesOnce) {
     // Two goods given back at 4.76: the editor stores the credit note negative.
-    crvPanelOperazioniDocumento* e = Nuovo(Fattura());
+    const crvGenereDocumento& fattura = GenereDocumento("fattura");
+    crvPanelOperazioniDocumento* e = Nuovo(fattura);
     ASSERT_TRUE(e);
-    Righe(Fattura(), e, {{"-2", "22", "4,76", "", "", ""}});
+    Righe(fattura, e, {{"-2", "22", "4,76", "", "", ""}});
     crvTest::Spunta(Editore()->m_casellaNotaDiCredito, true);
-    ASSERT_TRUE(Ok(Fattura(), e));
+    ASSERT_TRUE(Ok(fattura, e));
     ASSERT_EQ(Valore("SELECT numero||' '||totale_ie||' '||totale_ic||' '||importo_saldato||' '||"
                      "nota_credito FROM fatture"),
               "1 -9.52 -11.61 0.0 1");
