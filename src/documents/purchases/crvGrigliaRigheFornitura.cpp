@@ -144,7 +144,7 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
-    double margine = 0, ricarico = 0;
+    wxString margine, ricarico;
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
@@ -164,8 +164,8 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.costo_medio = d.Testo(17);
         p.margine = crvRegolePrezzo::Mostrata(d.Testo(25));
         p.ricarico = crvRegolePrezzo::Mostrata(d.Testo(26));
-        margine = d.Reale(25);
-        ricarico = d.Reale(26);
+        margine = d.Testo(25);
+        ricarico = d.Testo(26);
         p.prezzo_listino3 = d.Testo(33);
         return true;
     });
@@ -184,9 +184,12 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         {COL_RICARICO, p.ricarico},              {COL_LISTINO3, p.prezzo_listino3}};
     for (const auto& c : celle)
         m_griglia->SetCellValue(riga, c.first, c.second);
-    // The cells show them with "%g"; the row keeps them whole.
-    p.margine = crvRegolePrezzo::TestoPieno(margine);
-    p.ricarico = crvRegolePrezzo::TestoPieno(ricarico);
+    // The cells show them with "%g"; the row keeps them whole, and empty as stored.
+    auto Pieno = [](const wxString& t) {
+        return t.empty() ? t : crvRegolePrezzo::TestoPieno(Reale(t));
+    };
+    p.margine = Pieno(margine);
+    p.ricarico = Pieno(ricarico);
     return true;
 }
 
@@ -257,14 +260,16 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     // Markup and margin as the row or its product stores them, behind the cells that show
     // them, and what is kept of them at full precision.
     double memorizzato[VF_NUMERO] = {}, tenuto[VF_NUMERO] = {};
+    bool riempito[VF_NUMERO] = {};
     auto Percentuali = [&](const RigaFornitura& da) {
         memorizzato[VF_MARGINE] = Reale(da.margine);
         memorizzato[VF_RICARICO] = Reale(da.ricarico);
-        const crvPercentualiPrezzo t =
-            crvRegolePrezzo::Tenute(memorizzato[VF_RICARICO], memorizzato[VF_MARGINE],
-                                    Reale(da.prezzo_listino), Reale(da.costo_medio));
+        const crvPercentualiPrezzo t = crvRegolePrezzo::Tenute(
+            da.ricarico, da.margine, Reale(da.prezzo_listino), Reale(da.costo_medio));
         tenuto[VF_MARGINE] = t.margine;
         tenuto[VF_RICARICO] = t.ricarico;
+        riempito[VF_MARGINE] = t.margineRiempito;
+        riempito[VF_RICARICO] = t.ricaricoRiempito;
     };
     Percentuali(record);
     const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
@@ -287,7 +292,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         }
     }
 
-    const int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
+    int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
     // The row's numbers as it keeps them, behind cells that draw prices and costs with
     // four decimals; the product found fills its cells anew.
     wxString RigaFornitura::*const campi[VF_NUMERO] = {
@@ -305,6 +310,13 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
                       : col == c || trovato ? Reale(testo)
                                             : NumeroCella(r, col, record.*campi[f]);
     }
+    // A cell typed again as it stood (its text aside) computes nothing.
+    if (campo != VF_NESSUNO &&
+        !crvRegolePrezzo::IngressoCambiato(campo == VF_MARGINE || campo == VF_RICARICO
+                                               ? tenuto[campo]
+                                               : Reale(record.*campi[campo]),
+                                           v[campo]))
+        campo = VF_NESSUNO;
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
         const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);
@@ -313,11 +325,22 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     }
     if (calcola) {
         crvAritmeticaFornitura::DopoModifica(campo, v);
-        double costoProdotto = 0;
-        auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
-        crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+        // The average cost comes from the row's product, quantity and price: an edit of
+        // another cell leaves it, and what follows from it, as it is; so does an average
+        // cost that comes back as the row's own.
+        if (perCodice || c == COL_DESCRIZIONE || c == COL_COSTO_MEDIO || campo == VF_QUANTITA ||
+            campo == VF_PREZZO_BASE || campo == VF_SCONTO || campo == VF_PREZZO_UNITARIO ||
+            campo == VF_TOTALE) {
+            double costoProdotto = 0;
+            auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
+            if (trovato || c == COL_COSTO_MEDIO || !n ||
+                crvRegolePrezzo::IngressoCambiato(v[VF_COSTO_MEDIO], *n))
+                crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+            else
+                v.Imposta(VF_COSTO_MEDIO, v[VF_COSTO_MEDIO]);
+        }
         for (int f = 0; f < VF_NUMERO; ++f)
-            if (v.scritto[f])
+            if (v.scritto[f] || (riempito[f] && v[f] == tenuto[f]))
                 g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
     }
 

@@ -11,6 +11,7 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <cmath>
 
 namespace {
 typedef crvPanelOperazioniForniture E;
@@ -81,6 +82,20 @@ protected:
                           wxString(codice) + "'"),
                   listino)
             << codice;
+    }
+    // A new supply ready to save, every column of its rows in view.
+    E* FornituraInVista() {
+        E* e = NuovaFornitura();
+        Intestazione(e);
+        crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+        return e;
+    }
+    // The last supply stored, opened to be changed, every column in view.
+    E* UltimaInVista() {
+        E* e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+        if (e)
+            crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+        return e;
     }
     long long UltimaFornitura() {
         long long id = 0;
@@ -155,9 +170,8 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     }
 
     // Opened again, the stored rows take a VAT rate and keep their list price.
-    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    e = UltimaInVista();
     ASSERT_TRUE(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
     for (size_t i = 0; i < std::size(casi); ++i) {
         crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
         EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, static_cast<int>(i), E::COL_LISTINO)),
@@ -408,9 +422,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
             Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo, c.listino));
         Arrotondati("magazzino", c);
     }
-    E* e = NuovaFornitura();
-    Intestazione(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
+    E* e = FornituraInVista();
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -437,9 +449,8 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
 
     // The stored rows refill with four decimals; what they show still stands for the
     // price's own markup and margin.
-    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    e = UltimaInVista();
     ASSERT_TRUE(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -505,4 +516,112 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     EXPECT_EQ(DiProdotto("quantita_posseduta", p), 4);
     EXPECT_EQ(DiProdotto("quantita_posseduta", altro), 1);
     EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino WHERE codice = 'N1'"), "null");
+}
+
+// A row's price rules run when the user changes one of their inputs to another value.
+// A product, and a stored supply row, whose markup and margin an earlier version
+// stored NULL, 0, rounded to six digits or whole: picked by its code, then its VAT
+// rate, its margin and markup as they show, its unit price and quantity as they stand,
+// and another quantity that leaves the average cost, typed into the cells and left with
+// Enter, leave the list price and the markup and margin it stands for, in the row, the
+// stored row and the product. An empty one is the one that gives the list price back.
+TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
+    const double proprio = (4.5 - 0.37) * 100 / 0.37;
+    const struct {
+        const char *codice, *costo, *listino, *ricarico, *margine; // SQL literals
+        const char *costoDigitato, *ricaricoMostrato, *margineMostrato;
+        double ricaricoTenuto, margineTenuto;
+    } casi[] = {
+        {"NULLO", "10", "15.75", "NULL", "NULL", "10", "57.5", "36.5079", 57.5, 5750 / 157.5},
+        {"ZERO", "10", "15.75", "0", "0", "10", "0", "0", 0, 0},
+        {"TONDO", "0.37", "4.5", "1116.22", "91.7778", "0,37", "1116.22", "91.7778", proprio,
+         proprio * 100 / (proprio + 100)},
+        {"INTERO", "0.37", "4.5", "1116.21621621622", "91.7777777777778", "0,37", "1116.22",
+         "91.7778", proprio, proprio * 100 / (proprio + 100)},
+    };
+    auto Percentuali = [this](const wxString& tabella, const auto& c) {
+        ASSERT_TRUE(Db().Esegui(wxString::Format("UPDATE %s SET ricarico = %s, margine = %s "
+                                                 "WHERE codice = '%s'",
+                                                 tabella, c.ricarico, c.margine, c.codice)));
+    };
+    auto Salvati = [this](const wxString& tabella, const auto& c, const char* quando) {
+        const wxString dove = " FROM " + tabella + " WHERE codice = '" + c.codice + "'";
+        EXPECT_EQ(Colonna("SELECT prezzo_listino" + dove), crvNumeri::LeggiReale(c.listino))
+            << c.codice << " " << tabella << " " << quando;
+        EXPECT_NEAR(Colonna("SELECT ricarico" + dove), c.ricaricoTenuto,
+                    std::fabs(c.ricaricoTenuto) * 1e-13)
+            << c.codice << " " << tabella << " " << quando;
+        EXPECT_NEAR(Colonna("SELECT margine" + dove), c.margineTenuto,
+                    std::fabs(c.margineTenuto) * 1e-13)
+            << c.codice << " " << tabella << " " << quando;
+    };
+    std::vector<long long> id;
+    for (const auto& c : casi) {
+        // Nothing in stock: the average cost is the purchase price, the product's own.
+        id.push_back(Articolo(c.codice, wxString("Articolo ") + c.codice, 0,
+                              crvNumeri::LeggiReale(c.costo), crvNumeri::LeggiReale(c.costo),
+                              crvNumeri::LeggiReale(c.listino)));
+        ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc = 22 WHERE id = ?", {id.back()}));
+        ASSERT_NO_FATAL_FAILURE(Percentuali("magazzino", c));
+    }
+    E* e = FornituraInVista();
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        RigaDigitata(e, {{E::COL_CODICE, c.codice}});
+        const wxString listino = Cella(e, r, E::COL_LISTINO);
+        EXPECT_EQ(crvNumeri::LeggiReale(listino), crvNumeri::LeggiReale(c.listino)) << c.codice;
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO), c.ricaricoMostrato) << c.codice;
+        EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margineMostrato) << c.codice;
+        for (const auto& p :
+             std::vector<std::pair<int, wxString>>{{E::COL_IVA, "10"},
+                                                   {E::COL_MARGINE, c.margineMostrato},
+                                                   {E::COL_RICARICO, c.ricaricoMostrato},
+                                                   {E::COL_PREZZO_UNITARIO, c.costoDigitato},
+                                                   {E::COL_QUANTITA, "1"},
+                                                   {E::COL_QUANTITA, "3"},
+                                                   {E::COL_IVA, "22"}}) {
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
+            EXPECT_EQ(Cella(e, r, E::COL_LISTINO), listino) << c.codice << " after " << p.second;
+            EXPECT_EQ(Cella(e, r, E::COL_RICARICO), c.ricaricoMostrato)
+                << c.codice << " after " << p.second;
+            EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margineMostrato)
+                << c.codice << " after " << p.second;
+        }
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (const auto& c : casi) {
+        Salvati("magazzino", c, "after the new supply");
+        Salvati("righe_forniture", c, "after the new supply");
+        // The stored row as an earlier version left it.
+        ASSERT_NO_FATAL_FAILURE(Percentuali("righe_forniture", c));
+    }
+
+    // Opened again: the rows refill with four decimals; the margin and markup typed as
+    // they show and a VAT rate leave the list price and what the row shows of markup
+    // and margin.
+    e = UltimaInVista();
+    ASSERT_TRUE(e);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        const wxString listino = Cella(e, r, E::COL_LISTINO);
+        // Each as the cell shows it when it is typed.
+        for (int colonna : {E::COL_MARGINE, E::COL_IVA, E::COL_RICARICO, E::COL_MARGINE}) {
+            const wxString testo = colonna == E::COL_IVA ? wxString("4") : Cella(e, r, colonna);
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, colonna, testo);
+            EXPECT_EQ(Cella(e, r, E::COL_LISTINO), listino) << c.codice << " after " << testo;
+        }
+        for (int colonna : {E::COL_RICARICO, E::COL_MARGINE})
+            EXPECT_EQ(crvNumeri::FormattaPercentuale(crvNumeri::LeggiReale(Cella(e, r, colonna))),
+                      colonna == E::COL_RICARICO ? c.ricaricoMostrato : c.margineMostrato)
+                << c.codice << ": " << Cella(e, r, colonna);
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (const auto& c : casi) {
+        Salvati("magazzino", c, "after the stored supply");
+        Salvati("righe_forniture", c, "after the stored supply");
+    }
 }
