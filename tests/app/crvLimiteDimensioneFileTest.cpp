@@ -9,6 +9,7 @@
 #include "support/crvLimiteFile.h"
 #include "support/crvTestFile.h"
 #include "documents/sales/crvTestPreventivi.h"
+#include "documents/sales/crvTestScontrini.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestDiscoPiccolo.h"
@@ -99,6 +100,15 @@ std::string Shell(const wxString& file, const std::string& sql, bool solaLettura
 std::string Byte(const wxString& file) {
     std::ifstream in(file.utf8_string(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first and last page of the products' table, as another program counts them.
+bool PagineProdotti(const wxString& file, long long& prima, long long& ultima) {
+    const wxString pagine = wxString::FromUTF8(Shell(
+        file, "SELECT min(pageno) || ' ' || max(pageno) FROM dbstat WHERE name='magazzino';",
+        true));
+    return pagine.BeforeFirst(' ').ToLongLong(&prima) &&
+           pagine.AfterFirst(' ').Trim().ToLongLong(&ultima);
 }
 
 const char* const GIACENZE = "SELECT total(quantita_posseduta) FROM magazzino; "
@@ -210,13 +220,8 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
     double pagina = 0;
     ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
     const unsigned long long dimensione = wxFileName::GetSize(file).GetValue();
-    // The pages of the products' table, as another program counts them.
     long long primaPagina = 0, ultima = 0;
-    const wxString pagine = wxString::FromUTF8(
-        Shell(file, "SELECT min(pageno) || ' ' || max(pageno) FROM dbstat WHERE name='magazzino';",
-              true));
-    ASSERT_TRUE(pagine.BeforeFirst(' ').ToLongLong(&primaPagina)) << pagine;
-    ASSERT_TRUE(pagine.AfterFirst(' ').Trim().ToLongLong(&ultima)) << pagine;
+    ASSERT_TRUE(PagineProdotti(file, primaPagina, ultima));
     const struct {
         const char* nome;
         unsigned long long byte;
@@ -318,6 +323,81 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
         Premi(e->m_pulsanteAnnulla);
         EXPECT_EQ(Preventivo(), nullptr);
     }
+}
+
+namespace {
+class crvLimiteScontrinoFiglio : public crvTestScontrini {};
+} // namespace
+
+// Run by a test below, in a process started with the signal at its default: the
+// register takes a receipt whose commit is refused past a limit below the file's size,
+// and so is its undo. The box says the register took it and that it cannot be saved;
+// OK sends nothing again and writes nothing.
+TEST_F(crvLimiteScontrinoFiglio, DISABLED_ScontrinoOltreIlLimite) {
+    ASSERT_TRUE(Db().Inizia());
+    long long venduto = 0;
+    for (int i = 0; i < 400; ++i)
+        venduto = Prodotto(wxString::Format("P%03d", i),
+                           wxString::Format("Prodotto %03d ", i) + wxString('x', 200), "", 5, 10);
+    ASSERT_TRUE(Db().Conferma());
+    const wxString file = PercorsoDb();
+    long long primaPagina = 0, ultima = 0;
+    ASSERT_TRUE(PagineProdotti(file, primaPagina, ultima));
+    double pagina = 0;
+    ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    Inviati();
+    // The last product, on the products' last page.
+    ASSERT_TRUE(crvTest::CambiaCella(Cassa()->m_grigliaRighe, 0, 0, "BP399"));
+    const std::string fileBytes = Byte(file);
+    std::string giornale;
+    crvTestDialoghi::Get().AllaComparsa(
+        [&](const crvBoxMostrato&) { giornale = Byte(file + "-journal"); });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    {
+        crvTest::crvLimiteFile limite((unsigned long long)((ultima - 1) * pagina) + 1);
+        ASSERT_TRUE(limite.Fatto());
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        crvTestDialoghi::Get().AllaComparsa(nullptr);
+        EXPECT_FALSE(Inviati().empty()); // the register took it
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8(
+                      "La cassa ha ricevuto lo scontrino, ma il salvataggio non è stato "
+                      "confermato: il disco è pieno.\nNon è stato salvato nulla, ma il file non "
+                      "ha potuto essere riportato com'era prima: lo sarà alla prossima apertura. "
+                      "Chiudere il programma; fino ad allora non è possibile salvare nulla in "
+                      "questo file.\nLo scontrino resta sullo schermo ma non può essere salvato "
+                      "in questo file: annotarlo prima di chiudere il programma."));
+        EXPECT_FALSE(giornale.empty()); // left for the next opening
+        ASSERT_TRUE(Cassa());
+
+        // OK sends nothing again and writes nothing.
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        const std::string primaDiOk = Byte(file);
+        Premi(Cassa()->m_bottoneOk);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(
+            wxString::FromUTF8("Non è stato salvato nulla")))
+            << crvTestDialoghi::Get().Ultimo().testo;
+        EXPECT_EQ(Inviati(), "");
+        EXPECT_TRUE(Byte(file) == primaDiOk);
+        ASSERT_TRUE(Cassa());
+    }
+    // Opened again, the file is as before the receipt.
+    crvTestDialoghi::Get().Azzera();
+    m_frame->m_db->Chiudi();
+    wxString versione;
+    ASSERT_TRUE(crvAperturaDb(*m_frame->m_db).Apri(file, false, versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_FALSE(wxFileName::FileExists(file + "-journal"));
+    EXPECT_EQ(Conta("scontrini"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(venduto), 5);
+    EXPECT_TRUE(Byte(file) == fileBytes);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_pulsanteAnnulla);
 }
 
 namespace {
@@ -475,6 +555,10 @@ TEST_F(crvLimiteDimensioneFileTest, ASavePastTheLimitIsRefusedAndTheProgramLives
 
 TEST_F(crvLimiteDimensioneFileTest, AnUndoPastTheLimitIsToldAndNothingMoreIsWritten) {
     EseguiFiglio("crvLimiteDimensioneFileFiglio.DISABLED_AnnullamentoOltreIlLimite", "");
+}
+
+TEST_F(crvLimiteDimensioneFileTest, AReceiptTheRegisterTookPastTheLimitSaysItCannotBeSaved) {
+    EseguiFiglio("crvLimiteScontrinoFiglio.DISABLED_ScontrinoOltreIlLimite", "");
 }
 
 // The program itself ignores the signal from its first line on.
