@@ -86,9 +86,9 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
         if (!wxFileName::IsFileWritable(percorso))
             return Rifiuta(percorso, U("il file è di sola lettura."));
         // SQLite would take it for a new database: a company's file emptied by a copy
-        // that failed would open as a new, empty company. Only a file the user chose
-        // for a new database becomes one.
-        if (!crea && wxFileName::GetSize(percorso) == 0)
+        // that failed would open as a new, empty company. A new database is made under
+        // a new name only.
+        if (wxFileName::GetSize(percorso) == 0)
             return Rifiuta(percorso, U("il file è vuoto (0 byte) e non contiene alcun "
                                        "archivio; il file non è stato modificato."));
         // SQLite writes its journal beside the file: without it nothing could be saved.

@@ -6,7 +6,7 @@
 // wording and the icon stay the same everywhere.
 class crvSegnalatoreErrori {
 public:
-    // Caption "Errore DB" (or "Errore db"), text = prefix followed by SQLite's message,
+    // Caption "Errore DB" (or "Errore db"), text = prefix followed by the reason (Motivo),
     // the warning icon unless the command's box asks for another (wxICON_ERROR).
     // A failure because no file is open (crvDatabase::NessunDatabase) shows
     // NESSUN_DATABASE instead, once for the action under way.

@@ -303,37 +303,6 @@ TEST_F(crvAvvioTest, ARememberedFileThatIsGoneIsNotRecreated) {
     EXPECT_EQ(ricordato, percorso);
 }
 
-// A company's file emptied by a copy that failed is not opened as a new, empty company:
-// it is reported, "Scelta DB" asks, and the file stays as it is; a new name typed there
-// makes a new database.
-TEST_F(crvAvvioTest, ARememberedEmptyFileIsReportedAndNotMadeANewDatabase) {
-    const wxString percorso = Percorso("svuotato.crv");
-    wxFFile(percorso, "wb").Close();
-    ASSERT_EQ(wxFileName::GetSize(percorso), 0);
-    Ricorda(percorso);
-    const wxString nuovo = Percorso("nuovo.crv");
-    NuovaFinestra();
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
-    crvTestDialoghi::Get().RispondiPercorso(nuovo);
-    EXPECT_TRUE(wxGetApp().ScegliDatabase(Finestra()));
-    crvTest::SvuotaEventi();
-    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
-    const crvBoxMostrato& box = crvTestDialoghi::Get().Mostrati()[0];
-    EXPECT_EQ(box.titolo, "Errore file");
-    EXPECT_EQ(box.testo, wxString::FromUTF8("Impossibile aprire il file: il file è vuoto (0 byte) "
-                                            "e non contiene alcun archivio; il file non è stato "
-                                            "modificato.\n") +
-                             percorso);
-    EXPECT_EQ(crvTestDialoghi::Get().Mostrati()[1].testo, "Scelta DB");
-    EXPECT_EQ(wxFileName::GetSize(percorso), 0);
-    ASSERT_TRUE(Aperto());
-    EXPECT_EQ(Finestra()->m_db->Percorso(), nuovo);
-    EXPECT_EQ(crvTest::VersioneDelFile(nuovo), "8.47");
-    wxString ricordato;
-    ASSERT_TRUE(Chiave(ricordato));
-    EXPECT_EQ(ricordato, nuovo);
-}
-
 TEST_F(crvAvvioTest, AccentedPathsAreUsedAsTheyAre) {
     wxString cartella = Percorso(wxString::FromUTF8("Società Rossi & C"));
     ASSERT_TRUE(wxFileName::Mkdir(cartella));
@@ -505,6 +474,14 @@ const crvCasoFile CASI_FILE[] = {
          return p;
      },
      "il file è in uso da un altro programma; riprovare più tardi.", false},
+    {"file emptied by a copy that failed",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("svuotato.crv");
+         wxFFile(p, "wb").Close();
+         return p;
+     },
+     "il file è vuoto (0 byte) e non contiene alcun archivio; il file non è stato modificato.",
+     false},
     {"newer version",
      [](crvAvvioFileTest* t, std::function<void()>&) {
          wxString p = t->Percorso("futuro.crv");
