@@ -4,11 +4,14 @@
 #include "app/crvImportazioneClienti.h"
 #include "app/crvTracciatoClienti.h"
 #include "db/crvDatabase.h"
+#include "controls/vardoGrigliaSelezione.h"
+#include "documents/sales/crvTestPreventivi.h"
 #include "support/crvSecondoProgramma.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestDiscoPiccolo.h"
+#include "support/crvTestEventi.h"
 #include "support/crvTestFileDaFuori.h"
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -169,4 +172,87 @@ TEST_F(crvErroriScritturaTest, ARefusedWriteEndsItsBoxWithTheReasonInWords) {
             EXPECT_FALSE(box.testo.Contains(sqlite3_errstr(condizione.codiceSqlite))) << box.testo;
         }
     }
+}
+
+namespace {
+class crvDiscoPienoPreventiviTest : public crvTestPreventivi {};
+
+// Takes what is left of the disk that holds `cartella` with a file of its own.
+wxString Riempi(const wxString& cartella) {
+    const wxString file = cartella + "/riempi";
+    const int fd = open(file.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string blocco(4096, 'x');
+    while (fd >= 0 && write(fd, blocco.data(), blocco.size()) > 0)
+        ;
+    if (fd >= 0)
+        close(fd);
+    return file;
+}
+} // namespace
+
+// A quote saved, and another deleted, on a disk that is full: each box ends with the
+// full disk in words, the file as it was while it is up; with room again both go through.
+TEST_F(crvDiscoPienoPreventiviTest, ASaveAndADeletionOnAFullDiskSaySoInWords) {
+    const long long cliente = Cliente("Rossi");
+    const long long salvato = PreventivoSalvato(1, 2024, cliente, {{"A", "a", "1", "1", "22", "", "", "", ""}});
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"),
+                                   wxFileName::GetSize(PercorsoDb()).GetValue() + (1 << 20));
+    if (!disco.Montato())
+        GTEST_SKIP() << disco.Motivo();
+    const wxString file = disco.Cartella() + "/ditta.crv";
+    m_frame->m_db->Chiudi();
+    ASSERT_TRUE(wxCopyFile(PercorsoDb(), file));
+    ASSERT_TRUE(m_frame->m_db->Apri(file));
+
+    crvPanelOperazioniPreventivi* e = NuovoPreventivo();
+    ASSERT_TRUE(e);
+    e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi");
+    for (int r = 0; r < 40; ++r) {
+        Premi(e->m_pulsanteNuovaRiga);
+        Cambia(e->m_grigliaRighe, r, 2, wxString::Format("Riga %02d ", r) + wxString('d', 140));
+    }
+    const wxString riempi = Riempi(disco.Cartella());
+    crvTest::crvFileDaFuori daFuori(file, Cartella());
+    daFuori.GuardaAlBox();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e->m_pulsanteSalva);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith("Errore durante "))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(
+        wxString::FromUTF8(": il disco è pieno.")))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+    EXPECT_EQ(Preventivo(), e);
+    EXPECT_EQ(Conta("preventivi"), 1);
+
+    // The stored quote, deleted from the list.
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(e->m_pulsanteAnnulla);
+    ASSERT_EQ(Preventivo(), nullptr);
+    crvPanelPreventivi* lista = ListaPreventivi();
+    ASSERT_TRUE(lista);
+    crvTest::SelezionaRiga(lista->Griglia(), 0);
+    ASSERT_EQ(lista->IdSelezionato(), wxString::Format("%lld", salvato));
+    crvTestDialoghi::Get().Azzera();
+    daFuori.Ricorda();
+    daFuori.GuardaAlBox();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(lista, 11);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(
+        wxString::FromUTF8(": il disco è pieno.")))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+    EXPECT_EQ(Conta("preventivi"), 1);
+
+    // With room again.
+    ASSERT_TRUE(wxRemoveFile(riempi));
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(lista, 11);
+    EXPECT_EQ(Conta("preventivi"), 0);
+    m_frame->m_db->Chiudi();
 }
