@@ -992,9 +992,14 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
                 crvSalvataggioDocumento::Azione::SALVATAGGIO,
                 wxString::FromUTF8("La cassa ha ricevuto lo scontrino, ma il salvataggio non è "
                                    "stato confermato: "),
-                codice, motivo) +
-                wxString::FromUTF8("\nLo scontrino resta sullo schermo: salvarlo con OK, che non "
-                                   "lo invia di nuovo alla cassa."));
+                codice, m_db->IsDaRiaprire() ? m_db->UltimoErrore() : motivo) +
+                // A file left to its next opening takes nothing more: OK could not store it.
+                (m_db->IsDaRiaprire()
+                     ? wxString::FromUTF8("\nLo scontrino resta sullo schermo ma non può essere "
+                                          "salvato in questo file: annotarlo prima di chiudere "
+                                          "il programma.")
+                     : wxString::FromUTF8("\nLo scontrino resta sullo schermo: salvarlo con OK, "
+                                          "che non lo invia di nuovo alla cassa.")));
     return false;
 }
 
