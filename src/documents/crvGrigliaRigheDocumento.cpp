@@ -50,8 +50,8 @@ crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase*
           crvTabellaRigheDocumento::Modello{
               [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
               [this](size_t riga, int colonna, const wxString& testo) {
-                  m_scritta = {static_cast<long>(riga), colonna, testo};
-                  ScriviCella(riga, colonna, testo);
+                  m_scritta = {static_cast<long>(riga), colonna, testo, true};
+                  m_scritta.cambiata = ScriviCella(riga, colonna, testo);
               }})),
       m_db(db), m_righe(righe), m_colonne(colonne) {
     for (int& i : m_indice)
@@ -127,18 +127,27 @@ void crvGrigliaRigheDocumento::Scrivi(crvRigaDocumento& r, crvCampoRiga campo,
         *c = crvNumeri::FormattaG(valore);
 }
 
-void crvGrigliaRigheDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+bool crvGrigliaRigheDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
     if (riga >= m_righe.Numero() || colonna < 0 || colonna >= static_cast<int>(m_colonne.size()))
-        return;
+        return false;
     const crvCampoRiga campo = m_colonne[colonna].campo;
     if (campo == CAMPO_NESSUNO || m_indice[campo] != colonna)
-        return;
-    if (wxString* c = Campo(m_righe.Riga(riga), campo))
-        *c = CAMPI[campo].numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
+        return false;
+    // The VAT-inclusive total has no field: what is typed there is always news.
+    wxString* c = Campo(m_righe.Riga(riga), campo);
+    if (!c)
+        return true;
+    const wxString prima = *c;
+    *c = CAMPI[campo].numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
+    return crvTabellaRigheDocumento::Cambiato(prima, *c, CAMPI[campo].numero);
 }
 
 const wxString* crvGrigliaRigheDocumento::Digitato(int riga, int colonna) const {
     return m_scritta.riga == riga && m_scritta.colonna == colonna ? &m_scritta.testo : nullptr;
+}
+
+bool crvGrigliaRigheDocumento::CellaCambiataDavvero(int riga, int colonna) const {
+    return Digitato(riga, colonna) == nullptr || m_scritta.cambiata;
 }
 
 void crvGrigliaRigheDocumento::Ridisegna() {
@@ -342,6 +351,11 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         return;
     if (SegnaModifica)
         SegnaModifica();
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (!CellaCambiataDavvero(riga, colonna)) {
+        m_scritta = Scritta();
+        return;
+    }
     const crvCampoRiga campo = m_colonne[colonna].campo;
     crvRigaDocumento& r = m_righe.Riga(riga);
     for (const Predefinito& d : PREDEFINITI)

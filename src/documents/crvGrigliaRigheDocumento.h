@@ -132,8 +132,12 @@ protected:
     virtual wxString TestoCella(size_t riga, int colonna) const;
     // The text written into cell (`riga`, `colonna`) goes into its record: the field
     // that column shows, a number as the number it reads (a typed comma is a point),
-    // an emptied number empty. A document with columns of its own takes them.
-    virtual void ScriviCella(size_t riga, int colonna, const wxString& testo);
+    // an emptied number empty. A document with columns of its own takes them. False
+    // when the record holds the same value as before (a number typed again as it
+    // stood, in any form): the change then computes nothing.
+    virtual bool ScriviCella(size_t riga, int colonna, const wxString& testo);
+    // Whether the last text written into that cell changed its row.
+    bool CellaCambiataDavvero(int riga, int colonna) const;
     // The text last written into that cell, while the change it started is under
     // way; null for any other cell. For a column with no field of the row of its
     // own (the VAT-inclusive total), or one whose text says more than its number.
@@ -170,10 +174,11 @@ private:
     int m_indice[CAMPI_RIGA];
     // The Tab key in a quantity column has just checked the stock of the row.
     std::shared_ptr<bool> m_giacenzaVerificata = std::make_shared<bool>(false);
-    // The cell last written and its text.
+    // The cell last written, its text and whether it changed the row.
     struct Scritta {
         long riga = -1;
         int colonna = -1;
         wxString testo;
+        bool cambiata = true;
     } m_scritta;
 };

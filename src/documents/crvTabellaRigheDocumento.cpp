@@ -7,6 +7,12 @@ wxString crvTabellaRigheDocumento::NumeroScritto(const wxString& testo) {
     return testo.empty() ? wxString() : crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
 }
 
+bool crvTabellaRigheDocumento::Cambiato(const wxString& prima, const wxString& dopo, bool numero) {
+    if (!numero || prima.empty() || dopo.empty())
+        return prima != dopo;
+    return crvNumeri::LeggiReale(prima) != crvNumeri::LeggiReale(dopo);
+}
+
 crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne,
                                                    std::weak_ptr<const Modello> modello)
     : crvTabellaEtichette(colonne), m_modello(std::move(modello)) {}

@@ -195,6 +195,24 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaCellaDigitataCambiaIlSuoCampoEQuelliCalco
     EXPECT_EQ(C(2, C_IVATO), "12.2000");
 }
 
+// A number typed again as the row holds it, in whatever form, changes nothing: the
+// row's total, which an earlier version left apart from its quantity and price, stays,
+// and the row stays unchanged for the save. Another number computes as ever.
+TEST_F(crvGrigliaRigheDocumentoTest, UnNumeroDigitatoComeEraNonCambiaNulla) {
+    m_controllo->Aggiorna();
+    for (const char* testo : {"2", "2,0", "2.000"}) {
+        SCOPED_TRACE(testo);
+        crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, testo);
+        EXPECT_EQ(m_righe[0].totale, "0.33333333");
+        EXPECT_EQ(m_righe[0].prezzo_unitario, "1.5");
+        EXPECT_EQ(m_righe[0].stato, RIGA_INVARIATA);
+    }
+    crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, "3");
+    EXPECT_EQ(m_righe[0].quantita, "3");
+    EXPECT_EQ(m_righe[0].totale, "4.05");
+    EXPECT_EQ(m_righe[0].stato, RIGA_MODIFICATA);
+}
+
 TEST_F(crvGrigliaRigheDocumentoTest, RigheAggiunteERimosse) {
     m_controllo->Aggiorna();
     m_controllo->NuovaRiga();

@@ -124,17 +124,20 @@ wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
     }
 }
 
-void crvGrigliaRigheFornitura::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+bool crvGrigliaRigheFornitura::ScriviCella(size_t riga, int colonna, const wxString& testo) {
     if (riga >= m_righe.GetCount())
-        return;
+        return false;
     // Margin and markup take what is typed when the change computes them: a text that
     // reads as the one shown stands for the value kept behind it.
     if (colonna == COL_MARGINE || colonna == COL_RICARICO)
-        return;
-    if (wxString RigaFornitura::*campo = CampoProprio(colonna))
-        m_righe[riga].*campo = crvTabellaRigheDocumento::NumeroScritto(testo);
-    else
-        crvGrigliaRigheDocumento::ScriviCella(riga, colonna, testo);
+        return true;
+    wxString RigaFornitura::*campo = CampoProprio(colonna);
+    if (!campo)
+        return crvGrigliaRigheDocumento::ScriviCella(riga, colonna, testo);
+    wxString& valore = m_righe[riga].*campo;
+    const wxString prima = valore;
+    valore = crvTabellaRigheDocumento::NumeroScritto(testo);
+    return crvTabellaRigheDocumento::Cambiato(prima, valore, true);
 }
 
 void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
@@ -264,6 +267,9 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         SegnaModifica();
     if (!m_righe.IsIndice(r) || !modificabile)
         return;
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (!CellaCambiataDavvero(r, c))
+        return;
     RigaFornitura& record = m_righe[r];
     // What the cell typed into said; margin and markup wait for it below.
     const wxString* puntatoreDigitato = Digitato(r, c);
@@ -320,6 +326,11 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     for (int f : {VF_MARGINE, VF_RICARICO})
         v.valore[f] = f == campo ? crvRegolePrezzo::Percentuale(digitato, memorizzato[f], tenuto[f])
                                  : tenuto[f];
+    // A markup or margin typed again as it is shown stands for the one kept: nothing
+    // changes.
+    if ((campo == VF_MARGINE || campo == VF_RICARICO) && v[campo] == tenuto[campo] &&
+        puntatoreDigitato && !digitato.empty())
+        return;
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
         const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);

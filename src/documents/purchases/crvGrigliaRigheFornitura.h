@@ -38,7 +38,7 @@ protected:
     // The supply's own columns from its records; the shared ones as the shared grid
     // shows them.
     wxString TestoCella(size_t riga, int colonna) const override;
-    void ScriviCella(size_t riga, int colonna, const wxString& testo) override;
+    bool ScriviCella(size_t riga, int colonna, const wxString& testo) override;
     void AccodaRigaVuota(bool perTab) override;
 
 private:

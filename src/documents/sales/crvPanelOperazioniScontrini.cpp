@@ -254,12 +254,12 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
 
     m_grigliaRighe = new crvGrigliaModificabile(pagina, ID_GRIGLIA_RIGHE);
     ColoraGriglia(m_grigliaRighe);
-    m_modelloTabella =
-        std::make_shared<const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
-            [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
-            [this](size_t riga, int colonna, const wxString& testo) {
-                ScriviCella(riga, colonna, testo);
-            }});
+    m_modelloTabella = std::make_shared<
+        const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
+        [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
+        [this](size_t riga, int colonna, const wxString& testo) {
+            m_cellaScritta = {static_cast<int>(riga), colonna, ScriviCella(riga, colonna, testo)};
+        }});
     m_tabellaRighe = new crvTabellaRigheDocumento(COLONNE, m_modelloTabella);
     m_grigliaRighe->SetTable(m_tabellaRighe, true, wxGrid::wxGridSelectCells);
     const char* etichette[COLONNE] = {"Codice barre",  "Codice",    "Descrizione",
@@ -466,42 +466,50 @@ wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const
     }
 }
 
-void crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+bool crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wxString& testo) {
     if (riga >= m_righe.GetCount())
-        return;
+        return false;
     RigaScontrino& r = m_righe[riga];
     // What the grid does not show (VAT, the other discounts, the id) stays as the row
     // has it, and so do the cells not typed into: a price kept with more decimals than
     // the two drawn stays as kept.
-    auto N = crvTabellaRigheDocumento::NumeroScritto;
+    wxString* campo = nullptr;
+    bool numero = true;
     switch (colonna) {
     case C_CODICE_BARRE:
-        r.codice_barre = testo;
+        campo = &r.codice_barre;
+        numero = false;
         break;
     case C_CODICE:
-        r.codice = testo;
+        campo = &r.codice;
+        numero = false;
         break;
     case C_DESCRIZIONE:
-        r.descrizione = testo;
+        campo = &r.descrizione;
+        numero = false;
         break;
     case C_UNITA:
-        r.unita_misura = testo;
+        campo = &r.unita_misura;
+        numero = false;
         break;
     case C_QUANTITA:
-        r.quantita = N(testo);
+        campo = &r.quantita;
         break;
     case C_PREZZO:
-        r.prezzo_unitario = N(testo);
+        campo = &r.prezzo_unitario;
         break;
     case C_SCONTO:
-        r.sconto1 = N(testo);
+        campo = &r.sconto1;
         break;
     case C_TOTALE:
-        r.totale = N(testo);
+        campo = &r.totale;
         break;
     default:
-        break;
+        return false;
     }
+    const wxString prima = *campo;
+    *campo = numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
+    return crvTabellaRigheDocumento::Cambiato(prima, *campo, numero);
 }
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
@@ -573,6 +581,9 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     if (!m_righe.IsIndice(r))
         return;
     SegnaModificaFlag();
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (m_cellaScritta.riga == r && m_cellaScritta.colonna == c && !m_cellaScritta.cambiata)
+        return;
     // The cell typed into has put its own field in; empty numbers take their defaults.
     {
         RigaScontrino& riga = m_righe[r];

@@ -113,8 +113,9 @@ private:
     void CopiaRigaPrecedente(int r);
     // The text of a rows grid cell, from the receipt's row.
     wxString TestoCella(size_t riga, int colonna) const;
-    // A cell typed into: its own field of the receipt's row only.
-    void ScriviCella(size_t riga, int colonna, const wxString& testo);
+    // A cell typed into: its own field of the receipt's row only; false when the row
+    // holds the same value as before.
+    bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     void AccodaRigaVuota();
     // F4 in the rows grid or in a cell being typed into.
     void VaiAllImportoPagato();
@@ -143,6 +144,11 @@ private:
     std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
     crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
     wxString m_quantitaProssimaRiga;
+    // The cell last written, and whether it changed its row.
+    struct {
+        int riga = -1, colonna = -1;
+        bool cambiata = true;
+    } m_cellaScritta;
     bool m_aggiornamentoGriglia = false;
     bool m_giacenzaVerificata = false;
     bool m_guardiaCursore = false;
