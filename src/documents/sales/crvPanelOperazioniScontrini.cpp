@@ -473,40 +473,27 @@ bool crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wx
     // What the grid does not show (VAT, the other discounts, the id) stays as the row
     // has it, and so do the cells not typed into: a price kept with more decimals than
     // the two drawn stays as kept.
+    static const struct {
+        int colonna;
+        wxString RigaScontrino::*campo;
+        bool numero;
+    } CAMPI[] = {{C_CODICE_BARRE, &RigaScontrino::codice_barre, false},
+                 {C_CODICE, &RigaScontrino::codice, false},
+                 {C_DESCRIZIONE, &RigaScontrino::descrizione, false},
+                 {C_UNITA, &RigaScontrino::unita_misura, false},
+                 {C_QUANTITA, &RigaScontrino::quantita, true},
+                 {C_PREZZO, &RigaScontrino::prezzo_unitario, true},
+                 {C_SCONTO, &RigaScontrino::sconto1, true},
+                 {C_TOTALE, &RigaScontrino::totale, true}};
     wxString* campo = nullptr;
-    bool numero = true;
-    switch (colonna) {
-    case C_CODICE_BARRE:
-        campo = &r.codice_barre;
-        numero = false;
-        break;
-    case C_CODICE:
-        campo = &r.codice;
-        numero = false;
-        break;
-    case C_DESCRIZIONE:
-        campo = &r.descrizione;
-        numero = false;
-        break;
-    case C_UNITA:
-        campo = &r.unita_misura;
-        numero = false;
-        break;
-    case C_QUANTITA:
-        campo = &r.quantita;
-        break;
-    case C_PREZZO:
-        campo = &r.prezzo_unitario;
-        break;
-    case C_SCONTO:
-        campo = &r.sconto1;
-        break;
-    case C_TOTALE:
-        campo = &r.totale;
-        break;
-    default:
+    bool numero = false;
+    for (const auto& c : CAMPI)
+        if (c.colonna == colonna) {
+            campo = &(r.*c.campo);
+            numero = c.numero;
+        }
+    if (!campo)
         return false;
-    }
     const wxString prima = *campo;
     *campo = numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
     return crvTabellaRigheDocumento::Cambiato(prima, *campo, numero);
