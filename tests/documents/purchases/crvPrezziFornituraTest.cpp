@@ -205,7 +205,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
     EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
               crvNumeri::LeggiReale(crvNumeri::FormattaG(
-                  1100 * crvNumeri::LeggiReale(Cella(e, 0, E::COL_COSTO_MEDIO)) / 100)));
+                  1100 * crvNumeri::LeggiReale(e->GetRighe()[0].costo_medio) / 100)));
 }
 
 // Stock held before the supply counts once at its cost: a stored row removed keeps
@@ -217,7 +217,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Intestazione(e);
     RigaDigitata(e,
                  {{E::COL_CODICE, "V10"}, {E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "5"}});
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5.0000");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     ASSERT_EQ(DiProdotto("quantita_posseduta", vite), 10);
@@ -236,7 +236,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
     // Ten at 7 typed into the picked row: 20 in stock at 6.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "233.333");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -253,7 +253,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
     RigaDigitata(
         e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
-    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4");
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4000");
     EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "112.5");
     EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "0.85");
     Premi(e, E::ID_SALVA);
@@ -270,7 +270,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Intestazione(e, "3");
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CD"));
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0.4000");
-    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5");
     EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "52.9412");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -365,7 +365,7 @@ TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
                          {E::COL_QUANTITA, "10"},
                          {E::COL_PREZZO_UNITARIO, "7"}});
         ASSERT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Vite 10");
-        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
         std::vector<wxString> prima;
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             prima.push_back(Cella(e, 0, c));
@@ -455,7 +455,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
         EXPECT_EQ(Cella(e, r, E::COL_RICARICO),
-                  crvNumeri::Formatta4f(crvNumeri::LeggiReale(c.ricarico)))
+                  crvNumeri::FormattaPercentuale(crvNumeri::LeggiReale(c.ricarico)))
             << c.codice;
         ListinoFermo(
             e, r, c,
@@ -481,11 +481,11 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "N1"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "11");
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "11.0000");
-    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100.0000");
-    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50");
     // Five at 15 over the four held at 10.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "5");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::FormattaG(115.0 / 9));
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::Formatta4f(115.0 / 9));
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Conta("magazzino"), 1);
@@ -497,7 +497,7 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
     ASSERT_TRUE(e);
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "6");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13.0000");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Conta("magazzino"), 1);
