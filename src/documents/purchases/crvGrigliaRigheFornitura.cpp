@@ -174,7 +174,7 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
-    double margine = 0, ricarico = 0;
+    wxString margine, ricarico;
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
