@@ -254,11 +254,6 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
     (void)finestra;
 }
 
-struct crvSchermoDaAprire {
-    const char* nome;
-    std::function<void(F*)> apri;
-};
-
 class crvOrdineTabFiglio : public crvTestSchermoFiglio {
 protected:
     // Every page of the screen each opens, as the user brings it to the front.
@@ -294,69 +289,23 @@ protected:
     }
 };
 
-const std::vector<crvSchermoDaAprire>& Documenti() {
-    static const std::vector<crvSchermoDaAprire> v = {
-        {"invoice",
-         [](F* f) {
-             f->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "", "", "", "");
-         }},
-        {"FVS",
-         [](F* f) { f->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", ""); }},
-        {"delivery note",
-         [](F* f) { f->ApriPanelOperazioniDDTDaDDT(MODO_NUOVO, "-1", true, "", ""); }},
-        {"pro-forma sale",
-         [](F* f) {
-             f->ApriPanelOperazioniVenditeDaVendite(MODO_NUOVO, "-1", true, "", "", "", "");
-         }},
-        {"sales note",
-         [](F* f) {
-             f->ApriPanelOperazioniNoteVenditaDaNoteVendita(MODO_NUOVO, "-1", true, "", "");
-         }},
-        {"receipt",
-         [](F* f) {
-             // It opens the register's port at once and says it cannot.
-             crvTestDialoghi::Get().Rispondi(wxID_OK);
-             f->ApriPanelOperazioniScontriniDaScontrini(MODO_NUOVO, "-1");
-         }},
-        {"quote",
-         [](F* f) {
-             f->ApriPanelOperazioniPreventiviDaPreventivi(MODO_NUOVO, "-1", true, "", "");
-         }},
-        {"customer order",
-         [](F* f) {
-             f->ApriPanelOperazioniOrdiniClienteDaOrdiniCliente(MODO_NUOVO, "-1", true, "", "");
-         }},
-        {"supply", [](F* f) { f->ApriPanelOperazioniFornitureDaForniture(MODO_NUOVO, "-1"); }},
-        {"outgoing document",
-         [](F* f) { f->ApriPanelOperazioniUsciteDaUscite(MODO_NUOVO, "-1", true, "", ""); }},
-        {"supplier order",
-         [](F* f) {
-             f->ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(MODO_NUOVO, "-1", true, "", "");
-         }},
-    };
-    return v;
-}
-
-const std::vector<crvSchermoDaAprire>& Anagrafiche() {
-    static const std::vector<crvSchermoDaAprire> v = {
-        {"customer", [](F* f) { f->ApriPanelOperazioniClientiDaClienti(MODO_NUOVO, -1); }},
-        {"supplier", [](F* f) { f->ApriPanelOperazioniFornitoriDaFornitori(MODO_NUOVO, -1); }},
-        {"agent", [](F* f) { f->ApriPanelOperazioniAgentiDaAgenti(MODO_NUOVO, -1); }},
-        {"collaborator",
-         [](F* f) { f->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_NUOVO, -1); }},
-        {"product", [](F* f) { f->ApriPanelOperazioniMagazzinoDaMagazzino(MODO_NUOVO, -1); }},
-    };
+// The editors of one side of the shared list.
+std::vector<crvSchermoDaAprire> Editori(bool anagrafiche) {
+    std::vector<crvSchermoDaAprire> v;
+    for (const crvSchermoDaAprire& e : crvTest::Editori())
+        if (e.anagrafica == anagrafiche)
+            v.push_back(e);
     return v;
 }
 } // namespace
 
 TEST_F(crvOrdineTabFiglio, DISABLED_NegliEditorDeiDocumenti) {
     crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
-    OgniPagina(Documenti());
+    OgniPagina(Editori(false));
 }
 
 TEST_F(crvOrdineTabFiglio, DISABLED_NegliEditorDelleAnagrafiche) {
-    OgniPagina(Anagrafiche());
+    OgniPagina(Editori(true));
 }
 
 // Each dialog as it stands when the program shows it.

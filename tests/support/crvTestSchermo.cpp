@@ -1,5 +1,7 @@
 #include "support/crvTestSchermo.h"
 #include "app/crvFramePrincipale.h"
+#include "common/crvModi.h"
+#include "support/crvTestDialoghi.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestGestoreFinestre.h"
@@ -67,6 +69,57 @@ void Fotografa(const wxString& nome) {
         if (!wxIsalnum(ch))
             ch = '-';
     immagine.SaveFile(wxString(cartella) + "/" + file + ".png", wxBITMAP_TYPE_PNG);
+}
+
+const std::vector<crvSchermoDaAprire>& Editori() {
+    using F = crvFramePrincipale;
+    static const std::vector<crvSchermoDaAprire> v = {
+        {"invoice",
+         [](F* f) {
+             f->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "", "", "", "");
+         }},
+        {"FVS",
+         [](F* f) { f->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", ""); }},
+        {"delivery note",
+         [](F* f) { f->ApriPanelOperazioniDDTDaDDT(MODO_NUOVO, "-1", true, "", ""); }},
+        {"pro-forma sale",
+         [](F* f) {
+             f->ApriPanelOperazioniVenditeDaVendite(MODO_NUOVO, "-1", true, "", "", "", "");
+         }},
+        {"sales note",
+         [](F* f) {
+             f->ApriPanelOperazioniNoteVenditaDaNoteVendita(MODO_NUOVO, "-1", true, "", "");
+         }},
+        {"receipt",
+         [](F* f) {
+             // It opens the register's port at once and says it cannot.
+             crvTestDialoghi::Get().Rispondi(wxID_OK);
+             f->ApriPanelOperazioniScontriniDaScontrini(MODO_NUOVO, "-1");
+         }},
+        {"quote",
+         [](F* f) {
+             f->ApriPanelOperazioniPreventiviDaPreventivi(MODO_NUOVO, "-1", true, "", "");
+         }},
+        {"customer order",
+         [](F* f) {
+             f->ApriPanelOperazioniOrdiniClienteDaOrdiniCliente(MODO_NUOVO, "-1", true, "", "");
+         }},
+        {"supply", [](F* f) { f->ApriPanelOperazioniFornitureDaForniture(MODO_NUOVO, "-1"); }},
+        {"outgoing document",
+         [](F* f) { f->ApriPanelOperazioniUsciteDaUscite(MODO_NUOVO, "-1", true, "", ""); }},
+        {"supplier order",
+         [](F* f) {
+             f->ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(MODO_NUOVO, "-1", true, "", "");
+         }},
+        {"customer", [](F* f) { f->ApriPanelOperazioniClientiDaClienti(MODO_NUOVO, -1); }, true},
+        {"supplier", [](F* f) { f->ApriPanelOperazioniFornitoriDaFornitori(MODO_NUOVO, -1); },
+         true},
+        {"agent", [](F* f) { f->ApriPanelOperazioniAgentiDaAgenti(MODO_NUOVO, -1); }, true},
+        {"collaborator",
+         [](F* f) { f->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_NUOVO, -1); }, true},
+        {"product", [](F* f) { f->ApriPanelOperazioniMagazzinoDaMagazzino(MODO_NUOVO, -1); }, true},
+    };
+    return v;
 }
 
 } // namespace crvTest

@@ -1,11 +1,20 @@
 #pragma once
 #include "db/crvDatabase.h"
 #include "support/crvTestAmbiente.h"
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <wx/string.h>
 
 class crvFramePrincipale;
+
+// A screen the main window opens, and how it opens it.
+struct crvSchermoDaAprire {
+    const char* nome;
+    std::function<void(crvFramePrincipale*)> apri;
+    bool anagrafica = false; // a registry's or the product's editor
+};
 
 // A screen of a given size under a window manager, as a user's desktop shows the
 // program: the tests that must see the real window run in a test process of their own
@@ -21,6 +30,10 @@ void Fotografa(const wxString& nome);
 
 // A few turns of the event loop.
 void Attendi();
+
+// Every editor, new and empty, as its list opens it: the documents', then the
+// registries' and the product's.
+const std::vector<crvSchermoDaAprire>& Editori();
 
 } // namespace crvTest
 
