@@ -76,10 +76,12 @@ void crvPanelEstrattoConto::AggiornaEstrattoConto() {
     } else {
         MostraRighe({});
     }
-    crvTestoEtichetta::Imposta(m_testoSaldoPrecedente, TestoTotale("Saldo precedente", m_saldoPrecedente));
+    crvTestoEtichetta::Imposta(m_testoSaldoPrecedente,
+                               TestoTotale("Saldo precedente", m_saldoPrecedente));
     crvTestoEtichetta::Imposta(m_testoDare, TestoTotale("Dare", m_totaleDare));
     crvTestoEtichetta::Imposta(m_testoAvere, TestoTotale("Avere", m_totaleAvere));
-    crvTestoEtichetta::Imposta(m_testoSaldo, TestoTotale("Saldo", m_saldoPrecedente + m_totaleDare - m_totaleAvere));
+    crvTestoEtichetta::Imposta(
+        m_testoSaldo, TestoTotale("Saldo", m_saldoPrecedente + m_totaleDare - m_totaleAvere));
 }
 
 void crvPanelEstrattoConto::StampaEstrattoConto() {

@@ -260,9 +260,11 @@ void crvPanelMagazzino::MostraStato() {
     for (int id : {ID_MODIFICA, ID_ELIMINA, ID_VISUALIZZA, ID_CARICO_SCARICO})
         m_pulsanti[id]->Enable(righe);
     const crvElencoProdotti& e = m_tabella->Elenco();
-    crvTestoEtichetta::Imposta(m_totali[0], "Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
+    crvTestoEtichetta::Imposta(m_totali[0],
+                               "Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
     crvTestoEtichetta::Imposta(m_totali[1], "Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
-    crvTestoEtichetta::Imposta(m_totali[2], "Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
+    crvTestoEtichetta::Imposta(m_totali[2],
+                               "Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
     m_griglia->ForceRefresh();
 }
 

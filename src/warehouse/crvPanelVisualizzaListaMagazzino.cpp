@@ -69,7 +69,8 @@ wxEND_EVENT_TABLE()
                           return true;
                       }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
-    crvTestoEtichetta::Imposta(m_testoTotaleLista, "Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
+    crvTestoEtichetta::Imposta(m_testoTotaleLista,
+                               "Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
     Completa();
 }
 

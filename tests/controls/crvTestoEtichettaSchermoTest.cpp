@@ -2,6 +2,7 @@
 #include "controls/crvGrigliaModificabile.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
+#include "common/crvPanelLista.h"
 #include "documents/crvPanelListaDocumenti.h"
 #include "registries/crvCalcoloProvvigioni.h"
 #include "registries/crvPanelProvvigioniAgenti.h"
@@ -83,6 +84,17 @@ protected:
                                      "strftime('%Y', 'now'), 1, date('now'), ?, ?, ?)",
                                  {n, 123456.78 + n, 150617.27 + n, 50000.0 + n}));
         }
+        for (const char* t : {"fvs", "preventivi"})
+            for (int n = 1; n <= 12; ++n)
+                ASSERT_TRUE(m_db->Esegui(wxString("INSERT INTO ") + t +
+                                             " (numero, anno, id_cliente, data, totale_ie, "
+                                             "totale_ic) VALUES (?, strftime('%Y', 'now'), 1, "
+                                             "date('now'), ?, ?)",
+                                         {n, 123456.78 + n, 150617.27 + n}));
+        for (int n = 1; n <= 12; ++n)
+            ASSERT_TRUE(m_db->Esegui(
+                "INSERT INTO scontrini (numero, data, totale) VALUES (?, date('now'), ?)",
+                {n, 1234.5 + n}));
         ASSERT_TRUE(m_db->Esegui("UPDATE vendite SET ricavi = 98765.43 + numero"));
         for (const char* sql :
              {"UPDATE forniture SET scaricato = 0", "UPDATE uscite SET scaricato = 0"})
@@ -141,6 +153,42 @@ TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_ITotaliDelleListeStannoSuUnaRiga
     }
 }
 
+// The centred total under the receipts, the quotes and the FVS invoices stays under
+// the middle of the list when a search changes it.
+TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_IPiediDelleListeRestanoAlCentro) {
+    const crvListaConTotali liste[] = {
+        {"receipts", [](F* f) { f->ApriPanelScontriniDaPrincipale(); }},
+        {"quotes", [](F* f) { f->ApriPanelPreventiviDaPrincipale(); }},
+        {"FVS invoices", [](F* f) { f->ApriPanelFVSDaPrincipale(); }},
+    };
+    for (const crvListaConTotali& c : liste) {
+        F* f = Apri();
+        c.apri(f);
+        crvTest::Attendi();
+        crvPanelLista* l = dynamic_cast<crvPanelLista*>(f->PanelMostrato());
+        ASSERT_TRUE(l) << c.nome;
+        ASSERT_EQ(l->Griglia()->GetNumberRows(), 12) << c.nome;
+        wxStaticText* piede = nullptr;
+        std::vector<wxStaticText*> etichette;
+        Etichette(l, etichette);
+        for (wxStaticText* t : etichette)
+            if (t->GetLabel().StartsWith("Totale"))
+                piede = t;
+        ASSERT_TRUE(piede) << c.nome;
+        const wxString prima = piede->GetLabel();
+        const wxRect posto = piede->GetScreenRect();
+        crvTest::Digita(l->CampoFiltro(0), "1");
+        crvTest::Attendi();
+        EXPECT_NE(piede->GetLabel(), prima) << c.nome << ": the search changed nothing";
+        EXPECT_EQ(piede->GetScreenRect(), posto)
+            << c.nome << ": \"" << piede->GetLabel() << "\" moved to " << piede->GetPosition().x
+            << ", " << piede->GetSize().x << " wide";
+        EXPECT_EQ(FuoriPosto(l), "") << c.nome;
+        crvTest::Fotografa(wxString(c.nome) + " after a search");
+        Chiudi(f);
+    }
+}
+
 // The commissions' total stays centred under the grid after a cell is edited.
 TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_IlTotaleDelleProvvigioniRestaAlCentro) {
     ASSERT_TRUE(m_db->Esegui("INSERT INTO provvigioni_agenti VALUES(1,'2026-01-10','Rossi',"
@@ -172,6 +220,11 @@ TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_IlTotaleDelleProvvigioniRestaAlC
 TEST(crvTestoEtichettaSchermo, A1366x768ITotaliDelleListeStannoSuUnaRiga) {
     crvTest::InUnoSchermo(
         "crvTestoEtichettaSchermoFiglio.DISABLED_ITotaliDelleListeStannoSuUnaRiga", "1366x768");
+}
+
+TEST(crvTestoEtichettaSchermo, A1366x768IPiediDelleListeRestanoAlCentro) {
+    crvTest::InUnoSchermo("crvTestoEtichettaSchermoFiglio.DISABLED_IPiediDelleListeRestanoAlCentro",
+                          "1366x768");
 }
 
 TEST(crvTestoEtichettaSchermo, A1366x768IlTotaleDelleProvvigioniRestaAlCentro) {

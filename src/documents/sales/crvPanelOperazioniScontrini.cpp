@@ -503,9 +503,11 @@ void crvPanelOperazioniScontrini::CalcolaTotali() {
     for (const RigaScontrino& r : m_righe.Righe())
         totale += crvNumeri::LeggiReale(r.totale);
     crvTestoEtichetta::Imposta(m_valoreTotale, crvNumeri::Formatta2f(totale));
-    crvTestoEtichetta::Imposta(m_etichettaTotale, wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale,
+                               wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
-    crvTestoEtichetta::Imposta(m_etichettaResto, wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
+    crvTestoEtichetta::Imposta(m_etichettaResto,
+                               wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
 }
 
 void crvPanelOperazioniScontrini::RigaDaGriglia(int r, RigaScontrino& riga, int digitata) const {
