@@ -187,14 +187,28 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
         avanti[c] = Dopo(c, controlli, false);
         indietro[c] = Dopo(c, controlli, true);
     }
-    // The control that stands first: Tab from the last one comes back to it where the
-    // page is the whole window.
-    wxWindow* primo = controlli[0];
+    // The control that stands first, before every other (the left column's top where
+    // there are columns): Tab from the last one comes back to it where the page is the
+    // whole window.
+    auto prima = [&](wxWindow* a, wxWindow* b) {
+        return StaDopo(Posto(Rappresentante(a, b)), Posto(Rappresentante(b, a)));
+    };
+    std::set<wxWindow*> primi;
     for (wxWindow* c : controlli) {
-        const wxRect r = Posto(c), p = Posto(primo);
-        if (r.y < p.y || (r.y == p.y && r.x < p.x))
-            primo = c;
+        bool davanti = true;
+        for (wxWindow* x : controlli)
+            davanti = davanti && (x == c || prima(c, x));
+        if (davanti)
+            primi.insert(c);
     }
+    // Once round, from the last back to the first.
+    bool giro = false;
+    auto daCapo = [&](wxWindow* a, wxWindow* b) {
+        if (giro || !primi.count(b) || prima(a, b))
+            return false;
+        giro = true;
+        return true;
+    };
     // The walk's steps.
     std::map<wxWindow*, wxWindow*> passo;
     std::map<wxWindow*, int> arrivi;
@@ -202,9 +216,7 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
         if (dynamic_cast<wxGrid*>(c))
             continue;
         wxWindow* n = avanti[c];
-        if (n == primo && indietro[primo] == c)
-            continue; // round again
-        if (n && n != c) {
+        if (n && n != c && !daCapo(c, n)) {
             passo[c] = n;
             ++arrivi[n];
             if (!dynamic_cast<wxGrid*>(n))
@@ -212,7 +224,7 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
                                           << Nome(n) << ", Shift+Tab back to " << Nome(indietro[n]);
         }
         if (wxWindow* p = indietro[c])
-            if (dynamic_cast<wxGrid*>(p) && c != primo) {
+            if (dynamic_cast<wxGrid*>(p) && !daCapo(p, c)) {
                 EXPECT_EQ(passo.count(p) ? passo[p] : c, c)
                     << nome << ": two controls after " << Nome(p);
                 passo[p] = c;
@@ -220,25 +232,24 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
             }
     }
     for (const auto& s : passo)
-        EXPECT_TRUE(StaDopo(Posto(Rappresentante(s.first, s.second)),
-                            Posto(Rappresentante(s.second, s.first))))
+        EXPECT_TRUE(prima(s.first, s.second))
             << nome << ": Tab goes from " << Nome(s.first) << " to " << Nome(s.second)
             << ", which stands before it";
     // One first control; from it the walk reaches every one, each once.
-    std::vector<wxWindow*> primi;
+    std::vector<wxWindow*> inizi;
     for (wxWindow* c : controlli)
         if (!arrivi.count(c))
-            primi.push_back(c);
+            inizi.push_back(c);
     wxString cammino;
     std::set<wxWindow*> visti;
-    for (wxWindow* inizio : primi) {
+    for (wxWindow* inizio : inizi) {
         cammino += "\n  from " + Nome(inizio) + ":";
         for (wxWindow* c = inizio; c && !visti.count(c); c = passo.count(c) ? passo[c] : nullptr) {
             visti.insert(c);
             cammino += "\n    " + Nome(c);
         }
     }
-    EXPECT_EQ(primi.size(), 1u) << nome << ": the walk starts at " << primi.size() << " controls"
+    EXPECT_EQ(inizi.size(), 1u) << nome << ": the walk starts at " << inizi.size() << " controls"
                                 << cammino;
     EXPECT_EQ(visti.size(), controlli.size())
         << nome << ": Tab reaches " << visti.size() << " of the page's " << controlli.size()
@@ -306,6 +317,26 @@ TEST_F(crvOrdineTabFiglio, DISABLED_NegliEditorDeiDocumenti) {
 
 TEST_F(crvOrdineTabFiglio, DISABLED_NegliEditorDelleAnagrafiche) {
     OgniPagina(Editori(true));
+}
+
+// The screens with fields that are neither a document nor a registry: the stock load,
+// the commissions, the statement and a schedule.
+TEST_F(crvOrdineTabFiglio, DISABLED_NegliAltriSchermi) {
+    for (const char* sql :
+         {"INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Rossi')",
+          "INSERT INTO agenti (id, ragione_sociale) VALUES (1, 'Verdi')",
+          "INSERT INTO magazzino (id, codice, descrizione) VALUES (1, 'A1', 'Vite')"})
+        ASSERT_TRUE(m_db->Esegui(sql));
+    OgniPagina({
+        {"stock load", [](F* f) { f->ApriPanelCaricoScaricoDaMagazzino(1); }},
+        {"commissions", [](F* f) { f->ApriPanelProvvigioniAgentiDaAgenti("1", "Verdi"); }},
+        {"statement", [](F* f) { f->ApriPanelEstrattoContoDaClienti("1", "Rossi"); }},
+        {"invoice schedule", [](F* f) { f->ApriPanelScadenziarioDaFatture(); }},
+    });
+}
+
+TEST(crvOrdineTab, A1366x768NegliAltriSchermi) {
+    crvTest::InUnoSchermo("crvOrdineTabFiglio.DISABLED_NegliAltriSchermi", "1366x768");
 }
 
 // Each dialog as it stands when the program shows it.
