@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
+#include "common/crvOrdineTab.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
@@ -353,6 +354,8 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         SolaLettura();
 
     SetSizer(principale);
+    // The shared fields are made before each kind's own: Tab follows the screen.
+    crvOrdineTab::ComeDisposto(this);
     Layout();
 }
 
@@ -619,7 +622,7 @@ void crvPanelOperazioniDocumento::ImpostaCaricati(const wxString& numero, const 
 }
 
 void crvPanelOperazioniDocumento::ImpostaParte(const wxString& codice, const wxString& nome) {
-    m_etichettaCodiceParte->SetLabel(codice);
+    crvTestoEtichetta::Imposta(m_etichettaCodiceParte, codice);
     crvTestoEtichetta::Imposta(m_etichettaNomeParte, nome);
 }
 
@@ -746,7 +749,7 @@ void crvPanelOperazioniDocumento::ProponiAgente(wxString codice, wxString nome) 
 }
 
 void crvPanelOperazioniDocumento::ImpostaAgente(const wxString& codice, const wxString& nome) {
-    m_etichettaCodiceAgente->SetLabel(codice);
+    crvTestoEtichetta::Imposta(m_etichettaCodiceAgente, codice);
     crvTestoEtichetta::Imposta(m_etichettaNomeAgente, nome);
 }
 
@@ -909,11 +912,11 @@ void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
         CalcolaInfoPrezzi(static_cast<size_t>(riga));
     else
         letti->second.Scrivi(r);
-    m_etichettaUltimoPrezzo->SetLabel(r.prezzo_ultimo);
-    m_etichettaListino1->SetLabel(r.prezzo_listino);
-    m_etichettaListino2->SetLabel(r.prezzo_listino2);
-    m_etichettaAcquisto->SetLabel(r.costo_acquisto);
-    m_etichettaCostoMedio->SetLabel(r.costo_medio);
+    crvTestoEtichetta::Imposta(m_etichettaUltimoPrezzo, r.prezzo_ultimo);
+    crvTestoEtichetta::Imposta(m_etichettaListino1, r.prezzo_listino);
+    crvTestoEtichetta::Imposta(m_etichettaListino2, r.prezzo_listino2);
+    crvTestoEtichetta::Imposta(m_etichettaAcquisto, r.costo_acquisto);
+    crvTestoEtichetta::Imposta(m_etichettaCostoMedio, r.costo_medio);
 }
 
 // --- handlers ---
@@ -1185,8 +1188,13 @@ wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
 void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
     if (!m_testoSpeseSpedizione)
         return;
-    m_testoSpeseSpedizione->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    wxTextCtrl* campo = m_testoSpeseSpedizione;
+    m_testoSpeseSpedizione->Bind(wxEVT_KILL_FOCUS, [this, campo](wxFocusEvent& e) {
         e.Skip();
+        // The field loses the focus also while the editor is taken down (the window
+        // closed with the focus in it): there is nothing left to round for.
+        if (campo->IsBeingDeleted())
+            return;
         const wxString testo = m_testoSpeseSpedizione->GetValue();
         if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
             crvNumeri::LeggiReale(testo) == Spese())

@@ -223,7 +223,7 @@ void crvPanelProvvigioniAgenti::CalcolaTotale() {
     // The amounts as the cells show them, as the printout adds them.
     const double totale =
         crvPrintoutLista::SommaImporti(*m_griglia, crvCalcoloProvvigioni::PROVVIGIONE);
-    m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, "Totale    " + crvNumeri::Formatta2f(totale));
 }
 
 void crvPanelProvvigioniAgenti::RicordaModifica(int riga) {

@@ -18,6 +18,7 @@
 #include "warehouse/crvPrintoutListaMagazzino.h"
 #include "warehouse/crvPrintoutListino.h"
 #include "warehouse/crvPubblicatoreSito.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -259,9 +260,11 @@ void crvPanelMagazzino::MostraStato() {
     for (int id : {ID_MODIFICA, ID_ELIMINA, ID_VISUALIZZA, ID_CARICO_SCARICO})
         m_pulsanti[id]->Enable(righe);
     const crvElencoProdotti& e = m_tabella->Elenco();
-    m_totali[0]->SetLabel("Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
-    m_totali[1]->SetLabel("Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
-    m_totali[2]->SetLabel("Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
+    crvTestoEtichetta::Imposta(m_totali[0],
+                               "Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
+    crvTestoEtichetta::Imposta(m_totali[1], "Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
+    crvTestoEtichetta::Imposta(m_totali[2],
+                               "Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
     m_griglia->ForceRefresh();
 }
 

@@ -6,6 +6,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/stattext.h>
 
 namespace {
@@ -68,7 +69,8 @@ wxEND_EVENT_TABLE()
                           return true;
                       }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
-    m_testoTotaleLista->SetLabel("Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
+    crvTestoEtichetta::Imposta(m_testoTotaleLista,
+                               "Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
     Completa();
 }
 
@@ -95,7 +97,7 @@ void crvPanelVisualizzaListaMagazzino::Aggiorna() {
     MostraRighe(righe);
     if (!riuscita)
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
-    m_testoTotaleFornitore->SetLabel("Totale fornitore: " +
+    crvTestoEtichetta::Imposta(m_testoTotaleFornitore, "Totale fornitore: " +
                                      crvNumeri::FormattaG(m_totaleFornitore));
 }
 

@@ -110,7 +110,12 @@ wxEND_EVENT_TABLE()
         for (int c = C_NUMERO; c <= C_FATTURATO; ++c)
             m_daFatturare->SetColLabelValue(c, Griglia()->GetColLabelValue(c));
         ColonneDDT(m_daFatturare);
-        // The two grids share the left column's height.
+        // The two grids share the left column's height equally. A grid asks for the
+        // height of all its rows: left to that, the longer list would take the column
+        // and leave the other none. Both ask for the same room for a few rows instead.
+        for (vardoGrigliaSelezione* g : {Griglia(), m_daFatturare})
+            g->SetMinSize(
+                wxSize(wxDefaultCoord, g->GetColLabelSize() + 3 * g->GetDefaultRowSize()));
         if (wxSizer* colonna = Griglia()->GetContainingSizer()) {
             colonna->Add(titolo, 0, wxEXPAND | wxALL, 7);
             colonna->Add(m_daFatturare, 1, wxEXPAND | wxALL, 10);

@@ -9,6 +9,7 @@
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniFVS.h"
 #include "documents/sales/crvPrintoutListaFVS.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -93,7 +94,7 @@ void crvPanelFVS::Aggiorna() {
         return;
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
-    m_piede->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_piede, "Totale    " + crvNumeri::Formatta2f(m_totale));
 }
 
 wxString crvPanelFVS::IdSelezionato() const {

@@ -19,6 +19,7 @@
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
 #include "documents/sales/crvSalvataggioNotaVendita.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -239,7 +240,7 @@ void crvPanelOperazioniNoteVendita::CalcolaTotali() {
         t.AggiungiRiga(ImportoAlCentesimo(r.totale), 0);
     t.ImpostaSpedizione(Spese());
     m_totaleRighe = t.Imponibile();
-    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, crvNumeri::Formatta2f(t.Totale()));
 }
 
 wxString crvPanelOperazioniNoteVendita::GetImponibile() const {

@@ -24,6 +24,7 @@
 #include "documents/crvSalvataggioDocumento.h"
 #include "db/crvTransazione.h"
 #include "documents/crvTabellaRigheDocumento.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -534,10 +535,12 @@ void crvPanelOperazioniScontrini::CalcolaTotali() {
     double totale = 0;
     for (const RigaScontrino& r : m_righe.Righe())
         totale += crvNumeri::LeggiReale(r.totale);
-    m_valoreTotale->SetLabel(crvNumeri::Formatta2f(totale));
-    m_etichettaTotale->SetLabel(wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_valoreTotale, crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale,
+                               wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
-    m_etichettaResto->SetLabel(wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
+    crvTestoEtichetta::Imposta(m_etichettaResto,
+                               wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
 }
 
 void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testoErrore,

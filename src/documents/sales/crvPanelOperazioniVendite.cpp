@@ -21,6 +21,7 @@
 #include "documents/sales/crvPrintoutVendita.h"
 #include "documents/sales/crvSalvataggioVendita.h"
 #include "warehouse/crvChiaveMagazzino.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -371,8 +372,8 @@ void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     // the total shown less them.
     const double costi = m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO);
     m_testoColli->SetValue(wxString::Format("%ld", colli));
-    m_etichettaSpese->SetLabel(crvNumeri::Formatta2f(costi));
-    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(totali.Totale() - costi));
+    crvTestoEtichetta::Imposta(m_etichettaSpese, crvNumeri::Formatta2f(costi));
+    crvTestoEtichetta::Imposta(m_etichettaRicavi, crvNumeri::Formatta2f(totali.Totale() - costi));
 }
 
 // --- saving, the invoice ---

@@ -7,6 +7,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniPreventivi.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -73,7 +74,7 @@ wxEND_EVENT_TABLE()
     crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), C_TOTALE, 2, 8);
 
     m_testoTotale = AggiungiPiede("");
-    m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_testoTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
     Layout();
 }
 
@@ -85,7 +86,7 @@ void crvPanelPreventivi::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
     if (m_testoTotale)
-        m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+        crvTestoEtichetta::Imposta(m_testoTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
 }
 
 wxString crvPanelPreventivi::IdSelezionato() const {

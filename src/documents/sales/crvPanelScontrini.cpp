@@ -6,6 +6,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -89,7 +90,7 @@ void crvPanelScontrini::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
     const crvTabellaQuery* t = Tabella();
-    m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
     // The newest listed receipt is the selected one.
     if (t->Righe() > 0)
         Griglia()->SetGridCursor(0, 0);
