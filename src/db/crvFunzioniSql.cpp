@@ -1,7 +1,7 @@
 #include "db/crvFunzioniSql.h"
 #include "controls/crvConversioni.h"
-#include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
+#include <cmath>
 #include <string>
 
 namespace {
@@ -19,24 +19,45 @@ void Testo(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, utf8.data(), int(utf8.length()), SQLITE_TRANSIENT);
 }
 
-void Centesimi(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    double valore = 0;
-    switch (sqlite3_value_type(argv[0])) {
+// The stored value as a number as the program reads it (crvRigaDb::Reale); false for
+// NULL.
+bool Numero(sqlite3_value* v, double& valore) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
-        sqlite3_result_null(ctx);
-        return;
+        return false;
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
-        valore = sqlite3_value_double(argv[0]);
-        break;
+        valore = sqlite3_value_double(v);
+        return true;
     default: {
-        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        const int n = t ? sqlite3_value_bytes(argv[0]) : 0;
-        valore = crvNumeri::LeggiReale(crvDecodificaTesto(t, n));
-        break;
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        valore = crvNumeroDaTesto(t, t ? sqlite3_value_bytes(v) : 0);
+        return true;
     }
     }
-    sqlite3_result_double(ctx, ArrotondaDueDecimali(valore));
+}
+
+// Always a real: arithmetic on it never divides whole numbers.
+void NumeroLetto(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    double valore = 0;
+    if (Numero(argv[0], valore))
+        sqlite3_result_double(ctx, valore);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void Centesimi(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    double valore = 0;
+    if (!Numero(argv[0], valore)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    // An amount already at the cent, as most stored ones are, costs no more than a
+    // multiplication here (ImportoAlCentesimo).
+    double centesimi = ImportoAlCentesimo(valore);
+    if (argc > 1 && sqlite3_value_int(argv[1]) != 0 && centesimi != 0)
+        centesimi = -std::fabs(centesimi);
+    sqlite3_result_double(ctx, centesimi);
 }
 } // namespace
 
@@ -44,6 +65,10 @@ bool crvRegistraFunzioniSql(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     return sqlite3_create_function_v2(db, "crv_testo", 1, flags, nullptr, Testo, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "crv_numero", 1, flags, nullptr, NumeroLetto, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "crv_centesimi", 1, flags, nullptr, Centesimi, nullptr,
+                                      nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "crv_centesimi", 2, flags, nullptr, Centesimi, nullptr,
                                       nullptr, nullptr) == SQLITE_OK;
 }

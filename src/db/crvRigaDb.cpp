@@ -27,3 +27,22 @@ wxString crvRigaDb::Testo(int i) const {
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
     return crvDecodificaTesto(t, sqlite3_column_bytes(m_stmt, i));
 }
+
+double crvNumeroDaTesto(const char* bytes, int len) {
+    return crvNumeri::LeggiReale(crvDecodificaTesto(bytes, len));
+}
+
+double crvRigaDb::Reale(int i) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, i);
+    default: {
+        int n = 0;
+        const char* t = Byte(i, n);
+        return crvNumeroDaTesto(t, n);
+    }
+    }
+}

@@ -16,8 +16,8 @@ crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
     return {idDocumento,
             ConvertiDataInIso(p.data),
             p.modalita,
-            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo)),
-            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo_saldato)),
+            ImportoAlCentesimo(crvNumeri::LeggiReale(p.importo)),
+            ImportoAlCentesimo(crvNumeri::LeggiReale(p.importo_saldato)),
             ConvertiDataInIso(p.data_saldo)};
 }
 

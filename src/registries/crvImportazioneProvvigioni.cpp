@@ -7,16 +7,17 @@
 
 namespace {
 // The rows, as reading each invoice and inserting its row would store them: texts as
-// the program reads them, the taxable amount to the cent as the row shows it (an older
-// file may hold 100.045; NULL as 0), and the commission computed from that amount as the
-// grid's recomputation gives it, so retyping what a cell shows changes nothing.
+// the program reads them, the taxable amount read as every stored amount is and taken to
+// the cent as the row shows it (an older file may hold 100.045 or "100,05"; NULL as 0),
+// and the commission computed from that amount as the grid's recomputation gives it, so
+// retyping what a cell shows changes nothing.
 const char* const FATTURE =
     "SELECT NULL,data,cliente,'Fattura ' || numero || '/' || anno,totale,0,0,totale,"
     "percentuale,crv_centesimi(totale / 100 * percentuale),?1,id FROM "
     "(SELECT crv_testo(fatture.data) AS data,crv_testo(clienti.ragione_sociale) AS cliente,"
     "crv_testo(fatture.numero) AS numero,crv_testo(fatture.anno) AS anno,"
-    "IFNULL(crv_centesimi(CAST(fatture.totale_ie AS REAL)),0.0) AS totale,"
-    "IFNULL(CAST(agenti.percentuale AS REAL),0.0) AS percentuale,fatture.id AS id "
+    "IFNULL(crv_centesimi(fatture.totale_ie),0.0) AS totale,"
+    "IFNULL(crv_numero(agenti.percentuale),0.0) AS percentuale,fatture.id AS id "
     "FROM clienti,fatture,agenti "
     "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
     "(agenti.id = ?1) AND NOT EXISTS (SELECT 1 FROM provvigioni_agenti "

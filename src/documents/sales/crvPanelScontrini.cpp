@@ -6,6 +6,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "db/crvSqlImporto.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,8 +28,9 @@ wxEND_EVENT_TABLE()
 
     crvPanelScontrini::crvPanelScontrini(crvFramePrincipale* frame, crvDatabase* db)
     : crvPanelListaDocumenti(frame, db, MODO_LISTA, "scontrini") {
-    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") +
-                     ",scontrini.totale,scontrini.id FROM scontrini",
+    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") + "," +
+                     crvSqlImporto::AlCentesimo("scontrini.totale") +
+                     ",scontrini.id FROM scontrini",
                  " ORDER BY scontrini.data DESC,scontrini.numero DESC", "scontrini");
     AggiungiSomma("scontrini.totale");
     AggiungiColonna("Numero", true);
