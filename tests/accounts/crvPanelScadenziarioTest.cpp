@@ -73,6 +73,15 @@ protected:
     static std::vector<wxString> Totali(P* p) {
         return {p->GetTotale(), p->GetSaldato(), p->GetDaSaldare()};
     }
+    // The pages that the panel's print button prints.
+    std::vector<crvPaginaPdf> Stampata(P* p) {
+        return crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, P::ID_STAMPA);
+                return true;
+            },
+            Percorso("scadenziario.pdf"));
+    }
 };
 
 TEST_F(crvPanelScadenziarioTest, EachFamilyListsItsOpenInstalmentsAndClosesBack) {
@@ -142,12 +151,7 @@ TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
         const std::vector<wxString> totali = {"Totale    80.15", "Saldato    2.95",
                                               "Da saldare    77.20"};
         EXPECT_EQ(Totali(p), totali);
-        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-            [&] {
-                Premi(p, P::ID_STAMPA);
-                return true;
-            },
-            Percorso("scadenziario.pdf"));
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
         ASSERT_EQ(pagine.size(), 1u);
         // The rows, then the sums under them.
         for (const char* t : {"70.13", "0.95", "Totale 80.15", "2.95", "77.20"})
@@ -193,12 +197,7 @@ TEST_F(crvPanelScadenziarioTest, EveryStoredFormIsReadAsTheNumberItShows) {
         const std::vector<wxString> totali = {"Totale    37.50", "Saldato    22.75",
                                               "Da saldare    14.75"};
         EXPECT_EQ(Totali(p), totali);
-        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-            [&] {
-                Premi(p, P::ID_STAMPA);
-                return true;
-            },
-            Percorso("scadenziario.pdf"));
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
         ASSERT_EQ(pagine.size(), 1u);
         for (const char* t : {"Totale 37.50", "22.75", "14.75", "10.25"})
             EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
