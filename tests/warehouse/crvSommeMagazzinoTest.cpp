@@ -98,7 +98,20 @@ TEST_F(crvSommeMagazzinoTest, StoredCostsAreReadAsTheNumbersTheyShow) {
     crvPanelMagazzino* lista = ApriLista();
     ASSERT_TRUE(lista);
     ASSERT_EQ(lista->Griglia()->GetNumberRows(), 3);
-    // 25.00 and 12.50; 30.50 and 15.24 with their VAT.
+    // Each cost with two decimals, as on paper: 25.00 and 12.50; 30.50 and 15.24 with
+    // their VAT; their totals add the cells.
+    const char* const celle[][4] = {{"A1", "12.50", "25.00", "30.50"},
+                                    {"A2", "12.50", "12.50", "15.24"},
+                                    {"A3", "", "", ""}};
+    for (int r = 0; r < 3; ++r) {
+        const wxString codice = lista->Griglia()->GetCellValue(r, 0);
+        for (const auto& c : celle)
+            if (codice == c[0])
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(crvTest::TestoDisegnato(lista->Griglia(), r, 5 + k, Cartella()),
+                              c[k + 1])
+                        << codice << " " << 5 + k;
+    }
     EXPECT_EQ(lista->TestoTotale(0), "Imponibile    37.50");
     EXPECT_EQ(lista->TestoTotale(1), "Totale    45.74");
     EXPECT_EQ(lista->TestoTotale(2), "Quantita'    4.00");
