@@ -77,9 +77,11 @@ TEST_F(crvSommeMagazzinoTest, SupplierViewTotalsAddTheRowsAmounts) {
 // 24 of SQLite's own reading), in the rows, the totals and the supplier view.
 TEST_F(crvSommeMagazzinoTest, StoredCostsAreReadAsTheNumbersTheyShow) {
     const long long f = Fornitore("Rossi srl");
+    // Below its minimum stock, drawn red.
     Prodotto({{"id_fornitore", f},
               {"codice", "A1"},
               {"quantita_posseduta", "2"},
+              {"quantita_minima", 5.0},
               {"costo_medio", "12,50"},
               {"costo_acquisto", "12,50"},
               {"iva_perc", 22.0}});
@@ -98,8 +100,8 @@ TEST_F(crvSommeMagazzinoTest, StoredCostsAreReadAsTheNumbersTheyShow) {
     crvPanelMagazzino* lista = ApriLista();
     ASSERT_TRUE(lista);
     ASSERT_EQ(lista->Griglia()->GetNumberRows(), 3);
-    // Each cost with two decimals, as on paper: 25.00 and 12.50; 30.50 and 15.24 with
-    // their VAT; their totals add the cells.
+    // Each cost with two decimals, as on paper, on a red row too: 25.00 and 12.50; 30.50
+    // and 15.24 with their VAT; their totals add the cells.
     const char* const celle[][4] = {{"A1", "12.50", "25.00", "30.50"},
                                     {"A2", "12.50", "12.50", "15.24"},
                                     {"A3", "", "", ""}};
