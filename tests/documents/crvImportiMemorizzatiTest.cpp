@@ -11,6 +11,7 @@
 #include "documents/sales/crvPanelDDT.h"
 #include "documents/sales/crvPanelFVS.h"
 #include "documents/sales/crvPanelFatture.h"
+#include "documents/sales/crvPanelNoteVendita.h"
 #include "documents/sales/crvPanelPreventivi.h"
 #include "documents/sales/crvPanelScontrini.h"
 #include "documents/sales/crvPanelVendite.h"
@@ -152,6 +153,19 @@ const std::vector<crvListaImporti>& Liste() {
          {},
          14,
          {"Totale"}},
+        {"note_vendita",
+         "id_cliente",
+         {1},
+         {"totale_ie"},
+         true,
+         &F::ApriPanelNoteVenditaDaPrincipale,
+         &F::ChiudiPanelNoteVenditaDaPrincipale,
+         [](F* f) { return static_cast<crvPanelLista*>(f->m_panelNoteVendita); },
+         0,
+         {4},
+         {},
+         0,
+         {}},
     };
     return liste;
 }
