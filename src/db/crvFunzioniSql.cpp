@@ -19,28 +19,10 @@ void Testo(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, utf8.data(), int(utf8.length()), SQLITE_TRANSIENT);
 }
 
-// The stored value as a number as the program reads it (crvRigaDb::Reale); false for
-// NULL.
-bool Numero(sqlite3_value* v, double& valore) {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return false;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        valore = sqlite3_value_double(v);
-        return true;
-    default: {
-        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        valore = crvNumeroDaTesto(t, t ? sqlite3_value_bytes(v) : 0);
-        return true;
-    }
-    }
-}
-
 // Always a real: arithmetic on it never divides whole numbers.
 void NumeroLetto(sqlite3_context* ctx, int, sqlite3_value** argv) {
     double valore = 0;
-    if (Numero(argv[0], valore))
+    if (crvLeggiNumero(argv[0], valore))
         sqlite3_result_double(ctx, valore);
     else
         sqlite3_result_null(ctx);
@@ -48,7 +30,7 @@ void NumeroLetto(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void Centesimi(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     double valore = 0;
-    if (!Numero(argv[0], valore)) {
+    if (!crvLeggiNumero(argv[0], valore)) {
         sqlite3_result_null(ctx);
         return;
     }

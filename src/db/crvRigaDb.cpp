@@ -28,21 +28,26 @@ wxString crvRigaDb::Testo(int i) const {
     return crvDecodificaTesto(t, sqlite3_column_bytes(m_stmt, i));
 }
 
-double crvNumeroDaTesto(const char* bytes, int len) {
-    return crvNumeri::LeggiReale(crvDecodificaTesto(bytes, len));
+bool crvLeggiNumero(sqlite3_value* valore, double& numero) {
+    numero = 0;
+    switch (sqlite3_value_type(valore)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        numero = sqlite3_value_double(valore);
+        return true;
+    default: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(valore));
+        numero = crvNumeri::LeggiReale(crvDecodificaTesto(t, t ? sqlite3_value_bytes(valore) : 0));
+        return true;
+    }
+    }
 }
 
 double crvRigaDb::Reale(int i) const {
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_NULL:
-        return 0;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, i);
-    default: {
-        int n = 0;
-        const char* t = Byte(i, n);
-        return crvNumeroDaTesto(t, n);
-    }
-    }
+    // The column's value is read on the connection's own thread, during the row.
+    double numero = 0;
+    crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero);
+    return numero;
 }

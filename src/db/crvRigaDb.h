@@ -38,6 +38,7 @@ private:
 // Decodes bytes stored by any version of the program.
 wxString crvDecodificaTesto(const char* bytes, int len);
 
-// A stored text read as a number (crvRigaDb::Reale, crv_numero): its leading number,
-// read as every field and cell is (crvNumeri::LeggiReale).
-double crvNumeroDaTesto(const char* bytes, int len);
+// A stored value read as a number, the one reading of crvRigaDb::Reale and of the SQL
+// functions crv_numero and crv_centesimi: a number as stored, a text by its leading
+// number as every field and cell is read (crvNumeri::LeggiReale); false, and 0, for NULL.
+bool crvLeggiNumero(sqlite3_value* valore, double& numero);
