@@ -280,9 +280,9 @@ TEST_F(crvPanelEstrattoContoTest, TotalsAreTheSumsOfTheAmountsTheRowsShow) {
         EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
 }
 
-// Amounts an older file keeps as texts with a comma, off the cent or NULL are read as
-// the numbers they show: each cell draws it with a point and the four totals add it,
-// the balance brought forward too, on screen and on paper.
+// Amounts an older file keeps as numbers, texts with a comma or a point, off the cent or
+// NULL are read as the numbers they show: each cell draws it with a point and the four
+// totals add it, the balance brought forward too, on screen and on paper.
 TEST_F(crvPanelEstrattoContoTest, EveryStoredFormIsReadAsTheNumberItShows) {
     InserisciCliente(1, "D'Amico");
     Vendita(1, 1, 1, "2015-01-10", "12,50");
@@ -290,31 +290,33 @@ TEST_F(crvPanelEstrattoContoTest, EveryStoredFormIsReadAsTheNumberItShows) {
     Vendita(2, 1, 2, "2015-02-10", 12.495);
     Vendita(3, 1, 3, "2015-02-11", crvValore());
     Pagamento(2, "2015-02-20", "Bonifico", "12,495");
+    Vendita(4, 1, 4, "2015-03-10", "2.50");
+    Pagamento(4, "2015-03-20", "Contanti", 2.5);
     P* p = Apri();
-    ASSERT_EQ(p->Griglia()->GetNumberRows(), 5);
-    const char* const disegnate[][2] = {
-        {"12.50", ""}, {"", "10.25"}, {"12.50", ""}, {"", ""}, {"", "12.50"}};
-    for (int r = 0; r < 5; ++r) {
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 7);
+    const char* const disegnate[][2] = {{"12.50", ""}, {"", "10.25"}, {"12.50", ""}, {"", ""},
+                                        {"", "12.50"}, {"2.50", ""},  {"", "2.50"}};
+    for (int r = 0; r < 7; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_DARE, Cartella()),
                   disegnate[r][0]);
         EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_AVERE, Cartella()),
                   disegnate[r][1]);
     }
-    const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    25.00",
-                                         "Avere    22.75", "Saldo    2.25"};
+    const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    27.50",
+                                         "Avere    25.25", "Saldo    2.25"};
     EXPECT_EQ(Totali(p), tutti);
     {
         const std::vector<crvPaginaPdf> pagine = Stampata(p);
         ASSERT_EQ(pagine.size(), 1u);
-        for (const char* t : {"Dare 25.00", "Avere 22.75", "Saldo 2.25"})
+        for (const char* t : {"Dare 27.50", "Avere 25.25", "Saldo 2.25"})
             EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
         EXPECT_EQ(pagine[0].Volte("12.50"), 3) << pagine[0].Testo();
         EXPECT_FALSE(pagine[0].Contiene("12,50")) << pagine[0].Testo();
     }
     crvTest::Digita(p->DataInizio(), "01/02/2015");
-    const std::vector<wxString> dal = {"Saldo precedente    2.25", "Dare    12.50",
-                                       "Avere    12.50", "Saldo    2.25"};
+    const std::vector<wxString> dal = {"Saldo precedente    2.25", "Dare    15.00",
+                                       "Avere    15.00", "Saldo    2.25"};
     EXPECT_EQ(Totali(p), dal);
 }
 
