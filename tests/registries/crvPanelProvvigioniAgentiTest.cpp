@@ -719,7 +719,7 @@ TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImporte
         ++id;
         InserisciFattura(id, id, 2026, 1, 5, wxString::Format("2026-01-%02ld", id), c.memorizzato);
     }
-    Apri();
+    crvPanelProvvigioniAgenti* p = Apri();
     ASSERT_EQ(G()->GetNumberRows(), int(id));
     typedef crvCalcoloProvvigioni C;
     std::vector<wxString> inFile;
@@ -738,5 +738,11 @@ TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImporte
                       crvTest::TestoDisegnato(G(), r, C::PROVVIGIONE, Cartella()),
                   casi[r].disegnate);
     }
-    EXPECT_EQ(m_frame->m_panelProvvigioniAgenti->Totale(), "Totale    41.04");
+    EXPECT_EQ(p->Totale(), "Totale    41.04");
+    // On paper as on screen: taxable and net 100.05 in four rows.
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(pagine[0].Volte("100.05"), 8) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 41.04")) << pagine[0].Testo();
+    EXPECT_FALSE(pagine[0].Trova("100.00")) << pagine[0].Testo();
 }
