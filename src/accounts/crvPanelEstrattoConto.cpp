@@ -58,8 +58,8 @@ void crvPanelEstrattoConto::AggiornaEstrattoConto() {
             crvIstruzione saldo = crvQueryEstrattoConto::SaldoPrecedente(m_idCliente, inizio);
             if (!m_db->Esegui(saldo.sql, saldo.parametri, [this](const crvRigaDb& r) {
                     // Each amount to the cent, as the movements' rows add theirs.
-                    m_saldoPrecedente += ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(0)));
-                    m_saldoPrecedente -= ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(1)));
+                    m_saldoPrecedente += ImportoAlCentesimo(r.Reale(0));
+                    m_saldoPrecedente -= ImportoAlCentesimo(r.Reale(1));
                     return true;
                 }))
                 crvSegnalatoreErrori::ErroreDb(saldo.testoErrore, m_db->UltimoErrore(),

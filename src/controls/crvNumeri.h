@@ -11,13 +11,16 @@ public:
     // sign, digits with one '.' or ',' as decimal point, an optional exponent);
     // the rest of the text is ignored. No number, or one too large, reads as 0.
     static double LeggiReale(const wxString& testo);
+    // The same number when the whole text is one (blanks around it allowed): "12,50" and
+    // " 3 " are, "3abc" and "" are not; false, and the value 0, otherwise.
+    static bool LeggiRealeIntero(const wxString& testo, double& valore);
 
     // The leading whole number of the text (leading blanks skipped, one optional
     // sign, digits); no number, or one that does not fit a long, reads as 0.
     static long LeggiIntero(const wxString& testo);
 
     // An amount with two decimals and a point, rounded to the cent half up
-    // (ArrotondaDueDecimali: 2.675 -> "2.68", -0.001 -> "0.00"); not finite as
+    // (ImportoAlCentesimo: 2.675 -> "2.68", -0.001 -> "0.00"); not finite as
     // the C library writes it.
     static wxString Formatta2f(double valore);
     // "%.4f" with a point as decimal character.

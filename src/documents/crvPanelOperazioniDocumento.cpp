@@ -1204,7 +1204,7 @@ void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
 }
 
 double crvPanelOperazioniDocumento::Spese() const {
-    return m_testoSpeseSpedizione ? ArrotondaDueDecimali(crvNumeri::LeggiReale(
+    return m_testoSpeseSpedizione ? ImportoAlCentesimo(crvNumeri::LeggiReale(
                                         m_testoSpeseSpedizione->GetValue()))
                                   : 0.0;
 }

@@ -17,9 +17,9 @@ void crvTotaliDocumento::AggiungiRiga(double totale, double ivaPerc) {
     switch (m_modo) {
     case IVA_PER_RIGA: {
         // The running sum stays at two decimals.
-        const double riga = ArrotondaDueDecimali(iva);
+        const double riga = ImportoAlCentesimo(iva);
         if (std::isfinite(riga)) {
-            const double nuova = ArrotondaDueDecimali(riga + m_iva);
+            const double nuova = ImportoAlCentesimo(riga + m_iva);
             if (std::isfinite(nuova))
                 m_iva = nuova;
         }

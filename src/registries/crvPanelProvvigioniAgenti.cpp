@@ -72,7 +72,8 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     m_griglia->CreateGrid(0, NUMERO_COLONNE, wxGrid::wxGridSelectCells);
     for (int c = 0; c < NUMERO_COLONNE; ++c)
         m_griglia->SetColLabelValue(c, Intestazione(c));
-    for (int c = crvCalcoloProvvigioni::SPESE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
+    // Every amount with two decimals, the taxable amount too (an older row's "10.0").
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
         crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c,
                                                 c == crvCalcoloProvvigioni::PERCENTUALE
                                                     ? crvDisegnoCellaNumerica::QUANTITA

@@ -90,9 +90,13 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
             Aggiorna();
     };
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
-    // The stock and its minimum are quantities, not amounts: their half cent is not rounded up.
-    for (int c : {3, 4})
-        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, crvDisegnoCellaNumerica::QUANTITA, 8);
+    // The stock and its minimum are quantities, not amounts: their half cent is not rounded
+    // up. The costs and the list prices are amounts, with two decimals as on paper, so that
+    // the totals under the list are the sums of the cells.
+    for (int c = 0; c < m_tabella->GetNumberCols(); ++c)
+        if (const int decimali = crvTabellaMagazzino::Decimali(c))
+            crvDisegnoCellaNumerica::ImpostaColonna(
+                m_griglia, c, decimali, decimali == crvDisegnoCellaNumerica::QUANTITA ? 8 : -1);
     crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = new wxStaticText(this, wxID_ANY, "Magazzino", wxDefaultPosition,

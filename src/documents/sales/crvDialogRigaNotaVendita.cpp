@@ -126,7 +126,7 @@ RigaNotaVendita crvDialogRigaNotaVendita::GetRiga() const {
     // The price goes in to the cent, as the note shows, prints and stores it: the row's
     // total and the note's are then those of the stored price.
     r.prezzo_unitario = crvNumeri::FormattaG(
-        ArrotondaDueDecimali(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
+        ImportoAlCentesimo(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
     r.CalcolaTotale();
     r.seriale_inizio = m_testoPrimoSeriale->GetValue();
     r.seriale_fine = m_testoUltimoSeriale->GetValue();

@@ -10,6 +10,7 @@
 #include "documents/sales/crvPanelOperazioniFVS.h"
 #include "documents/sales/crvPrintoutListaFVS.h"
 #include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -55,7 +56,7 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumenti(frame, db, modo, "fvs"), m_idCliente(idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery("SELECT fvs.numero,fvs.anno,clienti.ragione_sociale," + DataMostrata("fvs.data") +
-                     ",fvs.totale_ic,fvs.id FROM fvs,clienti",
+                     "," + crvSqlImporto::AlCentesimo("fvs.totale_ic") + ",fvs.id FROM fvs,clienti",
                  " ORDER BY anno DESC,numero DESC", "fvs");
     AggiungiSomma("fvs.totale_ic");
     AggiungiColonneDocumento();

@@ -632,7 +632,7 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             // that gives it back with the row's quantity and discount, unrounded: the
             // row shows, stores, charges and reopens at that total. Nothing to divide
             // by (a quantity of 0, a discount of 100) leaves the price alone.
-            const double t = ArrotondaDueDecimali(crvNumeri::LeggiReale(riga.totale));
+            const double t = ImportoAlCentesimo(crvNumeri::LeggiReale(riga.totale));
             const double netto = crvNumeri::LeggiReale(riga.quantita) *
                                  (1 - crvNumeri::LeggiReale(riga.sconto1) / 100);
             riga.totale = Breve(t);

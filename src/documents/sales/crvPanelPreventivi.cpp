@@ -8,6 +8,7 @@
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniPreventivi.h"
 #include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -51,8 +52,9 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumenti(frame, db, modo, "Preventivi"), m_idCliente(idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery("SELECT preventivi.numero,preventivi.anno,clienti.ragione_sociale," +
-                     DataMostrata("preventivi.data") +
-                     ",preventivi.totale_ic,preventivi.id FROM preventivi,clienti",
+                     DataMostrata("preventivi.data") + "," +
+                     crvSqlImporto::AlCentesimo("preventivi.totale_ic") +
+                     ",preventivi.id FROM preventivi,clienti",
                  " ORDER BY anno DESC,numero DESC", "preventivi");
     AggiungiSomma("preventivi.totale_ic");
     AggiungiColonneDocumento();

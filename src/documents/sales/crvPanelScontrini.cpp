@@ -7,6 +7,7 @@
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
 #include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -28,8 +29,9 @@ wxEND_EVENT_TABLE()
 
     crvPanelScontrini::crvPanelScontrini(crvFramePrincipale* frame, crvDatabase* db)
     : crvPanelListaDocumenti(frame, db, MODO_LISTA, "scontrini") {
-    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") +
-                     ",scontrini.totale,scontrini.id FROM scontrini",
+    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") + "," +
+                     crvSqlImporto::AlCentesimo("scontrini.totale") +
+                     ",scontrini.id FROM scontrini",
                  " ORDER BY scontrini.data DESC,scontrini.numero DESC", "scontrini");
     AggiungiSomma("scontrini.totale");
     AggiungiColonna("Numero", true);
