@@ -76,10 +76,17 @@ public:
     // The values the rows grid computes: rounded to four decimals or not.
     enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
     // The VAT total: each row's VAT rounded to cents before it is added, or summed
-    // unrounded.
-    enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA };
+    // unrounded; or the rows bear none of their own (the receipt's prices hold it, the
+    // sales note's none is due) and each row's amount is added as the row shows it.
+    enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA, SENZA_IVA };
     // The shipping: no VAT on it, or 22 % summed with the rows' VAT (the supply's).
     enum IvaSpese { SPESE_SENZA_IVA, SPESE_AL_22 };
+    // What the header stores of the totals, which an opened document shows and keeps
+    // until what they come from changes: nothing (the orders); the taxable amount
+    // without the shipping and the total (totale_ie, totale_ic); the same with the
+    // shipping inside the taxable amount (the supply's); the total alone, in totale_ie
+    // (the sales note's) or in totale (the receipt's).
+    enum TotaliSalvati { SENZA_TOTALI, IMPONIBILE_TOTALE, IMPONIBILE_SPESE, TOTALE_IE, TOTALE };
     // The warehouse search: its barcode filter (the first field) or none.
     enum FiltroBarre { FILTRO_BARRE, SENZA_BARRE };
     // Its two price-list boxes ("Prod. a listino", "Prod. non a listino"): they
@@ -141,6 +148,7 @@ public:
         crvVoce<Arrotondamento> arrotondamento;
         crvVoce<IvaTotali> ivaTotali;
         crvVoce<IvaSpese> ivaSpese;
+        crvVoce<TotaliSalvati> totaliSalvati;
         // The warehouse search.
         crvVoce<FiltroBarre> filtroBarre;
         crvVoce<Caselle> caselle;
@@ -173,6 +181,11 @@ public:
         // to four decimals and sums the VAT unrounded rounds the VAT summed so far to
         // four decimals too, row by row; the shipping's VAT with it where it bears one.
         crvTotaliDocumento Totali() const;
+        // The header's columns of the stored taxable amount and total ("" for one it
+        // does not store), and whether that taxable amount holds the shipping.
+        const char* ColonnaImponibile() const;
+        const char* ColonnaTotale() const;
+        bool SpeseNellImponibile() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is
         // a fault (the editor asked for a choice its kind makes itself).
