@@ -856,10 +856,7 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
         m_framePrincipale->m_modificato = true;
 }
 
-namespace {
-// A stored amount as the file holds it: a number as it is, a text as the number it
-// shows (a comma or a point its decimal mark); NULL or an empty text is none.
-std::optional<double> ImportoSalvato(const crvRigaDb& r, int i) {
+std::optional<double> crvPanelOperazioniDocumento::ImportoSalvato(const crvRigaDb& r, int i) {
     switch (r.Tipo(i)) {
     case SQLITE_NULL:
         return std::nullopt;
@@ -874,7 +871,6 @@ std::optional<double> ImportoSalvato(const crvRigaDb& r, int i) {
     }
     }
 }
-} // namespace
 
 void crvPanelOperazioniDocumento::CaricaTotali() {
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;

@@ -458,6 +458,9 @@ protected:
     // them all, so that the rows read are not copied as the storage grows. A failed
     // count leaves the load as it is.
     void RiservaRighe(const wxString& tabella, const wxString& colonna);
+    // A stored amount as the file holds it: a number as it is, a text as the number it
+    // shows (a comma or a point its decimal mark); NULL or an empty text is none.
+    static std::optional<double> ImportoSalvato(const crvRigaDb& r, int colonna);
     crvGrigliaRigheDocumento& GrigliaRighe() { return *m_righeGriglia; }
     crvModelloRighe& Righe() { return *m_righe; }
     const crvModelloRighe& Righe() const { return *m_righe; }

@@ -538,6 +538,10 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
             ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET totale_ie = ?, totale_ic = ?, "
                                     "spese_spedizione = '2,505'",
                                     {c.imponibile, c.totale}));
+        // The pro-forma sale's revenue, its total less no costs, was stored so too.
+        const bool ricavi = tabella == "vendite";
+        if (ricavi)
+            ASSERT_TRUE(Db().Esegui("UPDATE vendite SET ricavi = totale_ic"));
         const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
         auto Salvato = [&](const wxString& colonna) {
             double v = -1;
@@ -578,6 +582,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         if (!senzaIva)
             EXPECT_EQ(Salvato("totale_ie"), c.imponibile);
         EXPECT_EQ(Salvato("spese_spedizione"), 2.505);
+        if (ricavi)
+            EXPECT_EQ(Salvato("ricavi"), c.totale);
         if (*g.pagamenti)
             EXPECT_EQ(Salvato("importo_saldato"), crvNumeri::LeggiReale(c.totaleMostrato));
         // The list draws the same total.
@@ -611,6 +617,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Salvato(colonna), crvNumeri::LeggiReale(c.cambiato));
+        if (ricavi)
+            EXPECT_EQ(Salvato("ricavi"), crvNumeri::LeggiReale(c.cambiato));
 
         // A total the file does not hold is computed from the rows at once (the note's
         // one total, the others' taxable amount).
