@@ -201,10 +201,6 @@ bool crvTipiDocumento::Tipo::IvaDalMagazzino() const {
     return Valore(ivaMagazzino, "iva dal magazzino") == IVA_DEL_PRODOTTO;
 }
 
-bool crvTipiDocumento::Tipo::IvaPerRiga() const {
-    return Valore(ivaTotali, "iva dei totali") == IVA_PER_RIGA;
-}
-
 bool crvTipiDocumento::Tipo::QuattroDecimali() const {
     return Valore(arrotondamento, "arrotondamento") == QUATTRO_DECIMALI;
 }

@@ -55,8 +55,6 @@ double crvTotaliDocumento::ImponibileCalcolato() const {
 }
 
 double crvTotaliDocumento::IvaCalcolata() const {
-    if (m_modo == SENZA_IVA)
-        return 0;
     // The shipping's VAT joins the rows' as they are summed: a row's more.
     double spedizione = m_spedizione / 100 * m_ivaSpedizione;
     if (m_modo == IVA_PER_RIGA)

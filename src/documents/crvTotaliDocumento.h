@@ -10,9 +10,9 @@
 // total as the sum of the three amounts shown, so that what stands together adds up. A
 // sum that would stop being a finite number keeps its last value.
 //
-// A stored document shows the totals it was saved with while its rows and shipping
-// are those it was opened with (Salvati): only a change of what they come from makes
-// them computed.
+// A stored document's totals are those its header holds (Salvati) while its rows and
+// shipping are those it was opened with (StesseVoci): only a change of what they come
+// from makes them computed.
 class crvTotaliDocumento {
 public:
     // How the VAT of the rows is summed: each row's rounded to the cent before it is
