@@ -4,10 +4,12 @@
 // with rows typed into the cells and amounts off the cent.
 #include "documents/crvTestGeneriDocumento.h"
 #include "common/crvPanelLista.h"
+#include "documents/crvPanelListaDocumentiSaldati.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
 #include "support/crvTestCellaDisegnata.h"
@@ -596,6 +598,12 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
             celle.push_back(crvTest::TestoDisegnato(righe, 0, col, Cartella()));
         EXPECT_NE(std::find(celle.begin(), celle.end(), c.totaleMostrato), celle.end());
         EXPECT_EQ(std::find(celle.begin(), celle.end(), c.calcolato), celle.end());
+        // Settled in full, it is not listed under "Da saldare" alone.
+        if (*g.pagamenti) {
+            auto* saldati = static_cast<crvPanelListaDocumentiSaldati*>(lista);
+            crvTest::Spunta(saldati->m_casellaSaldato, false);
+            EXPECT_EQ(righe->GetNumberRows(), 0);
+        }
         Chiudi(g);
 
         // The price typed again as it stood changes nothing; another one changes the
@@ -636,4 +644,41 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         if (*g.pagamenti)
             ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + g.pagamenti));
     }
+}
+
+// An older credit note of -7.6921 (its rows give -7.70) settled with one instalment of
+// -7.69: opened and saved with nothing changed it stays -7.6921, and settled.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderCreditNoteSettledInFullStaysSettled) {
+    const crvGenereDocumento& fattura = GenereDocumento("fattura");
+    auto* e = static_cast<crvPanelOperazioniFatture*>(Nuovo(fattura));
+    ASSERT_TRUE(e);
+    crvTest::Spunta(e->m_casellaNotaDiCredito, true);
+    // -6.305 taxable and -1.3871 VAT: the rows give -6.31 - 1.39.
+    Righe(fattura, e, {{"-1", "22", "6,305", "", "", ""}});
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "-7.70");
+    Pagamento(e, "-7,69", "-7,69");
+    ASSERT_TRUE(Ok(fattura, e));
+    Chiudi(fattura);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET totale_ie = -6.305, totale_ic = -7.6921"));
+
+    e = static_cast<crvPanelOperazioniFatture*>(Modifica(fattura));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "-6.31");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "-1.38");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "-7.69");
+    EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "-7.69");
+    ASSERT_TRUE(Ok(fattura, e));
+    Chiudi(fattura);
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic||'|'||importo_saldato FROM fatture"),
+              "-6.305|-7.6921|-7.69");
+
+    // The list draws it settled: not under "Da saldare" alone, under "Saldato" alone.
+    auto* lista = static_cast<crvPanelListaDocumentiSaldati*>(fattura.lista(m_frame));
+    ASSERT_TRUE(lista);
+    crvTest::Spunta(lista->m_casellaSaldato, false);
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), 0);
+    crvTest::Spunta(lista->m_casellaSaldato, true);
+    crvTest::Spunta(lista->m_casellaDaSaldare, false);
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), 1);
+    Chiudi(fattura);
 }
