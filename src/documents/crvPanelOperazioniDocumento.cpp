@@ -904,7 +904,7 @@ crvPanelOperazioniDocumento::SalvatiInVigore(const crvTotaliDocumento& calcolati
     // Until the rows or the shipping change, the totals are those the document was
     // saved with: an older file's total off the cent stays as it was.
     return m_totaliAperti && calcolati.StesseVoci(m_totaliAperti->voci) ? &m_totaliAperti->salvati
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 crvTotaliDocumento crvPanelOperazioniDocumento::Totali() const {

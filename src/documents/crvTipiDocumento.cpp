@@ -126,11 +126,10 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                 k.pagamenti.proprio,    k.filtroBarre.proprio,  k.caselle.proprio,
                 k.primaColonna.proprio, k.sestaColonna.proprio, k.listini.proprio,
                 k.apertura.proprio,     k.uscitaRighe.proprio,  k.codiceDigitato.proprio};
-            const bool righe[] = {k.ivaCellaVuota.proprio,  k.ivaNuovaRiga.proprio,
-                                  k.ivaRigaTab.proprio,     k.ivaCodice.proprio,
-                                  k.ivaMagazzino.proprio,   k.confronto.proprio,
-                                  k.prezzoCodice.proprio,   k.giacenza.proprio,
-                                  k.arrotondamento.proprio};
+            const bool righe[] = {
+                k.ivaCellaVuota.proprio, k.ivaNuovaRiga.proprio, k.ivaRigaTab.proprio,
+                k.ivaCodice.proprio,     k.ivaMagazzino.proprio, k.confronto.proprio,
+                k.prezzoCodice.proprio,  k.giacenza.proprio,     k.arrotondamento.proprio};
             const bool suo = !k.schermo.proprio && k.schermo.valore == SCHERMO_PROPRIO;
             for (bool p : pagina)
                 wxASSERT_MSG(p == suo, wxString("crvTipiDocumento: the column of ") + k.nome +
@@ -209,8 +208,9 @@ crvTotaliDocumento crvTipiDocumento::Tipo::Totali() const {
     const IvaTotali iva = Valore(ivaTotali, "iva dei totali");
     return crvTotaliDocumento(iva == SENZA_IVA      ? crvTotaliDocumento::SENZA_IVA
                               : iva == IVA_PER_RIGA ? crvTotaliDocumento::IVA_PER_RIGA
-                              : QuattroDecimali()   ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
-                                                    : crvTotaliDocumento::IVA_SOMMATA,
+                              : QuattroDecimali()
+                                  ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
+                                  : crvTotaliDocumento::IVA_SOMMATA,
                               Valore(ivaSpese, "iva delle spese") == SPESE_AL_22 ? 22 : 0);
 }
 

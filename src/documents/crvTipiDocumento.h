@@ -3,9 +3,10 @@
 // differs from another's (its screen, the payments page, the rows grid's VAT rates,
 // code lookup and stock check, the rounding of rows and totals and which totals the
 // header stores, the warehouse search's shape, when it is filled, what leaving the rows
-// does to it and whether a typed code narrows it). The table itself is in crvTipiDocumento.cpp, one line per choice and
-// one column per kind, so that a column reads as the kind's row and a line shows at a
-// glance how the FVS differs from the invoice. The save too: what an emptied number
+// does to it and whether a typed code narrows it). The table itself is in
+// crvTipiDocumento.cpp, one line per choice and one column per kind, so that a column
+// reads as the kind's row and a line shows at a glance how the FVS differs from the
+// invoice. The save too: what an emptied number
 // becomes, whether the number must be free, the party and agent it checks, what OK
 // does in view mode.
 //

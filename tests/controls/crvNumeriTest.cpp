@@ -97,9 +97,10 @@ TEST(crvNumeri, FormattaEsattoSiRileggeAlBit) {
     const struct {
         double valore;
         const char* atteso;
-    } casi[] = {{1.1529, "1.1529"}, {-7.6921, "-7.6921"}, {418.04, "418.04"},
-                {0.1 + 0.2, "0.30000000000000004"}, {0.945 + 0.2079, nullptr},
-                {1234567.5, "1234567.5"}, {1e-7, "0.0000001"}, {3, "3"}};
+    } casi[] = {{1.1529, "1.1529"},        {-7.6921, "-7.6921"},
+                {418.04, "418.04"},        {0.1 + 0.2, "0.30000000000000004"},
+                {0.945 + 0.2079, nullptr}, {1234567.5, "1234567.5"},
+                {1e-7, "0.0000001"},       {3, "3"}};
     for (const auto& c : casi) {
         const wxString testo = crvNumeri::FormattaEsatto(c.valore);
         EXPECT_EQ(crvNumeri::LeggiReale(testo), c.valore) << testo;

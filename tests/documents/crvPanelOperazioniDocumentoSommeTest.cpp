@@ -537,8 +537,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
                                     "'2,505'",
                                     {c.totale}));
         else
-            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET totale_ie = ?, totale_ic = ?, "
-                                    "spese_spedizione = '2,505'",
+            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella +
+                                        " SET totale_ie = ?, totale_ic = ?, "
+                                        "spese_spedizione = '2,505'",
                                     {c.imponibile, c.totale}));
         // The pro-forma sale's revenue, its total less no costs, was stored so too.
         const bool ricavi = tabella == "vendite";
@@ -558,8 +559,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
             return e->m_etichettaImponibile->GetLabel() + "|" + e->m_etichettaIva->GetLabel() +
                    "|" + e->m_etichettaTotale->GetLabel();
         };
-        const wxString mostrate = wxString(c.imponibileMostrato) + "|" + c.ivaMostrata + "|" +
-                                  c.totaleMostrato;
+        const wxString mostrate =
+            wxString(c.imponibileMostrato) + "|" + c.ivaMostrata + "|" + c.totaleMostrato;
 
         // Opened: the stored totals to the cent, the shipping too; on paper the same.
         e = Modifica(g);
