@@ -11,8 +11,8 @@
 //     the document's stock policy (crvPoliticaMagazzino).
 //  2. Give it a column in the table of kinds (crvTipiDocumento.cpp): every choice in
 //     which kinds differ (payments page, VAT rates of the rows, code lookup, stock
-//     check, rounding, the warehouse search's shape and behaviour) is made there, with
-//     no default. Derive its editor from crvPanelOperazioniDocumento and fill a
+//     check, rounding, the totals its header stores, the warehouse search's shape and
+//     behaviour) is made there, with no default. Derive its editor from crvPanelOperazioniDocumento and fill a
 //     crvDescrizioneDocumento, built on its kind: class name, titles, number caption,
 //     numbering table, the party (crvParteDocumento::Cliente() or ::Fornitore()), the
 //     rows grid's columns, the keys of the stored column widths and the control ids.
