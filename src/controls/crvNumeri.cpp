@@ -122,6 +122,14 @@ wxString crvNumeri::FormattaQuantita(double valore) {
     return Fisso(valore, 2);
 }
 
+wxString crvNumeri::FormattaEsatto(double valore) {
+    if (!std::isfinite(valore))
+        return "0";
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
+    return DaAscii(buf, size_t(r.ptr - buf));
+}
+
 wxString crvNumeri::FormattaG(double valore) {
     if (!std::isfinite(valore))
         return "0";

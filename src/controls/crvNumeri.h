@@ -34,6 +34,10 @@ public:
     // exponent form: 1234567 -> "1234567", 0.0000001 -> "0.0000001".
     // A value that is not finite is written as "0".
     static wxString FormattaG(double valore);
+    // The shortest text with a point and without exponent that reads back as the same
+    // double (1.1529 -> "1.1529", 0.1 + 0.2 -> "0.30000000000000004"): a stored value
+    // written back as it was. A value that is not finite is written as "0".
+    static wxString FormattaEsatto(double valore);
     // "%g" itself, as the C locale writes it: six significant digits, exponent form
     // for very large or small values (33.333333 -> "33.3333"). For the percentages a
     // field shows (margin, markup), which are not amounts. Not finite: "0".

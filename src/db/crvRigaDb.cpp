@@ -51,3 +51,12 @@ double crvRigaDb::Reale(int i) const {
     crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero);
     return numero;
 }
+
+std::optional<double> crvRigaDb::Importo(int i) const {
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT && Testo(i).Strip(wxString::both).empty())
+        return std::nullopt;
+    double numero = 0;
+    if (!crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero))
+        return std::nullopt;
+    return numero;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <wx/string.h>
 #include <sqlite3.h>
 
@@ -30,6 +31,8 @@ public:
     // text as the number it shows with a comma or a point as its decimal mark (an older
     // file's "12,50" is 12.5, not SQLite's 12), NULL as 0.
     double Reale(int i) const;
+    // The same reading of an amount the file may not hold: NULL or an empty text is none.
+    std::optional<double> Importo(int i) const;
 
 private:
     sqlite3_stmt* m_stmt;

@@ -532,12 +532,12 @@ void crvPanelOperazioniScontrini::EliminaRigheVuote() {
 
 void crvPanelOperazioniScontrini::CalcolaTotali() {
     double pagato = crvNumeri::LeggiReale(m_campoImportoPagato->GetValue());
-    double totale = 0;
-    for (const RigaScontrino& r : m_righe.Righe())
-        totale += crvNumeri::LeggiReale(r.totale);
+    // The rows' amounts as they show, the VAT inside them.
+    const double totale = Totali().Totale();
     crvTestoEtichetta::Imposta(m_valoreTotale, crvNumeri::Formatta2f(totale));
     crvTestoEtichetta::Imposta(m_etichettaTotale,
-                               wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
+                               wxString::FromUTF8("Totale
+€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
     crvTestoEtichetta::Imposta(m_etichettaResto,
                                wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
@@ -948,7 +948,7 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     crvTestataScontrino t;
     t.numero = numero;
     t.dataIso = m_campoData->LeggiDataIso();
-    t.totale = m_valoreTotale->GetLabel();
+    t.totale = TotaleDaSalvare();
     // A receipt sent to the register is stored as issued only once the register has
     // taken all of it: it is written inside the file's lock, the rows go out, and only
     // then is it committed. A register that stops in the middle leaves nothing stored

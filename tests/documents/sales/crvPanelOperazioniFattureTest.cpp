@@ -439,7 +439,7 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     EXPECT_EQ(e->m_testoNumero->GetValue(), "3");
     EXPECT_EQ(e->m_testoData->GetValue(), "07/03/2015");
     EXPECT_EQ(e->m_testoDataPagamento->GetValue(), "01/04/2015");
-    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "10.0");
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "10.00");
     EXPECT_TRUE(e->m_casellaNotaDiCredito->GetValue());
     EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Rossi");
     EXPECT_EQ(C(0, TOT), "17.1000");
