@@ -536,8 +536,7 @@ void crvPanelOperazioniScontrini::CalcolaTotali() {
     const double totale = Totali().Totale();
     crvTestoEtichetta::Imposta(m_valoreTotale, crvNumeri::Formatta2f(totale));
     crvTestoEtichetta::Imposta(m_etichettaTotale,
-                               wxString::FromUTF8("Totale
-€ ") + crvNumeri::Formatta2f(totale));
+                               wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
     crvTestoEtichetta::Imposta(m_etichettaResto,
                                wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
