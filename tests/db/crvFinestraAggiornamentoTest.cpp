@@ -886,3 +886,34 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     for (const wxString& t : testi)
         EXPECT_GE(daDentroSotto[t], 1) << "drawn from inside the step under " << t;
 }
+
+// The window grows for a text it has no room for, and never narrows again: a shorter
+// text, and one longer than that but within the window, leave it at its width (it does
+// not ask the X server for another size) with the whole text in it.
+TEST_F(crvFinestraAggiornamentoTest, AWindowNeverNarrowsForTheTextsAfterALongOne) {
+    wxGenericProgressDialog* dialogo = nullptr;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& f, int, const wxString&) { dialogo = &f; });
+    crvFinestraAggiornamento finestra;
+    finestra.Mostra(0, wxString::FromUTF8(
+                           "6.0->6.1 Aggiornamento delle date di pagamento delle fatture già "
+                           "registrate"));
+    ASSERT_TRUE(dialogo);
+    const int larga = dialogo->GetSize().x;
+    GdkWindow* gdk = gtk_widget_get_window(dialogo->GetHandle());
+    ASSERT_TRUE(gdk);
+    for (const char* testo : {"4.0->4.1 Fatto", "4.1->4.2 Aggiunta colonna sconto alle righe"}) {
+        finestra.Mostra(10, testo);
+        EXPECT_EQ(dialogo->GetSize().x, larga) << testo;
+        EXPECT_EQ(gdk_window_get_width(gdk), dialogo->GetClientSize().x) << testo;
+        wxStaticText* etichetta = nullptr;
+        for (wxWindow* figlio : dialogo->GetChildren())
+            if (auto* t = dynamic_cast<wxStaticText*>(figlio))
+                if (t->GetLabel() == testo)
+                    etichetta = t;
+        ASSERT_TRUE(etichetta) << testo;
+        EXPECT_LE(etichetta->GetRect().GetRight(), dialogo->GetClientSize().x) << testo;
+        EXPECT_GE(etichetta->GetSize().x, etichetta->GetBestSize().x) << testo;
+    }
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+}
