@@ -706,23 +706,25 @@ crvRegistraRiepilogo riepilogoParti([](const wxString& file,
     const std::vector<PassiNudi>& nudi = PartiNude()[file];
     if (m == mediane.end() || parti.empty() || nudi.empty())
         return;
+    // The median of times in microseconds, in milliseconds; of counts, as they are.
     auto Mediana = [](std::vector<gint64> v) {
         std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2] / 1000.0;
+        return v.empty() ? 0.0 : double(v[v.size() / 2]);
     };
+    auto Ms = [&](std::vector<gint64> v) { return Mediana(std::move(v)) / 1000; };
     auto Di = [&](auto campo) {
         std::vector<gint64> v;
         for (const Parti& p : parti)
             v.push_back(campo(p));
         return Mediana(v);
     };
-    const double disegno = Mediana(CostoDisegno()[file]);
-    const double disegniCopia = Di([](const Parti& p) { return gint64(p.disegniCopia); }) * 1000;
-    const double disegniPassi = Di([](const Parti& p) { return gint64(p.disegniPassi); }) * 1000;
+    const double disegno = Ms(CostoDisegno()[file]);
+    const double disegniCopia = Di([](const Parti& p) { return gint64(p.disegniCopia); });
+    const double disegniPassi = Di([](const Parti& p) { return gint64(p.disegniPassi); });
     const double programma = m->second.programma * 1e3, nudo = m->second.nudo * 1e3;
-    const double finestra = Di([](const Parti& p) { return p.finestra; });
-    const double copia = Di([](const Parti& p) { return p.copia; });
-    const double testi = Di([](const Parti& p) { return p.testi; });
+    const double finestra = Di([](const Parti& p) { return p.finestra; }) / 1000;
+    const double copia = Di([](const Parti& p) { return p.copia; }) / 1000;
+    const double testi = Di([](const Parti& p) { return p.testi; }) / 1000;
     const double passi = disegniPassi * disegno;
     std::printf("  aggiornamento, %s: program %.0f ms, bare %.0f ms, %.0f ms more (medians of %zu "
                 "runs); of it: the window's opening and first paint %.0f ms; the backup %.0f ms "
@@ -739,7 +741,7 @@ crvRegistraRiepilogo riepilogoParti([](const wxString& file,
             p.push_back(x.passi.count(da) ? x.passi.at(da) : 0);
         for (const PassiNudi& x : nudi)
             n.push_back(x.passi.at(da));
-        scarti.emplace_back(Mediana(p) - Mediana(n), da, Mediana(p), Mediana(n));
+        scarti.emplace_back(Ms(p) - Ms(n), da, Ms(p), Ms(n));
     }
     std::sort(scarti.rbegin(), scarti.rend());
     double somma = 0, sommaNudi = 0;
