@@ -294,12 +294,13 @@ void DisegnaSchermo(wxGrid* griglia) {
 }
 
 namespace {
-// `sql` with each call of the program's SQL functions (reading an amount to the cent,
-// a value as the program shows it) replaced by its argument, and TOTAL by SUM: the same
-// statement read plainly. Literals are left as they are.
+// `sql` with each call of the program's SQL functions (named crv_...: reading an amount
+// to the cent, a value as the program shows it) replaced by its argument, and TOTAL by
+// SUM: the same statement read plainly. Literals are left as they are.
 std::string SenzaFunzioni(const std::string& sql) {
-    static const std::vector<std::pair<std::string, std::string>> sostituzioni{
-        {"crv_centesimi(", "("}, {"crv_testo(", "("}, {"TOTAL(", "SUM("}};
+    auto Lettera = [&sql](size_t i) {
+        return i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_');
+    };
     std::string fuori;
     for (size_t i = 0; i < sql.size();) {
         const char c = sql[i];
@@ -310,18 +311,24 @@ std::string SenzaFunzioni(const std::string& sql) {
             i = fino;
             continue;
         }
-        const bool inizioParola =
-            i == 0 || !(std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_');
-        auto s = std::find_if(sostituzioni.begin(), sostituzioni.end(), [&](const auto& p) {
-            return inizioParola && !sql.compare(i, p.first.size(), p.first);
-        });
-        if (s != sostituzioni.end()) {
-            fuori += s->second;
-            i += s->first.size();
-        } else {
-            fuori += c;
-            ++i;
+        if (i == 0 || !Lettera(i - 1)) {
+            size_t fine = i;
+            while (Lettera(fine))
+                ++fine;
+            const std::string nome = sql.substr(i, fine - i);
+            if (fine < sql.size() && sql[fine] == '(' && (!nome.compare(0, 4, "crv_") || nome == "TOTAL")) {
+                fuori += nome == "TOTAL" ? "SUM" : "";
+                i = fine; // the bracket stays
+                continue;
+            }
+            if (fine > i) {
+                fuori += nome;
+                i = fine;
+                continue;
+            }
         }
+        fuori += c;
+        ++i;
     }
     return fuori;
 }
