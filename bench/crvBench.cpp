@@ -1,5 +1,6 @@
 // Times each registered measurement on each file given, the program's way and on a
-// bare sqlite3 connection, alternating the two, and prints the medians and their ratio.
+// bare sqlite3 connection, alternating the two, and prints the medians and their ratio;
+// for a measurement with a true floor, that too, and both sides' ratios to it.
 //
 //     corvane_bench [--ripetizioni N] [--misura NAME[,NAME...]] [--parte K/N] [--prova]
 //                   file.crv...
@@ -110,17 +111,25 @@ int main(int argc, char** argv) {
             if (!crvMisuraDiProva()) {
                 Secondi(*m, m->programma, f);
                 Secondi(*m, m->nudo, f);
+                if (m->vero)
+                    Secondi(*m, m->vero, f);
             }
-            std::vector<double> programma, nudo;
+            std::vector<double> programma, nudo, vero;
             for (int r = 0; r < ripetizioni; ++r) {
                 programma.push_back(Secondi(*m, m->programma, f));
                 nudo.push_back(Secondi(*m, m->nudo, f));
+                if (m->vero)
+                    vero.push_back(Secondi(*m, m->vero, f));
             }
-            double p = Mediana(programma), n = Mediana(nudo);
-            mediane[f][m->nome] = {p, n};
+            double p = Mediana(programma), n = Mediana(nudo), v = Mediana(vero);
+            mediane[f][m->nome] = {p, n, v};
             std::printf("%-22s %-28s %9.3f ms %9.3f ms %7.2fx\n", m->nome,
                         wxFileName(f).GetFullName().utf8_str().data(), p * 1e3, n * 1e3,
                         n > 0 ? p / n : 0.0);
+            if (m->vero)
+                std::printf("  %-20s %-28s %9.3f ms: program %.2fx, bare statements %.2fx\n",
+                            "true floor", wxFileName(f).GetFullName().utf8_str().data(), v * 1e3,
+                            v > 0 ? p / v : 0.0, v > 0 ? n / v : 0.0);
         }
         std::printf("  (%s)\n", m->descrizione);
     }

@@ -22,6 +22,10 @@ struct crvMisura {
     // When given, runs untimed before every run of either side (to undo what a run
     // wrote, so each run starts from the same file).
     std::function<void(const wxString& file)> prepara = nullptr;
+    // When given, a third side, timed as the other two: the least the work can cost on
+    // a bare connection (a list's table counted and summed plainly, one screen read by
+    // its index), against which the program's own statements are weighed too.
+    std::function<void(const wxString& file)> vero = nullptr;
 };
 
 struct crvRegistraMisura {
@@ -35,7 +39,7 @@ std::vector<crvMisura>& crvMisureRegistrate();
 // gets the medians of the measurements that ran, in seconds, by name, and prints
 // what it can from them.
 struct crvMediane {
-    double programma = 0, nudo = 0;
+    double programma = 0, nudo = 0, vero = 0; // vero: 0 without a true floor
 };
 using crvRiepilogo =
     std::function<void(const wxString& file, const std::map<std::string, crvMediane>& mediane)>;

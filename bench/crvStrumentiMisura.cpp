@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <memory>
@@ -293,11 +294,77 @@ void DisegnaSchermo(wxGrid* griglia) {
 }
 
 namespace {
+// `sql` with each call of the program's SQL functions (named crv_...: reading an amount
+// to the cent, a value as the program shows it) replaced by its argument, and TOTAL by
+// SUM: the same statement read plainly. Literals are left as they are.
+std::string SenzaFunzioni(const std::string& sql) {
+    auto Lettera = [&sql](size_t i) {
+        return i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_');
+    };
+    std::string fuori;
+    for (size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const size_t fine = sql.find(c, i + 1);
+            const size_t fino = fine == std::string::npos ? sql.size() : fine + 1;
+            fuori.append(sql, i, fino - i);
+            i = fino;
+            continue;
+        }
+        if (i == 0 || !Lettera(i - 1)) {
+            size_t fine = i;
+            while (Lettera(fine))
+                ++fine;
+            const std::string nome = sql.substr(i, fine - i);
+            if (fine < sql.size() && sql[fine] == '(' && (!nome.compare(0, 4, "crv_") || nome == "TOTAL")) {
+                fuori += nome == "TOTAL" ? "SUM" : "";
+                i = fine; // the bracket stays
+                continue;
+            }
+            if (fine > i) {
+                fuori += nome;
+                i = fine;
+                continue;
+            }
+        }
+        fuori += c;
+        ++i;
+    }
+    return fuori;
+}
+
+// The true floor of a list from its floor: the same counts, filters and screens, read
+// plainly (SenzaFunzioni).
+std::vector<std::string> VeroPavimento(const std::vector<std::string>& pavimento) {
+    std::vector<std::string> vero;
+    for (const std::string& sql : pavimento)
+        vero.push_back(SenzaFunzioni(sql));
+    return vero;
+}
+
+// The first column of the first row of every count among `istruzioni`, as texts.
+std::vector<std::string> Conteggi(const wxString& file, const std::vector<std::string>& istruzioni) {
+    Nudo n(file);
+    std::vector<std::string> conteggi;
+    for (const std::string& sql : istruzioni) {
+        if (sql.compare(0, 15, "SELECT COUNT(*)")) {
+            LeggiNudoTesti(n, sql, {}); // the temporary tables a count may join
+            continue;
+        }
+        const auto righe = n.Testi(n.Prepara(sql.c_str()));
+        conteggi.push_back(righe.empty() || righe[0].empty() ? "" : righe[0][0]);
+    }
+    return conteggi;
+}
+
 crvMisura Registrata(const char* nome, const char* descrizione,
                      std::function<void(crvFramePrincipale*)> azione,
-                     std::vector<std::string> (*nudi)(const std::vector<std::string>&)) {
-    auto registrate = std::make_shared<std::map<wxString, std::vector<std::string>>>();
-    auto programma = [azione, registrate, nudi](const wxString& file) {
+                     std::vector<std::string> (*nudi)(const std::vector<std::string>&),
+                     bool conVero = false) {
+    using Istruzioni = std::map<wxString, std::vector<std::string>>;
+    auto registrate = std::make_shared<Istruzioni>();
+    auto veri = std::make_shared<Istruzioni>();
+    auto programma = [azione, registrate, veri, nudi, conVero, nome](const wxString& file) {
         crvFramePrincipale* f = Finestra(file);
         if (registrate->count(file)) {
             azione(f);
@@ -312,16 +379,27 @@ crvMisura Registrata(const char* nome, const char* descrizione,
         sqlite3_trace_v2(f->m_db->Handle(), 0, nullptr, nullptr);
         if (nudi)
             sql = nudi(sql);
+        if (conVero) {
+            (*veri)[file] = VeroPavimento(sql);
+            // Read plainly, the filters must keep the same rows.
+            if (Conteggi(file, sql) != Conteggi(file, (*veri)[file]))
+                crvFallisciMisura(wxString(nome) + ": the true floor counts other rows");
+        }
     };
-    auto nudo = [registrate, nome](const wxString& file) {
-        auto it = registrate->find(file);
-        if (it == registrate->end())
-            crvFallisciMisura(wxString(nome) + ": the bare side runs after the program");
-        Nudo n(file);
-        for (const std::string& sql : it->second)
-            LeggiNudoTesti(n, sql, {});
+    auto Esegui = [nome](const std::shared_ptr<Istruzioni>& istruzioni) {
+        return [istruzioni, nome](const wxString& file) {
+            auto it = istruzioni->find(file);
+            if (it == istruzioni->end())
+                crvFallisciMisura(wxString(nome) + ": the bare side runs after the program");
+            Nudo n(file);
+            for (const std::string& sql : it->second)
+                LeggiNudoTesti(n, sql, {});
+        };
     };
-    return {nome, descrizione, programma, nudo};
+    crvMisura m{nome, descrizione, programma, Esegui(registrate)};
+    if (conVero)
+        m.vero = Esegui(veri);
+    return m;
 }
 } // namespace
 
@@ -332,5 +410,5 @@ crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
 
 crvMisura MisuraListaSulPavimento(const char* nome, const char* descrizione,
                                   std::function<void(crvFramePrincipale*)> azione) {
-    return Registrata(nome, descrizione, std::move(azione), Pavimento);
+    return Registrata(nome, descrizione, std::move(azione), Pavimento, true);
 }

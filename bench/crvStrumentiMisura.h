@@ -144,7 +144,11 @@ crvMisura MisuraRegistrata(const char* nome, const char* descrizione,
                            std::function<void(crvFramePrincipale*)> azione);
 // The same for a list read a screen at a time, against its floor: of the statements
 // the program ran, the bare side runs only the counts (with the sums) and the first
-// screen of rows in the list's order (the first block, cut to RIGHE_SCHERMO rows).
+// screen of rows in the list's order (the first block, cut to RIGHE_SCHERMO rows). Its
+// true floor is those statements read plainly: every call of the program's SQL
+// functions replaced by its argument (a plain SUM of each column, no per-row reading
+// of an amount to the cent, in the sums and in the filters alike); they must count the
+// same rows.
 enum { RIGHE_SCHERMO = 50 };
 crvMisura MisuraListaSulPavimento(const char* nome, const char* descrizione,
                                   std::function<void(crvFramePrincipale*)> azione);

@@ -44,6 +44,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Every sync of a file to disk in this process (SQLite's and the program's own) goes
@@ -187,6 +188,11 @@ void Riempi(crvDatabase& db, const Archivio40& a) {
 }
 
 void PreparaLavoro(const wxString& file, const Archivio40& a) {
+    // The backups of the runs before, removed untimed: the program leaves its own.
+    wxArrayString copie;
+    wxDir::GetAllFiles(Cartella(file), &copie, "backup*.crv", wxDIR_FILES);
+    for (const wxString& c : copie)
+        wxRemoveFile(c);
     const wxString modello = Cartella(file) + "/" + a.modello;
     if (!wxFileName::FileExists(modello)) {
         std::fprintf(stderr, "aggiornamento: writing %s...\n", modello.utf8_str().data());
@@ -392,17 +398,110 @@ void Apri(const wxString& file, Corse* corse) {
     }
 }
 
+// Where one program run of "aggiornamento" spent its time beyond the statements: read
+// from the texts the upgrade gives its window (each step ends with its "Aggiornamento
+// completato") and the drawings the window reports.
+struct Parti {
+    gint64 totale = 0;
+    gint64 finestra = 0; // from the call to the window's first text: lock, window, first paint
+    gint64 copia = 0;    // the backup, with the drawings between its pieces
+    gint64 testi = 0;    // drawing each new text of the steps (waits for the X server too)
+    int quantiTesti = 0;
+    int disegniCopia = 0, disegniPassi = 0; // drawings from inside the backup and the steps
+    std::map<std::string, gint64> passi;     // each step, by its source version
+};
+// The same steps on the bare side, timed one by one.
+struct PassiNudi {
+    std::map<std::string, gint64> passi;
+};
+std::map<wxString, std::vector<Parti>>& PartiProgramma() {
+    static std::map<wxString, std::vector<Parti>> p;
+    return p;
+}
+std::map<wxString, std::vector<PassiNudi>>& PartiNude() {
+    static std::map<wxString, std::vector<PassiNudi>> p;
+    return p;
+}
+// What one drawing from inside a statement costs, the window up and nothing else going
+// on (measured untimed before each run; the runs' drawings are counted).
+std::map<wxString, std::vector<gint64>>& CostoDisegno() {
+    static std::map<wxString, std::vector<gint64>> c;
+    return c;
+}
+
+void MisuraDisegno(const wxString& file) {
+    AvviaFinestre();
+    const auto intervallo = crvFinestraAggiornamento::Intervallo();
+    std::vector<gint64> durate;
+    {
+        crvFinestraAggiornamento finestra;
+        finestra.Mostra(10, "Prova");
+        crvFinestraAggiornamento::ImpostaIntervallo(std::chrono::milliseconds(0));
+        for (int i = 0; i < 21; ++i) {
+            const gint64 da = g_get_monotonic_time();
+            finestra.Ravviva();
+            durate.push_back(g_get_monotonic_time() - da);
+        }
+        crvFinestraAggiornamento::ImpostaIntervallo(intervallo);
+    }
+    std::sort(durate.begin(), durate.end());
+    CostoDisegno()[file].push_back(durate[durate.size() / 2]);
+}
+
 void AggiornaConIlProgramma(const wxString& file) {
     AvviaFinestre();
+    const gint64 inizio = g_get_monotonic_time();
+    struct Momento {
+        gint64 ora;
+        int valore;
+        wxString testo;
+    };
+    std::vector<Momento> testi, disegni;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog&, int valore, const wxString& testo) {
+            disegni.push_back({g_get_monotonic_time(), valore, testo});
+        });
     crvDatabase db;
     if (!db.Apri(Lavoro(file)))
         crvFallisciMisura("aggiornamento: " + db.UltimoErrore());
     crvAggiornamentoDb aggiornamento(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
+    aggiornamento.ImpostaOsservatore([&](int valore, const wxString& testo) {
+        testi.push_back({g_get_monotonic_time(), valore, testo});
+    });
     wxString versione = "4.0";
     if (!aggiornamento.Aggiorna(versione))
         crvFallisciMisura("aggiornamento: the upgrade stopped at " + versione);
     db.Chiudi();
-    wxRemoveFile(aggiornamento.PercorsoCopia());
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+    Parti p;
+    p.totale = g_get_monotonic_time() - inizio;
+    if (testi.size() < 2)
+        crvFallisciMisura("aggiornamento: the window showed no step");
+    // The first text comes with the window, before the backup; the second opens the
+    // first step.
+    p.finestra = testi[0].ora - inizio;
+    p.copia = testi[1].ora - testi[0].ora;
+    for (const Momento& d : disegni)
+        if (d.valore < 0)
+            ++(d.ora < testi[1].ora ? p.disegniCopia : p.disegniPassi);
+    size_t d = 0;
+    gint64 inizioPasso = testi[1].ora;
+    const wxString completato = " Aggiornamento completato";
+    for (size_t t = 1; t < testi.size(); ++t) {
+        // The text's own drawing ends with the window's report of that text and value.
+        while (d < disegni.size() && (disegni[d].ora < testi[t].ora || disegni[d].valore < 0))
+            ++d;
+        if (d < disegni.size()) {
+            p.testi += disegni[d].ora - testi[t].ora;
+            ++p.quantiTesti;
+        }
+        if (testi[t].testo.EndsWith(completato)) {
+            const gint64 fine = d < disegni.size() ? disegni[d].ora : testi[t].ora;
+            p.passi[testi[t].testo.BeforeFirst('-').utf8_str().data()] += fine - inizioPasso;
+            inizioPasso = fine;
+        }
+    }
+    PartiProgramma()[file].push_back(p);
 }
 
 // Over every run on a file.
@@ -570,7 +669,9 @@ void AggiornaNudo(const wxString& file) {
     if (!(n.db = crvApriNudo(Lavoro(file))))
         n.Fallisci("open");
     sqlite3_stmt* versione = n.Prepara("UPDATE parametri_generali SET versione=?");
+    PassiNudi tempi;
     for (const crvPassoAggiornamento& passo : crvCatenaAggiornamenti()) {
+        const gint64 inizio = g_get_monotonic_time();
         n.Exec("BEGIN IMMEDIATE");
         int riscritture = 0;
         for (const crvRigaAggiornamento& riga : passo.righe)
@@ -583,15 +684,78 @@ void AggiornaNudo(const wxString& file) {
         Nudo::LegaTesto(versione, 1, passo.a);
         n.Passo(versione);
         n.Exec("COMMIT");
+        tempi.passi[passo.da.utf8_str().data()] += g_get_monotonic_time() - inizio;
     }
     sqlite3_finalize(versione);
     sqlite3_close(n.db);
+    PartiNude()[file].push_back(tempi);
 }
 
 crvRegistraMisura registra({"aggiornamento",
                             "4.0 file, 100k invoices, 1M invoice rows, 100k supply rows -> 8.47",
-                            AggiornaConIlProgramma, AggiornaNudo,
-                            [](const wxString& file) { PreparaLavoro(file, Confronto()); }});
+                            AggiornaConIlProgramma, AggiornaNudo, [](const wxString& file) {
+                                PreparaLavoro(file, Confronto());
+                                MisuraDisegno(file);
+                            }});
+
+// Where the program's time beyond the bare statements went, as medians over the runs.
+crvRegistraRiepilogo riepilogoParti([](const wxString& file,
+                                       const std::map<std::string, crvMediane>& mediane) {
+    auto m = mediane.find("aggiornamento");
+    const std::vector<Parti>& parti = PartiProgramma()[file];
+    const std::vector<PassiNudi>& nudi = PartiNude()[file];
+    if (m == mediane.end() || parti.empty() || nudi.empty())
+        return;
+    // The median of times in microseconds, in milliseconds; of counts, as they are.
+    auto Mediana = [](std::vector<gint64> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : double(v[v.size() / 2]);
+    };
+    auto Ms = [&](std::vector<gint64> v) { return Mediana(std::move(v)) / 1000; };
+    auto Di = [&](auto campo) {
+        std::vector<gint64> v;
+        for (const Parti& p : parti)
+            v.push_back(campo(p));
+        return Mediana(v);
+    };
+    const double disegno = Ms(CostoDisegno()[file]);
+    const double disegniCopia = Di([](const Parti& p) { return gint64(p.disegniCopia); });
+    const double disegniPassi = Di([](const Parti& p) { return gint64(p.disegniPassi); });
+    const double programma = m->second.programma * 1e3, nudo = m->second.nudo * 1e3;
+    const double finestra = Di([](const Parti& p) { return p.finestra; }) / 1000;
+    const double copia = Di([](const Parti& p) { return p.copia; }) / 1000;
+    const double testi = Di([](const Parti& p) { return p.testi; }) / 1000;
+    const double passi = disegniPassi * disegno;
+    std::printf("  aggiornamento, %s: program %.0f ms, bare %.0f ms, %.0f ms more (medians of %zu "
+                "runs); of it: the window's opening and first paint %.0f ms; the backup %.0f ms "
+                "(%.0f drawings in it); each step's texts drawn %.0f ms (%d texts); %.0f drawings "
+                "from inside the steps, %.2f ms each alone (%.0f ms)\n",
+                wxFileName(file).GetFullName().utf8_str().data(), programma, nudo,
+                programma - nudo, parti.size(), finestra, copia, disegniCopia, testi,
+                parti.front().quantiTesti, disegniPassi, disegno, passi);
+    // Step by step, the program (texts and drawings in it included) against the bare one.
+    std::vector<std::tuple<double, std::string, double, double>> scarti;
+    for (const auto& [da, _] : nudi.front().passi) {
+        std::vector<gint64> p, n;
+        for (const Parti& x : parti)
+            p.push_back(x.passi.count(da) ? x.passi.at(da) : 0);
+        for (const PassiNudi& x : nudi)
+            n.push_back(x.passi.at(da));
+        scarti.emplace_back(Ms(p) - Ms(n), da, Ms(p), Ms(n));
+    }
+    std::sort(scarti.rbegin(), scarti.rend());
+    double somma = 0, sommaNudi = 0;
+    for (const auto& s : scarti) {
+        somma += std::get<2>(s);
+        sommaNudi += std::get<3>(s);
+    }
+    std::printf("    the steps: program %.0f ms, bare %.0f ms; most beyond the bare one:", somma,
+                sommaNudi);
+    for (size_t i = 0; i < scarti.size() && i < 6; ++i)
+        std::printf(" %s %.0f/%.0f ms;", std::get<1>(scarti[i]).c_str(), std::get<2>(scarti[i]),
+                    std::get<3>(scarti[i]));
+    std::printf("\n");
+});
 
 // The figure of these two is the stall, printed after the measurements; their bare
 // side does nothing, so that each run is one opening (each takes a while).

@@ -152,9 +152,8 @@ crvMisura PerCategoria() {
             TastoMagazzino(m, crvPanelMagazzino::ID_DESCRIZIONE);
             f->ChiudiPanelMagazzinoDaPrincipale();
         });
-    auto programma = m.programma, nudo = m.nudo;
-    m.programma = [programma](const wxString& file) { programma(CopiaConCategorie(file)); };
-    m.nudo = [nudo](const wxString& file) { nudo(CopiaConCategorie(file)); };
+    for (auto* lato : {&m.programma, &m.nudo, &m.vero})
+        *lato = [misura = *lato](const wxString& file) { misura(CopiaConCategorie(file)); };
     return m;
 }
 crvRegistraMisura magazzinoCategorie(PerCategoria());

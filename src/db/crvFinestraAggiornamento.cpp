@@ -109,11 +109,17 @@ void crvFinestraAggiornamento::Mostra(int valore, const wxString& testo) {
 void crvFinestraAggiornamento::Allarga(const wxString& testo) {
     if (!m_messaggio || m_messaggio->GetLabel() == testo)
         return;
-    // As the dialog's own Update does it: wider only, never narrower.
-    const int prima = m_messaggio->GetSize().x;
+    // Wider only, never narrower: a text the window has room for is laid out in it.
+    // Fitting the window to each longer text, as the dialog's own Update does, made it
+    // narrower and wider again from text to text, each time waiting for the X server.
     m_messaggio->SetLabel(testo);
-    if (m_messaggio->GetSize().x <= prima)
+    wxSizer* disposizione = m_dialogo->GetSizer();
+    const int serve = disposizione ? disposizione->ComputeFittingWindowSize(m_dialogo.get()).x
+                                   : m_dialogo->GetBestSize().x;
+    if (serve <= m_dialogo->GetSize().x) {
+        m_dialogo->Layout();
         return;
+    }
     m_dialogo->Fit();
     // The window gets its new size only once the X server (and a window manager) has
     // given it: drawn before, the grown part would stay blank, and the manager's frame

@@ -886,3 +886,56 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     for (const wxString& t : testi)
         EXPECT_GE(daDentroSotto[t], 1) << "drawn from inside the step under " << t;
 }
+
+// The pixels of the window's client area as the X server has them.
+std::vector<unsigned long> PixelFinestra(wxWindow* finestra) {
+    GdkWindow* gdk = gtk_widget_get_window(finestra->GetHandle());
+    const wxSize area = finestra->GetClientSize();
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XImage* x = XGetImage(d, GDK_WINDOW_XID(gdk), 0, 0, unsigned(area.x), unsigned(area.y),
+                          AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixel;
+    for (int r = 0; x && r < area.y; ++r)
+        for (int c = 0; c < area.x; ++c)
+            pixel.push_back(XGetPixel(x, c, r));
+    if (x)
+        XDestroyImage(x);
+    return pixel;
+}
+
+// The window grows for a text it has no room for, and never narrows again: a shorter
+// text, and one longer than that but within the window, leave it at its width (it does
+// not ask the X server for another size) with the whole text in it, drawn by the time
+// Mostra returns.
+TEST_F(crvFinestraAggiornamentoTest, AWindowNeverNarrowsForTheTextsAfterALongOne) {
+    wxGenericProgressDialog* dialogo = nullptr;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& f, int, const wxString&) { dialogo = &f; });
+    crvFinestraAggiornamento finestra;
+    finestra.Mostra(0, wxString::FromUTF8(
+                           "6.0->6.1 Aggiornamento delle date di pagamento delle fatture già "
+                           "registrate"));
+    ASSERT_TRUE(dialogo);
+    const int larga = dialogo->GetSize().x;
+    GdkWindow* gdk = gtk_widget_get_window(dialogo->GetHandle());
+    ASSERT_TRUE(gdk);
+    // The other tests' windows may lie over it.
+    crvPixelFinestra::TieniPixelPropri(dialogo);
+    for (const char* testo : {"4.0->4.1 Fatto", "4.1->4.2 Aggiunta colonna sconto alle righe"}) {
+        const std::vector<unsigned long> prima = PixelFinestra(dialogo);
+        finestra.Mostra(10, testo);
+        // Right away, with no turn of the event loop after Mostra.
+        EXPECT_NE(PixelFinestra(dialogo), prima) << "drawn: " << testo;
+        EXPECT_EQ(dialogo->GetSize().x, larga) << testo;
+        EXPECT_EQ(gdk_window_get_width(gdk), dialogo->GetClientSize().x) << testo;
+        wxStaticText* etichetta = nullptr;
+        for (wxWindow* figlio : dialogo->GetChildren())
+            if (auto* t = dynamic_cast<wxStaticText*>(figlio))
+                if (t->GetLabel() == testo)
+                    etichetta = t;
+        ASSERT_TRUE(etichetta) << testo;
+        EXPECT_LE(etichetta->GetRect().GetRight(), dialogo->GetClientSize().x) << testo;
+        EXPECT_GE(etichetta->GetSize().x, etichetta->GetBestSize().x) << testo;
+    }
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+}
