@@ -316,9 +316,40 @@ std::string SenzaFunzioni(const std::string& sql) {
             while (Lettera(fine))
                 ++fine;
             const std::string nome = sql.substr(i, fine - i);
-            if (fine < sql.size() && sql[fine] == '(' && (!nome.compare(0, 4, "crv_") || nome == "TOTAL")) {
-                fuori += nome == "TOTAL" ? "SUM" : "";
+            if (fine < sql.size() && sql[fine] == '(' && nome == "TOTAL") {
+                fuori += "SUM";
                 i = fine; // the bracket stays
+                continue;
+            }
+            if (fine < sql.size() && sql[fine] == '(' && !nome.compare(0, 4, "crv_")) {
+                // The call's arguments, split at its own commas: a second one is the
+                // condition under which the amount counts as negative (a credit note).
+                std::vector<std::string> argomenti(1);
+                size_t j = fine + 1;
+                for (int livello = 0; j < sql.size(); ++j) {
+                    const char d = sql[j];
+                    if (d == '\'' || d == '"') {
+                        const size_t chiude = sql.find(d, j + 1);
+                        const size_t fino = chiude == std::string::npos ? sql.size() : chiude;
+                        argomenti.back().append(sql, j, fino + 1 - j);
+                        j = fino;
+                        continue;
+                    }
+                    if (d == ')' && livello == 0)
+                        break;
+                    if (d == ',' && livello == 0) {
+                        argomenti.emplace_back();
+                        continue;
+                    }
+                    livello += d == '(' ? 1 : d == ')' ? -1 : 0;
+                    argomenti.back() += d;
+                }
+                const std::string valore = SenzaFunzioni(argomenti[0]);
+                fuori += argomenti.size() > 1 ? "(CASE WHEN " + SenzaFunzioni(argomenti[1]) +
+                                                    " THEN 0 - ABS(" + valore + ") ELSE " +
+                                                    valore + " END)"
+                                              : "(" + valore + ")";
+                i = j + 1;
                 continue;
             }
             if (fine > i) {
