@@ -389,3 +389,52 @@ TEST(crvOrdineTab, A1366x768NegliEditorDeiDocumenti) {
 TEST(crvOrdineTab, A1366x768NegliEditorDelleAnagrafiche) {
     crvTest::InUnoSchermo("crvOrdineTabFiglio.DISABLED_NegliEditorDelleAnagrafiche", "1366x768");
 }
+
+// A registry editor opens with the keyboard in its code field, new, to change or to
+// view: what the user types first goes into the code, and Tab starts from there.
+TEST_F(crvOrdineTabFiglio, DISABLED_GliEditorDelleAnagraficheApronoSulCodice) {
+    for (const char* sql :
+         {"INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Rossi')",
+          "INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Neri')",
+          "INSERT INTO agenti (id, ragione_sociale) VALUES (1, 'Verdi')",
+          "INSERT INTO collaboratori (id, ragione_sociale) VALUES (1, 'Bianchi')"})
+        ASSERT_TRUE(m_db->Esegui(sql));
+    const struct {
+        const char* nome;
+        std::function<void(F*, int, long)> apri;
+    } editori[] = {
+        {"customer", [](F* f, int m, long id) { f->ApriPanelOperazioniClientiDaClienti(m, id); }},
+        {"supplier",
+         [](F* f, int m, long id) { f->ApriPanelOperazioniFornitoriDaFornitori(m, id); }},
+        {"agent", [](F* f, int m, long id) { f->ApriPanelOperazioniAgentiDaAgenti(m, id); }},
+        {"collaborator",
+         [](F* f, int m, long id) { f->ApriPanelOperazioniCollaboratoriDaCollaboratori(m, id); }},
+    };
+    for (const auto& e : editori)
+        for (int modo : {MODO_NUOVO, MODO_MODIFICA, MODO_VISUALIZZA}) {
+            F* f = Apri();
+            crvTest::TastieraX tastiera(f);
+            ASSERT_TRUE(tastiera.Presa());
+            e.apri(f, modo, modo == MODO_NUOVO ? -1 : 1);
+            crvTest::Attendi();
+            wxTextCtrl* codice = dynamic_cast<wxTextCtrl*>(f->PanelMostrato()->FindWindow(0));
+            ASSERT_NE(codice, nullptr) << e.nome;
+            std::vector<wxWindow*> campi;
+            Raggiungibili(f->PanelMostrato(), campi);
+            EXPECT_EQ(Controllo(campi), codice)
+                << e.nome << " in mode " << modo << " opens with the focus on "
+                << Nome(Controllo(campi));
+            if (modo == MODO_NUOVO) {
+                codice->ChangeValue("");
+                crvTest::Raffica("7");
+                crvTest::Attendi();
+                EXPECT_EQ(codice->GetValue(), "7") << e.nome;
+            }
+            Chiudi(f);
+        }
+}
+
+TEST(crvOrdineTab, A1366x768GliEditorDelleAnagraficheApronoSulCodice) {
+    crvTest::InUnoSchermo("crvOrdineTabFiglio.DISABLED_GliEditorDelleAnagraficheApronoSulCodice",
+                          "1366x768");
+}
