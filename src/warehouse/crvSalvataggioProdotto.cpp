@@ -1,5 +1,6 @@
 #include "warehouse/crvSalvataggioProdotto.h"
 #include "db/crvDatabase.h"
+#include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include "documents/crvSalvataggioDocumento.h"
 
@@ -129,10 +130,10 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Modifica(crvDatabase& db, lo
                          d.margine, d.ricarico, d.aListino ? 1 : 0, d.idCategoria, id}) &&
               tr.Conferma();
     if (!ok) {
-        const int codice = db.UltimoCodice() & 0xff;
         esito = Fallito(db, prefisso);
-        // The statement helps with a fault, not with a busy file.
-        if (codice != SQLITE_BUSY && codice != SQLITE_LOCKED)
+        // The statement helps with a fault SQLite alone can name; a reason in the
+        // user's words (a busy file, a full disk) ends the box.
+        if (crvSegnalatoreErrori::Motivo(db.UltimoCodice(), wxString()).empty())
             esito.errore += wxString(" - ") + SQL_MODIFICA;
         return esito;
     }

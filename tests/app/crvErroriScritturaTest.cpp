@@ -20,8 +20,6 @@
 #include <sqlite3.h>
 #include <string>
 #include <vector>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 class crvErroriScritturaTest : public crvTestAmbiente {};
@@ -111,13 +109,7 @@ const crvCondizione CONDIZIONI[] = {
          if (!CreaArchivio(file))
              return std::unique_ptr<crvDatabase>();
          // The rest of the disk taken by another file.
-         const int riempi =
-             open((disco->Cartella() + "/riempi").fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-         const std::string blocco(4096, 'x');
-         while (riempi >= 0 && write(riempi, blocco.data(), blocco.size()) > 0)
-             ;
-         if (riempi >= 0)
-             close(riempi);
+         disco->Riempi();
          pulizia = [disco] {};
          return Apri(file);
      },
@@ -176,18 +168,6 @@ TEST_F(crvErroriScritturaTest, ARefusedWriteEndsItsBoxWithTheReasonInWords) {
 
 namespace {
 class crvDiscoPienoPreventiviTest : public crvTestPreventivi {};
-
-// Takes what is left of the disk that holds `cartella` with a file of its own.
-wxString Riempi(const wxString& cartella) {
-    const wxString file = cartella + "/riempi";
-    const int fd = open(file.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string blocco(4096, 'x');
-    while (fd >= 0 && write(fd, blocco.data(), blocco.size()) > 0)
-        ;
-    if (fd >= 0)
-        close(fd);
-    return file;
-}
 } // namespace
 
 // A quote saved, and another deleted, on a disk that is full: each box ends with the
@@ -211,7 +191,7 @@ TEST_F(crvDiscoPienoPreventiviTest, ASaveAndADeletionOnAFullDiskSaySoInWords) {
         Premi(e->m_pulsanteNuovaRiga);
         Cambia(e->m_grigliaRighe, r, 2, wxString::Format("Riga %02d ", r) + wxString('d', 140));
     }
-    const wxString riempi = Riempi(disco.Cartella());
+    const wxString riempi = disco.Riempi();
     crvTest::crvFileDaFuori daFuori(file, Cartella());
     daFuori.GuardaAlBox();
     crvTestDialoghi::Get().Rispondi(wxID_OK);

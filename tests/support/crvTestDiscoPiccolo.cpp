@@ -5,6 +5,8 @@
 #include "support/crvTestVersioni.h"
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +48,17 @@ bool crvDiscoPiccolo::Allarga(unsigned long long byte) {
     return m_montato && mount("tmpfs", m_cartella.fn_str(), "tmpfs",
                               MS_REMOUNT | MS_NOSUID | MS_NODEV,
                               Opzioni(byte).utf8_str().data()) == 0;
+}
+
+wxString crvDiscoPiccolo::Riempi() const {
+    const wxString file = m_cartella + "/riempi";
+    const int fd = open(file.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string blocco(4096, 'x');
+    while (fd >= 0 && write(fd, blocco.data(), blocco.size()) > 0)
+        ;
+    if (fd >= 0)
+        close(fd);
+    return file;
 }
 
 bool CreaArchivioSenzaIndici(const wxString& percorso, const std::vector<wxString>& clienti) {

@@ -18,6 +18,8 @@ public:
     const wxString& Cartella() const { return m_cartella; }
     // More room on the same disk, its files kept.
     bool Allarga(unsigned long long byte);
+    // Takes what is left of the disk with a file of its own; returns that file.
+    wxString Riempi() const;
 
 private:
     wxString m_cartella;

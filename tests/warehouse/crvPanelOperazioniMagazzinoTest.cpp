@@ -3,6 +3,8 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "registries/crvPanelFornitori.h"
 #include "support/crvSecondoProgramma.h"
+#include "support/crvTestDiscoPiccolo.h"
+#include "support/crvTestFileDaFuori.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
@@ -10,6 +12,8 @@
 #include "warehouse/crvTestMagazzino.h"
 #include "warehouse/crvTestNomeCategoria.h"
 #include <wx/checkbox.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 #include <cmath>
 #include <iterator>
@@ -445,6 +449,60 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AFileHeldByAnotherProgramIsSaidInWords) 
         EXPECT_EQ(m_frame->PanelMostrato(), lista) << c.prefisso;
     }
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE descrizione = 'Barolo'"), 2);
+}
+
+// A new and a changed product saved on a disk that is full: the box ends with the full
+// disk in words, the file as it was while it is up, the editor keeps what was typed;
+// with room again OK saves.
+TEST_F(crvPanelOperazioniMagazzinoTest, ASaveOnAFullDiskSaysSoInWords) {
+    const wxString origine = m_db->Percorso();
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"),
+                                   wxFileName::GetSize(origine).GetValue() + (1 << 20));
+    if (!disco.Montato())
+        GTEST_SKIP() << disco.Motivo();
+    const wxString file = disco.Cartella() + "/ditta.crv";
+    m_db->Chiudi();
+    ASSERT_TRUE(wxCopyFile(origine, file));
+    ASSERT_TRUE(m_db->Apri(file));
+    const wxString riempi = disco.Riempi();
+    const struct {
+        int modo;
+        const char* inizio;
+    } casi[] = {{MODO_NUOVO, "Errore durante la scrittura del prodotto: "},
+                {MODO_MODIFICA, "Errore durante la modifica del prodotto: "}};
+    for (const auto& c : casi) {
+        Apri(c.modo, c.modo == MODO_MODIFICA ? long(prodotto) : -1L);
+        if (c.modo == MODO_NUOVO)
+            editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Scrivi(E::ID_DESCRIZIONE, "Barolo");
+        crvTestDialoghi::Get().Azzera();
+        crvTest::crvFileDaFuori daFuori(file, Cartella());
+        daFuori.GuardaAlBox();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        Premi(E::ID_OK);
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u) << c.inizio;
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  c.inizio + wxString::FromUTF8("il disco è pieno."))
+            << crvTestDialoghi::Get().Ultimo().testo;
+        EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{}) << c.inizio;
+        EXPECT_EQ(m_frame->PanelMostrato(), editor);
+        EXPECT_EQ(T(E::ID_DESCRIZIONE), "Barolo");
+        if (c.modo == MODO_NUOVO) {
+            crvTestDialoghi::Get().Rispondi(wxID_YES);
+            Premi(E::ID_ANNULLA);
+            ASSERT_EQ(m_frame->PanelMostrato(), lista);
+        }
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino WHERE descrizione = 'Barolo'"), 0);
+
+    // With room again the changed product, still in its editor, is saved.
+    ASSERT_TRUE(wxRemoveFile(riempi));
+    crvTestDialoghi::Get().Azzera();
+    Premi(E::ID_OK);
+    EXPECT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_EQ(Campo(prodotto, "descrizione"), "Barolo");
+    m_db->Chiudi();
 }
 
 TEST_F(crvPanelOperazioniMagazzinoTest, CategoriesAreCreatedRenamedAndDeletedInPlace) {

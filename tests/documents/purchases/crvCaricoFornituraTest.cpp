@@ -6,9 +6,13 @@
 #include "controls/vardoTestoNumericoIntero.h"
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestDiscoPiccolo.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestFileDaFuori.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
 
@@ -230,4 +234,45 @@ TEST_F(crvCaricoFornituraTest, UnAggiornamentoDelMagazzinoCheFallisceLoDiceASuoM
     SalvaConGuasto(e, Aggiornamento("1", " = ") + "\n" + prefisso + "guasto di prova");
     EXPECT_EQ(Giacenza(vite), 17);
     EXPECT_EQ(Conta("righe_forniture"), 2);
+}
+
+// A new supply saved on a disk that is full: the box ends with the full disk in words,
+// the file is as it was while it is up, no stock moves and the editor keeps its row;
+// with room again OK stores it and loads the stock.
+TEST_F(crvCaricoFornituraTest, UnaFornituraSulDiscoPienoLoDiceAParole) {
+    const long long vite = Prodotto("V10", "Vite", "", 10);
+    crvTest::crvDiscoPiccolo disco(Percorso("disco"),
+                                   wxFileName::GetSize(PercorsoDb()).GetValue() + (1 << 20));
+    if (!disco.Montato())
+        GTEST_SKIP() << disco.Motivo();
+    const wxString file = disco.Cartella() + "/ditta.crv";
+    Db().Chiudi();
+    ASSERT_TRUE(wxCopyFile(PercorsoDb(), file));
+    ASSERT_TRUE(Db().Apri(file));
+    E* e = NuovaFornitura();
+    Intestazione(e);
+    RigaPerCodice(e, "V10", {{E::COL_DESCRIZIONE, "Vite"}, {E::COL_QUANTITA, "4"}});
+    const wxString riempi = disco.Riempi();
+    crvTestDialoghi::Get().Azzera();
+    crvTest::crvFileDaFuori daFuori(file, Cartella());
+    daFuori.GuardaAlBox();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+    EXPECT_TRUE(
+        crvTestDialoghi::Get().Ultimo().testo.EndsWith(wxString::FromUTF8(": il disco è pieno.")))
+        << crvTestDialoghi::Get().Ultimo().testo;
+    EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+    ASSERT_EQ(Editore(), e);
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_DESCRIZIONE), "Vite");
+    EXPECT_EQ(Conta("forniture"), 0);
+    EXPECT_EQ(Giacenza(vite), 10);
+
+    ASSERT_TRUE(wxRemoveFile(riempi));
+    crvTestDialoghi::Get().Azzera();
+    Premi(e, E::ID_SALVA);
+    EXPECT_EQ(Editore(), nullptr);
+    EXPECT_EQ(Conta("forniture"), 1);
+    EXPECT_EQ(Giacenza(vite), 14);
 }

@@ -615,7 +615,8 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
         const int r = static_cast<int>(i);
         const wxString listino = Cella(e, r, E::COL_LISTINO);
         // Each as the cell shows it when it is typed.
-        for (int colonna : {E::COL_MARGINE, E::COL_IVA, E::COL_RICARICO, E::COL_MARGINE}) {
+        for (int colonna : {E::COL_MARGINE, E::COL_IVA, E::COL_RICARICO, E::COL_PREZZO_UNITARIO,
+                            E::COL_QUANTITA, E::COL_MARGINE}) {
             const wxString testo = colonna == E::COL_IVA ? wxString("4") : Cella(e, r, colonna);
             crvTest::DigitaInCella(e->m_grigliaRighe, r, colonna, testo);
             EXPECT_EQ(Cella(e, r, E::COL_LISTINO), listino) << c.codice << " after " << testo;
@@ -630,5 +631,23 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
     for (const auto& c : casi) {
         Salvati("magazzino", c, "after the stored supply");
         Salvati("righe_forniture", c, "after the stored supply");
+        ASSERT_NO_FATAL_FAILURE(Percentuali("righe_forniture", c));
+    }
+
+    // Opened and saved without an edit: the product as before, the stored rows as
+    // they stand, NULL included.
+    e = UltimaInVista();
+    ASSERT_TRUE(e);
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (const auto& c : casi) {
+        Salvati("magazzino", c, "after the stored supply");
+        const wxString dove = wxString(" FROM righe_forniture WHERE codice = '") + c.codice + "'";
+        EXPECT_EQ(Colonna("SELECT prezzo_listino" + dove), crvNumeri::LeggiReale(c.listino))
+            << c.codice;
+        EXPECT_EQ(Colonna("SELECT COUNT(*)" + dove + " AND ricarico IS " + c.ricarico +
+                          " AND margine IS " + c.margine),
+                  1)
+            << c.codice;
     }
 }
