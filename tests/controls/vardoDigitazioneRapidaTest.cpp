@@ -137,7 +137,6 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
     Premi(e, NUOVA_RIGA);
     wxGrid* righe = e->m_grigliaRighe;
     ASSERT_EQ(righe->GetNumberRows(), 1);
-    crvTest::ColonneNellaGriglia(righe);
     crvTest::TastieraX tastiera(m_frame);
     ASSERT_TRUE(tastiera.Presa());
     enum Modo { PRIMO_TASTO, EDITORE_APERTO, TUTTO_INSIEME };
@@ -439,8 +438,6 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, LeCelleAperteColMousePrendonoIlNumeroD
     wxGrid* pagamenti = e->m_grigliaPagamenti;
     ASSERT_EQ(righe->GetNumberRows(), 1);
     ASSERT_EQ(pagamenti->GetNumberRows(), 1);
-    crvTest::ColonneNellaGriglia(righe);
-    crvTest::ColonneNellaGriglia(pagamenti);
     crvTest::TastieraX tastiera(m_frame);
     ASSERT_TRUE(tastiera.Presa());
     const struct {

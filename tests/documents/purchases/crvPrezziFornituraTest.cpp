@@ -157,7 +157,6 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     // Opened again, the stored rows take a VAT rate and keep their list price.
     e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
     ASSERT_TRUE(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
     for (size_t i = 0; i < std::size(casi); ++i) {
         crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
         EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, static_cast<int>(i), E::COL_LISTINO)),
@@ -410,7 +409,6 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
     }
     E* e = NuovaFornitura();
     Intestazione(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -439,7 +437,6 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
     // price's own markup and margin.
     e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
     ASSERT_TRUE(e);
-    crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
