@@ -342,6 +342,12 @@ bool PortaInVista(wxGrid* griglia, int riga, int colonna) {
     wxTheApp->ProcessPendingEvents();
     if (griglia->IsShownOnScreen() && griglia->IsVisible(riga, colonna, false))
         return true;
+    // A window just shown gets its size once the toolkit has laid it out.
+    SvuotaEventi();
+    griglia->MakeCellVisible(riga, colonna);
+    wxTheApp->ProcessPendingEvents();
+    if (griglia->IsShownOnScreen() && griglia->IsVisible(riga, colonna, false))
+        return true;
     const wxSize finestra = griglia->GetGridWindow()->GetClientSize();
     ADD_FAILURE() << "cell " << riga << "," << colonna << " cannot be brought into view: "
                   << (griglia->IsShownOnScreen() ? "its grid shows " : "its grid is not shown, ")
