@@ -146,7 +146,7 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
                                : modo == EDITORE_APERTO ? " in the open editor"
                                                         : " in one burst";
             righe->SetCellValue(0, PREZZO, "9");
-            righe->SetGridCursor(0, PREZZO);
+            righe->GoToCell(0, PREZZO);
             righe->GetGridWindow()->SetFocus();
             if (modo == EDITORE_APERTO) {
                 righe->EnableCellEditControl();

@@ -26,22 +26,6 @@ wxString Virgola(double v) {
     return t;
 }
 
-// The cell's own editor opened, its text deleted, Enter.
-void SvuotaCella(wxGrid* g, int r, int c) {
-    g->SetGridCursor(r, c);
-    g->EnableCellEditControl();
-    wxGridCellEditor* editor = g->GetCellEditor(r, c);
-    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-    editor->DecRef();
-    ASSERT_TRUE(campo && g->IsCellEditControlShown());
-    campo->SelectAll();
-    crvTest::PremiTasto(campo, WXK_BACK);
-    ASSERT_EQ(campo->GetValue(), "");
-    crvTest::PremiTasto(campo, WXK_RETURN);
-    if (g->IsCellEditControlEnabled())
-        g->DisableCellEditControl();
-    wxTheApp->ProcessPendingEvents();
-}
 } // namespace
 
 class crvPrezziFornituraTest : public crvTestForniture {
@@ -355,7 +339,7 @@ TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             prima.push_back(Cella(e, 0, c));
         const RigaFornitura record = e->GetRighe()[0];
-        SvuotaCella(e->m_grigliaRighe, 0, colonna);
+        crvTest::SvuotaInCella(e->m_grigliaRighe, 0, colonna);
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             EXPECT_EQ(Cella(e, 0, c), c == colonna ? wxString() : prima[c])
                 << "column " << colonna << ", cell " << c;

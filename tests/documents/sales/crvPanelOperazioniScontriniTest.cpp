@@ -62,21 +62,7 @@ protected:
     wxString Cella(int r, int c) { return Righe()->GetCellValue(r, c); }
     // The next row's quantity typed over the one the quantity dialog proposes, then Enter.
     // The cell's text removed in its editor (all selected, Backspace), then Enter.
-    void SvuotaCella(int r, int c) {
-        Righe()->SetGridCursor(r, c);
-        Righe()->EnableCellEditControl();
-        wxGridCellEditor* editor = Righe()->GetCellEditor(r, c);
-        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-        editor->DecRef();
-        ASSERT_TRUE(campo && Righe()->IsCellEditControlShown());
-        campo->SelectAll();
-        crvTest::PremiTasto(campo, WXK_BACK);
-        ASSERT_EQ(campo->GetValue(), "");
-        crvTest::PremiTasto(campo, WXK_RETURN);
-        if (Righe()->IsCellEditControlEnabled())
-            Righe()->DisableCellEditControl();
-        wxTheApp->ProcessPendingEvents();
-    }
+    void SvuotaCella(int r, int c) { crvTest::SvuotaInCella(Righe(), r, c); }
     void QuantitaDalDialogo(const wxString& quantita) {
         crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
         dialogo.m_campoQuantita->SelectAll();
@@ -196,7 +182,7 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) 
         ASSERT_TRUE(Cassa());
         crvTest::DigitaInCella(Righe(), 0, 2, "Chiodo");
         crvTest::DigitaInCella(Righe(), 0, 5, "2");
-        Righe()->SetGridCursor(0, 4);
+        Righe()->GoToCell(0, 4);
         Righe()->EnableCellEditControl();
         ASSERT_TRUE(Righe()->IsCellEditControlShown());
         wxGridCellEditor* editor = Righe()->GetCellEditor(0, 4);
