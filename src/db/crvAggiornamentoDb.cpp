@@ -191,10 +191,8 @@ bool crvAggiornamentoDb::ScriviCopia(crvDatabase& db, const wxString& parziale,
         if (messaggio.empty() || messaggio == "not an error")
             messaggio = wxString::FromUTF8(sqlite3_errstr(rc));
         // A write the system refused (a full disk, say) by its cause.
-        const int sistema = copia ? sqlite3_system_errno(copia) : 0;
-        errore = (rc & 0xff) == SQLITE_IOERR && sistema != 0
-                     ? crvMotivoSistema(sistema)
-                     : crvSegnalatoreErrori::Motivo(rc, messaggio);
+        errore =
+            crvSegnalatoreErrori::Motivo(rc, messaggio, copia ? sqlite3_system_errno(copia) : 0);
     }
     const int chiusura = copia ? sqlite3_close(copia) : SQLITE_OK;
     if (chiusura != SQLITE_OK) {
@@ -228,7 +226,7 @@ bool crvAggiornamentoDb::CopiaDiSicurezza() {
     crvDatabase lettura;
     bool ok = lettura.Apri(m_db.Percorso(), SQLITE_OPEN_READONLY);
     if (!ok)
-        errore = crvSegnalatoreErrori::Motivo(lettura.UltimoCodice(), lettura.UltimoErrore());
+        errore = lettura.UltimoErrore();
     else
         ok = ScriviCopia(lettura, parziale, errore);
     lettura.Chiudi();
@@ -363,8 +361,7 @@ std::unique_ptr<crvTransazione> crvAggiornamentoDb::IniziaPasso() {
     if (ok)
         return transazione;
     if (m_esito != OCCUPATO)
-        crvSegnalatoreErrori::ErroreDb("Errore durante l'avvio dell'aggiornamento: ",
-                                       crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), errore));
+        crvSegnalatoreErrori::ErroreDb("Errore durante l'avvio dell'aggiornamento: ", errore);
     return nullptr;
 }
 

@@ -29,7 +29,7 @@ class crvTransazione;
 //    window shows the steps from `versione` on, each run in one
 //    transaction together with its version update; `versione` follows the stored
 //    version. The first failed statement shows its box (caption "Errore DB", the
-//    statement's testoErrore followed by SQLite's message), rolls its step back and
+//    statement's testoErrore followed by the reason in words), rolls its step back and
 //    stops the chain: the file stays at the last version that completed (false).
 //  - another program on the same file: the upgrade holds the folder's upgrade lock
 //    (crvBloccoAggiornamento), and each step reads the stored version again inside
@@ -41,7 +41,7 @@ class crvTransazione;
 //
 // Writing steps: each crvIstruzioneAggiornamento runs `sql` through sqlite3_exec
 // (several statements allowed, no parameters) or, when `azione` is set, calls it; an
-// azione returns false on failure and leaves SQLite's message in db.UltimoErrore()
+// azione returns false on failure and leaves the reason in db.UltimoErrore()
 // (a `riscrittura` may also name the row update that failed: crvEseguiIstruzione).
 // Steps never open or commit transactions of their own (a crvTransazione inside an
 // azione is a savepoint and is fine). The version update row is added by the runner.

@@ -32,7 +32,7 @@ bool crvAperturaDb::Rifiuta(const wxString& percorso, const wxString& motivo) {
 }
 
 bool crvAperturaDb::RifiutaDb(const wxString& percorso) {
-    return Rifiuta(percorso, Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
+    return Rifiuta(percorso, m_db.UltimoErrore());
 }
 
 bool crvAperturaDb::LeggiCatalogo() {
@@ -85,6 +85,12 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
             return Rifiuta(percorso, U("permessi insufficienti per leggere il file."));
         if (!wxFileName::IsFileWritable(percorso))
             return Rifiuta(percorso, U("il file è di sola lettura."));
+        // SQLite would take it for a new database: a company's file emptied by a copy
+        // that failed would open as a new, empty company. A new database is made under
+        // a new name only.
+        if (wxFileName::GetSize(percorso) == 0)
+            return Rifiuta(percorso, U("il file è vuoto (0 byte) e non contiene alcun "
+                                       "archivio; il file non è stato modificato."));
         // SQLite writes its journal beside the file: without it nothing could be saved.
         if (!wxFileName::IsDirWritable(cartella))
             return Rifiuta(percorso, U("la cartella ") + cartella +
@@ -137,7 +143,7 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
                 });
             })) {
             crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella principale: ",
-                                           Motivo(m_db.UltimoCodice(), m_db.UltimoErrore()));
+                                           m_db.UltimoErrore());
             Fallito(false, percorso);
             return false;
         }
@@ -189,7 +195,7 @@ bool crvAperturaDb::PassaggioTabelle(bool nuovo, wxString& versione,
     // Each failure is undone before its box, which gives the reason in words (a full
     // disk as such): the file is as it was while the box is up.
     auto rifiutato = [&] {
-        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        const wxString motivo = m_db.UltimoErrore();
         transazione.Annulla();
         return Rifiuta(m_db.Percorso(), motivo);
     };
@@ -266,7 +272,7 @@ void crvAperturaDb::CreaIndiciMancanti(crvAggiornamentoDb& attesa) {
     const std::set<wxString> primaIndici = m_indici;
     std::unique_ptr<crvTransazione> transazione;
     auto fallito = [&](const wxString& prefisso) {
-        const wxString motivo = Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        const wxString motivo = m_db.UltimoErrore();
         transazione.reset(); // rolled back, SQLite's own rollback of a full disk too
         m_indici = primaIndici;
         attesa.ChiudiFinestra();

@@ -1,6 +1,8 @@
 #include "db/crvDatabase.h"
 #include "db/crvFunzioniSql.h"
+#include "db/crvSegnalatoreErrori.h"
 #include "db/crvVfsDiscoPieno.h"
+#include <fstream>
 #include <sys/stat.h>
 
 wxString crvDatabase::NessunDatabase() {
@@ -11,21 +13,28 @@ crvDatabase::~crvDatabase() {
     Chiudi();
 }
 
+namespace {
+// What the file's header says, read without a lock: versions 2 are WAL's.
+bool InModoWal(const wxString& percorso) {
+    std::ifstream file(percorso.utf8_string(), std::ios::binary);
+    char intestazione[20] = {};
+    return file.read(intestazione, sizeof intestazione) &&
+           (intestazione[18] == 2 || intestazione[19] == 2);
+}
+} // namespace
+
 bool crvDatabase::Apri(const wxString& percorso, int flags) {
     Chiudi();
     // A write past the file-size limit reads as a full disk.
     crvVfsDiscoPieno::Registra();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(percorso.utf8_str().data(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        m_ultimoErrore = db ? wxString::FromUTF8(sqlite3_errmsg(db)) : wxString("out of memory");
-        m_ultimoCodice = rc & 0xff;
-        sqlite3_close(db);
-        return false;
-    }
-    if (!crvRegistraFunzioniSql(db)) {
-        m_ultimoErrore = wxString::FromUTF8(sqlite3_errmsg(db));
-        m_ultimoCodice = sqlite3_errcode(db) & 0xff;
+    if (rc != SQLITE_OK || !crvRegistraFunzioniSql(db)) {
+        m_ultimoCodice = (db ? sqlite3_errcode(db) : rc) & 0xff;
+        m_ultimoErrore = crvSegnalatoreErrori::Motivo(db ? sqlite3_extended_errcode(db) : rc,
+                                                      db ? wxString::FromUTF8(sqlite3_errmsg(db))
+                                                         : wxString("out of memory"),
+                                                      db ? sqlite3_system_errno(db) : 0);
         sqlite3_close(db);
         return false;
     }
@@ -33,6 +42,24 @@ bool crvDatabase::Apri(const wxString& percorso, int flags) {
     m_percorso = percorso;
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_timeout(m_db, 2000);
+    // The rollback journal, whatever mode another program left the file in: in WAL mode
+    // a write would stay in a -wal beside the file, which a copy of the file alone
+    // lacks, and a refused write could not be undone before its box. Any other file is
+    // in it already; asking would wait for a program that holds the file.
+    if ((flags & SQLITE_OPEN_READWRITE) && InModoWal(percorso)) {
+        wxString modo;
+        const bool letto = LeggiTesto("PRAGMA journal_mode=DELETE", {}, modo);
+        if (!letto || (modo.Lower() != "delete" && modo.Lower() != "memory")) {
+            if (letto) // left as it was: another program holds the file in its mode
+                ImpostaErrore(SQLITE_BUSY, wxString());
+            const wxString errore = m_ultimoErrore;
+            const int codice = m_ultimoCodice;
+            Chiudi();
+            m_ultimoErrore = errore;
+            m_ultimoCodice = codice;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -52,11 +79,48 @@ void crvDatabase::Chiudi() {
     m_db = nullptr;
     m_profondita = 0;
     m_persa = false;
+    m_daRiaprire = false;
+    m_codiceDaRiaprire = SQLITE_OK;
 }
 
 void crvDatabase::ImpostaErrore() {
-    m_ultimoErrore = m_db ? wxString::FromUTF8(sqlite3_errmsg(m_db)) : NessunDatabase();
-    m_ultimoCodice = m_db ? (sqlite3_errcode(m_db) & 0xff) : SQLITE_MISUSE;
+    if (!m_db) {
+        m_ultimoErrore = NessunDatabase();
+        m_ultimoCodice = SQLITE_MISUSE;
+        return;
+    }
+    ImpostaErrore(sqlite3_extended_errcode(m_db), wxString::FromUTF8(sqlite3_errmsg(m_db)));
+}
+
+void crvDatabase::ImpostaErrore(int codice, const wxString& messaggioSqlite) {
+    m_ultimoCodice = codice & 0xff;
+    // The errno is the one of the last I/O call that failed: it tells an I/O error only.
+    const int sistema = m_db && m_ultimoCodice == SQLITE_IOERR ? sqlite3_system_errno(m_db) : 0;
+    m_ultimoErrore = crvSegnalatoreErrori::Motivo(codice, messaggioSqlite, sistema);
+}
+
+wxString crvDatabase::TestoDaRiaprire() {
+    return wxString::FromUTF8(
+        "\nNon è stato salvato nulla, ma il file non ha potuto essere riportato com'era "
+        "prima: lo sarà alla prossima apertura. Chiudere il programma; fino ad allora "
+        "non è possibile salvare nulla in questo file.");
+}
+
+void crvDatabase::DaRiaprire(int codice) {
+    if (!m_daRiaprire) {
+        m_daRiaprire = true;
+        m_codiceDaRiaprire = codice & 0xff;
+        // The journal stays hot: nothing else of this connection may write over it.
+        m_persa = m_profondita > 0;
+    }
+    RifiutaDaRiaprire();
+}
+
+bool crvDatabase::RifiutaDaRiaprire() {
+    m_ultimoCodice = m_codiceDaRiaprire;
+    m_ultimoErrore =
+        crvSegnalatoreErrori::Motivo(m_codiceDaRiaprire, wxString()) + TestoDaRiaprire();
+    return false;
 }
 
 sqlite3_stmt* crvDatabase::Prepara(const std::string& sql) {
@@ -127,6 +191,8 @@ bool crvDatabase::Esegui(const wxString& sql, const Parametri& parametri,
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
+    if (m_daRiaprire)
+        return RifiutaDaRiaprire();
     if (Persa())
         return false;
     // A loop that runs one statement per row repeats the same text: the last one is
@@ -173,6 +239,8 @@ bool crvDatabase::EseguiScript(const wxString& sql) {
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
+    if (m_daRiaprire)
+        return RifiutaDaRiaprire();
     if (Persa())
         return false;
     if (!EseguiSemplice(sql.utf8_str().data())) {
@@ -237,19 +305,34 @@ bool crvDatabase::EseguiSemplice(const char* sql) {
     char* errore = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &errore);
     if (rc != SQLITE_OK) {
-        m_ultimoErrore = errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc));
-        m_ultimoCodice = rc & 0xff;
+        const int esteso = sqlite3_extended_errcode(m_db);
+        ImpostaErrore((esteso & 0xff) == (rc & 0xff) ? esteso : rc,
+                      errore ? wxString::FromUTF8(errore) : wxString(sqlite3_errstr(rc)));
         sqlite3_free(errore);
         return false;
     }
     return true;
 }
 
+namespace {
+// A write the disk refused (a full disk, a file-size limit, an I/O error).
+bool ScritturaRifiutata(int codice) {
+    codice &= 0xff;
+    return codice == SQLITE_FULL || codice == SQLITE_IOERR;
+}
+
+// An undo or a read that failed because the file cannot be written back now; another
+// program that holds the file (busy, locked) will play the journal back itself.
+bool RipristinoRifiutato(int codice) {
+    codice &= 0xff;
+    return codice != SQLITE_OK && codice != SQLITE_BUSY && codice != SQLITE_LOCKED;
+}
+} // namespace
+
 void crvDatabase::DopoErrore() {
-    if (!m_db)
+    if (!m_db || m_daRiaprire)
         return;
-    const bool scritturaRifiutata =
-        m_ultimoCodice == SQLITE_FULL || m_ultimoCodice == SQLITE_IOERR;
+    const bool scritturaRifiutata = ScritturaRifiutata(m_ultimoCodice);
     if (m_profondita == 0) {
         if (scritturaRifiutata)
             RiportaFile();
@@ -260,8 +343,14 @@ void crvDatabase::DopoErrore() {
     // SQLite keeps the transaction after some failed writes (it undid the statement
     // alone): nothing of a save the disk refused may be kept, nor stay in a journal
     // while its box is up.
-    if (scritturaRifiutata && !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (scritturaRifiutata && !sqlite3_get_autocommit(m_db)) {
+        const int rc = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (RipristinoRifiutato(rc) && sqlite3_get_autocommit(m_db) == 0) {
+            m_persa = true;
+            DaRiaprire(rc);
+            return;
+        }
+    }
     if (!sqlite3_get_autocommit(m_db))
         return; // the transaction goes on: the caller decides
     m_persa = true;
@@ -269,7 +358,7 @@ void crvDatabase::DopoErrore() {
 }
 
 void crvDatabase::RiportaFile() {
-    if (!sqlite3_get_autocommit(m_db))
+    if (!sqlite3_get_autocommit(m_db) || m_daRiaprire)
         return;
     const char* file = sqlite3_db_filename(m_db, "main");
     const char* giornale = file && *file ? sqlite3_filename_journal(file) : nullptr;
@@ -278,7 +367,11 @@ void crvDatabase::RiportaFile() {
         return;
     // A read of the file plays the journal back into it and removes it; it waits for
     // another program's readers as any statement does.
-    sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    // Playing it back was refused as the write was (a size limit below the file's size):
+    // the journal stands, hot, for the next opening to play back.
+    if (RipristinoRifiutato(rc) && stat(giornale, &dati) == 0)
+        DaRiaprire(ScritturaRifiutata(m_ultimoCodice) ? m_ultimoCodice : rc);
 }
 
 bool crvDatabase::Inizia() {
@@ -287,6 +380,8 @@ bool crvDatabase::Inizia() {
         m_ultimoCodice = SQLITE_MISUSE;
         return false;
     }
+    if (m_daRiaprire)
+        return RifiutaDaRiaprire();
     if (Persa())
         return false;
     bool ok = m_profondita == 0
@@ -338,5 +433,7 @@ bool crvDatabase::Annulla() {
     }
     m_ultimoErrore = errore;
     m_ultimoCodice = codice;
+    if (m_daRiaprire)
+        RifiutaDaRiaprire();
     return ok;
 }

@@ -43,6 +43,8 @@ public:
                     bool* trovato = nullptr);
     bool EsisteTabella(const wxString& nome);
 
+    // The reason of the last failure in the user's words (crvSegnalatoreErrori::Motivo):
+    // SQLite's own message only where those words have none for it.
     wxString UltimoErrore() const { return m_ultimoErrore; }
     // UltimoErrore() of a statement run while no file is open (the start-up's
     // "Scelta DB" was cancelled).
@@ -63,6 +65,15 @@ public:
     bool Annulla();
     int ProfonditaTransazione() const { return m_profondita; }
 
+    // A failed write whose undo was refused too (a file-size limit below the file's
+    // size: playing the journal back must write past it). The journal stays beside the
+    // file, and the next opening puts the file back from it; until this connection is
+    // closed every statement fails with TestoDaRiaprire(), so that nothing more is
+    // written over it.
+    bool IsDaRiaprire() const { return m_daRiaprire; }
+    // The reason such a failure gives, after the reason of the write itself.
+    static wxString TestoDaRiaprire();
+
 private:
     bool LeggiPrimo(const wxString& sql, const Parametri& parametri,
                     const std::function<void(const crvRigaDb&)>& prendi, bool* trovato);
@@ -71,12 +82,17 @@ private:
     void SvuotaCache();
     bool EseguiSemplice(const char* sql);
     void ImpostaErrore();
+    void ImpostaErrore(int codice, const wxString& messaggioSqlite);
+    // A statement on a file left to the next opening: refused, with its reason.
+    bool RifiutaDaRiaprire();
+    void DaRiaprire(int codice);
     // After a failed statement: a transaction the failure cost (rolled back by SQLite
     // itself, or a write the disk refused) is undone in the file.
     void DopoErrore();
     // A transaction of this connection that SQLite rolled back after a failed write
     // may have left its journal hot beside the file, the file grown and changed,
-    // until the next read: the read is made now.
+    // until the next read: the read is made now. When that read cannot play the journal
+    // back either, the file is left to the next opening (IsDaRiaprire).
     void RiportaFile();
     // A statement inside a transaction already lost: refused with its error.
     bool Persa() const { return m_persa; }
@@ -87,6 +103,8 @@ private:
     int m_ultimoCodice = SQLITE_OK;
     int m_profondita = 0;
     bool m_persa = false; // the open transaction was undone by a failure
+    bool m_daRiaprire = false;
+    int m_codiceDaRiaprire = SQLITE_OK;
     std::map<std::string, sqlite3_stmt*> m_cache;
     sqlite3_stmt* m_ultimaIstruzione = nullptr; // one of m_cache's, for m_ultimoTesto
     wxString m_ultimoTesto;

@@ -1,4 +1,5 @@
 #include "db/crvSegnalatoreErrori.h"
+#include "common/crvMotivoSistema.h"
 #include "db/crvDatabase.h"
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -45,7 +46,7 @@ void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo,
         NessunDatabaseMostrato() = false;
 }
 
-wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio) {
+wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio, int erroreSistema) {
     switch (codice & 0xff) {
     case SQLITE_NOTADB:
         return wxString::FromUTF8("il file non è un database.");
@@ -55,6 +56,9 @@ wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio) {
     case SQLITE_LOCKED:
         return wxString::FromUTF8("il file è in uso da un altro programma; riprovare più tardi.");
     case SQLITE_READONLY:
+        // No journal can be made beside the file.
+        if (codice == SQLITE_READONLY_DIRECTORY)
+            return wxString::FromUTF8("la cartella del file è di sola lettura.");
         return wxString::FromUTF8("il file è di sola lettura.");
     case SQLITE_PERM:
     case SQLITE_AUTH:
@@ -64,7 +68,10 @@ wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio) {
     case SQLITE_FULL:
         return wxString::FromUTF8("il disco è pieno.");
     case SQLITE_IOERR:
-        return wxString::FromUTF8("errore di lettura o scrittura sul disco (") + messaggio + ").";
+        // By its cause, as a failed copy of a file is told.
+        if (erroreSistema != 0)
+            return crvMotivoSistema(erroreSistema);
+        return wxString::FromUTF8("errore di lettura o scrittura sul disco.");
     default:
         return messaggio;
     }

@@ -6,15 +6,20 @@
 // wording and the icon stay the same everywhere.
 class crvSegnalatoreErrori {
 public:
-    // Caption "Errore DB" (or "Errore db"), text = prefix followed by SQLite's message,
+    // Caption "Errore DB" (or "Errore db"), text = prefix followed by the reason (Motivo),
     // the warning icon unless the command's box asks for another (wxICON_ERROR).
     // A failure because no file is open (crvDatabase::NessunDatabase) shows
     // NESSUN_DATABASE instead, once for the action under way.
     static void Mostra(const wxString& titolo, const wxString& testo, long icona = wxICON_WARNING);
     static const char* const NESSUN_DATABASE;
     // The reason of an SQLite failure in words the user can act on (the file is in
-    // use, read-only, not a database...); SQLite's message for the rest.
-    static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite);
+    // use, read-only, not a database, the disk is full...); SQLite's message only for a
+    // reason without words of its own. `codiceSqlite` may be an extended code (a
+    // read-only folder); `erroreSistema` is the errno behind an I/O error, if known.
+    // Every box that gives a failure's reason takes it from here: crvDatabase's
+    // UltimoErrore() already is in these words.
+    static wxString Motivo(int codiceSqlite, const wxString& messaggioSqlite,
+                           int erroreSistema = 0);
     static void ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
                          const wxString& titolo = "Errore DB", long icona = wxICON_WARNING);
 

@@ -30,11 +30,13 @@ public:
     }
     // A statement of it failed: rolled back, so that the file is as it was while the
     // box is up, then the box gives `prefisso` and the reason in words (read before the
-    // rollback, which would replace it). Always false.
+    // rollback, which would replace it; unless the rollback itself was refused, which
+    // the box must then say). Always false.
     bool Fallita(const wxString& prefisso, const wxString& titolo = "Errore DB") {
-        const wxString motivo =
-            crvSegnalatoreErrori::Motivo(m_db.UltimoCodice(), m_db.UltimoErrore());
+        wxString motivo = m_db.UltimoErrore();
         Annulla();
+        if (m_db.IsDaRiaprire())
+            motivo = m_db.UltimoErrore();
         crvSegnalatoreErrori::ErroreDb(prefisso, motivo, titolo);
         return false;
     }

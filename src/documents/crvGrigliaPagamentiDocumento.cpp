@@ -10,10 +10,17 @@ enum { COL_DATA, COL_MODALITA, COL_IMPORTO, COL_SALDATO, COL_DATA_SALDO, COLONNE
 
 crvGrigliaPagamentiDocumento::crvGrigliaPagamentiDocumento(
     wxGrid* griglia, crvInsiemeRighe<crvRigaPagamento>& pagamenti)
-    : m_griglia(griglia), m_pagamenti(pagamenti) {}
+    : m_griglia(griglia), m_pagamenti(pagamenti),
+      m_modelloTabella(std::make_shared<const crvTabellaRigheDocumento::Modello>(
+          crvTabellaRigheDocumento::Modello{
+              [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
+              [this](size_t riga, int colonna, const wxString& testo) {
+                  ScriviCella(riga, colonna, testo);
+              }})) {}
 
 void crvGrigliaPagamentiDocumento::CreaColonne() {
-    m_griglia->CreateGrid(0, COLONNE, wxGrid::wxGridSelectCells);
+    m_tabella = new crvTabellaRigheDocumento(COLONNE, m_modelloTabella);
+    m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     m_griglia->SetColLabelValue(COL_DATA, "Data");
     m_griglia->SetColLabelValue(COL_MODALITA, "Modalita'");
     m_griglia->SetColLabelValue(COL_IMPORTO, "Importo");
@@ -26,21 +33,58 @@ void crvGrigliaPagamentiDocumento::CreaColonne() {
 }
 
 void crvGrigliaPagamentiDocumento::Aggiorna() {
-    if (m_griglia->GetNumberRows() > 0)
-        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
-    if (m_pagamenti.IsEmpty())
+    wxGridUpdateLocker blocco(m_griglia);
+    m_tabella->Riempi(m_pagamenti.GetCount());
+}
+
+wxString crvGrigliaPagamentiDocumento::TestoCella(size_t riga, int colonna) const {
+    if (riga >= m_pagamenti.GetCount())
+        return wxString();
+    const crvRigaPagamento& p = m_pagamenti[riga];
+    switch (colonna) {
+    case COL_DATA:
+        return p.data;
+    case COL_MODALITA:
+        return p.modalita;
+    case COL_IMPORTO:
+        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo));
+    case COL_SALDATO:
+        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo_saldato));
+    case COL_DATA_SALDO:
+        return p.data_saldo;
+    default:
+        return wxString();
+    }
+}
+
+void crvGrigliaPagamentiDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+    if (riga >= m_pagamenti.GetCount())
         return;
-    m_griglia->AppendRows(static_cast<int>(m_pagamenti.GetCount()));
-    for (size_t i = 0; i < m_pagamenti.GetCount(); ++i) {
-        const crvRigaPagamento& p = m_pagamenti[i];
-        int r = static_cast<int>(i);
-        m_griglia->SetCellValue(r, COL_DATA, p.data);
-        m_griglia->SetCellValue(r, COL_MODALITA, p.modalita);
-        m_griglia->SetCellValue(r, COL_IMPORTO,
-                                crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo)));
-        m_griglia->SetCellValue(r, COL_SALDATO,
-                                crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo_saldato)));
-        m_griglia->SetCellValue(r, COL_DATA_SALDO, p.data_saldo);
+    crvRigaPagamento& p = m_pagamenti[riga];
+    // A typed amount goes in to the cent: the instalment holds, sums and stores what
+    // its cell shows.
+    auto Importo = [&](const wxString& t) {
+        return t.empty() ? wxString()
+                         : crvNumeri::FormattaG(ImportoAlCentesimo(crvNumeri::LeggiReale(t)));
+    };
+    switch (colonna) {
+    case COL_DATA:
+        p.data = testo;
+        break;
+    case COL_MODALITA:
+        p.modalita = testo;
+        break;
+    case COL_IMPORTO:
+        p.importo = Importo(testo);
+        break;
+    case COL_SALDATO:
+        p.importo_saldato = Importo(testo);
+        break;
+    case COL_DATA_SALDO:
+        p.data_saldo = testo;
+        break;
+    default:
+        break;
     }
 }
 
@@ -109,25 +153,12 @@ void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    if (m_griglia->GetCellValue(riga, COL_IMPORTO).empty())
-        m_griglia->SetCellValue(riga, COL_IMPORTO, "0");
-    // A typed amount goes in to the cent: the instalment holds, sums and stores what
-    // its cell shows. One already in cents keeps the text as typed.
-    for (int c : {COL_IMPORTO, COL_SALDATO}) {
-        const wxString testo = m_griglia->GetCellValue(riga, c);
-        if (testo.empty())
-            continue;
-        const double centesimi = ImportoAlCentesimo(testo);
-        if (centesimi != crvNumeri::LeggiReale(testo))
-            m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(centesimi));
-    }
+    // The cell typed into has put its own field in; the others stay as held.
     crvRigaPagamento& p = m_pagamenti[riga];
-    p.data = m_griglia->GetCellValue(riga, COL_DATA);
-    p.modalita = m_griglia->GetCellValue(riga, COL_MODALITA);
-    p.importo = m_griglia->GetCellValue(riga, COL_IMPORTO);
-    p.importo_saldato = m_griglia->GetCellValue(riga, COL_SALDATO);
-    p.data_saldo = m_griglia->GetCellValue(riga, COL_DATA_SALDO);
+    if (p.importo.empty())
+        p.importo = "0";
     p.stato = crvInsiemeRighe<crvRigaPagamento>::StatoDopoModifica(p.stato);
+    m_griglia->ForceRefresh();
     if (TotaliCambiati)
         TotaliCambiati();
 }

@@ -1,15 +1,17 @@
 #pragma once
 #include "documents/crvInsiemeRighe.h"
 #include "documents/crvRigaPagamento.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include <wx/grid.h>
 #include <functional>
+#include <memory>
 
 // The payments grid of a document editor: one row per instalment ("Data",
 // "Modalita'", "Importo", "Importo saldato", "Data saldo"), the refill, the edit of
 // a cell, the Tab key at the end of the last row, and the new, cash and remove
-// commands. The amounts are number cells, drawn with two decimals and a point; an
-// edited cell keeps its text until the next refill, and the save reads only the
-// number out of it.
+// commands. The grid draws the instalments as they hold them, the amounts with two
+// decimals and a point; a cell typed into writes its own field only, so that an
+// instalment whose mode or date is typed keeps its amounts with every digit.
 class crvGrigliaPagamentiDocumento {
 public:
     crvGrigliaPagamentiDocumento(wxGrid* griglia, crvInsiemeRighe<crvRigaPagamento>& pagamenti);
@@ -33,9 +35,14 @@ public:
     std::function<wxString()> DataDocumento;
 
 private:
+    wxString TestoCella(size_t riga, int colonna) const;
+    void ScriviCella(size_t riga, int colonna, const wxString& testo);
     void Accoda(const crvRigaPagamento& p);
     void VaiA(int riga, bool fuoco);
 
     wxGrid* m_griglia;
     crvInsiemeRighe<crvRigaPagamento>& m_pagamenti;
+    // The grid's table (the grid owns it) and how it reaches the instalments.
+    crvTabellaRigheDocumento* m_tabella = nullptr;
+    std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
 };

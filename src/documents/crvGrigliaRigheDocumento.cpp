@@ -22,25 +22,37 @@ const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, "1"}, {CAMPO_PREZZO, "0"},
                                    {CAMPO_TOTALE, "0"},   {CAMPO_TOTALE_IVATO, "0"},
                                    {CAMPO_SCONTO, "0"},   {CAMPO_SCONTO2, "0"}};
 
-// The number fields a row's cells go back into.
-struct NumeroRiga {
-    crvCampoRiga campo;
+// The field of a row each column shows, and whether it holds a number.
+struct CampoRiga {
     wxString crvRigaDocumento::*membro;
+    bool numero;
 };
-const NumeroRiga NUMERI[] = {{CAMPO_QUANTITA, &crvRigaDocumento::quantita},
-                             {CAMPO_IVA, &crvRigaDocumento::iva_perc},
-                             {CAMPO_PREZZO, &crvRigaDocumento::prezzo_unitario},
-                             {CAMPO_TOTALE, &crvRigaDocumento::totale},
-                             {CAMPO_SCONTO, &crvRigaDocumento::sconto},
-                             {CAMPO_SCONTO2, &crvRigaDocumento::sconto2}};
+const CampoRiga CAMPI[CAMPI_RIGA] = {{&crvRigaDocumento::codice_barre, false},
+                                     {&crvRigaDocumento::codice, false},
+                                     {&crvRigaDocumento::descrizione, false},
+                                     {&crvRigaDocumento::unita_misura, false},
+                                     {&crvRigaDocumento::quantita, true},
+                                     {&crvRigaDocumento::iva_perc, true},
+                                     {&crvRigaDocumento::prezzo_unitario, true},
+                                     {&crvRigaDocumento::sconto, true},
+                                     {&crvRigaDocumento::sconto2, true},
+                                     {&crvRigaDocumento::totale, true},
+                                     {nullptr, true},
+                                     {&crvRigaDocumento::data_consegna, false},
+                                     {nullptr, false}};
 } // namespace
 
 crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
                                                    crvModelloRighe& righe,
                                                    const std::vector<crvColonnaRiga>& colonne)
     : m_griglia(griglia),
-      m_testo(std::make_shared<const std::function<wxString(size_t, int)>>(
-          [this](size_t riga, int colonna) { return TestoCella(riga, colonna); })),
+      m_modelloTabella(std::make_shared<const crvTabellaRigheDocumento::Modello>(
+          crvTabellaRigheDocumento::Modello{
+              [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
+              [this](size_t riga, int colonna, const wxString& testo) {
+                  m_scritta = {static_cast<long>(riga), colonna, testo, true};
+                  m_scritta.cambiata = ScriviCella(riga, colonna, testo);
+              }})),
       m_db(db), m_righe(righe), m_colonne(colonne) {
     for (int& i : m_indice)
         i = -1;
@@ -62,7 +74,7 @@ double crvGrigliaRigheDocumento::SommaMostrata(crvCampoRiga campo) const {
 }
 
 void crvGrigliaRigheDocumento::CreaColonne() {
-    m_tabella = new crvTabellaRigheDocumento(static_cast<int>(m_colonne.size()), m_testo);
+    m_tabella = new crvTabellaRigheDocumento(static_cast<int>(m_colonne.size()), m_modelloTabella);
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (size_t c = 0; c < m_colonne.size(); ++c) {
         int col = static_cast<int>(c);
@@ -96,40 +108,50 @@ void crvGrigliaRigheDocumento::CreaColonne() {
     }
 }
 
-wxString crvGrigliaRigheDocumento::Cella(int riga, crvCampoRiga campo) const {
-    int c = m_indice[campo];
-    return c < 0 ? wxString() : m_griglia->GetCellValue(riga, c);
+wxString* crvGrigliaRigheDocumento::Campo(crvRigaDocumento& r, crvCampoRiga campo) const {
+    if (m_indice[campo] < 0 || !CAMPI[campo].membro)
+        return nullptr;
+    return &(r.*CAMPI[campo].membro);
 }
 
-void crvGrigliaRigheDocumento::ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore) {
-    int c = m_indice[campo];
-    if (c >= 0)
-        m_griglia->SetCellValue(riga, c, valore);
-    m_scritto[campo] = true;
+double crvGrigliaRigheDocumento::Numero(const crvRigaDocumento& r, crvCampoRiga campo) const {
+    // A field the grid shows no column for counts as nothing, as an empty cell would.
+    if (m_indice[campo] < 0 || !CAMPI[campo].membro)
+        return 0;
+    return crvNumeri::LeggiReale(r.*CAMPI[campo].membro);
 }
 
-double crvGrigliaRigheDocumento::Numero(int riga, crvCampoRiga campo) const {
-    return crvNumeri::LeggiReale(Cella(riga, campo));
+void crvGrigliaRigheDocumento::Scrivi(crvRigaDocumento& r, crvCampoRiga campo,
+                                      double valore) const {
+    if (wxString* c = Campo(r, campo))
+        *c = crvNumeri::FormattaG(valore);
 }
 
-double crvGrigliaRigheDocumento::NumeroCella(int riga, int colonna,
-                                             const wxString& memorizzato) const {
-    const wxString cella = m_griglia->GetCellValue(riga, colonna);
-    if (riga >= 0 && static_cast<size_t>(riga) < m_righe.Numero() &&
-        cella == TestoCella(static_cast<size_t>(riga), colonna))
-        return crvNumeri::LeggiReale(memorizzato);
-    return crvNumeri::LeggiReale(cella);
+bool crvGrigliaRigheDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+    if (riga >= m_righe.Numero() || colonna < 0 || colonna >= static_cast<int>(m_colonne.size()))
+        return false;
+    const crvCampoRiga campo = m_colonne[colonna].campo;
+    if (campo == CAMPO_NESSUNO || m_indice[campo] != colonna)
+        return false;
+    // The VAT-inclusive total has no field: what is typed there is always news.
+    wxString* c = Campo(m_righe.Riga(riga), campo);
+    if (!c)
+        return true;
+    const wxString prima = *c;
+    *c = CAMPI[campo].numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
+    return crvTabellaRigheDocumento::Cambiato(prima, *c, CAMPI[campo].numero);
 }
 
-double crvGrigliaRigheDocumento::Tenuto(int riga, crvCampoRiga campo,
-                                        const wxString& memorizzato) const {
-    if (m_indice[campo] < 0 || campo == m_digitato || m_scritto[campo])
-        return Numero(riga, campo);
-    return NumeroCella(riga, m_indice[campo], memorizzato);
+const wxString* crvGrigliaRigheDocumento::Digitato(int riga, int colonna) const {
+    return m_scritta.riga == riga && m_scritta.colonna == colonna ? &m_scritta.testo : nullptr;
 }
 
-void crvGrigliaRigheDocumento::Scrivi(int riga, crvCampoRiga campo, double valore) {
-    ImpostaCella(riga, campo, crvNumeri::FormattaG(valore));
+bool crvGrigliaRigheDocumento::CellaCambiataDavvero(int riga, int colonna) const {
+    return Digitato(riga, colonna) == nullptr || m_scritta.cambiata;
+}
+
+void crvGrigliaRigheDocumento::Ridisegna() {
+    m_griglia->ForceRefresh();
 }
 
 crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli, const wxString& iva) {
@@ -196,10 +218,6 @@ wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
     }
 }
 
-void crvGrigliaRigheDocumento::FissaRiga(int riga) {
-    m_tabella->Fissa(riga);
-}
-
 void crvGrigliaRigheDocumento::VaiA(int riga) {
     if (riga < 0 || riga >= m_griglia->GetNumberRows())
         return;
@@ -264,37 +282,37 @@ wxString crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre) const
     return sql + (perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
 }
 
-void crvGrigliaRigheDocumento::CercaProdotto(int riga, bool perCodiceBarre) {
-    m_prodottoTrovato = false;
+void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCodiceBarre) {
     // The cell's text is the whole pattern: a code matches only in full. An emptied
     // cell names no product: a lookup would fill the row with one that has no code.
-    const wxString testo = Cella(riga, perCodiceBarre ? CAMPO_CODICE_BARRE : CAMPO_CODICE);
+    const wxString testo = perCodiceBarre ? riga.codice_barre : riga.codice;
     if (testo.empty())
         return;
     const wxString sql = IstruzioneProdotto(perCodiceBarre);
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+        // The product's values as a load takes stored ones.
+        auto Imposta = [&](crvCampoRiga campo, const wxString& valore) {
+            if (wxString* c = Campo(riga, campo))
+                *c = valore;
+        };
         // The product's own code, not the pattern typed: the row must name the product
         // exactly for its stock to be found.
-        ImpostaCella(riga, CAMPO_CODICE_BARRE, r.Testo(0));
-        ImpostaCella(riga, CAMPO_CODICE, r.Testo(1));
-        ImpostaCella(riga, CAMPO_DESCRIZIONE, r.Testo(2));
-        ImpostaCella(riga, CAMPO_UNITA_MISURA, r.Testo(3));
-        ImpostaCella(riga, CAMPO_QUANTITA, "1");
-        wxString iva = ivaDalProdotto ? r.Testo(10) : wxString("22");
-        ImpostaCella(riga, CAMPO_IVA, iva);
-        ImpostaCella(riga, CAMPO_PREZZO, r.Testo(4));
-        ImpostaCella(riga, CAMPO_SCONTO, "0");
-        ImpostaCella(riga, CAMPO_SCONTO2, "0");
-        ImpostaCella(riga, CAMPO_TOTALE, r.Testo(4));
-        auto ivato = crvAritmeticaRighe(arrotondamento).TotaleIvato(crvNumeri::LeggiReale(r.Testo(4)),
-                                                     crvNumeri::LeggiReale(iva));
-        ImpostaCella(riga, CAMPO_TOTALE_IVATO, crvNumeri::FormattaG(ivato ? *ivato : 0));
-        m_prodottoTrovato = true;
-        m_prodotto.lotto = r.Testo(5);
-        m_prodotto.peso_lordo = r.Testo(6);
-        m_prodotto.tara = r.Testo(7);
-        m_prodotto.peso_netto = r.Testo(8);
-        m_prodotto.colli = r.Testo(9);
+        Imposta(CAMPO_CODICE_BARRE, r.Testo(0));
+        Imposta(CAMPO_CODICE, r.Testo(1));
+        Imposta(CAMPO_DESCRIZIONE, r.Testo(2));
+        Imposta(CAMPO_UNITA_MISURA, r.Testo(3));
+        Imposta(CAMPO_QUANTITA, "1");
+        Imposta(CAMPO_IVA, ivaDalProdotto ? r.Testo(10) : wxString("22"));
+        Imposta(CAMPO_PREZZO, r.Testo(4));
+        Imposta(CAMPO_SCONTO, "0");
+        Imposta(CAMPO_SCONTO2, "0");
+        Imposta(CAMPO_TOTALE, r.Testo(4));
+        // The row takes the batch, weights and packages of the product it now names.
+        riga.lotto = r.Testo(5);
+        riga.peso_lordo = r.Testo(6);
+        riga.tara = r.Testo(7);
+        riga.peso_netto = r.Testo(8);
+        riga.colli = r.Testo(9);
         return true;
     });
     if (!ok)
@@ -322,18 +340,9 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
                                                 ? sql + " - "
                                                 : wxString()),
                                        m_db->UltimoErrore());
-    if (trovata && Numero(riga, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
+    if (trovata && Numero(r, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
                      wxOK);
-}
-
-// A total the user types goes in to the cent, as the totals under the rows add cents.
-void crvGrigliaRigheDocumento::AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore) {
-    const double centesimi = ImportoAlCentesimo(valore);
-    if (centesimi != valore) {
-        valore = centesimi;
-        Scrivi(riga, campo, valore);
-    }
 }
 
 void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
@@ -342,113 +351,81 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    // The record changes below; the row's other cells keep what they show.
-    FissaRiga(riga);
-    m_digitato = m_colonne[colonna].campo;
-    for (bool& s : m_scritto)
-        s = false;
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (!CellaCambiataDavvero(riga, colonna)) {
+        m_scritta = Scritta();
+        return;
+    }
+    const crvCampoRiga campo = m_colonne[colonna].campo;
+    crvRigaDocumento& r = m_righe.Riga(riga);
     for (const Predefinito& d : PREDEFINITI)
-        if (m_indice[d.campo] >= 0 && Cella(riga, d.campo).empty())
-            ImpostaCella(riga, d.campo, d.valore);
-    if (m_indice[CAMPO_IVA] >= 0 && Cella(riga, CAMPO_IVA).empty())
-        ImpostaCella(riga, CAMPO_IVA, ivaPredefinita);
+        if (wxString* c = Campo(r, d.campo); c && c->empty())
+            *c = d.valore;
+    if (wxString* c = Campo(r, CAMPO_IVA); c && c->empty())
+        *c = ivaPredefinita;
 
-    // A price or total kept with more decimals than its cell draws counts at full
-    // precision; only what is typed into its own cell replaces it.
-    const crvRigaDocumento& prima = m_righe.Riga(riga);
-    double q = Tenuto(riga, CAMPO_QUANTITA, prima.quantita);
-    double v = Tenuto(riga, CAMPO_IVA, prima.iva_perc);
-    double p = Tenuto(riga, CAMPO_PREZZO, prima.prezzo_unitario);
-    double s1 = Tenuto(riga, CAMPO_SCONTO, prima.sconto);
-    double s2 = Tenuto(riga, CAMPO_SCONTO2, prima.sconto2);
-    double t = Tenuto(riga, CAMPO_TOTALE, prima.totale);
-    double i = Numero(riga, CAMPO_TOTALE_IVATO);
+    // The row's numbers as it holds them, every digit kept: the cell typed into has
+    // already put its own in.
+    double q = Numero(r, CAMPO_QUANTITA);
+    double v = Numero(r, CAMPO_IVA);
+    double p = Numero(r, CAMPO_PREZZO);
+    double s1 = Numero(r, CAMPO_SCONTO);
+    double s2 = Numero(r, CAMPO_SCONTO2);
+    double t = Numero(r, CAMPO_TOTALE);
     const crvAritmeticaRighe calcolo(arrotondamento);
-    // A result that cannot be computed (a division by zero) leaves its cell as it is.
+    // A result that cannot be computed (a division by zero) leaves its value as it is.
     auto TotaleDaPrezzo = [&]() {
         if (auto tt = calcolo.Totale(q, p, s1, s2)) {
             t = *tt;
-            Scrivi(riga, CAMPO_TOTALE, t);
+            Scrivi(r, CAMPO_TOTALE, t);
         }
-    };
-    auto Ivato = [&]() {
-        if (auto ii = calcolo.TotaleIvato(t, v))
-            Scrivi(riga, CAMPO_TOTALE_IVATO, *ii);
     };
     auto PrezzoDaTotale = [&]() {
         if (auto pp = calcolo.PrezzoDaTotale(t, q, s1, s2))
-            Scrivi(riga, CAMPO_PREZZO, *pp);
+            Scrivi(r, CAMPO_PREZZO, *pp);
     };
 
-    m_prodottoTrovato = false;
-    switch (m_colonne[colonna].campo) {
+    switch (campo) {
     case CAMPO_CODICE:
-        CercaProdotto(riga, false);
+        CercaProdotto(r, false);
         break;
     case CAMPO_CODICE_BARRE:
-        CercaProdotto(riga, true);
+        CercaProdotto(r, true);
         break;
     case CAMPO_QUANTITA:
         TotaleDaPrezzo();
-        Ivato();
         if (!*m_giacenzaVerificata && controllaGiacenza)
             VerificaGiacenza(riga, true);
-        break;
-    case CAMPO_IVA:
-        Ivato();
         break;
     case CAMPO_PREZZO:
     case CAMPO_SCONTO:
     case CAMPO_SCONTO2:
         TotaleDaPrezzo();
-        Ivato();
         break;
     case CAMPO_TOTALE:
-        AlCentesimoDigitato(riga, CAMPO_TOTALE, t);
+        // A total the user types goes in to the cent, as the totals under the rows add
+        // cents.
+        t = ImportoAlCentesimo(t);
+        Scrivi(r, CAMPO_TOTALE, t);
         PrezzoDaTotale();
-        Ivato();
         break;
-    case CAMPO_TOTALE_IVATO:
-        AlCentesimoDigitato(riga, CAMPO_TOTALE_IVATO, i);
+    case CAMPO_TOTALE_IVATO: {
+        // No field holds it: the total does, and the cell draws it from the total.
+        const wxString* digitato = Digitato(riga, colonna);
+        const double i = ImportoAlCentesimo(digitato ? crvNumeri::LeggiReale(*digitato) : 0);
         if (auto tt = calcolo.TotaleDaIvato(i, v)) {
             t = *tt;
-            Scrivi(riga, CAMPO_TOTALE, t);
+            Scrivi(r, CAMPO_TOTALE, t);
             PrezzoDaTotale();
         }
         break;
+    }
     default:
         break;
     }
-
-    // The cells go into the record; the fields no column shows stay, unless the
-    // code just named another product, whose batch, weights and packages the row takes.
-    crvRigaDocumento& r = m_righe.Riga(riga);
-    auto Testo = [&](crvCampoRiga campo, wxString& campoRiga) {
-        if (m_indice[campo] >= 0)
-            campoRiga = Cella(riga, campo);
-    };
-    // Every number is read before any goes in: a cell still drawn from the record
-    // stands for what the record holds.
-    double numeri[sizeof NUMERI / sizeof NUMERI[0]];
-    for (size_t n = 0; n < sizeof NUMERI / sizeof NUMERI[0]; ++n)
-        numeri[n] = Tenuto(riga, NUMERI[n].campo, r.*NUMERI[n].membro);
-    for (size_t n = 0; n < sizeof NUMERI / sizeof NUMERI[0]; ++n)
-        if (m_indice[NUMERI[n].campo] >= 0)
-            r.*NUMERI[n].membro = crvNumeri::FormattaG(numeri[n]);
-    Testo(CAMPO_CODICE, r.codice);
-    Testo(CAMPO_CODICE_BARRE, r.codice_barre);
-    Testo(CAMPO_DESCRIZIONE, r.descrizione);
-    Testo(CAMPO_UNITA_MISURA, r.unita_misura);
-    Testo(CAMPO_DATA_CONSEGNA, r.data_consegna);
-    if (m_prodottoTrovato) {
-        r.lotto = m_prodotto.lotto;
-        r.peso_lordo = m_prodotto.peso_lordo;
-        r.tara = m_prodotto.tara;
-        r.peso_netto = m_prodotto.peso_netto;
-        r.colli = m_prodotto.colli;
-        m_prodottoTrovato = false;
-    }
+    m_scritta = Scritta();
     r.stato = crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(r.stato);
+    Ridisegna();
     if (RigaCambiata)
         RigaCambiata(static_cast<size_t>(riga));
 }

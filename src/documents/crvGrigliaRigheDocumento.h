@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvRigaDocumento.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include <wx/grid.h>
 #include <functional>
 #include <memory>
@@ -8,7 +9,6 @@
 
 class crvDatabase;
 class crvModelloRighe;
-class crvTabellaRigheDocumento;
 
 // What a column of a document's rows grid shows.
 enum crvCampoRiga {
@@ -35,7 +35,10 @@ struct crvColonnaRiga {
 };
 
 // The rows grid of a document editor: its columns, the refill from the rows, and
-// what an edit of a cell does (empty number cells take their defaults, the row
+// what an edit of a cell does. The grid draws every cell from its row (the records
+// hold the exact values; a cell draws them with its column's decimals), and a cell
+// typed into writes only its own field of the row; what the edit computes goes into
+// the row as well. An edit (empty number cells take their defaults, the row
 // arithmetic fills the cells computed from the edited one, a code or barcode typed
 // looks the product up while an emptied one looks nothing up, a quantity is checked
 // against the stock), the Tab key at the end
@@ -96,9 +99,9 @@ public:
     double SommaMostrata(crvCampoRiga campo) const;
 
     // Rebuilds the grid from the rows: the grid reads each cell it shows from its
-    // record (TestoCella) and forgets the cells written since the last refill.
+    // record (TestoCella).
     virtual void Aggiorna();
-    // A cell was changed by the user.
+    // A cell was changed by the user: its text is already in the row's field.
     virtual void CellaCambiata(int riga, int colonna);
     // Key-down on the grid; returns true when the key was consumed. Tab first puts
     // what is typed in the cell's editor into the cell, so that it acts on the value
@@ -127,39 +130,41 @@ protected:
     // texts as stored, price and totals with four decimals. A document with columns
     // of its own answers for them.
     virtual wxString TestoCella(size_t riga, int colonna) const;
-    // Before the record of grid row `riga` changes: the row keeps reading as it does
-    // now until the next refill.
-    void FissaRiga(int riga);
-    // The number a cell of row `riga` stands for. While the cell still reads as the
-    // refill drew it from the record, it stands for the record's `memorizzato` with
-    // every digit (a price of 0.02075 drawn "0.0208"); a cell typed into or rewritten
-    // stands for what it reads. The caller says which cells were typed or rewritten.
-    double NumeroCella(int riga, int colonna, const wxString& memorizzato) const;
+    // The text written into cell (`riga`, `colonna`) goes into its record: the field
+    // that column shows, a number as the number it reads (a typed comma is a point),
+    // an emptied number empty. A document with columns of its own takes them. False
+    // when the record holds the same value as before (a number typed again as it
+    // stood, in any form): the change then computes nothing.
+    virtual bool ScriviCella(size_t riga, int colonna, const wxString& testo);
+    // Whether the last text written into that cell changed its row.
+    bool CellaCambiataDavvero(int riga, int colonna) const;
+    // The text last written into that cell, while the change it started is under
+    // way; null for any other cell. For a column with no field of the row of its
+    // own (the VAT-inclusive total), or one whose text says more than its number.
+    const wxString* Digitato(int riga, int colonna) const;
+    // The row's cells are drawn again from it.
+    void Ridisegna();
 
     // Appends the empty row of the new-row button (colli "1") or, `perTab`, of the Tab
     // key at the end of the last row (colli "0").
     virtual void AccodaRigaVuota(bool perTab);
 
 private:
-    wxString Cella(int riga, crvCampoRiga campo) const;
-    void ImpostaCella(int riga, crvCampoRiga campo, const wxString& valore);
-    double Numero(int riga, crvCampoRiga campo) const;
-    // What a number cell of the row being changed stands for: the cell typed into and
-    // those written since the change began read as they are, the others through
-    // NumeroCella.
-    double Tenuto(int riga, crvCampoRiga campo, const wxString& memorizzato) const;
-    void Scrivi(int riga, crvCampoRiga campo, double valore);
-    void AlCentesimoDigitato(int riga, crvCampoRiga campo, double& valore);
-    void CercaProdotto(int riga, bool perCodiceBarre);
+    // The row's field that `campo` shows; null for a field the grid has no column
+    // for, or that no field holds (the VAT-inclusive total).
+    wxString* Campo(crvRigaDocumento& r, crvCampoRiga campo) const;
+    double Numero(const crvRigaDocumento& r, crvCampoRiga campo) const;
+    void Scrivi(crvRigaDocumento& r, crvCampoRiga campo, double valore) const;
+    void CercaProdotto(crvRigaDocumento& r, bool perCodiceBarre);
     // Warns when the quantity in the row's cell is above the stock of its product.
     void VerificaGiacenza(int riga, bool conIstruzione);
     void Accoda(const crvRigaDocumento& riga);
     void VaiA(int riga);
 
     wxGrid* m_griglia;
-    // The grid's table (the grid owns it) and what it reads the cells with.
+    // The grid's table (the grid owns it) and how it reaches the rows.
     crvTabellaRigheDocumento* m_tabella = nullptr;
-    std::shared_ptr<const std::function<wxString(size_t, int)>> m_testo;
+    std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
     // The rounding of the VAT-inclusive totals shown since the last refill.
     crvAritmeticaRighe::Arrotondamento m_arrotondamentoMostrato =
         crvAritmeticaRighe::NON_ARROTONDATO;
@@ -169,10 +174,11 @@ private:
     int m_indice[CAMPI_RIGA];
     // The Tab key in a quantity column has just checked the stock of the row.
     std::shared_ptr<bool> m_giacenzaVerificata = std::make_shared<bool>(false);
-    // The field typed into by the change under way, and the cells it has written.
-    crvCampoRiga m_digitato = CAMPO_NESSUNO;
-    bool m_scritto[CAMPI_RIGA] = {};
-    // What the last product lookup found beyond the cells (batch, weights, packages).
-    bool m_prodottoTrovato = false;
-    crvRigaDocumento m_prodotto;
+    // The cell last written, its text and whether it changed the row.
+    struct Scritta {
+        long riga = -1;
+        int colonna = -1;
+        wxString testo;
+        bool cambiata = true;
+    } m_scritta;
 };

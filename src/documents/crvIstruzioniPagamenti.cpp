@@ -13,11 +13,13 @@ crvIstruzioniPagamenti::crvIstruzioniPagamenti(const wxString& tabella,
 
 crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
                                                       long long idDocumento) const {
+    // The amounts as the instalment holds them: a typed amount went in to the cent,
+    // and one stored off the cent by an earlier version stays as it was.
     return {idDocumento,
             ConvertiDataInIso(p.data),
             p.modalita,
-            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo)),
-            ArrotondaDueDecimali(crvNumeri::LeggiReale(p.importo_saldato)),
+            crvNumeri::LeggiReale(p.importo),
+            crvNumeri::LeggiReale(p.importo_saldato),
             ConvertiDataInIso(p.data_saldo)};
 }
 

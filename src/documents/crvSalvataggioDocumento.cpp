@@ -95,6 +95,9 @@ bool crvSalvataggioDocumento::Concludi(bool mostraErrore) {
         return true;
     // Roll back before the box: the file must not stay locked while it is shown.
     m_transazione->Annulla();
+    // An undo the disk refused too is what the box must tell.
+    if (m_db.IsDaRiaprire())
+        m_erroreSqlite = m_db.UltimoErrore();
     if (mostraErrore)
         crvSegnalatoreErrori::ErroreDb(m_testoErrore, m_erroreSqlite, "Errore DB");
     return false;

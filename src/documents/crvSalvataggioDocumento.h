@@ -15,7 +15,7 @@ class crvTransazione;
 // transaction (the one of a crvPrenotazioneNumero held for the document's number,
 // when there is one), notes the stock movements and applies them before the commit. On the
 // first failing statement everything is rolled back and the step's box is shown
-// ("Errore DB", the step's words, SQLite's message); nothing partial is stored.
+// ("Errore DB", the step's words, the reason in words); nothing partial is stored.
 //
 //   crvSalvataggioDocumento s(db, politica);
 //   s.Esegui(insertTestata);            // or the update
@@ -104,9 +104,9 @@ public:
 
     // What the failed action was, for the note that closes a busy file's box.
     enum class Azione { SALVATAGGIO, ELIMINAZIONE };
-    // `testo` followed by SQLite's message; when the file was held by another program
-    // past the busy wait (SQLITE_BUSY, SQLITE_LOCKED), by that reason in words and
-    // the note that nothing was saved (or deleted).
+    // `testo` followed by the reason in words (crvDatabase::UltimoErrore); when the file
+    // was held by another program past the busy wait (SQLITE_BUSY, SQLITE_LOCKED), also
+    // by the note that nothing was saved (or deleted).
     static wxString TestoOccupato(Azione azione, const wxString& testo, int codice,
                                   const wxString& erroreSqlite);
 

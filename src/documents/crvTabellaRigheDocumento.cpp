@@ -1,9 +1,21 @@
 #include "documents/crvTabellaRigheDocumento.h"
 #include "common/crvRicaricaGriglia.h"
+#include "controls/crvNumeri.h"
 #include <algorithm>
 
-crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Testo> testo)
-    : crvTabellaEtichette(colonne), m_testo(std::move(testo)) {}
+wxString crvTabellaRigheDocumento::NumeroScritto(const wxString& testo) {
+    return testo.empty() ? wxString() : crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
+}
+
+bool crvTabellaRigheDocumento::Cambiato(const wxString& prima, const wxString& dopo, bool numero) {
+    if (!numero || prima.empty() || dopo.empty())
+        return prima != dopo;
+    return crvNumeri::LeggiReale(prima) != crvNumeri::LeggiReale(dopo);
+}
+
+crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne,
+                                                   std::weak_ptr<const Modello> modello)
+    : crvTabellaEtichette(colonne), m_modello(std::move(modello)) {}
 
 void crvTabellaRigheDocumento::Avvisa(int messaggio, int pos, int righe) {
     if (!GetView())
@@ -30,21 +42,6 @@ bool crvTabellaRigheDocumento::Valida(int riga, int colonna) const {
            colonna < Colonne();
 }
 
-const wxString* crvTabellaRigheDocumento::Scritta(int riga, int colonna) const {
-    for (const auto& s : m_righe[riga].scritte)
-        if (s.first == colonna)
-            return &s.second;
-    return nullptr;
-}
-
-void crvTabellaRigheDocumento::Fissa(int riga) {
-    if (!Valida(riga, 0))
-        return;
-    for (int c = 0; c < Colonne(); ++c)
-        if (!Scritta(riga, c))
-            m_righe[riga].scritte.emplace_back(c, GetValue(riga, c));
-}
-
 int crvTabellaRigheDocumento::GetNumberRows() {
     return static_cast<int>(m_righe.size());
 }
@@ -52,22 +49,32 @@ int crvTabellaRigheDocumento::GetNumberRows() {
 wxString crvTabellaRigheDocumento::GetValue(int riga, int colonna) {
     if (!Valida(riga, colonna))
         return wxString();
-    if (const wxString* s = Scritta(riga, colonna))
-        return *s;
-    long record = m_righe[riga].record;
-    auto testo = m_testo.lock();
-    return record < 0 || !testo ? wxString() : (*testo)(static_cast<size_t>(record), colonna);
+    const Riga& r = m_righe[riga];
+    if (r.record < 0) {
+        for (const auto& s : r.scritte)
+            if (s.first == colonna)
+                return s.second;
+        return wxString();
+    }
+    auto modello = m_modello.lock();
+    return modello ? modello->testo(static_cast<size_t>(r.record), colonna) : wxString();
 }
 
 void crvTabellaRigheDocumento::SetValue(int riga, int colonna, const wxString& valore) {
     if (!Valida(riga, colonna))
         return;
-    for (auto& s : m_righe[riga].scritte)
+    Riga& r = m_righe[riga];
+    if (r.record >= 0) {
+        if (auto modello = m_modello.lock())
+            modello->scrivi(static_cast<size_t>(r.record), colonna, valore);
+        return;
+    }
+    for (auto& s : r.scritte)
         if (s.first == colonna) {
             s.second = valore;
             return;
         }
-    m_righe[riga].scritte.emplace_back(colonna, valore);
+    r.scritte.emplace_back(colonna, valore);
 }
 
 bool crvTabellaRigheDocumento::IsEmptyCell(int riga, int colonna) {

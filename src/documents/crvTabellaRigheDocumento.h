@@ -4,24 +4,37 @@
 #include <memory>
 #include <vector>
 
-// The cells of a document's rows grid, read from the row records when the grid draws
-// or asks for them rather than copied into the grid at each refill. A cell written
-// (typed, or set by the code) reads back as written until the next refill; rows
-// appended or inserted by the grid are empty, as in a grid of strings.
+// The cells of an editor's rows grid (a document's rows, its instalments) over the
+// records that hold them: a cell reads its record each time the grid draws or asks
+// for it, and a cell written (typed, pasted) goes into its record at once, through
+// the grid's controller, which puts into the record the field of that column only.
+// The grid keeps no text of its own for a record's row, so what it shows is always
+// what the record holds and a value is never read back from the text drawn for it.
+// Rows appended or inserted by the grid itself have no record and keep what is
+// written into them, as in a grid of strings.
 class crvTabellaRigheDocumento : public crvTabellaEtichette {
 public:
-    // The text of column `colonna` of record `record`.
-    using Testo = std::function<wxString(size_t record, int colonna)>;
+    struct Modello {
+        // The text of column `colonna` of record `record`.
+        std::function<wxString(size_t record, int colonna)> testo;
+        // Column `colonna` of record `record` written with `valore`.
+        std::function<void(size_t record, int colonna, const wxString& valore)> scrivi;
+    };
 
-    // `testo` belongs to the grid's controller, which may go before the grid: once
-    // it is gone, the records' cells read empty.
-    crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Testo> testo);
+    // `modello` belongs to the grid's controller, which may go before the grid: once
+    // it is gone, the records' cells read empty and take nothing.
+    crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Modello> modello);
 
-    // Shows records 0..n-1, one a row, forgetting every written cell.
+    // A number written into a cell as its record keeps it: read once, its leading
+    // number with a comma as the point, written with every digit ("0,5" is "0.5");
+    // an emptied cell stays empty.
+    static wxString NumeroScritto(const wxString& testo);
+    // Whether a field that held `prima` holds another value with `dopo`: a number by
+    // the number it reads ("2.000" and "2" are one value), any other text as written.
+    static bool Cambiato(const wxString& prima, const wxString& dopo, bool numero);
+
+    // Shows records 0..n-1, one a row.
     void Riempi(size_t record);
-    // Writes into row `riga` every cell it shows from its record, so that a later
-    // change of the record leaves the row as it reads now.
-    void Fissa(int riga);
 
     int GetNumberRows() override;
     wxString GetValue(int riga, int colonna) override;
@@ -34,15 +47,14 @@ public:
 
 private:
     struct Riga {
-        // The record the row shows; -1 for a row of the grid's own, empty.
+        // The record the row shows; -1 for a row of the grid's own.
         long record = -1;
-        // The cells written since the refill, by column.
+        // What is written into a row of the grid's own, by column.
         std::vector<std::pair<int, wxString>> scritte;
     };
-    const wxString* Scritta(int riga, int colonna) const;
     bool Valida(int riga, int colonna) const;
     void Avvisa(int messaggio, int pos, int righe);
 
-    std::weak_ptr<const Testo> m_testo;
+    std::weak_ptr<const Modello> m_modello;
     std::vector<Riga> m_righe;
 };

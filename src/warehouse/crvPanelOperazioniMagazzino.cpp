@@ -53,6 +53,17 @@ const CampoForm CAMPI[] = {
     {L"Num. etichette stampate", P::ID_ETICHETTE, CampoForm::INTERO, 10},
 };
 
+// The fields the price rules read or write, in the order of StatoPrezzo.
+const int CAMPO_PREZZO[] = {P::ID_COSTO_MEDIO, P::ID_RICARICO, P::ID_MARGINE, P::ID_LISTINO1,
+                            P::ID_IVA};
+const int CAMPI_PREZZO = 5;
+int IndicePrezzo(int id) {
+    for (int i = 0; i < CAMPI_PREZZO; ++i)
+        if (CAMPO_PREZZO[i] == id)
+            return i;
+    return 0;
+}
+
 // Filled with "0" at save when empty, in this order.
 const int CAMPI_NUMERICI[] = {P::ID_COSTO_ACQUISTO, P::ID_COSTO_MEDIO, P::ID_LISTINO1,
                               P::ID_LISTINO2,       P::ID_LISTINO3,    P::ID_QUANTITA_MINIMA,
@@ -234,6 +245,7 @@ wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
     rigaPulsanti->AddStretchSpacer();
     verticale->Add(rigaPulsanti, 0, wxALL | wxEXPAND, 10);
     SetSizer(verticale);
+    m_ultimo = m_base = Stato();
     m_aggiornamentoInCorso = false;
 }
 
@@ -289,9 +301,10 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
                                                 : r.Testo(c.first));
             m_listinoDato = r.Testo(15);
             const crvPercentualiPrezzo tenute =
-                crvRegolePrezzo::Tenute(r.Reale(26), r.Reale(25), r.Reale(15), r.Reale(17));
+                crvRegolePrezzo::Tenute(r.Testo(26), r.Testo(25), r.Reale(15), r.Reale(17));
             m_ricaricoPieno = tenute.ricarico;
             m_marginePieno = tenute.margine;
+            RiempiPercentuali(tenute);
             m_aListino->SetValue(r.Testo(29) == "1");
             wxString categoria = r.Testo(30);
             for (size_t i = 0; i < m_idCategorie.size(); ++i)
@@ -349,66 +362,120 @@ void crvPanelOperazioniMagazzino::Scrivi(int id, const wxString& valore) {
     m_campi[id]->SetValue(valore);
 }
 
-template <class F> void crvPanelOperazioniMagazzino::Ricalcola(F regola) {
+P::StatoPrezzo crvPanelOperazioniMagazzino::Stato() const {
+    StatoPrezzo s;
+    for (int i = 0; i < CAMPI_PREZZO; ++i)
+        s.testi[i] = m_campi[CAMPO_PREZZO[i]]->GetValue();
+    s.ricarico = m_ricaricoPieno;
+    s.margine = m_marginePieno;
+    return s;
+}
+
+double crvPanelOperazioniMagazzino::Ingresso(int id, bool comeEra) const {
+    const wxString& testo =
+        id == m_campoInCorso && !comeEra ? m_campi[id]->GetValue() : m_base.testi[IndicePrezzo(id)];
+    if (id == ID_RICARICO || id == ID_MARGINE)
+        return crvRegolePrezzo::Percentuale(testo,
+                                            id == ID_RICARICO ? m_base.ricarico : m_base.margine);
+    return crvNumeri::LeggiReale(testo);
+}
+
+void crvPanelOperazioniMagazzino::Ripristina(int tranne) {
+    for (int id : {ID_RICARICO, ID_MARGINE, ID_LISTINO1})
+        if (id != tranne && m_campi[id]->GetValue() != m_base.testi[IndicePrezzo(id)])
+            Scrivi(id, m_base.testi[IndicePrezzo(id)]);
+    m_ricaricoPieno = m_base.ricarico;
+    m_marginePieno = m_base.margine;
+}
+
+void crvPanelOperazioniMagazzino::RiempiPercentuali(const crvPercentualiPrezzo& tenute) {
+    if (tenute.ricaricoRiempito) {
+        m_ricaricoPieno = tenute.ricarico;
+        Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(tenute.ricarico));
+    }
+    if (tenute.margineRiempito) {
+        m_marginePieno = tenute.margine;
+        Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(tenute.margine));
+    }
+}
+
+template <class F> void crvPanelOperazioniMagazzino::Ricalcola(int campo, F regola) {
     if (m_aggiornamentoInCorso)
         return;
     m_aggiornamentoInCorso = true;
-    // Every rule reads the average cost; without one the list price stays as typed,
-    // also when the save fills the empty cost with 0.
-    const double costo = Valore(ID_COSTO_MEDIO);
-    crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(regola(costo), costo);
-    // Every rule writes its results in this order; a value the rule could not compute
-    // leaves its field as it is.
-    // The price is an amount and keeps its digits; the percentages show as "%g" and
-    // are kept whole for the next rule and the save.
-    if (r.prezzoListino && !m_listinoDato.empty() &&
-        !crvRegolePrezzo::ListinoCambiato(r.prezzoListino, crvNumeri::LeggiReale(m_listinoDato))) {
-        if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato)
-            Scrivi(ID_LISTINO1, m_listinoDato);
-    } else if (auto p = crvRegolePrezzo::ListinoCambiato(r.prezzoListino, Valore(ID_LISTINO1))) {
-        Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*p));
+    if (campo != m_campoInCorso) {
+        m_base = m_ultimo;
+        m_campoInCorso = campo;
     }
-    if (r.ricarico) {
-        m_ricaricoPieno = *r.ricarico;
-        Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(*r.ricarico));
+    // What an earlier key of this edit computed goes: the field as it reads now, over
+    // the others as they stood, decides.
+    Ripristina(campo);
+    const double valore = Ingresso(campo);
+    if (crvRegolePrezzo::IngressoCambiato(Ingresso(campo, true), valore)) {
+        if (campo == ID_RICARICO)
+            m_ricaricoPieno = valore;
+        else if (campo == ID_MARGINE)
+            m_marginePieno = valore;
+        // Without an average cost the list price stays as typed.
+        const double costo = Ingresso(ID_COSTO_MEDIO);
+        crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(regola(), costo);
+        // Every rule writes its results in this order; a value the rule could not
+        // compute leaves its field as it is. The price is an amount and keeps its
+        // digits; the percentages show as "%g" and are kept whole for the next rule and
+        // the save.
+        if (r.prezzoListino && !m_listinoDato.empty() &&
+            !crvRegolePrezzo::ListinoCambiato(r.prezzoListino,
+                                              crvNumeri::LeggiReale(m_listinoDato))) {
+            if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato)
+                Scrivi(ID_LISTINO1, m_listinoDato);
+        } else if (auto p =
+                       crvRegolePrezzo::ListinoCambiato(r.prezzoListino, Valore(ID_LISTINO1))) {
+            Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*p));
+        }
+        if (r.ricarico) {
+            m_ricaricoPieno = *r.ricarico;
+            Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(*r.ricarico));
+        }
+        if (r.margine) {
+            m_marginePieno = *r.margine;
+            Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(*r.margine));
+        }
     }
-    if (r.margine) {
-        m_marginePieno = *r.margine;
-        Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(*r.margine));
-    }
+    m_ultimo = Stato();
     m_framePrincipale->m_modificato = true;
     m_aggiornamentoInCorso = false;
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio(wxCommandEvent&) {
-    Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaCostoMedio(costo, Percentuale(ID_RICARICO));
+    Ricalcola(ID_COSTO_MEDIO, [this] {
+        return crvRegolePrezzo::DaCostoMedio(Ingresso(ID_COSTO_MEDIO), Ingresso(ID_RICARICO));
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
-    Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaIva(costo, Percentuale(ID_RICARICO), Valore(ID_LISTINO1));
+    Ricalcola(ID_IVA, [this] {
+        return crvRegolePrezzo::DaIva(Ingresso(ID_COSTO_MEDIO), Ingresso(ID_RICARICO),
+                                      Ingresso(ID_LISTINO1));
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
     if (!m_aggiornamentoInCorso)
         m_listinoDato = m_campi[ID_LISTINO1]->GetValue();
-    Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaPrezzoListino(Valore(ID_LISTINO1), costo);
+    Ricalcola(ID_LISTINO1, [this] {
+        return crvRegolePrezzo::DaPrezzoListino(Ingresso(ID_LISTINO1), Ingresso(ID_COSTO_MEDIO));
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaMargine(wxCommandEvent&) {
-    Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaMargine(Percentuale(ID_MARGINE), costo);
+    Ricalcola(ID_MARGINE, [this] {
+        return crvRegolePrezzo::DaMargine(Ingresso(ID_MARGINE), Ingresso(ID_COSTO_MEDIO));
     });
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaRicarico(wxCommandEvent&) {
-    Ricalcola([this](double costo) {
-        return crvRegolePrezzo::DaRicarico(Percentuale(ID_RICARICO), costo);
+    Ricalcola(ID_RICARICO, [this] {
+        return crvRegolePrezzo::DaRicarico(Ingresso(ID_RICARICO), Ingresso(ID_COSTO_MEDIO));
     });
 }
 
@@ -419,11 +486,19 @@ void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     if (senzaFornitore)
         MostraFornitoreMancante();
 
-    // Each empty number field becomes 0 through its change event, so its price rule
-    // runs and may fill a later field before that field's turn comes.
+    // Filling is no edit, so no rule runs for it: an empty markup or margin beside a
+    // cost and a list price takes the one that gives that list price back, any other
+    // empty number field 0.
+    m_aggiornamentoInCorso = true;
+    RiempiPercentuali(crvRegolePrezzo::Tenute(m_campi[ID_RICARICO]->GetValue(),
+                                              m_campi[ID_MARGINE]->GetValue(), Valore(ID_LISTINO1),
+                                              Valore(ID_COSTO_MEDIO)));
     for (int id : CAMPI_NUMERICI)
         if (m_campi[id]->GetValue().empty())
             m_campi[id]->SetValue("0");
+    m_aggiornamentoInCorso = false;
+    m_ultimo = m_base = Stato();
+    m_campoInCorso = -1;
 
     if (senzaFornitore)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "registries/crvDestinatarioFornitore.h"
+#include "warehouse/crvRegolePrezzo.h"
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <wx/treectrl.h>
@@ -101,8 +102,24 @@ private:
     // Markup or margin: the kept value while the field still shows it.
     double Percentuale(int id) const;
     void Scrivi(int id, const wxString& valore);
-    // Runs one price rule, given the average cost, unless another is writing.
-    template <class F> void Ricalcola(F regola);
+    // The fields the price rules read and write, and markup and margin kept whole.
+    struct StatoPrezzo {
+        wxString testi[5];
+        double ricarico = 0, margine = 0;
+    };
+    StatoPrezzo Stato() const;
+    // What a rule reads for input `id`: for the field being edited what it reads now,
+    // for the others (and, `comeEra`, for that one too) what they held when that edit
+    // began.
+    double Ingresso(int id, bool comeEra = false) const;
+    // The fields the rules write back as they stood when the edit began, but `tranne`.
+    void Ripristina(int tranne);
+    // An empty markup or margin beside a cost and a list price takes the one that gives
+    // that list price back.
+    void RiempiPercentuali(const crvPercentualiPrezzo& tenute);
+    // Runs the price rule of field `campo` when it changed to another value, unless
+    // another rule is writing.
+    template <class F> void Ricalcola(int campo, F regola);
     // The category id of the selected node; empty for the top node or no selection.
     wxString IdCategoriaSelezionata() const;
     // The box of a save without a supplier, or whose supplier no longer exists.
@@ -124,6 +141,11 @@ private:
     // The last list price typed or loaded: a rule that computes it back, but for the
     // double's rounding, writes it as it was given.
     wxString m_listinoDato;
+    // The rules' fields after the last rule or loading, and as they stood when the edit
+    // of field `m_campoInCorso` began: each key typed into that field is computed from
+    // these, so what the field reads at the end decides, not the way there.
+    StatoPrezzo m_ultimo, m_base;
+    int m_campoInCorso = -1;
     int m_modo;
     wxStaticText* m_titolo = nullptr;
     wxStaticText* m_nomeFornitore = nullptr;

@@ -74,6 +74,33 @@ crvPercentualiPrezzo crvRegolePrezzo::Tenute(double ricarico, double margine, do
     return t;
 }
 
+crvPercentualiPrezzo crvRegolePrezzo::Tenute(const wxString& ricarico, const wxString& margine,
+                                             double prezzoListino, double costoMedio) {
+    crvPercentualiPrezzo t = Tenute(crvNumeri::LeggiReale(ricarico), crvNumeri::LeggiReale(margine),
+                                    prezzoListino, costoMedio);
+    if (prezzoListino == 0)
+        return t;
+    auto proprio = RicaricoDaPrezzo(prezzoListino, costoMedio);
+    if (!proprio)
+        return t;
+    if (ricarico.empty()) {
+        t.ricarico = *proprio;
+        t.ricaricoRiempito = true;
+    }
+    auto margineProprio = MargineDaRicarico(*proprio);
+    if (margine.empty() && margineProprio) {
+        t.margine = *margineProprio;
+        t.margineRiempito = true;
+    }
+    return t;
+}
+
+bool crvRegolePrezzo::IngressoCambiato(double prima, double dopo) {
+    // Well below any digit a price or a percentage shows, well above the few units of
+    // the last place that a text written with 15 digits and read back leaves.
+    return !(dopo == prima || std::fabs(dopo - prima) <= std::fabs(prima) * 1e-12);
+}
+
 wxString crvRegolePrezzo::Mostrata(const wxString& memorizzata) {
     double v;
     if (memorizzata.empty() || !memorizzata.ToCDouble(&v) || !std::isfinite(v))
@@ -95,9 +122,8 @@ std::optional<double> crvRegolePrezzo::ListinoCambiato(std::optional<double> nuo
                                                        double presente) {
     if (!nuovo)
         return nuovo;
-    // Well below any digit a price shows, well above the few units of the last place
-    // that a markup computed from this price and back leaves.
-    if (presente != 0 && std::fabs(*nuovo - presente) <= std::fabs(presente) * 1e-12)
+    // An empty field (0) still gets the 0 computed for it.
+    if (presente != 0 && !IngressoCambiato(presente, *nuovo))
         return std::nullopt;
     return nuovo;
 }

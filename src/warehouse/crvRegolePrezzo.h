@@ -11,9 +11,11 @@ struct crvRisultatoPrezzo {
     std::optional<double> margine;       // "Margine %"
 };
 
-// Markup and margin kept at full precision.
+// Markup and margin kept at full precision; `riempito` where the stored one was empty
+// and the kept one was found for it.
 struct crvPercentualiPrezzo {
     double ricarico = 0, margine = 0;
+    bool ricaricoRiempito = false, margineRiempito = false;
 };
 
 // The relations between average cost C, markup r (on the cost), margin m (on the
@@ -62,6 +64,15 @@ public:
     // 0.314999525, not the stored 0.315). Any other keeps what is stored.
     static crvPercentualiPrezzo Tenute(double ricarico, double margine, double prezzoListino,
                                        double costoMedio);
+    // The same from the texts stored (NULL as empty). An empty markup or margin beside a
+    // cost and a list price is the one that gives that list price back: read as 0, it
+    // would make the list price the cost at the first rule that runs.
+    static crvPercentualiPrezzo Tenute(const wxString& ricarico, const wxString& margine,
+                                       double prezzoListino, double costoMedio);
+    // Whether an input of the rules, held as `prima`, now stands for another value. A
+    // value typed again as it stood, or one that differs from it only by the double's
+    // rounding of the text that held it, is no change: no rule runs for it.
+    static bool IngressoCambiato(double prima, double dopo);
     // A stored markup or margin as its field shows it: with "%g"; a text that is no
     // number (empty, NULL) as it is.
     static wxString Mostrata(const wxString& memorizzata);

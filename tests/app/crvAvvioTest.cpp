@@ -474,6 +474,14 @@ const crvCasoFile CASI_FILE[] = {
          return p;
      },
      "il file è in uso da un altro programma; riprovare più tardi.", false},
+    {"file emptied by a copy that failed",
+     [](crvAvvioFileTest* t, std::function<void()>&) {
+         wxString p = t->Percorso("svuotato.crv");
+         wxFFile(p, "wb").Close();
+         return p;
+     },
+     "il file è vuoto (0 byte) e non contiene alcun archivio; il file non è stato modificato.",
+     false},
     {"newer version",
      [](crvAvvioFileTest* t, std::function<void()>&) {
          wxString p = t->Percorso("futuro.crv");

@@ -9,6 +9,7 @@
 #include "support/crvLimiteFile.h"
 #include "support/crvTestFile.h"
 #include "documents/sales/crvTestPreventivi.h"
+#include "documents/sales/crvTestScontrini.h"
 #include "support/crvTestDatabase.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestDiscoPiccolo.h"
@@ -22,10 +23,12 @@
 #include <csignal>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -70,9 +73,59 @@ const crvCasoLimite CASI_LIMITE[] = {
 };
 } // namespace
 
+namespace {
+// Runs `lavoro` as another program would, without this process's file-size limit (the
+// programs it starts meanwhile are without it too).
+void SenzaLimite(const std::function<void()>& lavoro) {
+    rlimit solito{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &solito), 0);
+    rlimit alzato = solito;
+    alzato.rlim_cur = alzato.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &alzato), 0);
+    lavoro();
+    setrlimit(RLIMIT_FSIZE, &solito);
+}
+
+// What the sqlite3 shell prints for `sql` on `file`; "" when it fails.
+std::string Shell(const wxString& file, const std::string& sql, bool solaLettura = false) {
+    std::vector<std::string> argv = {"sqlite3", "-batch"};
+    if (solaLettura)
+        argv.push_back("-readonly");
+    argv.push_back(file.utf8_string());
+    argv.push_back(sql);
+    std::string uscita;
+    return crvProcessoProva::Esegui(argv, &uscita) == 0 ? uscita : std::string();
+}
+
+std::string Byte(const wxString& file) {
+    std::ifstream in(file.utf8_string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first and last page of the products' table, as another program counts them.
+bool PagineProdotti(const wxString& file, long long& prima, long long& ultima) {
+    const wxString pagine = wxString::FromUTF8(Shell(
+        file, "SELECT min(pageno) || ' ' || max(pageno) FROM dbstat WHERE name='magazzino';",
+        true));
+    return pagine.BeforeFirst(' ').ToLongLong(&prima) &&
+           pagine.AfterFirst(' ').Trim().ToLongLong(&ultima);
+}
+
+const char* const GIACENZE = "SELECT total(quantita_posseduta) FROM magazzino; "
+                             "PRAGMA integrity_check;";
+} // namespace
+
 // Run by the test below, in a process started with the signal at its default.
 TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
     const long long cliente = Cliente("Rossi");
+    // Another program left the file in WAL mode: the program opens it in the rollback
+    // journal's, so that a save stands in the file itself, not in a -wal beside it.
+    m_frame->m_db->Chiudi();
+    ASSERT_EQ(Shell(PercorsoDb(), "PRAGMA journal_mode=WAL;"), "wal\n");
+    {
+        wxString versione;
+        ASSERT_TRUE(crvAperturaDb(*m_frame->m_db).Apri(PercorsoDb(), false, versione));
+    }
     for (const crvCasoLimite& caso : CASI_LIMITE) {
         SCOPED_TRACE(caso.nome);
         crvTestDialoghi::Get().Azzera();
@@ -100,23 +153,37 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
                                                     caso.pagine * pagina)
                              : 1;
         crvTest::crvFileDaFuori daFuori(PercorsoDb(), Cartella());
-        daFuori.GuardaAlBox();
+        std::vector<std::string> differenzeAlBox = {"no box appeared"};
+        std::string copiaAlBox;
+        crvTestDialoghi::Get().AllaComparsa([&](const crvBoxMostrato&) {
+            differenzeAlBox = daFuori.Differenze();
+            SenzaLimite([&] {
+                const wxString copia = Percorso("copia-al-box.crv");
+                ASSERT_TRUE(wxCopyFile(PercorsoDb(), copia));
+                copiaAlBox = Shell(copia, "SELECT count(*) FROM preventivi;", true);
+                wxRemoveFile(copia);
+            });
+        });
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         {
             crvTest::crvLimiteFile limite(byte);
             ASSERT_TRUE(limite.Fatto());
             Premi(e->m_pulsanteSalva);
         }
-        // While the box was up the file was as before the save, to another program too.
-        EXPECT_EQ(daFuori.DifferenzeAlBox(), std::vector<std::string>{});
+        crvTestDialoghi::Get().AllaComparsa(nullptr);
+        // While the box was up the file was as before the save, to another program too,
+        // and so is a copy of the file alone: the quotes saved before are in it.
+        EXPECT_EQ(differenzeAlBox, std::vector<std::string>{});
+        EXPECT_EQ(copiaAlBox, wxString::Format("%lld\n", salvati).utf8_string());
 
         // The disk-full box; the editor stays with what the user typed; nothing is stored.
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
         const crvBoxMostrato& box = crvTestDialoghi::Get().Ultimo();
         EXPECT_EQ(box.titolo, "Errore DB");
+        // In the user's words, never SQLite's.
         EXPECT_TRUE(box.testo.StartsWith("Errore durante ")) << box.testo;
-        EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(sqlite3_errstr(SQLITE_FULL))))
-            << box.testo;
+        EXPECT_TRUE(box.testo.EndsWith(wxString::FromUTF8(": il disco è pieno."))) << box.testo;
+        EXPECT_FALSE(box.testo.Contains(sqlite3_errstr(SQLITE_FULL))) << box.testo;
         ASSERT_EQ(Preventivo(), e);
         EXPECT_TRUE(m_frame->m_modificato);
         EXPECT_EQ(e->m_testoRiferimento->GetValue(), "Ordine del 9");
@@ -133,6 +200,204 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
                          "(SELECT max(id) FROM preventivi)"),
                   wxString::Format("%d", righe));
     }
+}
+
+// Run by a test below, in a process started with the signal at its default: a limit
+// below the size the file already has. The reset of the stock rewrites the products'
+// pages; its commit is refused at the first page past the limit, and so is its undo,
+// which must write that page back. The box says what happened, the journal stands for
+// the next opening to put the file back, and nothing more is written meanwhile.
+TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
+    const long long cliente = Cliente("Rossi");
+    ASSERT_TRUE(Db().Inizia());
+    for (int i = 0; i < 400; ++i)
+        Prodotto(wxString::Format("P%03d", i),
+                 wxString::Format("Prodotto %03d ", i) + wxString('x', 200), "", 5);
+    ASSERT_TRUE(Db().Conferma());
+    const wxString file = PercorsoDb();
+    const std::string prima = Shell(file, GIACENZE, true);
+    ASSERT_EQ(prima, "2000.0\nok\n");
+    double pagina = 0;
+    ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
+    const unsigned long long dimensione = wxFileName::GetSize(file).GetValue();
+    long long primaPagina = 0, ultima = 0;
+    ASSERT_TRUE(PagineProdotti(file, primaPagina, ultima));
+    const struct {
+        const char* nome;
+        unsigned long long byte;
+    } casi[] = {
+        {"one byte into the last page of the products",
+         (unsigned long long)((ultima - 1) * pagina) + 1},
+        {"in the middle of the products' pages",
+         (unsigned long long)(((primaPagina + ultima) / 2 - 1) * pagina) + 100},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_LT(caso.byte, dimensione);
+        // A quote typed before, to be saved after.
+        crvTestDialoghi::Get().Azzera();
+        crvPanelOperazioniPreventivi* e = NuovoPreventivo();
+        ASSERT_TRUE(e);
+        e->ImpostaCliente(wxString::Format("%lld", cliente), "Rossi");
+        Premi(e->m_pulsanteNuovaRiga);
+        Cambia(e->m_grigliaRighe, 0, DESCR, "Riga");
+        const long long preventivi = Conta("preventivi");
+
+        std::string giornaleAlBox, copiaAlBox;
+        crvTestDialoghi::Get().AllaComparsa([&](const crvBoxMostrato& box) {
+            if (box.titolo != "Errore DB")
+                return; // the question before
+            SenzaLimite([&] {
+                // The file and its journal as they stand, copied together: what the
+                // next opening finds.
+                giornaleAlBox = Byte(file + "-journal");
+                const wxString copia = Percorso("copia-al-box.crv");
+                ASSERT_TRUE(wxCopyFile(file, copia));
+                ASSERT_TRUE(wxCopyFile(file + "-journal", copia + "-journal"));
+                copiaAlBox = Shell(copia, GIACENZE);
+                // played back into the copy, the journal is gone
+                EXPECT_FALSE(wxFileName::FileExists(copia + "-journal"));
+                wxRemoveFile(copia);
+            });
+        });
+        std::string fileDopo, giornaleDopo;
+        {
+            crvTest::crvLimiteFile limite(caso.byte);
+            ASSERT_TRUE(limite.Fatto());
+            crvTestDialoghi::Get().Rispondi(wxID_YES);
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            wxCommandEvent comando(wxEVT_MENU, crvFramePrincipale::ID_MENU_AZZERA_MAGAZZINO);
+            m_frame->AzzeraQuantitaMagazzino(comando);
+            crvTestDialoghi::Get().AllaComparsa(nullptr);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+            const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
+            EXPECT_EQ(box.titolo, "Errore DB");
+            EXPECT_EQ(box.testo,
+                      wxString::FromUTF8(
+                          "Errore durante l'azzeramento delle quantita': il disco è pieno.\n"
+                          "Non è stato salvato nulla, ma il file non ha potuto essere "
+                          "riportato com'era prima: lo sarà alla prossima apertura. Chiudere "
+                          "il programma; fino ad allora non è possibile salvare nulla in "
+                          "questo file."));
+            // While the box was up: the journal beside the file, and with it the file
+            // as it was before the reset.
+            EXPECT_FALSE(giornaleAlBox.empty());
+            EXPECT_EQ(copiaAlBox, prima);
+
+            // The quote is not saved, nor is anything written: the same box, the editor
+            // stays with what was typed.
+            fileDopo = Byte(file);
+            giornaleDopo = Byte(file + "-journal");
+            crvTestDialoghi::Get().Azzera();
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Premi(e->m_pulsanteSalva);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u)
+                << crvTestDialoghi::Get().Mostrati()[0].testo;
+            EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(
+                wxString::FromUTF8("il disco è pieno.\nNon è stato salvato nulla, ma il file "
+                                   "non ha potuto essere riportato com'era prima: lo sarà "
+                                   "alla prossima apertura. Chiudere il programma; fino ad "
+                                   "allora non è possibile salvare nulla in questo file.")))
+                << crvTestDialoghi::Get().Ultimo().testo;
+            EXPECT_EQ(Preventivo(), e);
+            EXPECT_TRUE(m_frame->m_modificato);
+            EXPECT_TRUE(Byte(file) == fileDopo);
+            EXPECT_TRUE(Byte(file + "-journal") == giornaleDopo);
+        }
+        // The program closed, the next opening puts the file back.
+        crvTestDialoghi::Get().Azzera();
+        m_frame->m_db->Chiudi();
+        {
+            crvDatabase db;
+            crvAperturaDb apertura(db);
+            wxString versione;
+            EXPECT_TRUE(apertura.Apri(file, false, versione));
+            EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+        }
+        EXPECT_FALSE(wxFileName::FileExists(file + "-journal"));
+        EXPECT_EQ(Shell(file, GIACENZE, true), prima);
+        EXPECT_EQ(Shell(file, "SELECT count(*) FROM preventivi;", true),
+                  std::to_string(preventivi) + "\n");
+        ASSERT_TRUE(m_frame->m_db->Apri(file));
+        crvTestDialoghi::Get().Rispondi(wxID_YES);
+        Premi(e->m_pulsanteAnnulla);
+        EXPECT_EQ(Preventivo(), nullptr);
+    }
+}
+
+namespace {
+class crvLimiteScontrinoFiglio : public crvTestScontrini {};
+} // namespace
+
+// Run by a test below, in a process started with the signal at its default: the
+// register takes a receipt whose commit is refused past a limit below the file's size,
+// and so is its undo. The box says the register took it and that it cannot be saved;
+// OK sends nothing again and writes nothing.
+TEST_F(crvLimiteScontrinoFiglio, DISABLED_ScontrinoOltreIlLimite) {
+    ASSERT_TRUE(Db().Inizia());
+    long long venduto = 0;
+    for (int i = 0; i < 400; ++i)
+        venduto = Prodotto(wxString::Format("P%03d", i),
+                           wxString::Format("Prodotto %03d ", i) + wxString('x', 200), "", 5, 10);
+    ASSERT_TRUE(Db().Conferma());
+    const wxString file = PercorsoDb();
+    long long primaPagina = 0, ultima = 0;
+    ASSERT_TRUE(PagineProdotti(file, primaPagina, ultima));
+    double pagina = 0;
+    ASSERT_TRUE(Valore("PRAGMA page_size").ToCDouble(&pagina));
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    Inviati();
+    // The last product, on the products' last page.
+    ASSERT_TRUE(crvTest::CambiaCella(Cassa()->m_grigliaRighe, 0, 0, "BP399"));
+    const std::string fileBytes = Byte(file);
+    std::string giornale;
+    crvTestDialoghi::Get().AllaComparsa(
+        [&](const crvBoxMostrato&) { giornale = Byte(file + "-journal"); });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    {
+        crvTest::crvLimiteFile limite((unsigned long long)((ultima - 1) * pagina) + 1);
+        ASSERT_TRUE(limite.Fatto());
+        Premi(Cassa()->m_bottoneStampaScontrino);
+        crvTestDialoghi::Get().AllaComparsa(nullptr);
+        EXPECT_FALSE(Inviati().empty()); // the register took it
+        ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                  wxString::FromUTF8(
+                      "La cassa ha ricevuto lo scontrino, ma il salvataggio non è stato "
+                      "confermato: il disco è pieno.\nNon è stato salvato nulla, ma il file non "
+                      "ha potuto essere riportato com'era prima: lo sarà alla prossima apertura. "
+                      "Chiudere il programma; fino ad allora non è possibile salvare nulla in "
+                      "questo file.\nLo scontrino resta sullo schermo ma non può essere salvato "
+                      "in questo file: annotarlo prima di chiudere il programma."));
+        EXPECT_FALSE(giornale.empty()); // left for the next opening
+        ASSERT_TRUE(Cassa());
+
+        // OK sends nothing again and writes nothing.
+        crvTestDialoghi::Get().Azzera();
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        const std::string primaDiOk = Byte(file);
+        Premi(Cassa()->m_bottoneOk);
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+        EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(
+            wxString::FromUTF8("Non è stato salvato nulla")))
+            << crvTestDialoghi::Get().Ultimo().testo;
+        EXPECT_EQ(Inviati(), "");
+        EXPECT_TRUE(Byte(file) == primaDiOk);
+        ASSERT_TRUE(Cassa());
+    }
+    // Opened again, the file is as before the receipt.
+    crvTestDialoghi::Get().Azzera();
+    m_frame->m_db->Chiudi();
+    wxString versione;
+    ASSERT_TRUE(crvAperturaDb(*m_frame->m_db).Apri(file, false, versione));
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+    EXPECT_FALSE(wxFileName::FileExists(file + "-journal"));
+    EXPECT_EQ(Conta("scontrini"), 0);
+    EXPECT_DOUBLE_EQ(Giacenza(venduto), 5);
+    EXPECT_TRUE(Byte(file) == fileBytes);
+    crvTestDialoghi::Get().Rispondi(wxID_YES);
+    Premi(Cassa()->m_pulsanteAnnulla);
 }
 
 namespace {
@@ -286,6 +551,14 @@ TEST_F(crvLimiteDimensioneFileTest, IndexesPastTheLimitAreUndoneBeforeTheirBox) 
 
 TEST_F(crvLimiteDimensioneFileTest, ASavePastTheLimitIsRefusedAndTheProgramLivesOn) {
     EseguiFiglio("crvLimiteDimensioneFileFiglio.DISABLED_SalvataggioOltreIlLimite", "");
+}
+
+TEST_F(crvLimiteDimensioneFileTest, AnUndoPastTheLimitIsToldAndNothingMoreIsWritten) {
+    EseguiFiglio("crvLimiteDimensioneFileFiglio.DISABLED_AnnullamentoOltreIlLimite", "");
+}
+
+TEST_F(crvLimiteDimensioneFileTest, AReceiptTheRegisterTookPastTheLimitSaysItCannotBeSaved) {
+    EseguiFiglio("crvLimiteScontrinoFiglio.DISABLED_ScontrinoOltreIlLimite", "");
 }
 
 // The program itself ignores the signal from its first line on.

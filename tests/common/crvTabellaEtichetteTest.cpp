@@ -24,9 +24,9 @@ struct Tabella {
     const char* nome;
     std::function<wxGridTableBase*()> crea;
 };
-const std::shared_ptr<const crvTabellaRigheDocumento::Testo> TESTO =
-    std::make_shared<const crvTabellaRigheDocumento::Testo>(
-        [](size_t, int) { return wxString("x"); });
+const std::shared_ptr<const crvTabellaRigheDocumento::Modello> TESTO =
+    std::make_shared<const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
+        [](size_t, int) { return wxString("x"); }, [](size_t, int, const wxString&) {}});
 const Tabella TABELLE[] = {
     {"query",
      [] {

@@ -1,3 +1,4 @@
+#include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/vardoCampanello.h"
@@ -167,7 +168,9 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
                 Digita({alla});
             }
             EXPECT_FALSE(righe->IsCellEditControlShown()) << c.digitato << come;
-            EXPECT_EQ(righe->GetCellValue(0, PREZZO).ToStdString(), c.testo) << c.digitato << come;
+            // The cell shows the number typed, as its column draws numbers.
+            EXPECT_EQ(crvNumeri::LeggiReale(righe->GetCellValue(0, PREZZO)), c.valore)
+                << c.digitato << come;
             double prezzo = 0;
             EXPECT_TRUE(e->GetRighe()[0].prezzo_unitario.ToCDouble(&prezzo)) << c.digitato << come;
             EXPECT_EQ(prezzo, c.valore) << c.digitato << come;

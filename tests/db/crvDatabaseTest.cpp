@@ -3,6 +3,7 @@
 #include "support/crvLimiteFile.h"
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestFileDaFuori.h"
+#include "warehouse/crvProcessoProva.h"
 #include <wx/filename.h>
 #include <csignal>
 #include <functional>
@@ -209,4 +210,28 @@ TEST_F(crvDatabaseTest, AWriteTheDiskRefusesIsUndoneInTheFileAtOnce) {
         EXPECT_TRUE(db.Esegui("INSERT INTO t VALUES (NULL, 'dopo', 0)")) << db.UltimoErrore();
         dopo.Annulla();
     }
+}
+
+// A file that another program left in WAL mode is used in the rollback journal's: what
+// is saved stands in the file itself, not in a -wal beside it that a copy of the file
+// alone would lack.
+TEST_F(crvDatabaseTest, AFileLeftInWalModeIsWrittenInTheFileItself) {
+    const wxString file = Percorso("wal.crv");
+    std::string uscita;
+    ASSERT_EQ(crvProcessoProva::Esegui({"sqlite3", "-batch", file.utf8_string(),
+                                        "CREATE TABLE t(x); PRAGMA journal_mode=WAL;"},
+                                       &uscita),
+              0);
+    ASSERT_EQ(uscita, "wal\n");
+    crvDatabase wal;
+    ASSERT_TRUE(wal.Apri(file)) << wal.UltimoErrore();
+    ASSERT_TRUE(wal.Esegui("INSERT INTO t VALUES('salvato')"));
+    EXPECT_FALSE(wxFileName::FileExists(file + "-wal"));
+    const wxString copia = Percorso("copia.crv");
+    ASSERT_TRUE(wxCopyFile(file, copia));
+    ASSERT_EQ(crvProcessoProva::Esegui({"sqlite3", "-batch", "-readonly", copia.utf8_string(),
+                                        "SELECT x FROM t; PRAGMA journal_mode;"},
+                                       &uscita),
+              0);
+    EXPECT_EQ(uscita, "salvato\ndelete\n");
 }

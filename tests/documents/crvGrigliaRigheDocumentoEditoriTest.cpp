@@ -179,7 +179,7 @@ TEST_P(crvGrigliaRigheDocumentoEditoriTest, LoScontoDigitatoConLaVirgolaEDecimal
         const unsigned long campanelli = vardoCampanello::Suonati();
         EXPECT_EQ(crvTest::DigitaInCellaETab(m_g, 0, sconto, "2,5"), "2.5") << etichetta;
         EXPECT_EQ(vardoCampanello::Suonati(), campanelli) << etichetta;
-        EXPECT_EQ(C(sconto), "2.5") << etichetta;
+        EXPECT_EQ(crvNumeri::LeggiReale(C(sconto)), 2.5) << etichetta;
         EXPECT_EQ(crvTest::TestoDisegnato(m_g, 0, sconto, Cartella()), GetParam().scontoDisegnato) << etichetta;
         EXPECT_EQ(m_g->GetGridCursorCol(), sconto + 1) << etichetta;
         crvTest::DigitaInCella(m_g, 0, sconto, "0");
@@ -212,15 +212,17 @@ TEST_P(crvGrigliaRigheDocumentoEditoriTest, UnTotaleDigitatoEntraAlCentesimo) {
     const int totale = Colonna(m_g, "Totale");
     crvTest::DigitaInCella(m_g, 0, qta, "3");
     crvTest::DigitaInCella(m_g, 0, totale, "10,005");
-    EXPECT_EQ(C(totale), "10.01");
-    EXPECT_NEAR(3 * crvNumeri::LeggiReale(C(prezzo)), 10.01, 1e-9);
+    EXPECT_EQ(crvNumeri::LeggiReale(C(totale)), 10.01);
+    // The price that gives it back, drawn with its column's four decimals.
+    EXPECT_EQ(C(prezzo), "3.3367");
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "10.01");
     crvTest::DigitaInCella(m_g, 0, totale, "10,50");
-    EXPECT_EQ(C(totale), "10.50") << "a total in cents stays as typed";
+    EXPECT_EQ(crvNumeri::LeggiReale(C(totale)), 10.5) << "a total in cents stays as typed";
     const int ultima = m_g->GetNumberCols() - 1;
     if (m_g->GetColLabelValue(ultima) != "Totale ivato")
         return; // the supply has no total with VAT
     crvTest::DigitaInCella(m_g, 0, ultima, "12,205");
-    EXPECT_EQ(C(ultima), "12.21");
+    EXPECT_EQ(crvNumeri::LeggiReale(C(ultima)), 12.21);
 }
 
 class crvGrigliaRigheDocumentoEtichetteTest : public crvTestFatture {};

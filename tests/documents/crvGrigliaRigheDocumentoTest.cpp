@@ -1,4 +1,5 @@
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvNumeri.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvTabellaRigheDocumento.h"
@@ -147,43 +148,70 @@ TEST_F(crvGrigliaRigheDocumentoTest, EtichetteEFormatiDelleColonne) {
     r->DecRef();
 }
 
-TEST_F(crvGrigliaRigheDocumentoTest, UnaCellaScrittaSiLeggeComeScrittaFinoAlRiempimento) {
+TEST_F(crvGrigliaRigheDocumentoTest, UnaCellaScrittaVaNelSuoCampoDelRecord) {
     m_controllo->Aggiorna();
-    // Written by the code: only that cell, the record untouched.
+    // Written by the code: that field of that record only, and the cell reads it.
     m_griglia->SetCellValue(1, C_DESCRIZIONE, "Scritta dal codice");
+    EXPECT_EQ(m_righe[1].descrizione, "Scritta dal codice");
     EXPECT_EQ(C(1, C_DESCRIZIONE), "Scritta dal codice");
     EXPECT_EQ(C(0, C_DESCRIZIONE), "Articolo A1");
-    EXPECT_EQ(C(1, C_CODICE), "B2");
-    EXPECT_EQ(m_righe[1].descrizione, "Articolo B2");
-    // Written twice: the last text.
-    m_griglia->SetCellValue(1, C_DESCRIZIONE, "Seconda");
-    EXPECT_EQ(C(1, C_DESCRIZIONE), "Seconda");
+    EXPECT_EQ(m_righe[1].codice, "B2");
+    EXPECT_EQ(m_righe[1].prezzo_unitario, "12.345678");
+    // A number goes in read once, a comma as the point; the cell draws it as every
+    // number of its column.
+    m_griglia->SetCellValue(1, C_PREZZO, "5,5");
+    EXPECT_EQ(m_righe[1].prezzo_unitario, "5.5");
+    EXPECT_EQ(C(1, C_PREZZO), "5.5000");
+    EXPECT_EQ(m_righe[1].totale, "37.037034");
+    // The VAT-inclusive total has no field: it stays drawn from the total.
+    m_griglia->SetCellValue(1, C_IVATO, "99");
+    EXPECT_EQ(C(1, C_IVATO), "40.7407");
+    EXPECT_EQ(m_righe[1].totale, "37.037034");
     m_controllo->Aggiorna();
-    EXPECT_EQ(C(1, C_DESCRIZIONE), "Articolo B2");
+    EXPECT_EQ(C(1, C_DESCRIZIONE), "Scritta dal codice");
 }
 
-TEST_F(crvGrigliaRigheDocumentoTest, LaCellaDigitataELeCalcolateRestanoFinoAlRiempimento) {
+TEST_F(crvGrigliaRigheDocumentoTest, LaCellaDigitataCambiaIlSuoCampoEQuelliCalcolati) {
     m_controllo->Aggiorna();
-    // The price typed in row 0: the record takes the cells as numbers (quantity "2"),
-    // but the row reads as it did, with the typed price and the computed totals.
+    // The price typed in row 0: the record takes it and the totals computed from it;
+    // the quantity nobody typed keeps its text.
     ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 0, C_PREZZO, "5,5"));
-    EXPECT_EQ(C(0, C_PREZZO), "5,5");
-    EXPECT_EQ(C(0, C_TOTALE), "9.9");
-    EXPECT_EQ(C(0, C_IVATO), "12.078");
+    EXPECT_EQ(C(0, C_PREZZO), "5.5000");
+    EXPECT_EQ(C(0, C_TOTALE), "9.9000");
+    EXPECT_EQ(C(0, C_IVATO), "12.0780");
     EXPECT_EQ(C(0, C_QUANTITA), "2.000");
-    EXPECT_EQ(m_righe[0].quantita, "2");
+    EXPECT_EQ(m_righe[0].quantita, "2.000");
     EXPECT_EQ(m_righe[0].prezzo_unitario, "5.5");
     EXPECT_EQ(m_righe[0].totale, "9.9");
     EXPECT_EQ(m_righe[0].stato, RIGA_MODIFICATA);
     // The other rows read their records.
     EXPECT_EQ(C(1, C_QUANTITA), "3");
     EXPECT_EQ(C(1, C_PREZZO), "12.3457");
-    // The refill shows the record as it now is.
+    EXPECT_EQ(m_righe[1].stato, RIGA_INVARIATA);
+    // The VAT-inclusive total typed: the total and the price follow from it.
+    ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 2, C_IVATO, "12,20"));
+    EXPECT_EQ(m_righe[2].totale, "10");
+    // Its discount of 10 % taken back out.
+    EXPECT_NEAR(crvNumeri::LeggiReale(m_righe[2].prezzo_unitario), 100.0 / 9, 1e-12);
+    EXPECT_EQ(C(2, C_IVATO), "12.2000");
+}
+
+// A number typed again as the row holds it, in whatever form, changes nothing: the
+// row's total, which an earlier version left apart from its quantity and price, stays,
+// and the row stays unchanged for the save. Another number computes as ever.
+TEST_F(crvGrigliaRigheDocumentoTest, UnNumeroDigitatoComeEraNonCambiaNulla) {
     m_controllo->Aggiorna();
-    EXPECT_EQ(C(0, C_QUANTITA), "2");
-    EXPECT_EQ(C(0, C_PREZZO), "5.5000");
-    EXPECT_EQ(C(0, C_TOTALE), "9.9000");
-    EXPECT_EQ(C(0, C_IVATO), "12.0780");
+    for (const char* testo : {"2", "2,0", "2.000"}) {
+        SCOPED_TRACE(testo);
+        crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, testo);
+        EXPECT_EQ(m_righe[0].totale, "0.33333333");
+        EXPECT_EQ(m_righe[0].prezzo_unitario, "1.5");
+        EXPECT_EQ(m_righe[0].stato, RIGA_INVARIATA);
+    }
+    crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, "3");
+    EXPECT_EQ(m_righe[0].quantita, "3");
+    EXPECT_EQ(m_righe[0].totale, "4.05");
+    EXPECT_EQ(m_righe[0].stato, RIGA_MODIFICATA);
 }
 
 TEST_F(crvGrigliaRigheDocumentoTest, RigheAggiunteERimosse) {
@@ -247,11 +275,12 @@ TEST_F(crvGrigliaRigheDocumentoTest, RigheDellaGrigliaComeInUnaGrigliaDiTesti) {
 
 TEST_F(crvGrigliaRigheDocumentoTest, SenzaIlControlloLeCelleSonoVuote) {
     m_controllo->Aggiorna();
-    m_griglia->SetCellValue(0, C_CODICE, "Scritta");
-    // The editor's grid controller may go before its grid.
+    // The editor's grid controller may go before its grid: nothing is read or written.
     m_controllo.reset();
-    EXPECT_EQ(C(0, C_CODICE), "Scritta");
+    m_griglia->SetCellValue(0, C_CODICE, "Scritta");
+    EXPECT_EQ(C(0, C_CODICE), "");
     EXPECT_EQ(C(1, C_CODICE), "");
+    EXPECT_EQ(m_righe[0].codice, "A1");
     m_griglia->Refresh();
     m_griglia->Update();
 }
@@ -356,26 +385,26 @@ TEST_F(crvGrigliaRigheFornituraTabellaTest, LeColonneDellaFornituraDaiSuoiRecord
         int colonna;
         const char* atteso;
     };
-    // Its own number columns with four decimals, the list prices as stored; the
-    // shared ones as the shared grid shows them.
-    const Caso casi[] = {{F::COL_CODICE, "F1"},           {F::COL_VUOTA, ""},
-                         {F::COL_DESCRIZIONE, "Vite"},    {F::COL_QUANTITA, "4"},
-                         {F::COL_IVA, "22"},              {F::COL_PREZZO_BASE, "2.5000"},
-                         {F::COL_SCONTO, "10.0000"},      {F::COL_PREZZO_UNITARIO, "2.2500"},
-                         {F::COL_TOTALE, "9.0000"},       {F::COL_COSTO_MEDIO, "2.1235"},
-                         {F::COL_LISTINO, "3.10"},        {F::COL_LISTINO2, "3.2"},
-                         {F::COL_LISTINO3, ""},           {F::COL_MARGINE, "27.4000"},
+    // Its own number columns with four decimals, margin and markup as percentages with
+    // "%g", the list prices as stored; the shared ones as the shared grid shows them.
+    const Caso casi[] = {{F::COL_CODICE, "F1"},        {F::COL_VUOTA, ""},
+                         {F::COL_DESCRIZIONE, "Vite"}, {F::COL_QUANTITA, "4"},
+                         {F::COL_IVA, "22"},           {F::COL_PREZZO_BASE, "2.5000"},
+                         {F::COL_SCONTO, "10.0000"},   {F::COL_PREZZO_UNITARIO, "2.2500"},
+                         {F::COL_TOTALE, "9.0000"},    {F::COL_COSTO_MEDIO, "2.1235"},
+                         {F::COL_LISTINO, "3.10"},     {F::COL_LISTINO2, "3.2"},
+                         {F::COL_LISTINO3, ""},        {F::COL_MARGINE, "27.4"},
                          {F::COL_RICARICO, "37.7778"}};
     for (const Caso& c : casi)
         EXPECT_EQ(C(0, c.colonna), c.atteso) << c.colonna;
     EXPECT_EQ(m_griglia->GetColLabelValue(F::COL_VUOTA), "");
     EXPECT_EQ(m_griglia->GetColLabelValue(F::COL_LISTINO3), "Prezzo listino 3");
 
-    // A written cell of its own reads back until the refill.
+    // A cell of its own written goes into its own field, a number read once.
     m_griglia->SetCellValue(0, F::COL_LISTINO2, "9,99");
-    EXPECT_EQ(C(0, F::COL_LISTINO2), "9,99");
-    EXPECT_EQ(m_righe[0].prezzo_listino2, "3.2");
-    m_controllo->Aggiorna();
-    EXPECT_EQ(C(0, F::COL_LISTINO2), "3.2");
+    EXPECT_EQ(m_righe[0].prezzo_listino2, "9.99");
+    EXPECT_EQ(C(0, F::COL_LISTINO2), "9.99");
+    EXPECT_EQ(m_righe[0].prezzo_listino, "3.10");
+    EXPECT_EQ(m_righe[0].ricarico, "37.77777");
 }
 } // namespace

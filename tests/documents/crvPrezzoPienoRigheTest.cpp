@@ -75,9 +75,11 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
             EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "20.75");
             EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "22.83");
         }
+        // The average cost the edit computed is drawn as its column draws numbers; the
+        // row keeps every digit of it.
         const int costo = crvTest::CercaColonna(griglia, "Costo medio");
         if (costo >= 0)
-            EXPECT_EQ(griglia->GetCellValue(0, costo), "0.02075");
+            EXPECT_EQ(griglia->GetCellValue(0, costo), "0.0208");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
 

@@ -11,6 +11,7 @@
 #include "warehouse/crvTestNomeCategoria.h"
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -200,9 +201,9 @@ TEST_F(crvPanelOperazioniMagazzinoTest, PriceRulesFollowTheTypedField) {
     EXPECT_EQ(T(E::ID_LISTINO1), "13580246.79");
 }
 
-// The empty number fields are filled one by one through their change events, so the
-// rules run for them; the 0 written into the empty average cost computes no list
-// price, so the typed one is kept.
+// The save fills the empty number fields with 0 whether or not a supplier is chosen;
+// no list price comes from the 0 filled into the empty average cost, so the typed one
+// is kept.
 TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThroughTheRules) {
     Apri(MODO_NUOVO, -1);
     Scrivi(E::ID_DESCRIZIONE, "Barolo");
@@ -237,38 +238,44 @@ TEST_F(crvPanelOperazioniMagazzinoTest, SaveNeedsASupplierAndFillsEmptyFieldsThr
     EXPECT_EQ(Campo(id, "typeof(etichette_stampate)"), "integer");
 }
 
-// A stored product loads as it is, without the rules; an empty field filled at save
-// runs its rule then, and the save stores what the rules wrote.
-TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveRunsTheRuleOfEachEmptyField) {
+// Saving fills the empty number fields, and a filling is no edit: no rule runs for it,
+// so a product stored with one of them NULL keeps every other value as stored. An
+// empty markup or margin beside a cost and a list price takes the one that gives that
+// list price back; the other empty fields take 0.
+TEST_F(crvPanelOperazioniMagazzinoTest, FillingAtSaveChangesNoStoredValue) {
+    const double margineProprio = 57.5 * 100 / 157.5;
     const struct {
-        const char* vuoto; // the one field the stored product leaves empty
-        double prezzo, ricarico, margine, costo;
+        const char* vuoti; // the fields the stored product leaves NULL
+        double prezzo, ricarico, margine, costo, iva;
+        const char *ricaricoMostrato, *margineMostrato;
     } casi[] = {
-        // VAT: the margin from the markup 7; the price stays, as a VAT rate changes
-        // none of its inputs.
-        {"iva_perc", 1, 7, 700.0 / 107, 10},
-        // Margin 0: markup 0 and the price is the cost.
-        {"margine", 10, 0, 0, 10},
-        // Markup 0: the margin 0 and the price is the cost.
-        {"ricarico", 10, 0, 0, 10},
-        // Price 0 against the cost 10: markup -100, and its margin has no value.
-        {"prezzo_listino", 0, -100, 99, 10},
+        {"iva_perc = NULL", 15.75, 7, 99, 10, 0, "7", "99"},
+        {"margine = NULL", 15.75, 7, margineProprio, 10, 22, "7", "36.5079"},
+        {"ricarico = NULL", 15.75, 57.5, 99, 10, 22, "57.5", "99"},
+        {"ricarico = NULL, margine = NULL", 15.75, 57.5, margineProprio, 10, 22, "57.5", "36.5079"},
+        // No list price: no markup gives it back, the stored one stays.
+        {"prezzo_listino = NULL, ricarico = NULL", 0, 0, 99, 10, 22, "", "99"},
         // No cost yet: the 0 filled in computes no price, the stored one stays.
-        {"costo_medio", 1, 7, 99, 0},
+        {"costo_medio = NULL, margine = NULL", 15.75, 7, 0, 0, 22, "7", ""},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET costo_medio = 10, ricarico = 7, "
-                                 "margine = 99, prezzo_listino = 1, iva_perc = 22, "
+                                 "margine = 99, prezzo_listino = 15.75, iva_perc = 22, "
                                  "costo_acquisto = 1, quantita_minima = 1, prezzo_listino2 = 1, "
                                  "prezzo_listino3 = 1, etichette_stampate = 1"));
-        ASSERT_TRUE(m_db->Esegui(wxString("UPDATE magazzino SET ") + c.vuoto + " = NULL"));
+        ASSERT_TRUE(m_db->Esegui(wxString("UPDATE magazzino SET ") + c.vuoti));
         Apri(MODO_MODIFICA, prodotto);
+        // An empty markup or margin is filled as it loads.
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricaricoMostrato) << c.vuoti;
+        EXPECT_EQ(T(E::ID_MARGINE), c.margineMostrato) << c.vuoti;
+        EXPECT_FALSE(m_frame->m_modificato) << c.vuoti;
         Premi(E::ID_OK);
-        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.vuoto;
-        EXPECT_DOUBLE_EQ(Numero(prodotto, "prezzo_listino"), c.prezzo) << c.vuoto;
-        EXPECT_DOUBLE_EQ(Numero(prodotto, "ricarico"), c.ricarico) << c.vuoto;
-        EXPECT_DOUBLE_EQ(Numero(prodotto, "margine"), c.margine) << c.vuoto;
-        EXPECT_EQ(Numero(prodotto, "costo_medio"), c.costo) << c.vuoto;
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.vuoti;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "prezzo_listino"), c.prezzo) << c.vuoti;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "ricarico"), c.ricarico) << c.vuoti;
+        EXPECT_DOUBLE_EQ(Numero(prodotto, "margine"), c.margine) << c.vuoti;
+        EXPECT_EQ(Numero(prodotto, "costo_medio"), c.costo) << c.vuoti;
+        EXPECT_EQ(Numero(prodotto, "iva_perc"), c.iva) << c.vuoti;
     }
 }
 
@@ -759,17 +766,17 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AListPriceDoesNotDriftThroughTheRules) {
         EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.caso;
     }
 
-    // A stored markup and cost that do not give the stored price back: a VAT rate still
-    // leaves the price as it is, and the margin follows the markup.
+    // A stored markup and cost that do not give the stored price back: another VAT rate
+    // still leaves the price as it is, and the margin follows the markup.
     Apri(MODO_MODIFICA, static_cast<long>(prodotto));
     const wxString prezzo = T(E::ID_LISTINO1);
-    Scrivi(E::ID_IVA, "22");
+    Scrivi(E::ID_IVA, "10");
     EXPECT_EQ(T(E::ID_LISTINO1), prezzo);
     EXPECT_EQ(T(E::ID_MARGINE), crvNumeri::FormattaPercentuale(700.0 / 107));
     Premi(E::ID_OK);
     ASSERT_EQ(m_frame->PanelMostrato(), lista);
     EXPECT_EQ(Numero(prodotto, "prezzo_listino"), 1);
-    EXPECT_EQ(Numero(prodotto, "iva_perc"), 22);
+    EXPECT_EQ(Numero(prodotto, "iva_perc"), 10);
 
     // What the user changes still moves the price: a new cost, or a markup typed over
     // the one shown.
@@ -860,4 +867,85 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AnOlderFilesRoundedMarkupLeavesItsListPr
     EXPECT_EQ(T(E::ID_RICARICO), "7");
     Scrivi(E::ID_COSTO_MEDIO, "20");
     EXPECT_EQ(T(E::ID_LISTINO1), "21.4");
+}
+
+// A price rule runs when the user changes one of its inputs to another value, each
+// field typed and left with Tab. A product whose markup and margin an earlier version
+// stored NULL, 0 (as the step that added the columns left every product), rounded to
+// the six digits of "%g" or whole keeps its list price when its cost, its VAT rate or
+// the margin it shows is typed again, also after other digits on the way; a cost that
+// does change moves the price by the markup the product stands for.
+TEST_F(crvPanelOperazioniMagazzinoTest, OnlyAnInputChangedToAnotherValueMovesTheListPrice) {
+    const double proprio = (4.5 - 0.37) * 100 / 0.37;
+    const struct {
+        const char* caso;
+        const char *costo, *prezzo, *ricarico, *margine; // SQL literals, as stored
+        const char *costoDigitato, *ricaricoMostrato, *margineMostrato;
+        double ricaricoTenuto, margineTenuto, prezzoDaCosto20;
+    } casi[] = {
+        {"NULL", "10", "15.75", "NULL", "NULL", "10", "57.5", "36.5079", 57.5, 5750 / 157.5, 31.5},
+        {"0", "10", "15.75", "0", "0", "10", "0", "0", 0, 0, 20},
+        {"NULL beside a rounded margin", "0.37", "4.5", "NULL", "91.7778", "0,37", "1116.22",
+         "91.7778", proprio, proprio * 100 / (proprio + 100), (proprio + 100) * 20 / 100},
+        {"rounded", "0.37", "4.5", "1116.22", "91.7778", "0,37", "1116.22", "91.7778", proprio,
+         proprio * 100 / (proprio + 100), (proprio + 100) * 20 / 100},
+        {"whole", "0.37", "4.5", "1116.21621621622", "91.7777777777778", "0,37", "1116.22",
+         "91.7778", 1116.21621621622, 91.7777777777778, (1116.21621621622 + 100) * 20 / 100},
+    };
+    auto Digitato = [this](int id, const wxString& testo) {
+        F(id)->SetFocus();
+        Scrivi(id, testo);
+        crvTest::PremiTasto(F(id), WXK_TAB);
+    };
+    for (const auto& c : casi) {
+        auto Memorizza = [&] {
+            ASSERT_TRUE(m_db->Esegui(wxString::Format(
+                "UPDATE magazzino SET costo_medio = %s, prezzo_listino = %s, ricarico = %s, "
+                "margine = %s, iva_perc = 22 WHERE id = %lld",
+                c.costo, c.prezzo, c.ricarico, c.margine, prodotto)));
+        };
+        ASSERT_NO_FATAL_FAILURE(Memorizza());
+        const double prezzo = crvNumeri::LeggiReale(c.prezzo);
+        Apri(MODO_MODIFICA, prodotto);
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricaricoMostrato) << c.caso;
+        EXPECT_EQ(T(E::ID_MARGINE), c.margineMostrato) << c.caso;
+        const wxString prezzoMostrato = T(E::ID_LISTINO1);
+        for (const auto& p :
+             std::vector<std::pair<int, wxString>>{{E::ID_COSTO_MEDIO, c.costoDigitato},
+                                                   {E::ID_IVA, "10"},
+                                                   {E::ID_COSTO_MEDIO, c.costoDigitato},
+                                                   {E::ID_MARGINE, c.margineMostrato},
+                                                   {E::ID_RICARICO, c.ricaricoMostrato},
+                                                   {E::ID_LISTINO1, prezzoMostrato},
+                                                   {E::ID_IVA, "22"}}) {
+            Digitato(p.first, p.second);
+            EXPECT_EQ(T(E::ID_LISTINO1), prezzoMostrato) << c.caso << " after " << p.second;
+        }
+        EXPECT_EQ(T(E::ID_RICARICO), c.ricaricoMostrato) << c.caso;
+        EXPECT_EQ(T(E::ID_MARGINE), c.margineMostrato) << c.caso;
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        EXPECT_EQ(Numero(prodotto, "prezzo_listino"), prezzo) << c.caso;
+        EXPECT_EQ(Numero(prodotto, "costo_medio"), crvNumeri::LeggiReale(c.costo)) << c.caso;
+        EXPECT_NEAR(Numero(prodotto, "ricarico"), c.ricaricoTenuto,
+                    std::fabs(c.ricaricoTenuto) * 1e-13)
+            << c.caso;
+        EXPECT_NEAR(Numero(prodotto, "margine"), c.margineTenuto,
+                    std::fabs(c.margineTenuto) * 1e-13)
+            << c.caso;
+        EXPECT_EQ(Numero(prodotto, "iva_perc"), 22) << c.caso;
+
+        // A cost changed to another value moves the price by the markup kept.
+        ASSERT_NO_FATAL_FAILURE(Memorizza());
+        Apri(MODO_MODIFICA, prodotto);
+        Digitato(E::ID_COSTO_MEDIO, "20");
+        EXPECT_NEAR(crvNumeri::LeggiReale(T(E::ID_LISTINO1)), c.prezzoDaCosto20,
+                    c.prezzoDaCosto20 * 1e-13)
+            << c.caso;
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        EXPECT_NEAR(Numero(prodotto, "prezzo_listino"), c.prezzoDaCosto20,
+                    c.prezzoDaCosto20 * 1e-13)
+            << c.caso;
+    }
 }

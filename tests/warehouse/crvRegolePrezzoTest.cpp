@@ -264,6 +264,57 @@ TEST(crvRegolePrezzo, AMarkupStoredRoundedIsKeptAsThePricesOwn) {
         EXPECT_EQ(crvRegolePrezzo::Percentuale(t.mostrato, 1418.07, r315), t.atteso) << t.mostrato;
 }
 
+// An empty markup or margin (NULL) beside a cost and a list price stands for the one
+// that gives that list price back; without a cost or a list price no markup does, and
+// it stays 0. A stored one, 0 included, is kept as the rounded ones are.
+TEST(crvRegolePrezzo, AnEmptyMarkupOrMarginIsThePricesOwn) {
+    const double r450 = (4.5 - 0.37) * 100 / 0.37, m450 = r450 * 100 / (r450 + 100);
+    const struct {
+        const char *ricarico, *margine;
+        double listino, costo, ricaricoTenuto, margineTenuto;
+        bool ricaricoRiempito, margineRiempito;
+    } casi[] = {
+        {"", "", 15.75, 10, 57.5, 5750 / 157.5, true, true},
+        {"", "91.7778", 4.5, 0.37, r450, m450, true, false},
+        {"1116.22", "", 4.5, 0.37, r450, m450, false, true},
+        {"7", "", 15.75, 10, 7, 5750 / 157.5, false, true},
+        {"0", "0", 15.75, 10, 0, 0, false, false},
+        {"", "", 0, 10, 0, 0, false, false},
+        {"", "", 15.75, 0, 0, 0, false, false},
+    };
+    for (const auto& c : casi) {
+        const crvPercentualiPrezzo t =
+            crvRegolePrezzo::Tenute(c.ricarico, c.margine, c.listino, c.costo);
+        const wxString caso =
+            wxString::Format("'%s' '%s' at %g over %g", c.ricarico, c.margine, c.listino, c.costo);
+        EXPECT_EQ(t.ricarico, c.ricaricoTenuto) << caso;
+        EXPECT_EQ(t.margine, c.margineTenuto) << caso;
+        EXPECT_EQ(t.ricaricoRiempito, c.ricaricoRiempito) << caso;
+        EXPECT_EQ(t.margineRiempito, c.margineRiempito) << caso;
+    }
+}
+
+// An input typed again as it stood is no change, also where the text it was held in
+// gave back the double within its rounding; the last digit typed is one.
+TEST(crvRegolePrezzo, AnInputTypedAgainIsNoChange) {
+    const struct {
+        double prima, dopo;
+        bool cambiato;
+    } casi[] = {
+        {10, 10, false},
+        {0, 0, false},
+        {0.37, crvNumeri::LeggiReale(crvNumeri::FormattaG(3 * 0.37 / 3)), false},
+        {1418.0722891566266, 1418.07228915663, false},
+        {10, 10.0001, true},
+        {0, 1e-300, true},
+        {0.315, 0.3151, true},
+        {-5, 5, true},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvRegolePrezzo::IngressoCambiato(c.prima, c.dopo), c.cambiato)
+            << c.prima << " -> " << c.dopo;
+}
+
 // A stored markup or margin shows with "%g" from the first: every digit stays behind it.
 TEST(crvRegolePrezzo, AStoredPercentageShowsAsItsFieldWritesIt) {
     const struct {

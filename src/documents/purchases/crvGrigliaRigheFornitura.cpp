@@ -28,18 +28,31 @@ const int COLONNA_DI_VALORE[VF_NUMERO] = {
     C::COL_PREZZO_UNITARIO, C::COL_TOTALE, C::COL_COSTO_MEDIO,  C::COL_LISTINO,
     C::COL_MARGINE,         C::COL_RICARICO};
 
-// A text that reads whole as a number (a comma taken as the point).
-bool NumeroPulito(wxString t) {
-    t.Replace(",", ".");
-    double v;
-    return !t.empty() && t.ToCDouble(&v) && std::isfinite(v);
-}
+// The row's field each number of the arithmetic is held in.
+wxString RigaFornitura::*const CAMPI[VF_NUMERO] = {
+    &RigaFornitura::quantita,    &RigaFornitura::iva_perc,        &RigaFornitura::prezzo_base,
+    &RigaFornitura::sconto,      &RigaFornitura::prezzo_unitario, &RigaFornitura::totale,
+    &RigaFornitura::costo_medio, &RigaFornitura::prezzo_listino,  &RigaFornitura::margine,
+    &RigaFornitura::ricarico};
 
-// A computed value as its cell shows it: margin and markup are percentages, written
-// as "%g" writes them (the row keeps them whole); prices and costs keep every digit.
-wxString TestoValore(int campo, double v) {
-    return campo == VF_MARGINE || campo == VF_RICARICO ? crvNumeri::FormattaPercentuale(v)
-                                                       : crvNumeri::FormattaG(v);
+// The supply's own columns and the fields they show; the others are the shared grid's.
+wxString RigaFornitura::*CampoProprio(int colonna) {
+    switch (colonna) {
+    case C::COL_PREZZO_BASE:
+        return &RigaFornitura::prezzo_base;
+    case C::COL_SCONTO:
+        return &RigaFornitura::sconto;
+    case C::COL_COSTO_MEDIO:
+        return &RigaFornitura::costo_medio;
+    case C::COL_LISTINO:
+        return &RigaFornitura::prezzo_listino;
+    case C::COL_LISTINO2:
+        return &RigaFornitura::prezzo_listino2;
+    case C::COL_LISTINO3:
+        return &RigaFornitura::prezzo_listino3;
+    default:
+        return nullptr;
+    }
 }
 } // namespace
 
@@ -101,13 +114,30 @@ wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
         return r.prezzo_listino2;
     case COL_LISTINO3:
         return r.prezzo_listino3;
+    // Percentages, shown as "%g" shows them from the load on; the row keeps them whole.
     case COL_MARGINE:
-        return F4(r.margine);
+        return crvRegolePrezzo::Mostrata(r.margine);
     case COL_RICARICO:
-        return F4(r.ricarico);
+        return crvRegolePrezzo::Mostrata(r.ricarico);
     default:
         return crvGrigliaRigheDocumento::TestoCella(riga, colonna);
     }
+}
+
+bool crvGrigliaRigheFornitura::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+    if (riga >= m_righe.GetCount())
+        return false;
+    // Margin and markup take what is typed when the change computes them: a text that
+    // reads as the one shown stands for the value kept behind it.
+    if (colonna == COL_MARGINE || colonna == COL_RICARICO)
+        return true;
+    wxString RigaFornitura::*campo = CampoProprio(colonna);
+    if (!campo)
+        return crvGrigliaRigheDocumento::ScriviCella(riga, colonna, testo);
+    wxString& valore = m_righe[riga].*campo;
+    const wxString prima = valore;
+    valore = crvTabellaRigheDocumento::NumeroScritto(testo);
+    return crvTabellaRigheDocumento::Cambiato(prima, valore, true);
 }
 
 void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
@@ -137,14 +167,14 @@ void crvGrigliaRigheFornitura::SegnaSalvate() {
 }
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
-    wxString valore = m_griglia->GetCellValue(riga, perCodiceBarre ? COL_CODICE_BARRE : COL_CODICE);
+    const wxString valore = perCodiceBarre ? m_righe[riga].codice_barre : m_righe[riga].codice;
     // The empty text would find whatever product has no code.
     if (valore.empty())
         return false;
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
-    double margine = 0, ricarico = 0;
+    wxString margine, ricarico;
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
@@ -164,8 +194,8 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.costo_medio = d.Testo(17);
         p.margine = crvRegolePrezzo::Mostrata(d.Testo(25));
         p.ricarico = crvRegolePrezzo::Mostrata(d.Testo(26));
-        margine = d.Reale(25);
-        ricarico = d.Reale(26);
+        margine = d.Testo(25);
+        ricarico = d.Testo(26);
         p.prezzo_listino3 = d.Testo(33);
         return true;
     });
@@ -174,27 +204,31 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
                                        m_db->UltimoErrore());
     if (!trovato)
         return false;
-    const std::pair<int, wxString> celle[] = {
-        {COL_CODICE_BARRE, p.codice_barre},      {COL_CODICE, p.codice},
-        {COL_DESCRIZIONE, p.descrizione},        {COL_QUANTITA, "1"},
-        {COL_IVA, p.iva_perc},                   {COL_PREZZO_BASE, p.costo_acquisto},
-        {COL_PREZZO_UNITARIO, p.costo_acquisto}, {COL_SCONTO, "0"},
-        {COL_TOTALE, p.costo_acquisto},          {COL_LISTINO, p.prezzo_listino},
-        {COL_LISTINO2, p.prezzo_listino2},       {COL_MARGINE, p.margine},
-        {COL_RICARICO, p.ricarico},              {COL_LISTINO3, p.prezzo_listino3}};
-    for (const auto& c : celle)
-        m_griglia->SetCellValue(riga, c.first, c.second);
-    // The cells show them with "%g"; the row keeps them whole.
-    p.margine = crvRegolePrezzo::TestoPieno(margine);
-    p.ricarico = crvRegolePrezzo::TestoPieno(ricarico);
+    // The row takes the product's values as a load takes stored ones; margin and
+    // markup whole.
+    RigaFornitura& r = m_righe[riga];
+    r.codice_barre = p.codice_barre;
+    r.codice = p.codice;
+    r.descrizione = p.descrizione;
+    r.quantita = "1";
+    r.iva_perc = p.iva_perc;
+    r.prezzo_base = r.prezzo_unitario = r.totale = p.costo_acquisto;
+    r.sconto = "0";
+    r.prezzo_listino = p.prezzo_listino;
+    r.prezzo_listino2 = p.prezzo_listino2;
+    r.prezzo_listino3 = p.prezzo_listino3;
+    // Empty as stored: the row fills them with the ones that give its list price back.
+    auto Pieno = [](const wxString& t) {
+        return t.empty() ? t : crvRegolePrezzo::TestoPieno(Reale(t));
+    };
+    p.margine = Pieno(margine);
+    p.ricarico = Pieno(ricarico);
     return true;
 }
 
 std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, double u,
                                                            double& costoProdotto) {
-    auto chiave = std::make_tuple(m_griglia->GetCellValue(riga, COL_CODICE),
-                                  m_griglia->GetCellValue(riga, COL_DESCRIZIONE),
-                                  m_righe[riga].lotto);
+    auto chiave = crvCaricoFornitura::ChiaveDi(m_righe[riga]);
     double giacenza = 0;
     costoProdotto = 0;
     wxString sql =
@@ -237,39 +271,42 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         SegnaModifica();
     if (!m_righe.IsIndice(r) || !modificabile)
         return;
-    // The record is replaced below; the row's other cells keep what they show.
-    FissaRiga(r);
-    wxGrid* g = m_griglia;
-    const std::pair<int, const char*> predefiniti[] = {
-        {COL_QUANTITA, "1"},    {COL_IVA, "21"},    {COL_PREZZO_UNITARIO, "0"},
-        {COL_COSTO_MEDIO, "0"}, {COL_SCONTO, "0"},  {COL_PREZZO_BASE, "0"},
-        {COL_TOTALE, "0"},      {COL_LISTINO, "0"}, {COL_LISTINO2, "0"},
-        {COL_LISTINO3, "0"},    {COL_MARGINE, "0"}, {COL_RICARICO, "0"}};
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (!CellaCambiataDavvero(r, c))
+        return;
+    RigaFornitura& record = m_righe[r];
+    // What the cell typed into said; margin and markup wait for it below.
+    const wxString* puntatoreDigitato = Digitato(r, c);
+    const wxString digitato = puntatoreDigitato ? *puntatoreDigitato : wxString();
+    const std::pair<wxString RigaFornitura::*, const char*> predefiniti[] = {
+        {&RigaFornitura::quantita, "1"},        {&RigaFornitura::iva_perc, "21"},
+        {&RigaFornitura::prezzo_unitario, "0"}, {&RigaFornitura::costo_medio, "0"},
+        {&RigaFornitura::sconto, "0"},          {&RigaFornitura::prezzo_base, "0"},
+        {&RigaFornitura::totale, "0"},          {&RigaFornitura::prezzo_listino, "0"},
+        {&RigaFornitura::prezzo_listino2, "0"}, {&RigaFornitura::prezzo_listino3, "0"}};
     for (const auto& p : predefiniti)
-        if (g->GetCellValue(r, p.first).empty())
-            g->SetCellValue(r, p.first, p.second);
-    // A number cell holds only a number: pasted text keeps its leading number.
-    for (int col = COL_QUANTITA; col < COLONNE_RIGHE; ++col)
-        if (!NumeroPulito(g->GetCellValue(r, col)))
-            g->SetCellValue(r, col, crvNumeri::FormattaG(Reale(g->GetCellValue(r, col))));
+        if ((record.*p.first).empty())
+            record.*p.first = p.second;
 
-    RigaFornitura record = m_righe[r];
-    // Markup and margin as the row or its product stores them, behind the cells that show
-    // them, and what is kept of them at full precision.
+    // Markup and margin as the row or its product stores them, and what is kept of
+    // them at full precision.
     double memorizzato[VF_NUMERO] = {}, tenuto[VF_NUMERO] = {};
+    bool riempito[VF_NUMERO] = {};
     auto Percentuali = [&](const RigaFornitura& da) {
         memorizzato[VF_MARGINE] = Reale(da.margine);
         memorizzato[VF_RICARICO] = Reale(da.ricarico);
-        const crvPercentualiPrezzo t =
-            crvRegolePrezzo::Tenute(memorizzato[VF_RICARICO], memorizzato[VF_MARGINE],
-                                    Reale(da.prezzo_listino), Reale(da.costo_medio));
+        const crvPercentualiPrezzo t = crvRegolePrezzo::Tenute(
+            da.ricarico, da.margine, Reale(da.prezzo_listino), Reale(da.costo_medio));
         tenuto[VF_MARGINE] = t.margine;
         tenuto[VF_RICARICO] = t.ricarico;
+        riempito[VF_MARGINE] = t.margineRiempito;
+        riempito[VF_RICARICO] = t.ricaricoRiempito;
     };
     Percentuali(record);
     const bool perCodice = c == COL_CODICE_BARRE || c == COL_CODICE;
-    // An emptied code or barcode computes nothing: the row keeps its other cells.
-    const bool calcola = !perCodice || !g->GetCellValue(r, c).empty();
+    // An emptied code or barcode computes nothing: the row keeps its other values.
+    const bool calcola =
+        !perCodice || !(c == COL_CODICE ? record.codice : record.codice_barre).empty();
     bool trovato = false;
     if (perCodice && calcola) {
         RigaFornitura prodotto;
@@ -282,29 +319,24 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             record.tara = prodotto.tara;
             record.peso_netto = prodotto.peso_netto;
             record.colli = prodotto.colli;
-            m_righe[r].lotto = prodotto.lotto;
             Percentuali(prodotto);
         }
     }
 
     const int campo = c >= 0 && c < COLONNE_RIGHE ? VALORE_DI_COLONNA[c] : VF_NESSUNO;
-    // The row's numbers as it keeps them, behind cells that draw prices and costs with
-    // four decimals; the product found fills its cells anew.
-    wxString RigaFornitura::*const campi[VF_NUMERO] = {
-        &RigaFornitura::quantita,        &RigaFornitura::iva_perc,
-        &RigaFornitura::prezzo_base,     &RigaFornitura::sconto,
-        &RigaFornitura::prezzo_unitario, &RigaFornitura::totale,
-        &RigaFornitura::costo_medio,     &RigaFornitura::prezzo_listino,
-        &RigaFornitura::margine,         &RigaFornitura::ricarico};
+    // The row's numbers as it holds them, every digit kept; margin and markup as kept
+    // behind what their cells show, or as typed over it.
     crvNumeriRigaFornitura v;
-    for (int f = 0; f < VF_NUMERO; ++f) {
-        const int col = COLONNA_DI_VALORE[f];
-        const wxString testo = g->GetCellValue(r, col);
-        v.valore[f] = f == VF_MARGINE || f == VF_RICARICO
-                          ? crvRegolePrezzo::Percentuale(testo, memorizzato[f], tenuto[f])
-                      : col == c || trovato ? Reale(testo)
-                                            : NumeroCella(r, col, record.*campi[f]);
-    }
+    for (int f = 0; f < VF_NUMERO; ++f)
+        v.valore[f] = Reale(record.*CAMPI[f]);
+    for (int f : {VF_MARGINE, VF_RICARICO})
+        v.valore[f] = f == campo ? crvRegolePrezzo::Percentuale(digitato, memorizzato[f], tenuto[f])
+                                 : tenuto[f];
+    // A markup or margin typed again as it is shown stands for the one kept: nothing
+    // changes.
+    if ((campo == VF_MARGINE || campo == VF_RICARICO) && v[campo] == tenuto[campo] &&
+        puntatoreDigitato && !digitato.empty())
+        return;
     // A total the user types goes in to the cent, as the supply's totals add cents.
     if (campo == VF_TOTALE) {
         const double centesimi = ImportoAlCentesimo(v[VF_TOTALE]);
@@ -313,27 +345,32 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     }
     if (calcola) {
         crvAritmeticaFornitura::DopoModifica(campo, v);
-        double costoProdotto = 0;
-        auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
-        crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
-        for (int f = 0; f < VF_NUMERO; ++f)
-            if (v.scritto[f])
-                g->SetCellValue(r, COLONNA_DI_VALORE[f], TestoValore(f, v[f]));
+        // The average cost comes from the row's product, quantity and price: an edit of
+        // another cell leaves it, and what follows from it, as it is; so does an average
+        // cost that comes back as the row's own.
+        if (perCodice || c == COL_DESCRIZIONE || c == COL_COSTO_MEDIO || campo == VF_QUANTITA ||
+            campo == VF_PREZZO_BASE || campo == VF_SCONTO || campo == VF_PREZZO_UNITARIO ||
+            campo == VF_TOTALE) {
+            double costoProdotto = 0;
+            auto n = CostoMedio(r, v[VF_QUANTITA], v[VF_PREZZO_UNITARIO], costoProdotto);
+            if (trovato || c == COL_COSTO_MEDIO || !n ||
+                crvRegolePrezzo::IngressoCambiato(v[VF_COSTO_MEDIO], *n))
+                crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
+        }
     }
-
-    record.codice_barre = g->GetCellValue(r, COL_CODICE_BARRE);
-    record.codice = g->GetCellValue(r, COL_CODICE);
-    record.descrizione = g->GetCellValue(r, COL_DESCRIZIONE);
-    for (int f : {VF_QUANTITA, VF_IVA, VF_PREZZO_BASE, VF_SCONTO, VF_PREZZO_UNITARIO, VF_TOTALE,
-                  VF_COSTO_MEDIO})
-        record.*campi[f] = crvNumeri::FormattaG(v[f]);
-    record.prezzo_listino = g->GetCellValue(r, COL_LISTINO);
-    record.prezzo_listino2 = g->GetCellValue(r, COL_LISTINO2);
-    record.prezzo_listino3 = g->GetCellValue(r, COL_LISTINO3);
-    record.ricarico = crvRegolePrezzo::TestoPieno(v[VF_RICARICO]);
-    record.margine = crvRegolePrezzo::TestoPieno(v[VF_MARGINE]);
+    // Into the row go what was computed and what was typed, and the margin and markup
+    // of a product found; the rest stays as held (a product's values as it stores them).
+    for (int f = 0; f < VF_NUMERO; ++f) {
+        const bool percentuale = f == VF_MARGINE || f == VF_RICARICO;
+        // An empty markup or margin goes in as the one that gives the list price back.
+        if (!v.scritto[f] && f != campo && !(trovato && percentuale) &&
+            !(riempito[f] && v[f] == tenuto[f]))
+            continue;
+        record.*CAMPI[f] = f == VF_MARGINE || f == VF_RICARICO ? crvRegolePrezzo::TestoPieno(v[f])
+                                                               : crvNumeri::FormattaG(v[f]);
+    }
     record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
-    m_righe.Sostituisci(r, record);
+    Ridisegna();
     if (RigaCambiata)
         RigaCambiata(static_cast<size_t>(r));
 }

@@ -8,8 +8,8 @@
 
 // The rows grid of a supply. Its rows carry what the shared grid does not know: the
 // price before the one discount, the average cost of the product after this supply,
-// three list prices, markup and margin. A changed cell fills the row's defaults and
-// keeps its number cells numbers; a code or barcode takes the product's purchase
+// three list prices, markup and margin. A changed cell fills the row's defaults; a
+// code or barcode takes the product's purchase
 // price, list prices, markup and margin; the row arithmetic (crvAritmeticaFornitura)
 // computes the rest, the average cost from the product's stock before this supply and
 // every row of the product in it.
@@ -38,6 +38,7 @@ protected:
     // The supply's own columns from its records; the shared ones as the shared grid
     // shows them.
     wxString TestoCella(size_t riga, int colonna) const override;
+    bool ScriviCella(size_t riga, int colonna, const wxString& testo) override;
     void AccodaRigaVuota(bool perTab) override;
 
 private:

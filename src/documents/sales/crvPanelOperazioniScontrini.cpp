@@ -254,9 +254,13 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
 
     m_grigliaRighe = new crvGrigliaModificabile(pagina, ID_GRIGLIA_RIGHE);
     ColoraGriglia(m_grigliaRighe);
-    m_testoRighe = std::make_shared<const std::function<wxString(size_t, int)>>(
-        [this](size_t riga, int colonna) { return TestoCella(riga, colonna); });
-    m_tabellaRighe = new crvTabellaRigheDocumento(COLONNE, m_testoRighe);
+    m_modelloTabella = std::make_shared<
+        const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
+        [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
+        [this](size_t riga, int colonna, const wxString& testo) {
+            m_cellaScritta = {static_cast<int>(riga), colonna, ScriviCella(riga, colonna, testo)};
+        }});
+    m_tabellaRighe = new crvTabellaRigheDocumento(COLONNE, m_modelloTabella);
     m_grigliaRighe->SetTable(m_tabellaRighe, true, wxGrid::wxGridSelectCells);
     const char* etichette[COLONNE] = {"Codice barre",  "Codice",    "Descrizione",
                                       "Unita' misura", "Quantita'", "Prezzo unitario",
@@ -449,7 +453,8 @@ wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const
     case C_UNITA:
         return r.unita_misura;
     case C_QUANTITA:
-        return r.quantita;
+        // As every number is drawn, whatever text an earlier version stored.
+        return crvTabellaRigheDocumento::NumeroScritto(r.quantita);
     case C_PREZZO:
         return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario));
     case C_SCONTO:
@@ -459,6 +464,39 @@ wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const
     default:
         return wxString();
     }
+}
+
+bool crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+    if (riga >= m_righe.GetCount())
+        return false;
+    RigaScontrino& r = m_righe[riga];
+    // What the grid does not show (VAT, the other discounts, the id) stays as the row
+    // has it, and so do the cells not typed into: a price kept with more decimals than
+    // the two drawn stays as kept.
+    static const struct {
+        int colonna;
+        wxString RigaScontrino::*campo;
+        bool numero;
+    } CAMPI[] = {{C_CODICE_BARRE, &RigaScontrino::codice_barre, false},
+                 {C_CODICE, &RigaScontrino::codice, false},
+                 {C_DESCRIZIONE, &RigaScontrino::descrizione, false},
+                 {C_UNITA, &RigaScontrino::unita_misura, false},
+                 {C_QUANTITA, &RigaScontrino::quantita, true},
+                 {C_PREZZO, &RigaScontrino::prezzo_unitario, true},
+                 {C_SCONTO, &RigaScontrino::sconto1, true},
+                 {C_TOTALE, &RigaScontrino::totale, true}};
+    wxString* campo = nullptr;
+    bool numero = false;
+    for (const auto& c : CAMPI)
+        if (c.colonna == colonna) {
+            campo = &(r.*c.campo);
+            numero = c.numero;
+        }
+    if (!campo)
+        return false;
+    const wxString prima = *campo;
+    *campo = numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
+    return crvTabellaRigheDocumento::Cambiato(prima, *campo, numero);
 }
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
@@ -479,21 +517,16 @@ void crvPanelOperazioniScontrini::AggiungiRiga() {
 }
 
 void crvPanelOperazioniScontrini::SostituisciRiga(unsigned indice, const RigaScontrino& riga) {
-    // The grid shows the row as it was until the next refill.
-    m_tabellaRighe->Fissa(static_cast<int>(indice));
     m_righe.Sostituisci(indice, riga);
+    m_grigliaRighe->ForceRefresh();
 }
 
 void crvPanelOperazioniScontrini::EliminaRigheVuote() {
-    // The grid keeps its rows until the next refill, though the records after a
-    // removed one move up.
-    for (size_t i = 0; i < m_righe.GetCount(); ++i)
-        if (crvRigheScontrino::IsVuota(m_righe[i])) {
-            for (int g = 0; g < m_grigliaRighe->GetNumberRows(); ++g)
-                m_tabellaRighe->Fissa(g);
-            break;
-        }
+    const size_t prima = m_righe.GetCount();
     crvRigheScontrino::EliminaVuote(m_righe);
+    // The grid shows the rows that are left, each its own.
+    if (m_righe.GetCount() != prima)
+        AggiornaGrigliaRighe();
 }
 
 void crvPanelOperazioniScontrini::CalcolaTotali() {
@@ -505,29 +538,6 @@ void crvPanelOperazioniScontrini::CalcolaTotali() {
     m_etichettaTotale->SetLabel(wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
     m_etichettaResto->SetLabel(wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
-}
-
-void crvPanelOperazioniScontrini::RigaDaGriglia(int r, RigaScontrino& riga, int digitata) const {
-    // The grid's cells go back into the row; what the grid does not show (VAT, the
-    // other discounts, the id) stays as the row had it.
-    riga.codice_barre = m_grigliaRighe->GetCellValue(r, C_CODICE_BARRE);
-    riga.codice = m_grigliaRighe->GetCellValue(r, C_CODICE);
-    riga.descrizione = m_grigliaRighe->GetCellValue(r, C_DESCRIZIONE);
-    riga.unita_misura = m_grigliaRighe->GetCellValue(r, C_UNITA);
-    // A number cell that still reads as the grid draws the row's own figure gives that
-    // figure, not the drawn text: a price kept with more decimals than the two shown
-    // (a list price with VAT) stays as kept. The cell typed into gives what was typed.
-    auto Numero = [&](int colonna, wxString& campo) {
-        const wxString cella = m_grigliaRighe->GetCellValue(r, colonna);
-        if (colonna == digitata || !m_righe.IsIndice(r) || cella != TestoCella(r, colonna))
-            campo = Breve(cella);
-    };
-    Numero(C_QUANTITA, riga.quantita);
-    Numero(C_PREZZO, riga.prezzo_unitario);
-    Numero(C_SCONTO, riga.sconto1);
-    Numero(C_TOTALE, riga.totale);
-    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
-    riga.compilata = true;
 }
 
 void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testoErrore,
@@ -547,7 +557,7 @@ void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testo
     if (!ok)
         crvSegnalatoreErrori::ErroreDb(testoErrore + (conIstruzione ? sql + " - " : wxString()),
                                        m_db->UltimoErrore());
-    if (trovata && crvNumeri::LeggiReale(m_grigliaRighe->GetCellValue(r, C_QUANTITA)) > giacenza)
+    if (trovata && crvNumeri::LeggiReale(m_righe[r].quantita) > giacenza)
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
                      wxOK);
 }
@@ -558,13 +568,18 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     if (!m_righe.IsIndice(r))
         return;
     SegnaModificaFlag();
-    // The record changes below; the row's other cells keep what they show.
-    m_tabellaRighe->Fissa(r);
-    if (m_grigliaRighe->GetCellValue(r, C_QUANTITA).empty())
-        m_grigliaRighe->SetCellValue(r, C_QUANTITA, "1");
-    for (int v : {C_PREZZO, C_SCONTO, C_TOTALE})
-        if (m_grigliaRighe->GetCellValue(r, v).empty())
-            m_grigliaRighe->SetCellValue(r, v, "0");
+    // A value typed again as it stood changes nothing, and computes nothing.
+    if (m_cellaScritta.riga == r && m_cellaScritta.colonna == c && !m_cellaScritta.cambiata)
+        return;
+    // The cell typed into has put its own field in; empty numbers take their defaults.
+    {
+        RigaScontrino& riga = m_righe[r];
+        if (riga.quantita.empty())
+            riga.quantita = "1";
+        for (wxString* v : {&riga.prezzo_unitario, &riga.sconto1, &riga.totale})
+            if (v->empty())
+                *v = "0";
+    }
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
 
@@ -575,7 +590,8 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     case C_CODICE: {
         // An emptied cell looks nothing up: the empty text would find whatever product
         // has no code, and fill the row with it.
-        if (m_grigliaRighe->GetCellValue(r, c).empty())
+        const wxString codice = c == C_CODICE_BARRE ? m_righe[r].codice_barre : m_righe[r].codice;
+        if (codice.empty())
             break;
         m_rigaRicerca = r;
         // The whole code, letters in either case: a '%' or '_' in it is part of the
@@ -584,11 +600,10 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             wxString("SELECT codice_barre,codice,descrizione,unita_misura_standard,prezzo_listino "
                      "FROM magazzino WHERE (magazzino.") +
             (c == C_CODICE_BARRE ? "codice_barre" : "codice") + " = ? COLLATE NOCASE)";
-        bool ok =
-            m_db->Esegui(sql, {m_grigliaRighe->GetCellValue(r, c)}, [&](const crvRigaDb& prodotto) {
-                ricalcola = CaricaProdottoInRiga(prodotto) || ricalcola;
-                return true;
-            });
+        bool ok = m_db->Esegui(sql, {codice}, [&](const crvRigaDb& prodotto) {
+            ricalcola = CaricaProdottoInRiga(prodotto) || ricalcola;
+            return true;
+        });
         if (!ok)
             crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
                                            m_db->UltimoErrore());
@@ -596,23 +611,19 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     }
     case C_QUANTITA:
     case C_SCONTO:
-        ricalcola = true;
-        break;
     case C_PREZZO:
-        ricalcola = !m_guardiaRicalcolo;
+        ricalcola = true;
         break;
     default:
         break;
     }
     if (m_righe.IsIndice(r)) {
-        RigaScontrino riga = m_righe[r];
-        RigaDaGriglia(r, riga, c);
+        RigaScontrino& riga = m_righe[r];
+        riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+        riga.compilata = true;
         if (ricalcola) {
             // A product found takes the discount its row shows, as a typed row does.
-            m_guardiaRicalcolo = true;
             riga.totale = ImportoRiga(riga);
-            m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
-            m_guardiaRicalcolo = false;
         } else if (c == C_TOTALE) {
             // A typed total stays as typed, taken to the cent, and the price is the one
             // that gives it back with the row's quantity and discount, unrounded: the
@@ -622,15 +633,12 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             const double netto = crvNumeri::LeggiReale(riga.quantita) *
                                  (1 - crvNumeri::LeggiReale(riga.sconto1) / 100);
             riga.totale = Breve(t);
-            m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
             const double prezzo = t / netto;
-            if (netto != 0 && std::isfinite(prezzo)) {
+            // Drawn as the column draws it; the row keeps every digit.
+            if (netto != 0 && std::isfinite(prezzo))
                 riga.prezzo_unitario = Breve(prezzo);
-                // Drawn as the column draws it; the row keeps every digit.
-                m_grigliaRighe->SetCellValue(r, C_PREZZO, crvNumeri::Formatta2f(prezzo));
-            }
         }
-        m_righe.Sostituisci(r, riga);
+        m_grigliaRighe->ForceRefresh();
         // The stock is compared with what the row names now.
         if (c == C_QUANTITA && !m_giacenzaVerificata)
             ControllaGiacenza(r, "Errore durante la lettura del magazzino: ", true);
@@ -649,14 +657,12 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     const int r = m_rigaRicerca;
     if (!m_righe.IsIndice(r))
         return false;
-    RigaScontrino riga = m_righe[r];
+    RigaScontrino& riga = m_righe[r];
     riga.codice_barre = prodotto.Testo(0);
     riga.codice = prodotto.Testo(1);
     riga.descrizione = prodotto.Testo(2);
     riga.unita_misura = prodotto.Testo(3);
-    const wxString quantita =
-        m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
-    riga.quantita = Breve(quantita);
+    riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
     riga.prezzo_unitario = Breve(PrezzoAlPubblico(prodotto.Testo(4)));
     // The discount cell is not applied here; the cell change that looked the product
     // up applies it.
@@ -667,16 +673,7 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     riga.totale = ImportoRiga(riga);
     riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
     riga.compilata = true;
-    // The cells the product fills; the discount cell keeps what it shows.
-    m_tabellaRighe->Fissa(r);
-    m_grigliaRighe->SetCellValue(r, C_CODICE_BARRE, riga.codice_barre);
-    m_grigliaRighe->SetCellValue(r, C_CODICE, riga.codice);
-    m_grigliaRighe->SetCellValue(r, C_DESCRIZIONE, riga.descrizione);
-    m_grigliaRighe->SetCellValue(r, C_QUANTITA, quantita);
-    m_grigliaRighe->SetCellValue(r, C_UNITA, riga.unita_misura);
-    m_grigliaRighe->SetCellValue(r, C_PREZZO, riga.prezzo_unitario);
-    m_grigliaRighe->SetCellValue(r, C_TOTALE, riga.totale);
-    m_righe.Sostituisci(r, riga);
+    m_grigliaRighe->ForceRefresh();
     CalcolaTotali();
     if (!m_rigaSuccessivaPresente) {
         AggiungiRiga();
@@ -688,13 +685,12 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
 void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
     // The row above as it stands, with the figures it keeps rather than the two
     // decimals the grid draws of them.
-    RigaScontrino sopra = m_righe[r - 1];
-    RigaDaGriglia(r - 1, sopra);
+    const RigaScontrino sopra = m_righe[r - 1];
     RigaScontrino riga = m_righe[r];
     riga.codice_barre = sopra.codice_barre;
     riga.codice = sopra.codice;
     riga.descrizione = sopra.descrizione;
-    riga.quantita = m_quantitaProssimaRiga.empty() ? sopra.quantita : Breve(m_quantitaProssimaRiga);
+    riga.quantita = m_quantitaProssimaRiga.empty() ? sopra.quantita : m_quantitaProssimaRiga;
     m_quantitaProssimaRiga.clear();
     riga.unita_misura = sopra.unita_misura;
     riga.prezzo_unitario = sopra.prezzo_unitario;
@@ -992,9 +988,14 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
                 crvSalvataggioDocumento::Azione::SALVATAGGIO,
                 wxString::FromUTF8("La cassa ha ricevuto lo scontrino, ma il salvataggio non è "
                                    "stato confermato: "),
-                codice, motivo) +
-                wxString::FromUTF8("\nLo scontrino resta sullo schermo: salvarlo con OK, che non "
-                                   "lo invia di nuovo alla cassa."));
+                codice, m_db->IsDaRiaprire() ? m_db->UltimoErrore() : motivo) +
+                // A file left to its next opening takes nothing more: OK could not store it.
+                (m_db->IsDaRiaprire()
+                     ? wxString::FromUTF8("\nLo scontrino resta sullo schermo ma non può essere "
+                                          "salvato in questo file: annotarlo prima di chiudere "
+                                          "il programma.")
+                     : wxString::FromUTF8("\nLo scontrino resta sullo schermo: salvarlo con OK, "
+                                          "che non lo invia di nuovo alla cassa.")));
     return false;
 }
 

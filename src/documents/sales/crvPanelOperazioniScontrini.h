@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvModelloRighe.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include "documents/sales/RigaScontrino.h"
 #include <functional>
 #include <memory>
@@ -8,7 +9,6 @@
 class crvCassa;
 class crvRigaDb;
 class crvTabellaQuery;
-class crvTabellaRigheDocumento;
 class vardoGrigliaSelezione;
 class wxCheckBox;
 
@@ -33,7 +33,10 @@ public:
     const arrayRigheScontrini& GetRighe() const { return m_righe; }
     wxString GetId() const { return m_idDocumento; }
     wxString QuantitaProssimaRiga() const { return m_quantitaProssimaRiga; }
-    void ImpostaQuantitaProssimaRiga(const wxString& q) { m_quantitaProssimaRiga = q; }
+    // The quantity F1 gives the next row, read once as a number ("0,5" is 0.5).
+    void ImpostaQuantitaProssimaRiga(const wxString& q) {
+        m_quantitaProssimaRiga = crvTabellaRigheDocumento::NumeroScritto(q);
+    }
 
     // Row operations.
     void AggiungiRiga();
@@ -104,15 +107,15 @@ protected:
     std::vector<crvRigaDocumento> RigheStampa() const override { return {}; }
 
 private:
-    // Row `r` of the grid into `riga` (a copy of its record); `digitata` is the column
-    // just typed into, whose cell counts as typed even where it reads as drawn.
-    void RigaDaGriglia(int r, RigaScontrino& riga, int digitata = -1) const;
     void ControllaGiacenza(int r, const wxString& testoErrore, bool conIstruzione);
     // False when nothing was put in the row.
     bool CaricaProdottoInRiga(const crvRigaDb& prodotto);
     void CopiaRigaPrecedente(int r);
     // The text of a rows grid cell, from the receipt's row.
     wxString TestoCella(size_t riga, int colonna) const;
+    // A cell typed into: its own field of the receipt's row only; false when the row
+    // holds the same value as before.
+    bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     void AccodaRigaVuota();
     // F4 in the rows grid or in a cell being typed into.
     void VaiAllImportoPagato();
@@ -138,13 +141,17 @@ private:
     arrayRigheScontrini m_righe;
     crvTabellaRigheDocumento* m_tabellaRighe = nullptr;
     // Held by the grid's table as a weak_ptr: the grid may outlive this editor.
-    std::shared_ptr<const std::function<wxString(size_t, int)>> m_testoRighe;
+    std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
     crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
     wxString m_quantitaProssimaRiga;
+    // The cell last written, and whether it changed its row.
+    struct {
+        int riga = -1, colonna = -1;
+        bool cambiata = true;
+    } m_cellaScritta;
     bool m_aggiornamentoGriglia = false;
     bool m_giacenzaVerificata = false;
     bool m_guardiaCursore = false;
-    bool m_guardiaRicalcolo = false;
     bool m_rigaSuccessivaPresente = false;
     int m_rigaRicerca = 0;
     crvTabellaQuery* m_tabellaMagazzino = nullptr;

@@ -86,15 +86,15 @@ TEST_F(crvPanelOperazioniFornitureTest, ArticoloSconosciutoPrendeIlPrezzoDellaRi
     EXPECT_EQ(Cella(e, 0, E::COL_IVA), "22");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "2");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "10");
-    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "10");
-    EXPECT_EQ(Cella(e, 0, E::COL_TOTALE), "20");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "10");
+    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "10.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_TOTALE), "20.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "10.0000");
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "10");
     // Listino 130 on one unit at 100: markup 30, margin 23.0769; margin 20 back.
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "1");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "100");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_LISTINO, "130");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "100");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "100.0000");
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "30");
     EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "23.0769");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_MARGINE, "20");
@@ -103,9 +103,9 @@ TEST_F(crvPanelOperazioniFornitureTest, ArticoloSconosciutoPrendeIlPrezzoDellaRi
     // Base 100 less 10% is 90; a typed unit price of 45 gives the base 50.
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_BASE, "100");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_SCONTO, "10");
-    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "90");
+    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "90.0000");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "45");
-    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "50");
+    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "50.0000");
     // Digits are never rounded away; an emptied VAT cell comes back.
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_BASE, "1371.742");
     EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "1234.5678");
@@ -122,12 +122,12 @@ TEST_F(crvPanelOperazioniFornitureTest, IlCodiceCercatoPortaPrezziEMarginiDelPro
     EXPECT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Vite 10");
     EXPECT_EQ(Cella(e, 0, E::COL_QUANTITA), "1");
     // As the warehouse holds them: the purchase price is the base price too.
-    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0");
-    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0");
-    EXPECT_EQ(Cella(e, 0, E::COL_TOTALE), "8.0");
+    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_TOTALE), "8.0000");
     // The product's list price stays; markup and margin follow the new average cost.
     double n = (10 * 5 + 8) / 11.0;
-    EXPECT_NEAR(NumeroCella(e, 0, E::COL_COSTO_MEDIO), n, 1e-9);
+    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].costo_medio), n, 1e-9);
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
     // (20 - n) * 100 / n, a percentage: six significant digits.
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "279.31");
@@ -151,10 +151,10 @@ TEST_F(crvPanelOperazioniFornitureTest, CostoMedioDallaGiacenzaPrimaDellaFornitu
     E* e = NuovaFornitura();
     Intestazione(e);
     RigaPerCodice(e, "V10", {{E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "7"}});
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
     // A second row of the product counts with the first.
     RigaPerCodice(e, "V10", {{E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "9"}});
-    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "7");
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "7.0000");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Prodotto1("quantita_posseduta", id), 30);
@@ -167,9 +167,9 @@ TEST_F(crvPanelOperazioniFornitureTest, CostoMedioDallaGiacenzaPrimaDellaFornitu
     e = ApriFornitura(fornitura, MODO_MODIFICA);
     ASSERT_TRUE(e);
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_DESCRIZIONE, "Vite 10");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "7");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "7.0000");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "20");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), wxString::Format("%g", (50 + 140 + 90) / 40.0));
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::Formatta4f((50 + 140 + 90) / 40.0));
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Prodotto1("quantita_posseduta", id), 40); // by the difference only
@@ -263,7 +263,7 @@ TEST_F(crvPanelOperazioniFornitureTest, UnListinoSenzaCostoResta) {
     E* e = NuovaFornitura();
     Intestazione(e);
     RigaPerCodice(e, "S1");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0.0000");
     auto Digita = [&](int riga, int colonna, const char* testo) {
         crvTest::DigitaInCella(e->m_grigliaRighe, riga, colonna, testo);
     };
@@ -285,7 +285,7 @@ TEST_F(crvPanelOperazioniFornitureTest, UnListinoSenzaCostoResta) {
     EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "23.0769");
     // Now a cost: the list price stays, markup and margin are over the cost.
     Digita(1, E::COL_PREZZO_UNITARIO, "1");
-    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "1");
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "1.0000");
     EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "1.46");
     EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "46");
     EXPECT_EQ(Cella(e, 1, E::COL_MARGINE), "31.5068");
@@ -296,7 +296,8 @@ TEST_F(crvPanelOperazioniFornitureTest, UnListinoSenzaCostoResta) {
     ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
     ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 3);
-    EXPECT_EQ(Cella(e, 2, E::COL_RICARICO), "0.0000");
+    // No markup over a cost that is not known.
+    EXPECT_EQ(Cella(e, 2, E::COL_RICARICO), "");
     Digita(2, E::COL_RICARICO, "50");
     Digita(2, E::COL_IVA, "4");
     EXPECT_EQ(Cella(e, 2, E::COL_MARGINE), "33.3333");
@@ -541,8 +542,8 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         Premi(e, E::ID_NUOVA_RIGA);
         crvTest::CambiaCella(e->m_grigliaRighe, 0, c.colonna, c.cercato);
         EXPECT_EQ(Cella(e, 0, E::COL_CODICE), c.codice);
-        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0");
-        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0000");
+        EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0000");
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
         EXPECT_EQ(Cella(e, 0, E::COL_LISTINO3), "16.0");

@@ -74,12 +74,12 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     EXPECT_EQ(C(0, IVA), "20");
     Cella(0, CODICE, "VT10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
-    EXPECT_EQ(C(0, PREZZO), "2.5");
+    EXPECT_EQ(C(0, PREZZO), "2.5000");
     EXPECT_EQ(C(0, IVA), "22.0");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
     // No stock warning in an order.
     Cella(0, QTA, "10");
-    EXPECT_EQ(C(0, TOT), "25");
+    EXPECT_EQ(C(0, TOT), "25.0000");
     Cella(0, CONSEGNA, "fine mese");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "25.00");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "5.50");
@@ -134,10 +134,10 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoNonCe
     }
     Cella(0, CODICE, "vt10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
-    EXPECT_EQ(C(0, PREZZO), "2.5");
+    EXPECT_EQ(C(0, PREZZO), "2.5000");
     Cella(0, CODICE, "VT1");
     EXPECT_EQ(C(0, DESCR), "Vite 1");
-    EXPECT_EQ(C(0, PREZZO), "2.0");
+    EXPECT_EQ(C(0, PREZZO), "2.0000");
     Cella(0, CODICE, "");
     EXPECT_EQ(C(0, DESCR), "Vite 1") << "no product without a code: nothing changes";
 
@@ -149,7 +149,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, CodiciEsattiEUnCodiceSvuotatoNonCe
     EXPECT_EQ(C(0, DESCR), "Vite 1");
     EXPECT_EQ(C(0, CODICE), "");
     EXPECT_EQ(C(0, QTA), "5");
-    EXPECT_EQ(C(0, PREZZO), "2.0");
+    EXPECT_EQ(C(0, PREZZO), "2.0000");
     EXPECT_EQ(e->GetRighe()[0].descrizione, "Vite 1");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
 }

@@ -81,7 +81,7 @@ TEST_F(crvPanelOperazioniUsciteTest, DallaHomeAllaStampaConPagamentiEGiacenze) {
     EXPECT_EQ(C(0, IVA), "22");
     Cella(0, CODICE, "VT10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
-    EXPECT_EQ(C(0, PREZZO), "5.0");
+    EXPECT_EQ(C(0, PREZZO), "5.0000");
     // More than the stock: a warning, the quantity stays.
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     Cella(0, QTA, "4");
@@ -90,8 +90,8 @@ TEST_F(crvPanelOperazioniUsciteTest, DallaHomeAllaStampaConPagamentiEGiacenze) {
     EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
     Cella(0, SC1, "10");
     Cella(0, SC2, "5");
-    EXPECT_EQ(C(0, TOT), "17.1");
-    EXPECT_EQ(C(0, IVATO), "20.862");
+    EXPECT_EQ(C(0, TOT), "17.1000");
+    EXPECT_EQ(C(0, IVATO), "20.8620");
     e->m_testoSpeseSpedizione->SetValue("10");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "17.10");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "3.76");
@@ -334,7 +334,7 @@ TEST_F(crvPanelOperazioniUsciteTest, RigaDaTabAl20ECodiciSenzaBadareAlleMaiuscol
     }
     // The row found takes the product's average cost.
     Cella(1, CODICE, "vt10");
-    EXPECT_EQ(C(1, PREZZO), "5.0");
+    EXPECT_EQ(C(1, PREZZO), "5.0000");
     EXPECT_EQ(e->GetRighe()[1].codice, "VT10");
 }
 

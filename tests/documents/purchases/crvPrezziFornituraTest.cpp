@@ -11,6 +11,7 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <cmath>
 
 namespace {
 typedef crvPanelOperazioniForniture E;
@@ -66,6 +67,14 @@ protected:
                   listino)
             << codice;
     }
+    // A new supply ready to save.
+    E* FornituraIntestata() {
+        E* e = NuovaFornitura();
+        Intestazione(e);
+        return e;
+    }
+    // The last supply stored, opened to be changed.
+    E* UltimaDaModificare() { return ApriFornitura(UltimaFornitura(), MODO_MODIFICA); }
     long long UltimaFornitura() {
         long long id = 0;
         EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
@@ -139,7 +148,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     }
 
     // Opened again, the stored rows take a VAT rate and keep their list price.
-    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     for (size_t i = 0; i < std::size(casi); ++i) {
         crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
@@ -174,7 +183,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
     EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
               crvNumeri::LeggiReale(crvNumeri::FormattaG(
-                  1100 * crvNumeri::LeggiReale(Cella(e, 0, E::COL_COSTO_MEDIO)) / 100)));
+                  1100 * crvNumeri::LeggiReale(e->GetRighe()[0].costo_medio) / 100)));
 }
 
 // Stock held before the supply counts once at its cost: a stored row removed keeps
@@ -186,7 +195,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Intestazione(e);
     RigaDigitata(e,
                  {{E::COL_CODICE, "V10"}, {E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "5"}});
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "5.0000");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     ASSERT_EQ(DiProdotto("quantita_posseduta", vite), 10);
@@ -205,7 +214,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
     // Ten at 7 typed into the picked row: 20 in stock at 6.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "233.333");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -222,7 +231,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
     RigaDigitata(
         e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
-    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4");
+    EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4000");
     EXPECT_EQ(Cella(e, 1, E::COL_RICARICO), "112.5");
     EXPECT_EQ(Cella(e, 1, E::COL_LISTINO), "0.85");
     Premi(e, E::ID_SALVA);
@@ -239,7 +248,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     Intestazione(e, "3");
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CD"));
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "0.4000");
-    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "112.5");
     EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "52.9412");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -334,7 +343,7 @@ TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
                          {E::COL_QUANTITA, "10"},
                          {E::COL_PREZZO_UNITARIO, "7"}});
         ASSERT_EQ(Cella(e, 0, E::COL_DESCRIZIONE), "Vite 10");
-        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6");
+        ASSERT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
         std::vector<wxString> prima;
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             prima.push_back(Cella(e, 0, c));
@@ -391,8 +400,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
             Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo, c.listino));
         Arrotondati("magazzino", c);
     }
-    E* e = NuovaFornitura();
-    Intestazione(e);
+    E* e = FornituraIntestata();
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -419,13 +427,13 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
 
     // The stored rows refill with four decimals; what they show still stands for the
     // price's own markup and margin.
-    e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
         EXPECT_EQ(Cella(e, r, E::COL_RICARICO),
-                  crvNumeri::Formatta4f(crvNumeri::LeggiReale(c.ricarico)))
+                  crvNumeri::FormattaPercentuale(crvNumeri::LeggiReale(c.ricarico)))
             << c.codice;
         ListinoFermo(
             e, r, c,
@@ -451,11 +459,11 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "N1"));
     EXPECT_EQ(e->GetRighe()[0].costo_medio, "11");
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "11.0000");
-    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100.0000");
-    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50.0000");
+    EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100");
+    EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50");
     // Five at 15 over the four held at 10.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "5");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::FormattaG(115.0 / 9));
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), crvNumeri::Formatta4f(115.0 / 9));
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Conta("magazzino"), 1);
@@ -467,7 +475,7 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
     ASSERT_TRUE(e);
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "6");
-    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13");
+    EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "13.0000");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Conta("magazzino"), 1);
@@ -486,4 +494,112 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     EXPECT_EQ(DiProdotto("quantita_posseduta", p), 4);
     EXPECT_EQ(DiProdotto("quantita_posseduta", altro), 1);
     EXPECT_EQ(Valore("SELECT typeof(lotto) FROM magazzino WHERE codice = 'N1'"), "null");
+}
+
+// A row's price rules run when the user changes one of their inputs to another value.
+// A product, and a stored supply row, whose markup and margin an earlier version
+// stored NULL, 0, rounded to six digits or whole: picked by its code, then its VAT
+// rate, its margin and markup as they show, its unit price and quantity as they stand,
+// and another quantity that leaves the average cost, typed into the cells and left with
+// Enter, leave the list price and the markup and margin it stands for, in the row, the
+// stored row and the product. An empty one is the one that gives the list price back.
+TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
+    const double proprio = (4.5 - 0.37) * 100 / 0.37;
+    const struct {
+        const char *codice, *costo, *listino, *ricarico, *margine; // SQL literals
+        const char *costoDigitato, *ricaricoMostrato, *margineMostrato;
+        double ricaricoTenuto, margineTenuto;
+    } casi[] = {
+        {"NULLO", "10", "15.75", "NULL", "NULL", "10", "57.5", "36.5079", 57.5, 5750 / 157.5},
+        {"ZERO", "10", "15.75", "0", "0", "10", "0", "0", 0, 0},
+        {"TONDO", "0.37", "4.5", "1116.22", "91.7778", "0,37", "1116.22", "91.7778", proprio,
+         proprio * 100 / (proprio + 100)},
+        {"INTERO", "0.37", "4.5", "1116.21621621622", "91.7777777777778", "0,37", "1116.22",
+         "91.7778", proprio, proprio * 100 / (proprio + 100)},
+    };
+    auto Percentuali = [this](const wxString& tabella, const auto& c) {
+        ASSERT_TRUE(Db().Esegui(wxString::Format("UPDATE %s SET ricarico = %s, margine = %s "
+                                                 "WHERE codice = '%s'",
+                                                 tabella, c.ricarico, c.margine, c.codice)));
+    };
+    auto Salvati = [this](const wxString& tabella, const auto& c, const char* quando) {
+        const wxString dove = " FROM " + tabella + " WHERE codice = '" + c.codice + "'";
+        EXPECT_EQ(Colonna("SELECT prezzo_listino" + dove), crvNumeri::LeggiReale(c.listino))
+            << c.codice << " " << tabella << " " << quando;
+        EXPECT_NEAR(Colonna("SELECT ricarico" + dove), c.ricaricoTenuto,
+                    std::fabs(c.ricaricoTenuto) * 1e-13)
+            << c.codice << " " << tabella << " " << quando;
+        EXPECT_NEAR(Colonna("SELECT margine" + dove), c.margineTenuto,
+                    std::fabs(c.margineTenuto) * 1e-13)
+            << c.codice << " " << tabella << " " << quando;
+    };
+    std::vector<long long> id;
+    for (const auto& c : casi) {
+        // Nothing in stock: the average cost is the purchase price, the product's own.
+        id.push_back(Articolo(c.codice, wxString("Articolo ") + c.codice, 0,
+                              crvNumeri::LeggiReale(c.costo), crvNumeri::LeggiReale(c.costo),
+                              crvNumeri::LeggiReale(c.listino)));
+        ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc = 22 WHERE id = ?", {id.back()}));
+        ASSERT_NO_FATAL_FAILURE(Percentuali("magazzino", c));
+    }
+    E* e = FornituraIntestata();
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        RigaDigitata(e, {{E::COL_CODICE, c.codice}});
+        const wxString listino = Cella(e, r, E::COL_LISTINO);
+        EXPECT_EQ(crvNumeri::LeggiReale(listino), crvNumeri::LeggiReale(c.listino)) << c.codice;
+        EXPECT_EQ(Cella(e, r, E::COL_RICARICO), c.ricaricoMostrato) << c.codice;
+        EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margineMostrato) << c.codice;
+        for (const auto& p :
+             std::vector<std::pair<int, wxString>>{{E::COL_IVA, "10"},
+                                                   {E::COL_MARGINE, c.margineMostrato},
+                                                   {E::COL_RICARICO, c.ricaricoMostrato},
+                                                   {E::COL_PREZZO_UNITARIO, c.costoDigitato},
+                                                   {E::COL_QUANTITA, "1"},
+                                                   {E::COL_QUANTITA, "3"},
+                                                   {E::COL_IVA, "22"}}) {
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, p.first, p.second);
+            EXPECT_EQ(Cella(e, r, E::COL_LISTINO), listino) << c.codice << " after " << p.second;
+            EXPECT_EQ(Cella(e, r, E::COL_RICARICO), c.ricaricoMostrato)
+                << c.codice << " after " << p.second;
+            EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margineMostrato)
+                << c.codice << " after " << p.second;
+        }
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (const auto& c : casi) {
+        Salvati("magazzino", c, "after the new supply");
+        Salvati("righe_forniture", c, "after the new supply");
+        // The stored row as an earlier version left it.
+        ASSERT_NO_FATAL_FAILURE(Percentuali("righe_forniture", c));
+    }
+
+    // Opened again: the rows refill with four decimals; the margin and markup typed as
+    // they show and a VAT rate leave the list price and what the row shows of markup
+    // and margin.
+    e = UltimaDaModificare();
+    ASSERT_TRUE(e);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        const int r = static_cast<int>(i);
+        const wxString listino = Cella(e, r, E::COL_LISTINO);
+        // Each as the cell shows it when it is typed.
+        for (int colonna : {E::COL_MARGINE, E::COL_IVA, E::COL_RICARICO, E::COL_MARGINE}) {
+            const wxString testo = colonna == E::COL_IVA ? wxString("4") : Cella(e, r, colonna);
+            crvTest::DigitaInCella(e->m_grigliaRighe, r, colonna, testo);
+            EXPECT_EQ(Cella(e, r, E::COL_LISTINO), listino) << c.codice << " after " << testo;
+        }
+        for (int colonna : {E::COL_RICARICO, E::COL_MARGINE})
+            EXPECT_EQ(crvNumeri::FormattaPercentuale(crvNumeri::LeggiReale(Cella(e, r, colonna))),
+                      colonna == E::COL_RICARICO ? c.ricaricoMostrato : c.margineMostrato)
+                << c.codice << ": " << Cella(e, r, colonna);
+    }
+    Premi(e, E::ID_SALVA);
+    ASSERT_EQ(Editore(), nullptr);
+    for (const auto& c : casi) {
+        Salvati("magazzino", c, "after the stored supply");
+        Salvati("righe_forniture", c, "after the stored supply");
+    }
 }

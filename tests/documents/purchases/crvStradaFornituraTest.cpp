@@ -49,13 +49,13 @@ TEST_F(crvTestForniture, LaStradaDiUnaFornitura) {
 
     // 10 screws at 7 by code; one nut from the warehouse tab, then 4 of them.
     RigaPerCodice(e, "V10", {{E::COL_QUANTITA, "10"}, {E::COL_PREZZO_UNITARIO, "7"}});
-    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_COSTO_MEDIO), "6");
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_COSTO_MEDIO), "6.0000");
     crvTest::Digita(e->m_magazzino->m_testoFiltroCodice, "D5");
     ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
     ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 2);
     crvTest::CambiaCella(e->m_grigliaRighe, 1, E::COL_QUANTITA, "4");
-    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(1, E::COL_COSTO_MEDIO), "12.5");
+    EXPECT_EQ(e->m_grigliaRighe->GetCellValue(1, E::COL_COSTO_MEDIO), "12.5000");
     e->m_testoSpese->SetValue("10");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "140.00");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "170.80");

@@ -25,7 +25,7 @@ TEST_F(crvTestFatture, IMezziCentesimiDiUnaFatturaVannoInSu) {
         crvTest::CambiaCella(e->m_grigliaRighe, r, QTA, "1");
         crvTest::CambiaCella(e->m_grigliaRighe, r, IVA, "22");
         crvTest::CambiaCella(e->m_grigliaRighe, r, PREZZO, prezzo);
-        EXPECT_EQ(e->m_grigliaRighe->GetCellValue(r, TOT), prezzo); // the row keeps its digits
+        EXPECT_EQ(e->GetRighe()[r].totale, prezzo); // the row keeps its digits
     }
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "15.43");

@@ -295,10 +295,12 @@ TEST_F(crvPanelOperazioniDDTTest, AritmeticaDellaRiga) {
         if (k.colonna == QTA)
             Cambia(r, PREZZO, "2.5");
         Cambia(r, k.colonna, k.valore);
-        EXPECT_NEAR(N(r, QTA), k.q, 1e-9) << k.valore;
-        EXPECT_NEAR(N(r, PREZZO), k.p, 1e-9) << k.valore;
-        EXPECT_NEAR(N(r, TOT), k.t, 1e-9) << k.valore;
-        EXPECT_NEAR(N(r, IVATO), k.ti, 1e-9) << k.valore;
+        // The row keeps every digit; the cells draw it with their decimals.
+        const RigaDDT& riga = e->GetRighe()[r];
+        EXPECT_NEAR(crvNumeri::LeggiReale(riga.quantita), k.q, 1e-9) << k.valore;
+        EXPECT_NEAR(crvNumeri::LeggiReale(riga.prezzo_unitario), k.p, 1e-9) << k.valore;
+        EXPECT_NEAR(crvNumeri::LeggiReale(riga.totale), k.t, 1e-9) << k.valore;
+        EXPECT_NEAR(N(r, IVATO), k.ti, 1e-4) << k.valore;
         EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[r].totale), k.t, 1e-9) << k.valore;
     }
 }

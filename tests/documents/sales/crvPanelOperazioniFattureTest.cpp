@@ -93,22 +93,22 @@ TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
     Cambia(0, PREZZO, "10");
     Cambia(0, SC1, "10");
     Cambia(0, SC2, "5");
-    EXPECT_EQ(C(0, TOT), "17.1");
-    EXPECT_EQ(C(0, IVATO), "20.862");
+    EXPECT_EQ(C(0, TOT), "17.1000");
+    EXPECT_EQ(C(0, IVATO), "20.8620");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "17.10");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "3.76");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "20.86");
     Cambia(0, TOT, "17.1");
-    EXPECT_EQ(C(0, PREZZO), "10");
+    EXPECT_EQ(C(0, PREZZO), "10.0000");
 
     Premi(e, NUOVA_RIGA);
     Cambia(1, IVATO, "122");
-    EXPECT_EQ(C(1, TOT), "100");
-    EXPECT_EQ(C(1, PREZZO), "100");
+    EXPECT_EQ(C(1, TOT), "100.0000");
+    EXPECT_EQ(C(1, PREZZO), "100.0000");
     Cambia(1, PREZZO, "1234.5678");
     EXPECT_EQ(e->GetRighe()[1].prezzo_unitario, "1234.5678"); // no digit rounded away
     Cambia(1, QTA, "1000");
-    EXPECT_EQ(C(1, TOT), "1234567.8");
+    EXPECT_EQ(C(1, TOT), "1234567.8000");
     EXPECT_EQ(e->GetRighe()[1].totale, "1234567.8");
 
     // Division by zero leaves the cell it would compute as it was.
@@ -116,15 +116,15 @@ TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
     Cambia(2, PREZZO, "5");
     Cambia(2, QTA, "0");
     Cambia(2, TOT, "30");
-    EXPECT_EQ(C(2, PREZZO), "5");
+    EXPECT_EQ(C(2, PREZZO), "5.0000");
     Cambia(2, QTA, "1");
     Cambia(2, SC1, "100");
     Cambia(2, TOT, "30");
-    EXPECT_EQ(C(2, PREZZO), "5");
+    EXPECT_EQ(C(2, PREZZO), "5.0000");
     Cambia(2, SC1, "0");
     Cambia(2, SC2, "100");
     Cambia(2, TOT, "30");
-    EXPECT_EQ(C(2, PREZZO), "5");
+    EXPECT_EQ(C(2, PREZZO), "5.0000");
     Cambia(2, IVA, "-100");
     wxString prima = C(2, TOT);
     Cambia(2, IVATO, "50");
@@ -157,7 +157,7 @@ TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
     EXPECT_EQ(C(0, DESCR), "Vite 10");
     EXPECT_EQ(C(0, BARRE), "BV10");
     EXPECT_EQ(C(0, UM), "pz");
-    EXPECT_EQ(C(0, IVATO), "3.05");
+    EXPECT_EQ(C(0, IVATO), "3.0500");
     const RigaFattura& r = e->GetRighe()[0];
     EXPECT_EQ(r.lotto, "L7"); // the row keeps the product's batch
     EXPECT_EQ(r.codice, "V10");
@@ -245,7 +245,7 @@ TEST_F(crvPanelOperazioniFattureTest, PagamentiContantiEImportoSaldatoIncollato)
     Premi(e, NUOVO_PAGAMENTO);
     crvTest::CambiaCella(Pagamenti(), 3, P_SALDATO, "niente");
     crvTest::CambiaCella(Pagamenti(), 3, P_IMPORTO, "");
-    EXPECT_EQ(Pagamenti()->GetCellValue(3, P_IMPORTO), "0");
+    EXPECT_EQ(Pagamenti()->GetCellValue(3, P_IMPORTO), "0.00");
     EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "20.00");
 
     // Tab on the last settlement date appends; No to a removal keeps it but marks the change.

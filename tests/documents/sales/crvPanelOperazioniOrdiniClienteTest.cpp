@@ -50,10 +50,10 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     EXPECT_EQ(C(0, IVA), "20");
     Cella(0, QTA, "3");
     Cella(0, PREZZO, "10");
-    EXPECT_EQ(C(0, TOT), "30");
-    EXPECT_EQ(C(0, IVATO), "36");
+    EXPECT_EQ(C(0, TOT), "30.0000");
+    EXPECT_EQ(C(0, IVATO), "36.0000");
     Cella(0, IVATO, "36");
-    EXPECT_EQ(C(0, PREZZO), "10");
+    EXPECT_EQ(C(0, PREZZO), "10.0000");
     Cella(0, CONSEGNA, "entro marzo");
     EXPECT_EQ(e->GetRighe()[0].data_consegna, "entro marzo");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "30.00");
@@ -68,7 +68,7 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     EXPECT_EQ(C(1, DESCR), "Vite 10");
     EXPECT_EQ(C(1, BARRE), "BVT10");
     EXPECT_EQ(C(1, IVA), "22.0");
-    EXPECT_EQ(C(1, PREZZO), "2.5");
+    EXPECT_EQ(C(1, PREZZO), "2.5000");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
     Cella(1, QTA, "50");
     // Leaving the rows grid empties the warehouse filters again.

@@ -75,8 +75,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, ScontiInCascataECalcoliInversi) {
     Cella(0, PREZZO, "100");
     Cella(0, SC1, "10");
     Cella(0, SC2, "5");
-    EXPECT_EQ(C(0, TOT), "171");
-    EXPECT_EQ(C(0, IVATO), "208.62");
+    EXPECT_EQ(C(0, TOT), "171.0000");
+    EXPECT_EQ(C(0, IVATO), "208.6200");
     EXPECT_EQ(Preventivo()->GetRighe()[0].totale, "171");
     EXPECT_EQ(Preventivo()->GetRighe()[0].stato, RIGA_NUOVA);
     EXPECT_EQ(Preventivo()->m_etichettaImponibile->GetLabel(), "171.00");
@@ -84,22 +84,22 @@ TEST_F(crvPanelOperazioniPreventiviTest, ScontiInCascataECalcoliInversi) {
     EXPECT_EQ(Preventivo()->m_etichettaTotale->GetLabel(), "208.62");
     // The total with VAT typed: total and unit price follow, both discounts undone.
     Cella(0, IVATO, "208.62");
-    EXPECT_EQ(C(0, TOT), "171");
-    EXPECT_EQ(C(0, PREZZO), "100");
+    EXPECT_EQ(C(0, TOT), "171.0000");
+    EXPECT_EQ(C(0, PREZZO), "100.0000");
 
     NuovaRiga();
     Cella(1, QTA, "2");
     Cella(1, TOT, "171");
-    EXPECT_EQ(C(1, PREZZO), "85.5");
+    EXPECT_EQ(C(1, PREZZO), "85.5000");
     // An emptied VAT cell becomes 20.
     Cella(1, IVA, "");
     EXPECT_EQ(C(1, IVA), "20");
-    EXPECT_EQ(C(1, IVATO), "205.2");
+    EXPECT_EQ(C(1, IVATO), "205.2000");
 
     // A division by zero leaves the cell it would compute as it was.
     Cella(1, SC1, "100");
     Cella(1, TOT, "50");
-    EXPECT_EQ(C(1, PREZZO), "85.5");
+    EXPECT_EQ(C(1, PREZZO), "85.5000");
     for (int c = QTA; c <= IVATO; ++c)
         EXPECT_FALSE(C(1, c).Lower().Contains("inf") || C(1, c).Lower().Contains("nan")) << c;
 }
@@ -142,8 +142,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, CodiceCercaIlProdottoEGiacenzaAvvisa) {
     EXPECT_EQ(C(0, DESCR), "Vite 10");
     EXPECT_EQ(C(0, UM), "pz");
     EXPECT_EQ(C(0, IVA), "10.0"); // the text the database gives
-    EXPECT_EQ(C(0, PREZZO), "2.5");
-    EXPECT_EQ(C(0, IVATO), "2.75");
+    EXPECT_EQ(C(0, PREZZO), "2.5000");
+    EXPECT_EQ(C(0, IVATO), "2.7500");
     // The row keeps the product's batch, so the stock of that batch is compared.
     EXPECT_EQ(Preventivo()->GetRighe()[0].lotto, "L1");
 
@@ -304,11 +304,11 @@ TEST_F(crvPanelOperazioniPreventiviTest, RicercaMagazzinoSenzaCodiceBarre) {
 // A quote keeps what its rows compute whole: a price from a typed total is not cut
 // to four decimals.
 TEST_F(crvPanelOperazioniPreventiviTest, IValoriCalcolatiRestanoInteri) {
-    NuovoPreventivo();
+    crvPanelOperazioniPreventivi* e = NuovoPreventivo();
     NuovaRiga();
     Cella(0, QTA, "3");
     Cella(0, TOT, "10");
-    EXPECT_NEAR(crvNumeri::LeggiReale(C(0, PREZZO)), 10.0 / 3, 1e-12) << C(0, PREZZO);
+    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].prezzo_unitario), 10.0 / 3, 1e-12);
     Cella(0, PREZZO, "12.34567");
-    EXPECT_NEAR(crvNumeri::LeggiReale(C(0, TOT)), 37.03701, 1e-12) << C(0, TOT);
+    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].totale), 37.03701, 1e-12);
 }

@@ -8,6 +8,7 @@
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTestScontrini.h"
 #include "support/crvSecondoProgramma.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <wx/checkbox.h>
@@ -640,19 +641,20 @@ TEST_F(crvPanelOperazioniScontriniTest, DueProdottiUgualiLoScontrinoNeMuoveUnoSo
     EXPECT_DOUBLE_EQ(Giacenza(altro), 8);
 }
 
-TEST_F(crvPanelOperazioniScontriniTest, CelleScritteRestanoComeScritteFinoAlRiempimento) {
+TEST_F(crvPanelOperazioniScontriniTest, LeCelleMostranoLaRigaComeLaTiene) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 0, "bp1"));
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     EXPECT_EQ(Cella(0, 5), "12.20");
     EXPECT_EQ(Cella(0, 6), "0.00");
-    // The price typed and the total it gives read as written, not as the row's
-    // figures are shown at a refill.
+    // The price typed goes into the row, and the total it gives; the cells show them
+    // as the row holds them, before and after a refill alike.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 5, "7"));
-    EXPECT_EQ(Cella(0, 5), "7");
-    EXPECT_EQ(Cella(0, 7), "7");
+    EXPECT_EQ(Cella(0, 5), "7.00");
+    EXPECT_EQ(Cella(0, 7), "7.00");
     EXPECT_EQ(Cella(0, 1), "P1");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "7");
     EXPECT_EQ(Cassa()->GetRighe()[0].totale, "7");
     // A new row refills the grid from the rows.
     Premi(Cassa()->m_bottoneNuovaRiga);
@@ -888,6 +890,37 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDalMagazzinoConQuantitaNonInteraAlSu
     EXPECT_EQ(Inviati(), "KXCL\n" + righe);
 }
 
+// The quantity F1 gives is a number read once: the row a code fills and the row the
+// program appends after it hold 0.5 and draw it as the quantity column draws numbers,
+// whichever way the row was made (by code, from the warehouse search, copied with F2).
+TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga) {
+    Prodotto("P1", "Penna", "", 100, 10);
+    NuovoScontrino();
+    enum { C_CODICE = 1, C_QUANTITA = 4 };
+    QuantitaDalDialogo("0,5");
+    crvTest::DigitaInCellaETab(Righe(), 0, C_CODICE, "P1");
+    ASSERT_EQ(Righe()->GetNumberRows(), 2);
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Cassa()->GetRighe()[r].quantita, "0.5");
+        EXPECT_EQ(crvTest::TestoDisegnato(Righe(), r, C_QUANTITA, Cartella()), "0.50");
+    }
+    EXPECT_EQ(Cella(0, 7), "6.10");
+    // From the warehouse search, and as a copy of the row above.
+    crvTest::Digita(Cassa()->m_filtroCodice, "P1");
+    ASSERT_EQ(Cassa()->m_grigliaMagazzino->GetNumberRows(), 1);
+    QuantitaDalDialogo("1,5");
+    crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
+    ASSERT_EQ(Righe()->GetNumberRows(), 3);
+    EXPECT_EQ(Cassa()->GetRighe()[2].quantita, "1.5");
+    QuantitaDalDialogo("2,25");
+    Righe()->SetGridCursor(1, 0);
+    crvTest::PremiTasto(Righe(), WXK_F2);
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "2.25");
+    EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 1, C_QUANTITA, Cartella()), "2.25");
+    EXPECT_EQ(Cella(1, 7), "27.45");
+}
+
 // F2 copies the row above with the next-row quantity set through F1: the copy's
 // amount is its own quantity's, on screen, in the stored total and at the register.
 TEST_F(crvPanelOperazioniScontriniTest, LaCopiaConAltraQuantitaHaIlSuoImporto) {
@@ -1058,7 +1091,7 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
     crvTest::DigitaInCella(Righe(), 0, 1, "P1");
     crvTest::DigitaInCella(Righe(), 0, 4, "2");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    ASSERT_EQ(Cella(0, 7), "24.4");
+    ASSERT_EQ(Cella(0, 7), "24.40");
     const struct {
         int colonna;
         const char* codiceBarre;

@@ -406,12 +406,11 @@ TEST_F(crvPanelOperazioniVenditeTest, LaRigaDelTabHaLaSuaIvaInOgniGriglia) {
         wxBitmapButton* nuova;
         const arrayRigheVendite* righe;
         wxString ivaTab;
-        // Totale ivato of the Tab row at price 100 (the expense grid refills after an
-        // edit).
+        // Totale ivato of the Tab row at price 100, drawn from the row.
         wxString ivato;
     };
     const Caso casi[] = {
-        {"righe", e->m_grigliaRighe, e->m_pulsanteNuovaRiga, &e->GetRighe(), "21", "121"},
+        {"righe", e->m_grigliaRighe, e->m_pulsanteNuovaRiga, &e->GetRighe(), "21", "121.0000"},
         {"spese", e->m_grigliaSpese, e->m_pulsanteNuovaSpesa, &e->GetSpese(), "20", "120.0000"},
     };
     for (const Caso& c : casi) {
@@ -554,7 +553,7 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
     crvTest::DigitaInCella(g, 0, PAG_SALDATO, "1.060,5");
     crvTest::DigitaInCellaETab(g, 1, IMPORTO, "60.39");
     EXPECT_EQ(g->GetCellValue(0, IMPORTO), "60.39");
-    EXPECT_EQ(g->GetCellValue(0, PAG_SALDATO), "1060.5");
+    EXPECT_EQ(g->GetCellValue(0, PAG_SALDATO), "1060.50");
     EXPECT_EQ(e->GetPagamenti()[0].importo, "60.39");
     EXPECT_EQ(e->GetPagamenti()[0].importo_saldato, "1060.5");
     EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "1060.50");
@@ -568,7 +567,7 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
             << c.riga << "," << c.colonna;
     // A letter is not a number.
     crvTest::DigitaInCella(g, 1, PAG_SALDATO, "7x");
-    EXPECT_EQ(g->GetCellValue(1, PAG_SALDATO), "7");
+    EXPECT_EQ(g->GetCellValue(1, PAG_SALDATO), "7.00");
     // Tab out of the settlement date of the last instalment keeps the date typed, then
     // appends an instalment.
     enum { DATA_SALDO = 4 };
