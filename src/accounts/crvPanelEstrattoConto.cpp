@@ -11,6 +11,7 @@
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/stattext.h>
 
 // clang-format off
@@ -57,8 +58,8 @@ void crvPanelEstrattoConto::AggiornaEstrattoConto() {
             crvIstruzione saldo = crvQueryEstrattoConto::SaldoPrecedente(m_idCliente, inizio);
             if (!m_db->Esegui(saldo.sql, saldo.parametri, [this](const crvRigaDb& r) {
                     // Each amount to the cent, as the movements' rows add theirs.
-                    m_saldoPrecedente += ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(0)));
-                    m_saldoPrecedente -= ArrotondaDueDecimali(crvNumeri::LeggiReale(r.Testo(1)));
+                    m_saldoPrecedente += ImportoAlCentesimo(r.Reale(0));
+                    m_saldoPrecedente -= ImportoAlCentesimo(r.Reale(1));
                     return true;
                 }))
                 crvSegnalatoreErrori::ErroreDb(saldo.testoErrore, m_db->UltimoErrore(),
@@ -75,10 +76,12 @@ void crvPanelEstrattoConto::AggiornaEstrattoConto() {
     } else {
         MostraRighe({});
     }
-    m_testoSaldoPrecedente->SetLabel(TestoTotale("Saldo precedente", m_saldoPrecedente));
-    m_testoDare->SetLabel(TestoTotale("Dare", m_totaleDare));
-    m_testoAvere->SetLabel(TestoTotale("Avere", m_totaleAvere));
-    m_testoSaldo->SetLabel(TestoTotale("Saldo", m_saldoPrecedente + m_totaleDare - m_totaleAvere));
+    crvTestoEtichetta::Imposta(m_testoSaldoPrecedente,
+                               TestoTotale("Saldo precedente", m_saldoPrecedente));
+    crvTestoEtichetta::Imposta(m_testoDare, TestoTotale("Dare", m_totaleDare));
+    crvTestoEtichetta::Imposta(m_testoAvere, TestoTotale("Avere", m_totaleAvere));
+    crvTestoEtichetta::Imposta(
+        m_testoSaldo, TestoTotale("Saldo", m_saldoPrecedente + m_totaleDare - m_totaleAvere));
 }
 
 void crvPanelEstrattoConto::StampaEstrattoConto() {

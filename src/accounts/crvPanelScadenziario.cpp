@@ -7,6 +7,7 @@
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -68,9 +69,9 @@ void crvPanelScadenziario::AggiornaScadenziario() {
 
 void crvPanelScadenziario::MostraTotali() {
     const double importi = Aggregato(0), saldati = Aggregato(1);
-    m_testoTotale->SetLabel(TestoTotale("Totale", importi));
-    m_testoSaldato->SetLabel(TestoTotale("Saldato", saldati));
-    m_testoDaSaldare->SetLabel(TestoTotale("Da saldare", importi - saldati));
+    crvTestoEtichetta::Imposta(m_testoTotale, TestoTotale("Totale", importi));
+    crvTestoEtichetta::Imposta(m_testoSaldato, TestoTotale("Saldato", saldati));
+    crvTestoEtichetta::Imposta(m_testoDaSaldare, TestoTotale("Da saldare", importi - saldati));
 }
 
 void crvPanelScadenziario::StampaScadenziario() {

@@ -1,6 +1,7 @@
 #include "accounts/crvQueryScadenziario.h"
 #include "common/crvComposizioneQuery.h"
 #include "common/crvModi.h"
+#include "db/crvSqlImporto.h"
 
 namespace {
 struct crvFamiglia {
@@ -56,8 +57,10 @@ crvComposizioneQuery crvQueryScadenziario::Query(int tipo, const wxString& inizi
         return crvComposizioneQuery("");
     const wxString pag = f->pagamenti, doc = f->documenti, con = f->controparte;
     crvComposizioneQuery q("SELECT " + pag + ".data," + con + ".ragione_sociale," + doc +
-                           ".numero," + doc + ".anno," + pag + ".modalita," + pag + ".importo," +
-                           pag + ".importo_saldato FROM " + con + "," + pag + "," + doc);
+                           ".numero," + doc + ".anno," + pag + ".modalita," +
+                           crvSqlImporto::AlCentesimo(pag + ".importo") + "," +
+                           crvSqlImporto::AlCentesimo(pag + ".importo_saldato") + " FROM " + con +
+                           "," + pag + "," + doc);
     q.AggiungiClausola(" (" + pag + "." + f->collegamento + " = " + doc + ".id)");
     q.AggiungiClausola(" (" + pag + ".data_saldo = '')");
     q.AggiungiClausola(" (" + con + ".id = " + doc + "." + f->colonnaControparte + ")");
@@ -75,11 +78,9 @@ std::vector<wxString> crvQueryScadenziario::Somme(int tipo) {
     const crvFamiglia* f = Famiglia(tipo);
     if (!f)
         return {};
-    // Each amount to the cent as its cell shows it; a text (an older file's "12,50")
-    // by its leading number, as the screen has always read it.
-    auto Somma = [](const wxString& c) { return "TOTAL(crv_centesimi(" + c + "))"; };
+    // Each amount to the cent as its cell shows it (an older file's "12,50" is 12.50).
     const wxString pag = f->pagamenti;
-    return {Somma(pag + ".importo"), Somma(pag + ".importo_saldato")};
+    return {crvSqlImporto::Somma(pag + ".importo"), crvSqlImporto::Somma(pag + ".importo_saldato")};
 }
 
 wxString crvQueryScadenziario::TestoErrore() {

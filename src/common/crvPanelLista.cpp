@@ -13,6 +13,7 @@
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "db/crvSqlImporto.h"
 #include "db/crvTransazione.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include <wx/msgdlg.h>
@@ -83,9 +84,10 @@ wxString crvPanelLista::OrdineTotale(const wxString& ordine, const wxString& tab
     return o + "," + tabella + ".id" + (o.Upper().EndsWith(" DESC") ? " DESC" : "");
 }
 
-int crvPanelLista::AggiungiSomma(const wxString& espressione) {
+int crvPanelLista::AggiungiSomma(const wxString& colonna, const wxString& negativoSe) {
     // Each row's amount as its cell shows it, to the cent, so the total is their sum.
-    m_aggregati.push_back("TOTAL(crv_centesimi(" + espressione + "))");
+    m_aggregati.push_back(negativoSe.empty() ? crvSqlImporto::Somma(colonna)
+                                             : crvSqlImporto::Somma(colonna, negativoSe));
     return static_cast<int>(m_aggregati.size()) - 1;
 }
 

@@ -72,10 +72,11 @@ protected:
     void ImpostaQuery(const wxString& select, const wxString& ordine, const wxString& tabella);
     // `ordine` with tabella.id after its keys, unless the id is its last key already.
     static wxString OrdineTotale(const wxString& ordine, const wxString& tabella);
-    // A sum of amounts over the listed rows (an SQL expression on the statement's
-    // tables), each row's taken to the cent as its cell shows it, read with the count
-    // at each reload; SommaLista(its index) after Aggiorna.
-    int AggiungiSomma(const wxString& espressione);
+    // A sum of a stored amount over the listed rows (a column of the statement's
+    // tables), each row's read and taken to the cent as its cell shows it, with a minus
+    // where the SQL condition `negativoSe` holds (crvSqlImporto), read with the count at
+    // each reload; SommaLista(its index) after Aggiorna.
+    int AggiungiSomma(const wxString& colonna, const wxString& negativoSe = {});
     double SommaLista(int i) const;
     // The grid with every row read, for a printout that walks them all; null (after
     // its box) when the rows could not be read, and then nothing is printed.

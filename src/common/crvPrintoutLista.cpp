@@ -22,7 +22,7 @@ double crvPrintoutLista::SommaImporti(const wxGrid& griglia, int colonna) {
     if (!griglia.GetTable())
         return somma;
     for (int r = 0; r < griglia.GetNumberRows(); ++r)
-        somma += ArrotondaDueDecimali(crvDisegnoStampa::Numero(griglia.GetCellValue(r, colonna)));
+        somma += ImportoAlCentesimo(crvDisegnoStampa::Numero(griglia.GetCellValue(r, colonna)));
     return somma;
 }
 

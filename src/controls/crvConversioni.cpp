@@ -72,11 +72,16 @@ double ArrotondaOltreLeCifre(double modulo) {
     std::from_chars(testo, t.ptr, letto);
     return letto;
 }
-} // namespace
-
-double ArrotondaDueDecimali(double valore) {
-    if (!std::isfinite(valore))
-        return valore;
+// A finite value to the cent.
+double Arrotondato(double valore) {
+    // Most amounts are at the cent already: their cents are whole and they are the double
+    // nearest to them, which is what the digits below would give back. Below a thousand
+    // billion fifteen digits reach the cents, so that nothing else can.
+    if (std::fabs(valore) < 1e12) {
+        const double centesimi = std::nearbyint(valore * 100);
+        if (centesimi / 100 == valore)
+            return valore == 0 ? 0.0 : valore;
+    }
     const bool negativo = std::signbit(valore);
     const double modulo = std::fabs(valore);
     // The number as written with fifteen significant digits, d.dddddddddddddde±x: a
@@ -108,10 +113,10 @@ double ArrotondaDueDecimali(double valore) {
     // zero reads "0.00", never "-0.00".
     return negativo && risultato != 0 ? -risultato : risultato;
 }
+} // namespace
 
 double ImportoAlCentesimo(double valore) {
-    const double centesimi = ArrotondaDueDecimali(valore);
-    return std::isfinite(centesimi) ? centesimi : 0;
+    return std::isfinite(valore) ? Arrotondato(valore) : 0;
 }
 
 double ImportoAlCentesimo(const wxString& testo) {

@@ -20,12 +20,8 @@ wxString ConvertiDataDaIso(const wxString& iso);
 // -0.945 -> -0.95, 0.994999 -> 0.99, -0.001 -> 0). The result is the double
 // nearest to those cents. From a thousand billion up, where fifteen digits no longer
 // reach the cents, the shortest text that reads back as the double is rounded so.
-// A value that is not finite is returned as is. Every amount shown, printed, stored
-// or sent with two decimals is taken through here.
-double ArrotondaDueDecimali(double valore);
-
-// The same for an amount that must stay a number, in a sum or a cell: one that is not
-// finite counts as no amount (0). The text form reads the text's leading number as
-// every field and cell is read (crvNumeri::LeggiReale).
+// A value that is not finite counts as no amount (0). Every amount shown, printed,
+// stored or sent with two decimals is taken through here.
 double ImportoAlCentesimo(double valore);
+// The same for a text, read as every field and cell is read (crvNumeri::LeggiReale).
 double ImportoAlCentesimo(const wxString& testo);

@@ -2,41 +2,14 @@
 #include "controls/crvNumeri.h"
 #include "controls/vardoEditoreCellaNumerica.h"
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <string>
-
-namespace {
-// The number the whole text writes in the C locale (blanks around it allowed), or
-// false: a text with anything else in it is not a stored number.
-bool NumeroMemorizzato(const wxString& testo, double& valore) {
-    char buf[64];
-    size_t n = 0;
-    for (wxUniChar c : testo) {
-        if (!c.IsAscii() || n == sizeof buf)
-            return false;
-        buf[n++] = static_cast<char>(c.GetValue());
-    }
-    size_t inizio = 0, fine = n;
-    while (inizio < fine && (buf[inizio] == ' ' || buf[inizio] == '\t'))
-        ++inizio;
-    while (fine > inizio && (buf[fine - 1] == ' ' || buf[fine - 1] == '\t'))
-        --fine;
-    if (inizio < fine && buf[inizio] == '+')
-        ++inizio;
-    // from_chars would also take "inf" and "nan", which are no stored amount.
-    if (inizio == fine || !(std::isdigit(static_cast<unsigned char>(buf[inizio])) ||
-                            buf[inizio] == '-' || buf[inizio] == '.'))
-        return false;
-    auto r = std::from_chars(buf + inizio, buf + fine, valore, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == buf + fine && std::isfinite(valore);
-}
-} // namespace
 
 wxString crvDisegnoCellaNumerica::Testo(const wxString& memorizzato, int decimali) {
+    // A stored text is the number it shows, with a comma or a point ("12,50" draws
+    // 12.50, as every number does).
     double valore = 0;
-    if (!NumeroMemorizzato(memorizzato, valore))
+    if (!crvNumeri::LeggiRealeIntero(memorizzato, valore))
         return memorizzato;
     if (decimali == INTERO) {
         if (valore != std::trunc(valore))

@@ -17,7 +17,10 @@ wxString Fisso(double valore, int decimali) {
 }
 } // namespace
 
-double crvNumeri::LeggiReale(const wxString& testo) {
+namespace {
+// The leading number of the text as LeggiReale reads it, and the index just past it;
+// false (and 0) when there is none or it is beyond a double's range.
+bool Leggi(const wxString& testo, double& valore, size_t& fine) {
     std::string numero;
     size_t i = 0, n = testo.length();
     while (i < n && (testo[i] == ' ' || testo[i] == '\t'))
@@ -35,8 +38,10 @@ double crvNumeri::LeggiReale(const wxString& testo) {
         for (++i; i < n && Cifra(testo[i]); ++i, ++cifre)
             numero += char(testo[i].GetValue());
     }
+    valore = 0;
+    fine = i;
     if (cifre == 0)
-        return 0;
+        return false;
     if (i < n && (testo[i] == 'e' || testo[i] == 'E')) {
         size_t j = i + 1;
         std::string esponente = "e";
@@ -45,19 +50,37 @@ double crvNumeri::LeggiReale(const wxString& testo) {
         size_t inizio = j;
         for (; j < n && Cifra(testo[j]); ++j)
             esponente += char(testo[j].GetValue());
-        if (j > inizio) // "3e" or "3e+" is just 3
+        if (j > inizio) { // "3e" or "3e+" is just 3
             numero += esponente;
+            fine = j;
+        }
     }
-    double valore = 0;
     auto r = std::from_chars(numero.data(), numero.data() + numero.size(), valore,
                              std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too small gives 0 as the number itself would; too large has no value.
+    // Out of range, too small or too large, it reads as 0 and is no number a cell draws.
+    if (r.ec != std::errc() || !std::isfinite(valore)) {
         valore = 0;
-    } else if (r.ec != std::errc() || !std::isfinite(valore)) {
-        valore = 0;
+        return false;
     }
-    return negativo ? -valore : valore;
+    if (negativo)
+        valore = -valore;
+    return true;
+}
+} // namespace
+
+double crvNumeri::LeggiReale(const wxString& testo) {
+    double valore = 0;
+    size_t fine = 0;
+    return Leggi(testo, valore, fine) ? valore : 0;
+}
+
+bool crvNumeri::LeggiRealeIntero(const wxString& testo, double& valore) {
+    size_t fine = 0;
+    if (!Leggi(testo, valore, fine))
+        return false;
+    while (fine < testo.length() && (testo[fine] == ' ' || testo[fine] == '\t'))
+        ++fine;
+    return fine == testo.length();
 }
 
 long crvNumeri::LeggiIntero(const wxString& testo) {
@@ -88,7 +111,7 @@ wxString crvNumeri::DaAscii(const char* testo, size_t lunghezza) {
 
 wxString crvNumeri::Formatta2f(double valore) {
     // Written from the cents the amount is rounded to, so its text is that amount.
-    return Fisso(ArrotondaDueDecimali(valore), 2);
+    return std::isfinite(valore) ? Fisso(ImportoAlCentesimo(valore), 2) : Fisso(valore, 2);
 }
 
 wxString crvNumeri::Formatta4f(double valore) {
@@ -97,6 +120,14 @@ wxString crvNumeri::Formatta4f(double valore) {
 
 wxString crvNumeri::FormattaQuantita(double valore) {
     return Fisso(valore, 2);
+}
+
+wxString crvNumeri::FormattaEsatto(double valore) {
+    if (!std::isfinite(valore))
+        return "0";
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::fixed);
+    return DaAscii(buf, size_t(r.ptr - buf));
 }
 
 wxString crvNumeri::FormattaG(double valore) {

@@ -11,13 +11,16 @@ public:
     // sign, digits with one '.' or ',' as decimal point, an optional exponent);
     // the rest of the text is ignored. No number, or one too large, reads as 0.
     static double LeggiReale(const wxString& testo);
+    // The same number when the whole text is one (blanks around it allowed): "12,50" and
+    // " 3 " are, "3abc" and "" are not; false, and the value 0, otherwise.
+    static bool LeggiRealeIntero(const wxString& testo, double& valore);
 
     // The leading whole number of the text (leading blanks skipped, one optional
     // sign, digits); no number, or one that does not fit a long, reads as 0.
     static long LeggiIntero(const wxString& testo);
 
     // An amount with two decimals and a point, rounded to the cent half up
-    // (ArrotondaDueDecimali: 2.675 -> "2.68", -0.001 -> "0.00"); not finite as
+    // (ImportoAlCentesimo: 2.675 -> "2.68", -0.001 -> "0.00"); not finite as
     // the C library writes it.
     static wxString Formatta2f(double valore);
     // "%.4f" with a point as decimal character.
@@ -31,6 +34,10 @@ public:
     // exponent form: 1234567 -> "1234567", 0.0000001 -> "0.0000001".
     // A value that is not finite is written as "0".
     static wxString FormattaG(double valore);
+    // The shortest text with a point and without exponent that reads back as the same
+    // double (1.1529 -> "1.1529", 0.1 + 0.2 -> "0.30000000000000004"): a stored value
+    // written back as it was. A value that is not finite is written as "0".
+    static wxString FormattaEsatto(double valore);
     // "%g" itself, as the C locale writes it: six significant digits, exponent form
     // for very large or small values (33.333333 -> "33.3333"). For the percentages a
     // field shows (margin, markup), which are not amounts. Not finite: "0".

@@ -27,3 +27,36 @@ wxString crvRigaDb::Testo(int i) const {
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
     return crvDecodificaTesto(t, sqlite3_column_bytes(m_stmt, i));
 }
+
+bool crvLeggiNumero(sqlite3_value* valore, double& numero) {
+    numero = 0;
+    switch (sqlite3_value_type(valore)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        numero = sqlite3_value_double(valore);
+        return true;
+    default: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(valore));
+        numero = crvNumeri::LeggiReale(crvDecodificaTesto(t, t ? sqlite3_value_bytes(valore) : 0));
+        return true;
+    }
+    }
+}
+
+double crvRigaDb::Reale(int i) const {
+    // The column's value is read on the connection's own thread, during the row.
+    double numero = 0;
+    crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero);
+    return numero;
+}
+
+std::optional<double> crvRigaDb::Importo(int i) const {
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT && Testo(i).Strip(wxString::both).empty())
+        return std::nullopt;
+    double numero = 0;
+    if (!crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero))
+        return std::nullopt;
+    return numero;
+}

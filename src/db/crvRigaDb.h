@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <wx/string.h>
 #include <sqlite3.h>
 
@@ -26,7 +27,12 @@ public:
         return t ? t : "";
     }
     long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
-    double Reale(int i) const { return sqlite3_column_double(m_stmt, i); }
+    // A stored number as the program reads one wherever it does: a number as stored, a
+    // text as the number it shows with a comma or a point as its decimal mark (an older
+    // file's "12,50" is 12.5, not SQLite's 12), NULL as 0.
+    double Reale(int i) const;
+    // The same reading of an amount the file may not hold: NULL or an empty text is none.
+    std::optional<double> Importo(int i) const;
 
 private:
     sqlite3_stmt* m_stmt;
@@ -34,3 +40,8 @@ private:
 
 // Decodes bytes stored by any version of the program.
 wxString crvDecodificaTesto(const char* bytes, int len);
+
+// A stored value read as a number, the one reading of crvRigaDb::Reale and of the SQL
+// functions crv_numero and crv_centesimi: a number as stored, a text by its leading
+// number as every field and cell is read (crvNumeri::LeggiReale); false, and 0, for NULL.
+bool crvLeggiNumero(sqlite3_value* valore, double& numero);

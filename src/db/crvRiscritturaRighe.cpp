@@ -96,14 +96,9 @@ bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& tes
     return true;
 }
 
-// A stored number as the rewrite reads it: numbers as they are, a text by its
-// leading decimal number, anything else 0.
+// A stored number as the program reads it; a column the table lacks is 0.
 double LeggiNumero(const crvRigaDb& r, int colonna) {
-    if (colonna >= r.NumeroColonne() || r.IsNull(colonna))
-        return 0;
-    if (r.Tipo(colonna) == SQLITE_INTEGER || r.Tipo(colonna) == SQLITE_FLOAT)
-        return r.Reale(colonna);
-    return crvNumeri::LeggiReale(r.Testo(colonna));
+    return colonna < r.NumeroColonne() ? r.Reale(colonna) : 0;
 }
 
 } // namespace

@@ -76,13 +76,14 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     const std::string prodotti = lista.Testo();
 
     // Last prices: the customer's rows of these products, oldest first, so the last
-    // one read (latest date, then latest row) is the one kept. The database keeps to
-    // rows with the listed codes, so a long history is not read out row by row; the
-    // description is matched here.
+    // one read (latest date, then latest row) is the one kept. A document without a
+    // date has none to be the latest by. The database keeps to rows with the listed
+    // codes, so a long history is not read out row by row; the description is matched
+    // here.
     wxString sqlUltimo = "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM " +
                          m_documenti + " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
-                         " = d.id WHERE d.id_cliente = ? AND r.codice IN (SELECT value FROM "
-                         "json_each(?,'$[0]')) ORDER BY d.data,r.id";
+                         " = d.id WHERE d.id_cliente = ? AND d.data IS NOT NULL AND r.codice IN "
+                         "(SELECT value FROM json_each(?,'$[0]')) ORDER BY d.data,r.id";
     bool ok = db.Esegui(
         sqlUltimo, {crvNumeri::LeggiIntero(idCliente), codici.Testo()}, [&](const crvRigaDb& r) {
             std::string k;

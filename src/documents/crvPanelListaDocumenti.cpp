@@ -9,12 +9,14 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include "documents/crvSalvataggioDocumento.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 crvPanelListaDocumenti::crvPanelListaDocumenti(crvFramePrincipale* frame, crvDatabase* db, int modo,
                                                const wxString& chiaveGriglia)
@@ -121,7 +123,10 @@ crvPanelListaDocumenti::AggiungiCaselle(int id1, const wxString& etichetta1, int
 
 void crvPanelListaDocumenti::AggiungiTotali(int idMostra, int idNascondi,
                                             const std::vector<wxString>& iniziali) {
-    m_sizerTotali = new wxBoxSizer(wxHORIZONTAL);
+    // The totals stand in one row where the width holds them each on one line, and
+    // go on in a second row where it does not (a laptop's 1366 pixels): a total broken
+    // between its name and its amount is not read.
+    m_sizerTotali = new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
     m_mostra = CreaPulsanteImmagine(this, idMostra, 53);
     m_nascondi = CreaPulsanteImmagine(this, idNascondi, 54);
     m_mostra->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MostraTotali(); });
@@ -149,8 +154,12 @@ void crvPanelListaDocumenti::CompletaTotali() {
 }
 
 void crvPanelListaDocumenti::ImpostaTotale(size_t i, const wxString& testo) {
-    if (i < m_totali.size())
-        m_totali[i]->SetLabel(testo);
+    if (i >= m_totali.size())
+        return;
+    // A total asks for the width of its text: the toolkit measures a label it may wrap
+    // by less, and a narrow row would break it between its name and its amount.
+    m_totali[i]->SetMinSize(wxSize(m_totali[i]->GetTextExtent(testo).x, wxDefaultCoord));
+    crvTestoEtichetta::Imposta(m_totali[i], testo);
 }
 
 bool crvPanelListaDocumenti::TotaliVisibili() const {
@@ -162,7 +171,14 @@ void crvPanelListaDocumenti::MostraTotali() {
         t->Show();
     m_mostra->Hide();
     m_nascondi->Show();
+    DisponiTotali();
+}
+
+void crvPanelListaDocumenti::DisponiTotali() {
     m_sizerTotali->Layout();
+    // Another row of totals, or one fewer, takes its height from the grid.
+    if (m_sizerTotali->GetMinSize().y != m_sizerTotali->GetSize().y)
+        Layout();
 }
 
 void crvPanelListaDocumenti::NascondiTotali() {
@@ -170,7 +186,7 @@ void crvPanelListaDocumenti::NascondiTotali() {
         t->Hide();
     m_mostra->Show();
     m_nascondi->Hide();
-    m_sizerTotali->Layout();
+    DisponiTotali();
 }
 
 void crvPanelListaDocumenti::EliminaDocumento(const wxString& domanda, long long id,

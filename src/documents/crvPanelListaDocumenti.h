@@ -63,6 +63,8 @@ protected:
     void ImpostaTotale(size_t i, const wxString& testo);
     void MostraTotali();
     void NascondiTotali();
+    // Lays the totals' bar out again, and the list too where its height changed.
+    void DisponiTotali();
 
     // Asks `domanda` ("Richiesta conferma", Yes/No); on Yes runs every statement with
     // the document's id in one transaction (the header, its rows, its instalments...),

@@ -1,6 +1,7 @@
 #include "documents/crvPanelListaDocumentiSaldati.h"
 #include "common/crvComposizioneQuery.h"
 #include "controls/vardoTestoData.h"
+#include "db/crvSqlImporto.h"
 #include "documents/sales/crvQueryListaFatture.h"
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -50,16 +51,19 @@ void crvPanelListaDocumentiSaldati::ComponiDateESaldato(
     if (!fineIso.empty())
         q.AggiungiClausola(" (" + d + "data <= ?)", {fineIso});
     // An older file's 6.385 settled against 6.39 is drawn 6.39 and 6.39: settled. No
-    // index holds these columns, so the comparison costs no index the list used.
-    const wxString s = "crv_centesimi(" +
-                       (saldatoMostrato.empty() ? d + "importo_saldato" : saldatoMostrato) + ")";
-    const wxString t =
-        "crv_centesimi(" + (totaleMostrato.empty() ? d + "totale_ic" : totaleMostrato) + ")";
-    wxString pagato = " ((" + d + "importo_saldato = -1)";
-    if (daSaldare)
-        pagato += " OR (" + s + " != " + t + ")";
-    if (saldato)
-        pagato += " OR (" + s + " = " + t + ")";
+    // index holds these columns, so the comparison costs no index the list used. Both
+    // boxes ticked admit every row that has both amounts, and read neither.
+    const wxString saldatoColonna = d + "importo_saldato", totaleColonna = d + "totale_ic";
+    wxString pagato = " ((" + saldatoColonna + " = -1)";
+    if (daSaldare && saldato) {
+        pagato += " OR (" + saldatoColonna + " IS NOT NULL AND " + totaleColonna + " IS NOT NULL)";
+    } else if (daSaldare || saldato) {
+        const wxString s =
+            saldatoMostrato.empty() ? crvSqlImporto::AlCentesimo(saldatoColonna) : saldatoMostrato;
+        const wxString t =
+            totaleMostrato.empty() ? crvSqlImporto::AlCentesimo(totaleColonna) : totaleMostrato;
+        pagato += " OR (" + s + (daSaldare ? " != " : " = ") + t + ")";
+    }
     q.AggiungiClausola(pagato + ")");
 }
 

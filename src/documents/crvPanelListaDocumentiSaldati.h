@@ -22,8 +22,9 @@ public:
     // The date bounds and the settlement clause on `tabella`: only a complete date
     // bounds the list; a document whose settled amount is -1 is always listed. The
     // boxes compare the settled amount and the total to the cent, as the cells draw
-    // them: `saldatoMostrato` and `totaleMostrato` where the list shows them otherwise
-    // than stored (empty: the table's importo_saldato and totale_ic).
+    // them: `saldatoMostrato` and `totaleMostrato`, SQL expressions of the amounts to
+    // the cent, where the list shows them otherwise (empty: the table's importo_saldato
+    // and totale_ic, each to the cent).
     static void ComponiDateESaldato(crvComposizioneQuery& q, const wxString& tabella,
                                     const wxString& inizioIso, const wxString& fineIso,
                                     bool saldato, bool daSaldare,

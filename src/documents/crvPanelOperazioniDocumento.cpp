@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
+#include "common/crvOrdineTab.h"
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
@@ -330,6 +331,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
             ImpostaParte(idParte, nomeParte);
     } else if (m_modo == MODO_MODIFICA || m_modo == MODO_VISUALIZZA) {
         CaricaDocumento();
+        CaricaTotali();
     }
     if (m_righeGriglia)
         m_righeGriglia->Aggiorna();
@@ -353,6 +355,8 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         SolaLettura();
 
     SetSizer(principale);
+    // The shared fields are made before each kind's own: Tab follows the screen.
+    crvOrdineTab::ComeDisposto(this);
     Layout();
 }
 
@@ -619,7 +623,7 @@ void crvPanelOperazioniDocumento::ImpostaCaricati(const wxString& numero, const 
 }
 
 void crvPanelOperazioniDocumento::ImpostaParte(const wxString& codice, const wxString& nome) {
-    m_etichettaCodiceParte->SetLabel(codice);
+    crvTestoEtichetta::Imposta(m_etichettaCodiceParte, codice);
     crvTestoEtichetta::Imposta(m_etichettaNomeParte, nome);
 }
 
@@ -746,7 +750,7 @@ void crvPanelOperazioniDocumento::ProponiAgente(wxString codice, wxString nome) 
 }
 
 void crvPanelOperazioniDocumento::ImpostaAgente(const wxString& codice, const wxString& nome) {
-    m_etichettaCodiceAgente->SetLabel(codice);
+    crvTestoEtichetta::Imposta(m_etichettaCodiceAgente, codice);
     crvTestoEtichetta::Imposta(m_etichettaNomeAgente, nome);
 }
 
@@ -770,9 +774,9 @@ void crvPanelOperazioniDocumento::RiempiTestata(crvTestataDocumento& t, const wx
     t.numero = numero;
     t.anno = anno;
     t.testoAggiuntivo = m_testoAggiuntivo->GetValue();
-    t.speseSpedizione = GetSpeseSpedizione();
-    t.imponibile = m_etichettaImponibile->GetLabel();
-    t.totale = m_etichettaTotale->GetLabel();
+    t.speseSpedizione = SpeseDaSalvare();
+    t.imponibile = ImponibileDaSalvare();
+    t.totale = TotaleDaSalvare();
     t.modalitaPagamento = GetModalitaPagamento();
     t.riferimento = GetRiferimento();
 }
@@ -855,7 +859,73 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
         m_framePrincipale->m_modificato = true;
 }
 
+
+void crvPanelOperazioniDocumento::CaricaTotali() {
+    const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
+    const wxString imponibile = tipo.ColonnaImponibile(), totale = tipo.ColonnaTotale();
+    if (totale.empty())
+        return;
+    const wxString& tabella = m_descrizione.tabella;
+    const wxString sql = "SELECT " + totale + "," + (imponibile.empty() ? "NULL" : imponibile) +
+                         "," + (m_testoSpeseSpedizione ? "spese_spedizione" : "NULL") + " FROM " +
+                         tabella + " WHERE (" + tabella + ".id = ?);";
+    crvTotaliDocumento::Salvati salvati;
+    salvati.speseNellImponibile = tipo.SpeseNellImponibile();
+    bool letto = false;
+    LeggiDocumento(tabella, sql, [&](const crvRigaDb& r) {
+        salvati.totale = r.Importo(0);
+        salvati.imponibile = r.Importo(1);
+        m_speseSalvate = r.Importo(2);
+        letto = true;
+        return false;
+    });
+    if (!letto)
+        return;
+    // The shipping shows to the cent, as the totals count it and the list draws it.
+    if (m_speseSalvate)
+        m_testoSpeseSpedizione->SetValue(crvNumeri::Formatta2f(*m_speseSalvate));
+    m_totaliAperti = TotaliAperti{salvati, TotaliCalcolati()};
+}
+
+const crvTotaliDocumento::Salvati*
+crvPanelOperazioniDocumento::SalvatiInVigore(const crvTotaliDocumento& calcolati) const {
+    // Until the rows or the shipping change, the totals are those the document was
+    // saved with: an older file's total off the cent stays as it was.
+    return m_totaliAperti && calcolati.StesseVoci(m_totaliAperti->voci) ? &m_totaliAperti->salvati
+                                                                        : nullptr;
+}
+
 crvTotaliDocumento crvPanelOperazioniDocumento::Totali() const {
+    crvTotaliDocumento t = TotaliCalcolati();
+    if (const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(t))
+        t.ImpostaSalvati(*salvati);
+    return t;
+}
+
+wxString crvPanelOperazioniDocumento::ImponibileDaSalvare() const {
+    const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(TotaliCalcolati());
+    if (salvati && salvati->imponibile)
+        return crvNumeri::FormattaEsatto(*salvati->imponibile);
+    const crvTotaliDocumento t = Totali();
+    const bool spese = m_descrizione.tipo.SpeseNellImponibile();
+    return crvNumeri::Formatta2f(t.Imponibile() + (spese ? t.Spedizione() : 0));
+}
+
+wxString crvPanelOperazioniDocumento::TotaleDaSalvare() const {
+    const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(TotaliCalcolati());
+    if (salvati && salvati->totale)
+        return crvNumeri::FormattaEsatto(*salvati->totale);
+    return crvNumeri::Formatta2f(Totali().Totale());
+}
+
+wxString crvPanelOperazioniDocumento::SpeseDaSalvare() const {
+    if (m_speseSalvate && m_testoSpeseSpedizione && !m_testoSpeseSpedizione->GetValue().empty() &&
+        Spese() == ImportoAlCentesimo(*m_speseSalvate))
+        return crvNumeri::FormattaEsatto(*m_speseSalvate);
+    return GetSpeseSpedizione();
+}
+
+crvTotaliDocumento crvPanelOperazioniDocumento::TotaliCalcolati() const {
     crvTotaliDocumento t = m_descrizione.tipo.Totali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
@@ -909,11 +979,11 @@ void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
         CalcolaInfoPrezzi(static_cast<size_t>(riga));
     else
         letti->second.Scrivi(r);
-    m_etichettaUltimoPrezzo->SetLabel(r.prezzo_ultimo);
-    m_etichettaListino1->SetLabel(r.prezzo_listino);
-    m_etichettaListino2->SetLabel(r.prezzo_listino2);
-    m_etichettaAcquisto->SetLabel(r.costo_acquisto);
-    m_etichettaCostoMedio->SetLabel(r.costo_medio);
+    crvTestoEtichetta::Imposta(m_etichettaUltimoPrezzo, r.prezzo_ultimo);
+    crvTestoEtichetta::Imposta(m_etichettaListino1, r.prezzo_listino);
+    crvTestoEtichetta::Imposta(m_etichettaListino2, r.prezzo_listino2);
+    crvTestoEtichetta::Imposta(m_etichettaAcquisto, r.costo_acquisto);
+    crvTestoEtichetta::Imposta(m_etichettaCostoMedio, r.costo_medio);
 }
 
 // --- handlers ---
@@ -1185,8 +1255,13 @@ wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
 void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
     if (!m_testoSpeseSpedizione)
         return;
-    m_testoSpeseSpedizione->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    wxTextCtrl* campo = m_testoSpeseSpedizione;
+    m_testoSpeseSpedizione->Bind(wxEVT_KILL_FOCUS, [this, campo](wxFocusEvent& e) {
         e.Skip();
+        // The field loses the focus also while the editor is taken down (the window
+        // closed with the focus in it): there is nothing left to round for.
+        if (campo->IsBeingDeleted())
+            return;
         const wxString testo = m_testoSpeseSpedizione->GetValue();
         if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
             crvNumeri::LeggiReale(testo) == Spese())
@@ -1196,7 +1271,7 @@ void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
 }
 
 double crvPanelOperazioniDocumento::Spese() const {
-    return m_testoSpeseSpedizione ? ArrotondaDueDecimali(crvNumeri::LeggiReale(
+    return m_testoSpeseSpedizione ? ImportoAlCentesimo(crvNumeri::LeggiReale(
                                         m_testoSpeseSpedizione->GetValue()))
                                   : 0.0;
 }

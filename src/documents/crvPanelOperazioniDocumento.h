@@ -11,8 +11,8 @@
 //     the document's stock policy (crvPoliticaMagazzino).
 //  2. Give it a column in the table of kinds (crvTipiDocumento.cpp): every choice in
 //     which kinds differ (payments page, VAT rates of the rows, code lookup, stock
-//     check, rounding, the warehouse search's shape and behaviour) is made there, with
-//     no default. Derive its editor from crvPanelOperazioniDocumento and fill a
+//     check, rounding, the totals its header stores, the warehouse search's shape and
+//     behaviour) is made there, with no default. Derive its editor from crvPanelOperazioniDocumento and fill a
 //     crvDescrizioneDocumento, built on its kind: class name, titles, number caption,
 //     numbering table, the party (crvParteDocumento::Cliente() or ::Fornitore()), the
 //     rows grid's columns, the keys of the stored column widths and the control ids.
@@ -63,6 +63,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -340,8 +341,17 @@ protected:
     void SegnaSuTesto(std::initializer_list<wxTextCtrl*> campi);
     void SegnaModificaFlag();
     virtual void CalcolaTotali();
-    // The rows, the instalments and the shipping as the document's kind sums them.
+    // The rows, the instalments and the shipping as the document's kind sums them; for
+    // a stored document whose rows and shipping are still those it was opened with, the
+    // totals it was saved with.
     crvTotaliDocumento Totali() const;
+    // What the save stores as the taxable amount (with the shipping where the kind's
+    // holds it), the total and the shipping: the values the file held, as it held
+    // them, while the document shows them (a shipping typed again as it showed keeps
+    // its value too); else the amounts shown.
+    wxString ImponibileDaSalvare() const;
+    wxString TotaleDaSalvare() const;
+    wxString SpeseDaSalvare() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
     // The number check of the save: false stops it (its box has been shown).
@@ -469,6 +479,13 @@ private:
     void CostruisciDettaglio(wxWindow* pagina);
     void CostruisciPagamenti(wxWindow* pagina);
     void CostruisciTotali(wxBoxSizer* sizer);
+    // After the load: the totals and the shipping the header holds, where the kind
+    // stores them, the shipping drawn to the cent.
+    void CaricaTotali();
+    crvTotaliDocumento TotaliCalcolati() const;
+    // The totals the document was saved with, while `calcolati` (the totals computed
+    // now) come from the rows and shipping it was opened with; else null.
+    const crvTotaliDocumento::Salvati* SalvatiInVigore(const crvTotaliDocumento& calcolati) const;
     void SolaLettura();
     bool HaInfoPrezzi() const { return !m_descrizione.infoPrezzi.tabella.empty(); }
     // Reads row i's price information now, for the customer shown, into the row.
@@ -500,6 +517,15 @@ private:
     std::map<std::string, crvInfoPrezzi::Prezzi> m_prezziLetti;
     wxString m_clientePrezzi;
     bool m_costruito = false;
+    // The totals the opened document was saved with, and the rows and shipping they
+    // stand for (the totals computed from them at the opening).
+    struct TotaliAperti {
+        crvTotaliDocumento::Salvati salvati;
+        crvTotaliDocumento voci;
+    };
+    std::optional<TotaliAperti> m_totaliAperti;
+    // The shipping as the file holds it.
+    std::optional<double> m_speseSalvate;
     // The date fields of the document's own (CampoData), which the date check reads.
     std::vector<vardoTestoData*> m_dateFacoltative;
 };

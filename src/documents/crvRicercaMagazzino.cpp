@@ -3,6 +3,7 @@
 #include "common/crvComposizioneQuery.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -115,6 +116,10 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
         }
     }
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
+    // The costs and the list prices are amounts: two decimals, as every amount cell.
+    for (int c = C_ACQUISTO; c < m_tabella->GetNumberCols(); ++c)
+        if (!m_tabella->GetColLabelValue(c).empty())
+            crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 2);
     m_griglia->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent&) {
         crvRigaDocumento p;
         if (ProdottoScelto && Prodotto(m_griglia->GetGridCursorRow(), p))

@@ -56,10 +56,13 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {CONTROLLATA,      CONTROLLO_BREVE,  NON_CONTROLLATA,  CONTROLLATA,      PROPRIO,          PROPRIO,          CONTROLLO_BREVE,  NON_CONTROLLATA,  NON_CONTROLLATA,  CONTROLLATA,      NON_CONTROLLATA};
     static const Linea<Arrotondamento> ARROTONDAMENTO =
                                            {QUATTRO_DECIMALI, QUATTRO_DECIMALI, NON_ARROTONDATO,  QUATTRO_DECIMALI, PROPRIO,          PROPRIO,          NON_ARROTONDATO,  NON_ARROTONDATO,  NON_ARROTONDATO,  QUATTRO_DECIMALI, NON_ARROTONDATO};
+    // The totals.
     static const Linea<IvaTotali> IVA_TOTALI =
-                                           {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     PROPRIO,          PROPRIO,          IVA_SOMMATA,      IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     IVA_SOMMATA};
+                                           {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     SENZA_IVA,        SENZA_IVA,        IVA_SOMMATA,      IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     IVA_SOMMATA};
     static const Linea<IvaSpese> IVA_SPESE =
                                            {SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_AL_22,      SPESE_SENZA_IVA,  SPESE_SENZA_IVA};
+    static const Linea<TotaliSalvati> TOTALI_SALVATI =
+                                           {IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,TOTALE_IE,        TOTALE,           IMPONIBILE_TOTALE,SENZA_TOTALI,     IMPONIBILE_SPESE, IMPONIBILE_TOTALE,SENZA_TOTALI};
     // The warehouse search.
     static const Linea<FiltroBarre> FILTRO =
                                            {FILTRO_BARRE,     SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     PROPRIO,          PROPRIO,          SENZA_BARRE,      SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     SENZA_BARRE};
@@ -109,7 +112,7 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                          IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i],
                          PREZZO_CODICE.v[i],
                          GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], IVA_SPESE.v[i],
-                         FILTRO.v[i],
+                         TOTALI_SALVATI.v[i], FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
                          APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i],
                          NUMERO_VUOTO.v[i], AGGIORNAMENTO_TESTATA.v[i], CONTROLLO_NUMERO.v[i],
@@ -123,11 +126,10 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                 k.pagamenti.proprio,    k.filtroBarre.proprio,  k.caselle.proprio,
                 k.primaColonna.proprio, k.sestaColonna.proprio, k.listini.proprio,
                 k.apertura.proprio,     k.uscitaRighe.proprio,  k.codiceDigitato.proprio};
-            const bool righe[] = {k.ivaCellaVuota.proprio,  k.ivaNuovaRiga.proprio,
-                                  k.ivaRigaTab.proprio,     k.ivaCodice.proprio,
-                                  k.ivaMagazzino.proprio,   k.confronto.proprio,
-                                  k.prezzoCodice.proprio,   k.giacenza.proprio,
-                                  k.arrotondamento.proprio, k.ivaTotali.proprio};
+            const bool righe[] = {
+                k.ivaCellaVuota.proprio, k.ivaNuovaRiga.proprio, k.ivaRigaTab.proprio,
+                k.ivaCodice.proprio,     k.ivaMagazzino.proprio, k.confronto.proprio,
+                k.prezzoCodice.proprio,  k.giacenza.proprio,     k.arrotondamento.proprio};
             const bool suo = !k.schermo.proprio && k.schermo.valore == SCHERMO_PROPRIO;
             for (bool p : pagina)
                 wxASSERT_MSG(p == suo, wxString("crvTipiDocumento: the column of ") + k.nome +
@@ -198,17 +200,40 @@ bool crvTipiDocumento::Tipo::IvaDalMagazzino() const {
     return Valore(ivaMagazzino, "iva dal magazzino") == IVA_DEL_PRODOTTO;
 }
 
-bool crvTipiDocumento::Tipo::IvaPerRiga() const {
-    return Valore(ivaTotali, "iva dei totali") == IVA_PER_RIGA;
-}
-
 bool crvTipiDocumento::Tipo::QuattroDecimali() const {
     return Valore(arrotondamento, "arrotondamento") == QUATTRO_DECIMALI;
 }
 
 crvTotaliDocumento crvTipiDocumento::Tipo::Totali() const {
-    return crvTotaliDocumento(IvaPerRiga()        ? crvTotaliDocumento::IVA_PER_RIGA
-                              : QuattroDecimali() ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
-                                                  : crvTotaliDocumento::IVA_SOMMATA,
+    const IvaTotali iva = Valore(ivaTotali, "iva dei totali");
+    return crvTotaliDocumento(iva == SENZA_IVA      ? crvTotaliDocumento::SENZA_IVA
+                              : iva == IVA_PER_RIGA ? crvTotaliDocumento::IVA_PER_RIGA
+                              : QuattroDecimali()
+                                  ? crvTotaliDocumento::IVA_SOMMATA_A_QUATTRO_DECIMALI
+                                  : crvTotaliDocumento::IVA_SOMMATA,
                               Valore(ivaSpese, "iva delle spese") == SPESE_AL_22 ? 22 : 0);
+}
+
+const char* crvTipiDocumento::Tipo::ColonnaImponibile() const {
+    const TotaliSalvati t = Valore(totaliSalvati, "totali salvati");
+    return t == IMPONIBILE_TOTALE || t == IMPONIBILE_SPESE ? "totale_ie" : "";
+}
+
+const char* crvTipiDocumento::Tipo::ColonnaTotale() const {
+    switch (Valore(totaliSalvati, "totali salvati")) {
+    case IMPONIBILE_TOTALE:
+    case IMPONIBILE_SPESE:
+        return "totale_ic";
+    case TOTALE_IE:
+        return "totale_ie";
+    case TOTALE:
+        return "totale";
+    case SENZA_TOTALI:
+        break;
+    }
+    return "";
+}
+
+bool crvTipiDocumento::Tipo::SpeseNellImponibile() const {
+    return Valore(totaliSalvati, "totali salvati") == IMPONIBILE_SPESE;
 }

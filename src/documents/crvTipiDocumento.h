@@ -1,11 +1,12 @@
 #pragma once
 // The eleven kinds of document side by side: every choice in which one kind's editor
 // differs from another's (its screen, the payments page, the rows grid's VAT rates,
-// code lookup and stock check, the rounding of rows and totals, the warehouse search's
-// shape, when it is filled, what leaving the rows does to it and whether a typed code
-// narrows it). The table itself is in crvTipiDocumento.cpp, one line per choice and
-// one column per kind, so that a column reads as the kind's row and a line shows at a
-// glance how the FVS differs from the invoice. The save too: what an emptied number
+// code lookup and stock check, the rounding of rows and totals and which totals the
+// header stores, the warehouse search's shape, when it is filled, what leaving the rows
+// does to it and whether a typed code narrows it). The table itself is in
+// crvTipiDocumento.cpp, one line per choice and one column per kind, so that a column
+// reads as the kind's row and a line shows at a glance how the FVS differs from the
+// invoice. The save too: what an emptied number
 // becomes, whether the number must be free, the party and agent it checks, what OK
 // does in view mode.
 //
@@ -76,10 +77,17 @@ public:
     // The values the rows grid computes: rounded to four decimals or not.
     enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
     // The VAT total: each row's VAT rounded to cents before it is added, or summed
-    // unrounded.
-    enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA };
+    // unrounded; or the rows bear none of their own (the receipt's prices hold it, the
+    // sales note's none is due) and each row's amount is added as the row shows it.
+    enum IvaTotali { IVA_PER_RIGA, IVA_SOMMATA, SENZA_IVA };
     // The shipping: no VAT on it, or 22 % summed with the rows' VAT (the supply's).
     enum IvaSpese { SPESE_SENZA_IVA, SPESE_AL_22 };
+    // What the header stores of the totals, which an opened document shows and keeps
+    // until what they come from changes: nothing (the orders); the taxable amount
+    // without the shipping and the total (totale_ie, totale_ic); the same with the
+    // shipping inside the taxable amount (the supply's); the total alone, in totale_ie
+    // (the sales note's) or in totale (the receipt's).
+    enum TotaliSalvati { SENZA_TOTALI, IMPONIBILE_TOTALE, IMPONIBILE_SPESE, TOTALE_IE, TOTALE };
     // The warehouse search: its barcode filter (the first field) or none.
     enum FiltroBarre { FILTRO_BARRE, SENZA_BARRE };
     // Its two price-list boxes ("Prod. a listino", "Prod. non a listino"): they
@@ -141,6 +149,7 @@ public:
         crvVoce<Arrotondamento> arrotondamento;
         crvVoce<IvaTotali> ivaTotali;
         crvVoce<IvaSpese> ivaSpese;
+        crvVoce<TotaliSalvati> totaliSalvati;
         // The warehouse search.
         crvVoce<FiltroBarre> filtroBarre;
         crvVoce<Caselle> caselle;
@@ -167,12 +176,16 @@ public:
         crvFormaRicerca Forma() const;
         bool CaselleSenzaFiltri() const;
         bool IvaDalMagazzino() const;
-        bool IvaPerRiga() const;
         bool QuattroDecimali() const;
         // Empty totals that sum the VAT as the kind does: a kind that rounds its rows
         // to four decimals and sums the VAT unrounded rounds the VAT summed so far to
         // four decimals too, row by row; the shipping's VAT with it where it bears one.
         crvTotaliDocumento Totali() const;
+        // The header's columns of the stored taxable amount and total ("" for one it
+        // does not store), and whether that taxable amount holds the shipping.
+        const char* ColonnaImponibile() const;
+        const char* ColonnaTotale() const;
+        bool SpeseNellImponibile() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is
         // a fault (the editor asked for a choice its kind makes itself).

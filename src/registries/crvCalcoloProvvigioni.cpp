@@ -5,16 +5,16 @@ void crvCalcoloProvvigioni::Ricalcola(int colonna) {
     // A typed amount is kept to the cent, as it shows, and so is what is computed from
     // it: the row's amounts add up as its cells show them.
     if (IsImporto(colonna) && colonna != PERCENTUALE)
-        v[colonna] = ArrotondaDueDecimali(v[colonna]);
+        v[colonna] = ImportoAlCentesimo(v[colonna]);
     switch (colonna) {
     case IMPONIBILE:
     case SPESE:
     case SCONTI:
-        v[NETTO] = ArrotondaDueDecimali((v[IMPONIBILE] - v[SPESE]) - v[SCONTI]);
+        v[NETTO] = ImportoAlCentesimo((v[IMPONIBILE] - v[SPESE]) - v[SCONTI]);
         v[PROVVIGIONE] = Provvigione(v[NETTO], v[PERCENTUALE]);
         break;
     case NETTO:
-        v[SCONTI] = ArrotondaDueDecimali((v[IMPONIBILE] - v[NETTO]) - v[SPESE]);
+        v[SCONTI] = ImportoAlCentesimo((v[IMPONIBILE] - v[NETTO]) - v[SPESE]);
         v[PROVVIGIONE] = Provvigione(v[NETTO], v[PERCENTUALE]);
         break;
     case PERCENTUALE:

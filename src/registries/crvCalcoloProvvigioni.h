@@ -28,7 +28,7 @@ public:
     // The commission on a net amount at a percentage, to the cent: it is stored as
     // it shows, so the commissions' total is the sum of the amounts shown.
     static double Provvigione(double netto, double percentuale) {
-        return ArrotondaDueDecimali(netto / 100 * percentuale);
+        return ImportoAlCentesimo(netto / 100 * percentuale);
     }
 
 private:

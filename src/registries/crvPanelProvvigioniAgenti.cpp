@@ -72,7 +72,8 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     m_griglia->CreateGrid(0, NUMERO_COLONNE, wxGrid::wxGridSelectCells);
     for (int c = 0; c < NUMERO_COLONNE; ++c)
         m_griglia->SetColLabelValue(c, Intestazione(c));
-    for (int c = crvCalcoloProvvigioni::SPESE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
+    // Every amount with two decimals, the taxable amount too (an older row's "10.0").
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
         crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c,
                                                 c == crvCalcoloProvvigioni::PERCENTUALE
                                                     ? crvDisegnoCellaNumerica::QUANTITA
@@ -223,7 +224,7 @@ void crvPanelProvvigioniAgenti::CalcolaTotale() {
     // The amounts as the cells show them, as the printout adds them.
     const double totale =
         crvPrintoutLista::SommaImporti(*m_griglia, crvCalcoloProvvigioni::PROVVIGIONE);
-    m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, "Totale    " + crvNumeri::Formatta2f(totale));
 }
 
 void crvPanelProvvigioniAgenti::RicordaModifica(int riga) {

@@ -1,26 +1,35 @@
 #include "warehouse/crvElencoProdotti.h"
 #include <algorithm>
 #include "common/crvComposizioneQuery.h"
+#include "db/crvSqlImporto.h"
 
 namespace {
-// The stock's cost and the same with its VAT, as their cells show them and their totals
-// add them.
-#define CRV_COSTO_TOTALE "magazzino.costo_medio * magazzino.quantita_posseduta"
-#define CRV_COSTO_IVATO                                                                            \
-    "(magazzino.costo_medio * magazzino.quantita_posseduta) + (magazzino.costo_medio * "           \
-    "magazzino.quantita_posseduta / 100 * magazzino.iva_perc)"
+wxString Letto(const char* colonna) {
+    return crvSqlImporto::Letto(wxString("magazzino.") + colonna);
+}
 
-const char* const SQL_PRODOTTI =
-    "SELECT magazzino.codice,magazzino.descrizione,fornitori.ragione_sociale,magazzino.id,"
-    "magazzino.lotto,magazzino.unita_misura_standard,magazzino.iva_perc,"
-    "magazzino.quantita_posseduta,magazzino.quantita_minima,magazzino.costo_acquisto,"
-    "magazzino.costo_acquisto * magazzino.quantita_posseduta,magazzino.costo_medio,"
-    CRV_COSTO_TOTALE "," CRV_COSTO_IVATO ",magazzino.categoria1,"
-    "magazzino.categoria2,magazzino.a_magazzino,magazzino.prezzo_listino,"
-    "magazzino.prezzo_listino2,datetime(magazzino.ultima_modifica,'localtime'),"
-    "magazzino.id_categoria,magazzino.prezzo_listino3,magazzino.marchio,"
-    "COALESCE(CAST(magazzino.quantita_minima AS REAL), 0) > "
-    "COALESCE(CAST(magazzino.quantita_posseduta AS REAL), 0) FROM magazzino,fornitori";
+// The stock's cost and the same with its VAT, as their cells show them and their totals
+// add them; each stored value read as the program reads it (an older file's "12,50").
+wxString CostoTotale() {
+    return Letto("costo_medio") + " * " + Letto("quantita_posseduta");
+}
+wxString CostoIvato() {
+    return "(" + CostoTotale() + ") + (" + CostoTotale() + " / 100 * " + Letto("iva_perc") + ")";
+}
+
+wxString SqlProdotti() {
+    return "SELECT magazzino.codice,magazzino.descrizione,fornitori.ragione_sociale,magazzino.id,"
+           "magazzino.lotto,magazzino.unita_misura_standard,magazzino.iva_perc,"
+           "magazzino.quantita_posseduta,magazzino.quantita_minima,magazzino.costo_acquisto," +
+           Letto("costo_acquisto") + " * " + Letto("quantita_posseduta") +
+           ",magazzino.costo_medio," + CostoTotale() + "," + CostoIvato() +
+           ",magazzino.categoria1,magazzino.categoria2,magazzino.a_magazzino,"
+           "magazzino.prezzo_listino,magazzino.prezzo_listino2,"
+           "datetime(magazzino.ultima_modifica,'localtime'),magazzino.id_categoria,"
+           "magazzino.prezzo_listino3,magazzino.marchio,COALESCE(" +
+           Letto("quantita_minima") + ", 0) > COALESCE(" + Letto("quantita_posseduta") +
+           ", 0) FROM magazzino,fornitori";
+}
 const char* const TABELLA_GRUPPI = "crv_gruppi_categorie";
 
 // Result column of each kept field, in the order of the fields.
@@ -51,8 +60,8 @@ void crvElencoProdotti::ImpostaCategorie(const std::vector<crvNodoCategoria>& no
 }
 
 crvComposizioneQuery crvElencoProdotti::Query(const crvFiltriMagazzino& f) {
-    crvComposizioneQuery q(f.ordinaPerCategoria ? SQL_PRODOTTI + wxString(",") + TABELLA_GRUPPI
-                                                : wxString(SQL_PRODOTTI));
+    crvComposizioneQuery q(f.ordinaPerCategoria ? SqlProdotti() + "," + TABELLA_GRUPPI
+                                                : SqlProdotti());
     q.AggiungiClausola(" (fornitori.id = magazzino.id_fornitore)");
     if (f.ordinaPerCategoria)
         // Grouped, a product whose category is not in the tree is not listed.
@@ -120,8 +129,8 @@ bool crvElencoProdotti::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri
         db, q,
         // The amounts each to the cent, so that they add up to what the rows show; the
         // stock is a quantity and is added as it is.
-        {"TOTAL(crv_centesimi(" CRV_COSTO_TOTALE "))", "TOTAL(crv_centesimi(" CRV_COSTO_IVATO "))",
-         "TOTAL(magazzino.quantita_posseduta)"});
+        {crvSqlImporto::Somma(CostoTotale()), crvSqlImporto::Somma(CostoIvato()),
+         "TOTAL(" + Letto("quantita_posseduta") + ")"});
 }
 
 // The kept field each grid column shows (8, 9 and 13 are computed from theirs).

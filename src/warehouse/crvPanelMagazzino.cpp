@@ -18,6 +18,7 @@
 #include "warehouse/crvPrintoutListaMagazzino.h"
 #include "warehouse/crvPrintoutListino.h"
 #include "warehouse/crvPubblicatoreSito.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -89,9 +90,13 @@ crvPanelMagazzino::crvPanelMagazzino(crvFramePrincipale* frame, crvDatabase* db,
             Aggiorna();
     };
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
-    // The stock and its minimum are quantities, not amounts: their half cent is not rounded up.
-    for (int c : {3, 4})
-        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, crvDisegnoCellaNumerica::QUANTITA, 8);
+    // The stock and its minimum are quantities, not amounts: their half cent is not rounded
+    // up. The costs and the list prices are amounts, with two decimals as on paper, so that
+    // the totals under the list are the sums of the cells.
+    for (int c = 0; c < m_tabella->GetNumberCols(); ++c)
+        if (const int decimali = crvTabellaMagazzino::Decimali(c))
+            crvDisegnoCellaNumerica::ImpostaColonna(
+                m_griglia, c, decimali, decimali == crvDisegnoCellaNumerica::QUANTITA ? 8 : -1);
     crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = new wxStaticText(this, wxID_ANY, "Magazzino", wxDefaultPosition,
@@ -259,9 +264,11 @@ void crvPanelMagazzino::MostraStato() {
     for (int id : {ID_MODIFICA, ID_ELIMINA, ID_VISUALIZZA, ID_CARICO_SCARICO})
         m_pulsanti[id]->Enable(righe);
     const crvElencoProdotti& e = m_tabella->Elenco();
-    m_totali[0]->SetLabel("Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
-    m_totali[1]->SetLabel("Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
-    m_totali[2]->SetLabel("Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
+    crvTestoEtichetta::Imposta(m_totali[0],
+                               "Imponibile    " + crvNumeri::Formatta2f(e.TotaleImponibile()));
+    crvTestoEtichetta::Imposta(m_totali[1], "Totale    " + crvNumeri::Formatta2f(e.TotaleIvato()));
+    crvTestoEtichetta::Imposta(m_totali[2],
+                               "Quantita'    " + crvNumeri::FormattaQuantita(e.TotaleQuantita()));
     m_griglia->ForceRefresh();
 }
 

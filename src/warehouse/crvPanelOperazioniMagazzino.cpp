@@ -3,6 +3,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvModi.h"
+#include "common/crvOrdineTab.h"
 #include "common/crvStampante.h"
 #include "common/crvElementiPanel.h"
 #include "controls/crvNumeri.h"
@@ -246,6 +247,8 @@ wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
     verticale->Add(rigaPulsanti, 0, wxALL | wxEXPAND, 10);
     SetSizer(verticale);
     m_ultimo = m_base = Stato();
+    // The supplier's button, made after the form, stands above it.
+    crvOrdineTab::ComeDisposto(this);
     m_aggiornamentoInCorso = false;
 }
 

@@ -6,6 +6,8 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/stattext.h>
 
 namespace {
@@ -16,6 +18,12 @@ const char* const ERRORE = "Errore durante la lettura della tabella magazzino: "
 // with the suppliers' totals.
 double CostoMostrato(const wxString& testo) {
     return ImportoAlCentesimo(testo);
+}
+
+// The stock's purchase value, its stored numbers read as the program reads them.
+wxString Valore() {
+    return crvSqlImporto::Letto("magazzino.quantita_posseduta") + " * " +
+           crvSqlImporto::Letto("magazzino.costo_acquisto");
 }
 } // namespace
 
@@ -61,14 +69,13 @@ wxEND_EVENT_TABLE()
     Aggiorna();
 
     m_totaleLista = 0;
-    if (!m_db->Esegui("SELECT (magazzino.quantita_posseduta * magazzino.costo_acquisto) FROM "
-                      "magazzino;",
-                      {}, [this](const crvRigaDb& r) {
-                          m_totaleLista += CostoMostrato(r.Testo(0));
-                          return true;
-                      }))
+    if (!m_db->Esegui("SELECT " + Valore() + " FROM magazzino;", {}, [this](const crvRigaDb& r) {
+            m_totaleLista += CostoMostrato(r.Testo(0));
+            return true;
+        }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
-    m_testoTotaleLista->SetLabel("Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
+    crvTestoEtichetta::Imposta(m_testoTotaleLista,
+                               "Totale lista: " + crvNumeri::FormattaG(m_totaleLista));
     Completa();
 }
 
@@ -81,9 +88,10 @@ void crvPanelVisualizzaListaMagazzino::Aggiorna() {
         riuscita = m_db->Esegui(
             "SELECT fornitori.ragione_sociale,magazzino.codice,magazzino.descrizione,"
             "magazzino.codice_barre,magazzino.quantita_posseduta,magazzino.quantita_minima,"
-            "magazzino.costo_acquisto,(magazzino.quantita_posseduta * magazzino.costo_acquisto) "
-            "FROM magazzino,fornitori WHERE (magazzino.id_fornitore = fornitori.id) AND "
-            "(magazzino.id_fornitore = ?);",
+            "magazzino.costo_acquisto," +
+                Valore() +
+                " FROM magazzino,fornitori WHERE (magazzino.id_fornitore = fornitori.id) AND "
+                "(magazzino.id_fornitore = ?);",
             {m_idFornitori[m_indiceFornitore]}, [&](const crvRigaDb& r) {
                 std::vector<wxString> riga(COLONNE);
                 for (int c = 0; c < COLONNE; ++c)
@@ -95,7 +103,7 @@ void crvPanelVisualizzaListaMagazzino::Aggiorna() {
     MostraRighe(righe);
     if (!riuscita)
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
-    m_testoTotaleFornitore->SetLabel("Totale fornitore: " +
+    crvTestoEtichetta::Imposta(m_testoTotaleFornitore, "Totale fornitore: " +
                                      crvNumeri::FormattaG(m_totaleFornitore));
 }
 

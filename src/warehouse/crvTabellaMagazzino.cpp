@@ -6,11 +6,31 @@ namespace {
 const wxColour ROSSO(255, 100, 100);
 }
 
+int crvTabellaMagazzino::Decimali(int colonna) {
+    switch (colonna) {
+    case 3:
+    case 4:
+        return crvDisegnoCellaNumerica::QUANTITA;
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 crvTabellaMagazzino::crvTabellaMagazzino()
-    : m_attrRosso(new wxGridCellAttr), m_attrRossoNumero(new wxGridCellAttr) {
+    : m_attrRosso(new wxGridCellAttr), m_attrRossoNumero(new wxGridCellAttr),
+      m_attrRossoImporto(new wxGridCellAttr) {
     m_attrRosso->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetBackgroundColour(ROSSO);
     m_attrRossoNumero->SetRenderer(new crvDisegnoCellaNumerica(crvDisegnoCellaNumerica::QUANTITA, 8));
+    m_attrRossoImporto->SetBackgroundColour(ROSSO);
+    m_attrRossoImporto->SetRenderer(new crvDisegnoCellaNumerica(2));
     m_elenco.Lettura().AlCambio = [this] {
         if (AlCambio) {
             AlCambio();
@@ -30,6 +50,7 @@ void crvTabellaMagazzino::SetView(wxGrid* griglia) {
 crvTabellaMagazzino::~crvTabellaMagazzino() {
     m_attrRosso->DecRef();
     m_attrRossoNumero->DecRef();
+    m_attrRossoImporto->DecRef();
 }
 
 bool crvTabellaMagazzino::Carica(crvDatabase& db, const crvFiltriMagazzino& filtri, wxString* sql) {
@@ -57,7 +78,10 @@ wxString crvTabellaMagazzino::GetColLabelValue(int colonna) {
 wxGridCellAttr* crvTabellaMagazzino::GetAttr(int riga, int colonna,
                                              wxGridCellAttr::wxAttrKind kind) {
     if (m_elenco.IsSottoScorta(riga)) {
-        wxGridCellAttr* attr = (colonna == 3 || colonna == 4) ? m_attrRossoNumero : m_attrRosso;
+        const int decimali = Decimali(colonna);
+        wxGridCellAttr* attr = decimali == crvDisegnoCellaNumerica::QUANTITA ? m_attrRossoNumero
+                               : decimali == 2                            ? m_attrRossoImporto
+                                                                          : m_attrRosso;
         attr->IncRef();
         return attr;
     }

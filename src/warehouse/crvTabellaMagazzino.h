@@ -27,6 +27,10 @@ public:
     wxString GetColLabelValue(int colonna) override;
     wxGridCellAttr* GetAttr(int riga, int colonna, wxGridCellAttr::wxAttrKind kind) override;
     void SetView(wxGrid* griglia) override;
+    // How a column draws its numbers (crvDisegnoCellaNumerica): two decimals for the costs
+    // and the list prices, which are amounts, a quantity's for the stock and its minimum;
+    // 0 for a column of texts.
+    static int Decimali(int colonna);
 
 private:
     void Notifica(int righePrima);
@@ -34,4 +38,5 @@ private:
     crvElencoProdotti m_elenco;
     wxGridCellAttr* m_attrRosso;
     wxGridCellAttr* m_attrRossoNumero;
+    wxGridCellAttr* m_attrRossoImporto;
 };

@@ -20,14 +20,15 @@ using P = crvPanelEstrattoConto;
 
 class crvPanelEstrattoContoTest : public crvTestAnagrafiche {
 protected:
-    void Vendita(long id, long cliente, long numero, const wxString& data, double totale) {
+    void Vendita(long id, long cliente, long numero, const wxString& data,
+                 const crvValore& totale) {
         ASSERT_TRUE(Db().Esegui("INSERT INTO vendite (id, numero, anno, id_cliente, data, "
                                 "totale_ic) VALUES (?, ?, 2015, ?, ?, ?)",
                                 {id, numero, cliente, data, totale}))
             << Db().UltimoErrore();
     }
     void Pagamento(long vendita, const crvValore& dataSaldo, const wxString& modalita,
-                   double saldato) {
+                   const crvValore& saldato) {
         ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_vendite (id, id_vendita, data, modalita, "
                                 "importo, importo_saldato, data_saldo) VALUES (NULL, ?, "
                                 "'2015-01-01', ?, 100, ?, ?)",
@@ -277,6 +278,46 @@ TEST_F(crvPanelEstrattoContoTest, TotalsAreTheSumsOfTheAmountsTheRowsShow) {
     EXPECT_EQ(pagine[0].Volte("0.95"), 2) << pagine[0].Testo();
     for (const char* t : {"1.31", "1.89", "9.42"})
         EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
+}
+
+// Amounts an older file keeps as numbers, texts with a comma or a point, off the cent or
+// NULL are read as the numbers they show: each cell draws it with a point and the four
+// totals add it, the balance brought forward too, on screen and on paper.
+TEST_F(crvPanelEstrattoContoTest, EveryStoredFormIsReadAsTheNumberItShows) {
+    InserisciCliente(1, "D'Amico");
+    Vendita(1, 1, 1, "2015-01-10", "12,50");
+    Pagamento(1, "2015-01-20", "Contanti", "10,25");
+    Vendita(2, 1, 2, "2015-02-10", 12.495);
+    Vendita(3, 1, 3, "2015-02-11", crvValore());
+    Pagamento(2, "2015-02-20", "Bonifico", "12,495");
+    Vendita(4, 1, 4, "2015-03-10", "2.50");
+    Pagamento(4, "2015-03-20", "Contanti", 2.5);
+    P* p = Apri();
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 7);
+    const char* const disegnate[][2] = {{"12.50", ""}, {"", "10.25"}, {"12.50", ""}, {"", ""},
+                                        {"", "12.50"}, {"2.50", ""},  {"", "2.50"}};
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_DARE, Cartella()),
+                  disegnate[r][0]);
+        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_AVERE, Cartella()),
+                  disegnate[r][1]);
+    }
+    const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    27.50",
+                                         "Avere    25.25", "Saldo    2.25"};
+    EXPECT_EQ(Totali(p), tutti);
+    {
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
+        ASSERT_EQ(pagine.size(), 1u);
+        for (const char* t : {"Dare 27.50", "Avere 25.25", "Saldo 2.25"})
+            EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+        EXPECT_EQ(pagine[0].Volte("12.50"), 3) << pagine[0].Testo();
+        EXPECT_FALSE(pagine[0].Contiene("12,50")) << pagine[0].Testo();
+    }
+    crvTest::Digita(p->DataInizio(), "01/02/2015");
+    const std::vector<wxString> dal = {"Saldo precedente    2.25", "Dare    15.00",
+                                       "Avere    15.00", "Saldo    2.25"};
+    EXPECT_EQ(Totali(p), dal);
 }
 
 class crvPrintoutEstrattoContoTest : public crvPanelEstrattoContoTest {

@@ -9,6 +9,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "registries/crvTestAnagrafiche.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvSecondoProgramma.h"
@@ -219,8 +220,8 @@ TEST_F(crvPanelScadenziarioBlocchiTest, AnotherConnectionWritingReloadsRowsAndTo
     EXPECT_EQ(Modalita(), attese);
 }
 
-// An older file may hold amounts as text: the totals read each one as its cell reads,
-// the leading number with a comma as the point, as the screen summed its rows before.
+// An older file may hold amounts as text: the cells and the totals read each one as the
+// number it shows, the leading number with a comma as the point.
 TEST_F(crvPanelScadenziarioBlocchiTest, TextAmountsOfAnOlderFileAddAsTheCellsRead) {
     ASSERT_TRUE(Db().Esegui("DELETE FROM pagamenti_fatture"));
     const struct {
@@ -234,7 +235,8 @@ TEST_F(crvPanelScadenziarioBlocchiTest, TextAmountsOfAnOlderFileAddAsTheCellsRea
                                 {wxString(r.importo), wxString(r.saldato)}));
     Premi(Scadenziario(), P::ID_AGGIORNA);
     ASSERT_EQ(Griglia()->GetNumberRows(), 4);
-    EXPECT_EQ(Griglia()->GetCellValue(0, P::COL_IMPORTO), "12,50");
+    EXPECT_EQ(crvTest::TestoDisegnato(Griglia(), 0, P::COL_IMPORTO, Cartella()), "12.50");
+    EXPECT_EQ(crvTest::TestoDisegnato(Griglia(), 1, P::COL_IMPORTO, Cartella()), "3.00");
     // 12.5 + 3 + 7.25 - 25 and 1.5 + 0 + 0.25 + 0.
     EXPECT_EQ(Totali(), Attesi("-2.25", "1.75", "-4.00"));
 }

@@ -49,7 +49,7 @@ protected:
             << Db().UltimoErrore();
     }
     void Rata(const crvFamigliaProva& f, long documento, const wxString& scadenza,
-              const wxString& modalita, const crvValore& importo, double saldato,
+              const wxString& modalita, const crvValore& importo, const crvValore& saldato,
               const crvValore& dataSaldo = wxString()) {
         ASSERT_TRUE(Db().Esegui(wxString("INSERT INTO ") + f.pagamenti + " (id, " + f.collegamento +
                                     ", data, modalita, importo, importo_saldato, data_saldo) "
@@ -72,6 +72,15 @@ protected:
     }
     static std::vector<wxString> Totali(P* p) {
         return {p->GetTotale(), p->GetSaldato(), p->GetDaSaldare()};
+    }
+    // The pages that the panel's print button prints.
+    std::vector<crvPaginaPdf> Stampata(P* p) {
+        return crvTestPdf::StampaCon(
+            [&] {
+                Premi(p, P::ID_STAMPA);
+                return true;
+            },
+            Percorso("scadenziario.pdf"));
     }
 };
 
@@ -142,12 +151,7 @@ TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
         const std::vector<wxString> totali = {"Totale    80.15", "Saldato    2.95",
                                               "Da saldare    77.20"};
         EXPECT_EQ(Totali(p), totali);
-        const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-            [&] {
-                Premi(p, P::ID_STAMPA);
-                return true;
-            },
-            Percorso("scadenziario.pdf"));
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
         ASSERT_EQ(pagine.size(), 1u);
         // The rows, then the sums under them.
         for (const char* t : {"70.13", "0.95", "Totale 80.15", "2.95", "77.20"})
@@ -156,6 +160,48 @@ TEST_F(crvPanelScadenziarioTest, HalfCentsRoundUpOnScreenAndOnPaper) {
         EXPECT_EQ(pagine[0].Volte("1.00"), 2) << pagine[0].Testo();
         for (const char* t : {"70.12", "0.94", "80.14", "77.18"})
             EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
+        Premi(p, P::ID_ESCI);
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + f.pagamenti));
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + f.documenti));
+    }
+}
+
+// Instalments an older file keeps as texts with a comma, off the cent or NULL are read
+// as the numbers they show, in each family's schedule: each cell draws it with a point,
+// the sums add it, on screen and on paper.
+TEST_F(crvPanelScadenziarioTest, EveryStoredFormIsReadAsTheNumberItShows) {
+    long controparte = 0;
+    for (const crvFamigliaProva& f : FAMIGLIE) {
+        SCOPED_TRACE(f.titolo);
+        Controparte(f, ++controparte, "Rossi");
+        Documento(f, 1, 11, controparte);
+        Rata(f, 1, "2015-02-01", "Contanti", "12,50", "10,25");
+        Rata(f, 1, "2015-03-01", "Bonifico", 12.495, "0,00");
+        Rata(f, 1, "2015-04-01", "Bonifico", "12,495", crvValore());
+        Rata(f, 1, "2015-05-01", "Bonifico", crvValore(), 12.5);
+        (m_frame->*f.apri)();
+        P* p = Scadenziario();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->Griglia()->GetNumberRows(), 4);
+        const char* const celle[][2] = {
+            {"12.50", "10.25"}, {"12.50", "0.00"}, {"12.50", ""}, {"", "12.50"}};
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_IMPORTO, Cartella()),
+                      celle[r][0])
+                << r;
+            EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_SALDATO, Cartella()),
+                      celle[r][1])
+                << r;
+        }
+        const std::vector<wxString> totali = {"Totale    37.50", "Saldato    22.75",
+                                              "Da saldare    14.75"};
+        EXPECT_EQ(Totali(p), totali);
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
+        ASSERT_EQ(pagine.size(), 1u);
+        for (const char* t : {"Totale 37.50", "22.75", "14.75", "10.25"})
+            EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+        EXPECT_FALSE(pagine[0].Contiene("12,50")) << pagine[0].Testo();
         Premi(p, P::ID_ESCI);
         crvTest::SvuotaEventi();
         ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + f.pagamenti));

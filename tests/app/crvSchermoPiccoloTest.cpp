@@ -6,11 +6,11 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestGestoreFinestre.h"
+#include "support/crvTestSchermo.h"
 #include "accounts/crvPanelEstrattoConto.h"
 #include "controls/crvTestoEtichetta.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
-#include "warehouse/crvProcessoProva.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
@@ -186,39 +186,12 @@ void GriglieMostrateIntere(wxFrame* finestra, wxWindow* panel, const wxString& n
     }
 }
 
-// What the screen shows, as a PNG in CORVANE_TEST_FOTO's folder when that is set, to
-// look at by eye.
-void Fotografa(const wxString& nome) {
-    const char* cartella = std::getenv("CORVANE_TEST_FOTO");
-    if (!cartella || !*cartella)
-        return;
-    Attendi();
-    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    const int larghezza = DisplayWidth(d, DefaultScreen(d));
-    const int altezza = DisplayHeight(d, DefaultScreen(d));
-    XImage* x = XGetImage(d, DefaultRootWindow(d), 0, 0, unsigned(larghezza), unsigned(altezza),
-                          AllPlanes, ZPixmap);
-    ASSERT_TRUE(x);
-    wxImage immagine(larghezza, altezza);
-    for (int r = 0; r < altezza; ++r)
-        for (int c = 0; c < larghezza; ++c) {
-            const unsigned long p = XGetPixel(x, c, r);
-            immagine.SetRGB(c, r, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
-        }
-    XDestroyImage(x);
-    wxString file = nome;
-    for (auto ch : file)
-        if (!wxIsalnum(ch))
-            ch = '-';
-    immagine.SaveFile(wxString(cartella) + "/" + file + ".png", wxBITMAP_TYPE_PNG);
-}
-
 // All the shown screen holds: buttons, grids and labels.
 void MostratiInteri(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
     PulsantiMostratiRaggiungibili(finestra, panel, nome);
     GriglieMostrateIntere(finestra, panel, nome);
     TestiMostratiInteri(finestra, panel, nome);
-    Fotografa(nome);
+    crvTest::Fotografa(nome);
 }
 
 void Schede(wxWindow* w, std::vector<wxBookCtrlBase*>& trovate) {
@@ -248,47 +221,10 @@ void OgniPulsanteRaggiungibile(wxFrame* finestra, wxWindow* panel, const wxStrin
     }
 }
 
-struct crvPanelDaAprire {
-    const char* nome;
-    std::function<void(crvFramePrincipale*)> apri;
-};
+using crvPanelDaAprire = crvSchermoDaAprire;
 
-class crvSchermoPiccoloFiglio : public crvTestAmbiente {
+class crvSchermoPiccoloFiglio : public crvTestSchermoFiglio {
 protected:
-    void SetUp() override {
-        crvTestAmbiente::SetUp();
-        ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), wxSize(1366, 768))
-            << "not started on the laptop screen";
-        ASSERT_TRUE(crvTestGestoreFinestre::Attivo()) << "no window manager on this screen";
-        m_db = crvTest::CreaDatabase(Percorso("archivio.crv"));
-        ASSERT_TRUE(m_db);
-    }
-    // The main window as the program opens it, once the window manager has framed and
-    // maximised it: its size stays the same a few turns of the event loop in a row.
-    crvFramePrincipale* Apri() {
-        crvFramePrincipale* f = new crvFramePrincipale();
-        f->m_db = m_db.get();
-        f->AdattaAlloSchermo();
-        f->Show();
-        const wxLongLong limite = wxGetLocalTimeMillis() + 10000;
-        wxRect prima;
-        int ferma = 0;
-        while (ferma < 5 && wxGetLocalTimeMillis() < limite) {
-            Attendi();
-            wxMilliSleep(20);
-            const wxRect ora(f->GetScreenPosition(), f->GetClientSize());
-            ferma = f->IsMaximized() && ora == prima ? ferma + 1 : 0;
-            prima = ora;
-        }
-        EXPECT_EQ(ferma, 5) << "the window manager did not settle the window";
-        return f;
-    }
-    void Chiudi(crvFramePrincipale* f) {
-        f->m_db = nullptr;
-        f->m_modificato = false;
-        f->Destroy();
-        crvTest::SvuotaEventi();
-    }
     // Each panel in a main window of its own.
     void OgniPanelRaggiungibile(const std::vector<crvPanelDaAprire>& elenco) {
         for (const crvPanelDaAprire& e : elenco) {
@@ -300,7 +236,6 @@ protected:
             Chiudi(f);
         }
     }
-    std::unique_ptr<crvDatabase> m_db;
 };
 } // namespace
 
@@ -345,29 +280,7 @@ using F = crvFramePrincipale;
 
 // Every editor, new and empty, as its list opens it.
 const std::vector<crvPanelDaAprire>& Editor() {
-    static const std::vector<crvPanelDaAprire> v = {
-        {"invoice", [](F* f) { f->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "", "", "", ""); }},
-        {"FVS", [](F* f) { f->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", ""); }},
-        {"delivery note", [](F* f) { f->ApriPanelOperazioniDDTDaDDT(MODO_NUOVO, "-1", true, "", ""); }},
-        {"pro-forma sale", [](F* f) { f->ApriPanelOperazioniVenditeDaVendite(MODO_NUOVO, "-1", true, "", "", "", ""); }},
-        {"sales note", [](F* f) { f->ApriPanelOperazioniNoteVenditaDaNoteVendita(MODO_NUOVO, "-1", true, "", ""); }},
-        {"receipt", [](F* f) {
-             // It opens the register's port at once and says it cannot.
-             crvTestDialoghi::Get().Rispondi(wxID_OK);
-             f->ApriPanelOperazioniScontriniDaScontrini(MODO_NUOVO, "-1");
-         }},
-        {"quote", [](F* f) { f->ApriPanelOperazioniPreventiviDaPreventivi(MODO_NUOVO, "-1", true, "", ""); }},
-        {"customer order", [](F* f) { f->ApriPanelOperazioniOrdiniClienteDaOrdiniCliente(MODO_NUOVO, "-1", true, "", ""); }},
-        {"supply", [](F* f) { f->ApriPanelOperazioniFornitureDaForniture(MODO_NUOVO, "-1"); }},
-        {"outgoing document", [](F* f) { f->ApriPanelOperazioniUsciteDaUscite(MODO_NUOVO, "-1", true, "", ""); }},
-        {"supplier order", [](F* f) { f->ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(MODO_NUOVO, "-1", true, "", ""); }},
-        {"customer", [](F* f) { f->ApriPanelOperazioniClientiDaClienti(MODO_NUOVO, -1); }},
-        {"supplier", [](F* f) { f->ApriPanelOperazioniFornitoriDaFornitori(MODO_NUOVO, -1); }},
-        {"agent", [](F* f) { f->ApriPanelOperazioniAgentiDaAgenti(MODO_NUOVO, -1); }},
-        {"collaborator", [](F* f) { f->ApriPanelOperazioniCollaboratoriDaCollaboratori(MODO_NUOVO, -1); }},
-        {"product", [](F* f) { f->ApriPanelOperazioniMagazzinoDaMagazzino(MODO_NUOVO, -1); }},
-    };
-    return v;
+    return crvTest::Editori();
 }
 
 // The reports and tools opened from the lists, and the screens no home button leads to.
@@ -524,7 +437,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteSiVedeSenzaScorrere) {
         "INSERT INTO magazzino (id, codice, descrizione) VALUES (1, 'A1', 'Prodotto')"));
     crvFramePrincipale* f = Apri();
     PulsantiVisibiliSenzaScorrere(f, f->m_panelPrincipale, "home panel");
-    Fotografa("home panel as it opens");
+    crvTest::Fotografa("home panel as it opens");
     Chiudi(f);
     for (const crvPanelDaAprire& e : Liste()) {
         f = Apri();
@@ -532,7 +445,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteSiVedeSenzaScorrere) {
         Attendi();
         ASSERT_NE(f->PanelMostrato(), f->m_panelPrincipale) << e.nome;
         PulsantiVisibiliSenzaScorrere(f, f->PanelMostrato(), e.nome);
-        Fotografa(wxString(e.nome) + " as it opens");
+        crvTest::Fotografa(wxString(e.nome) + " as it opens");
         Chiudi(f);
     }
 }
@@ -653,20 +566,9 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_LaRicercaDelloScontrinoMostraIProdotti)
 }
 
 namespace {
-// The most common laptop screen: a test process of its own with an X server of that size.
+// The most common laptop screen, under a window manager as a desktop shows it.
 void InUnoSchermo1366x768(const std::string& figlio) {
-    // Under a window manager, as a desktop shows it.
-    crvProcessoProva processo({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                               "--gtest_filter=crvSchermoPiccoloFiglio.DISABLED_" + figlio},
-                              {{"CORVANE_TEST_SCHERMO", "1366x768"},
-                               {"CORVANE_TEST_DISPLAY", ""},
-                               {"CORVANE_TEST_GESTORE_FINESTRE", "openbox"}});
-    ASSERT_TRUE(processo.Avviato());
-    processo.Ingresso(std::string());
-    const int codice = processo.Attendi(240000);
-    EXPECT_EQ(codice, 0) << processo.Uscita();
-    EXPECT_NE(processo.Uscita().find("[  PASSED  ] 1 test"), std::string::npos)
-        << processo.Uscita();
+    crvTest::InUnoSchermo("crvSchermoPiccoloFiglio.DISABLED_" + figlio, "1366x768");
 }
 } // namespace
 

@@ -69,7 +69,7 @@ TEST(crvConversioni, ConvertiDataMemorizzataInIso) {
 }
 
 // Half a cent rounds up, away from zero, on the amount as written with fifteen digits.
-TEST(crvConversioni, ArrotondaDueDecimali) {
+TEST(crvConversioni, ImportoAlCentesimo) {
     struct {
         double valore;
         double atteso;
@@ -97,6 +97,12 @@ TEST(crvConversioni, ArrotondaDueDecimali) {
         {10, 10},
         {0, 0},
         {1e-300, 0},
+        // At the cent already, up to where fifteen digits stop reaching the cents.
+        {0.01, 0.01},
+        {-0.01, -0.01},
+        {12.5, 12.5},
+        {999999999999.99, 999999999999.99},
+        {-999999999999.99, -999999999999.99},
         // Beyond the fifteen digits' cents: the shortest text of the double.
         {1e12 + 0.125, 1000000000000.13},
         {-(1e12 + 0.125), -1000000000000.13},
@@ -106,23 +112,23 @@ TEST(crvConversioni, ArrotondaDueDecimali) {
         {1e300, 1e300},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(ArrotondaDueDecimali(c.valore), c.atteso) << crvNumeri::FormattaG(c.valore);
+        EXPECT_EQ(ImportoAlCentesimo(c.valore), c.atteso) << crvNumeri::FormattaG(c.valore);
     // A negative amount that rounds to nothing is a plain zero, so it never shows "-0.00".
     for (double v : {-0.004, -0.001, -0.0, -1e-300}) {
-        const double zero = ArrotondaDueDecimali(v);
+        const double zero = ImportoAlCentesimo(v);
         EXPECT_EQ(zero, 0.0) << v;
         EXPECT_FALSE(std::signbit(zero)) << v;
     }
-    EXPECT_FALSE(std::signbit(ArrotondaDueDecimali(0.004)));
-    EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(HUGE_VAL)));
-    EXPECT_TRUE(std::isinf(ArrotondaDueDecimali(-HUGE_VAL)));
-    EXPECT_TRUE(std::isnan(ArrotondaDueDecimali(std::nan(""))));
+    EXPECT_FALSE(std::signbit(ImportoAlCentesimo(0.004)));
+    // What is no number is no amount.
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(ImportoAlCentesimo(v), 0.0) << v;
 }
 
 // Every amount of up to five decimals, and the same amounts as a sum or a product
 // yields them: the cents of the decimal value, a third decimal of 5 or more rounding
 // up, and the double nearest those cents (so rounding again changes nothing).
-TEST(crvConversioni, ArrotondaDueDecimaliSulValoreDecimale) {
+TEST(crvConversioni, ImportoAlCentesimoSulValoreDecimale) {
     // The cents of an amount given in units of which perCentesimo make a cent.
     auto centesimi = [](long long unita, long long perCentesimo) {
         const long long modulo = std::llabs(unita);
@@ -143,10 +149,16 @@ TEST(crvConversioni, ArrotondaDueDecimaliSulValoreDecimale) {
         // The amount as a product gives it: k/1000 as k * 0.01 / 10.
         casi.push_back({double(k) * 0.01 / 10, centesimi(k, 10)});
     }
+    // Whole cents of every size the digits reach, each the double nearest them.
+    std::uniform_int_distribution<long long> centesimiInteri(-99999999999999LL, 99999999999999LL);
+    for (int i = 0; i < 200000; ++i) {
+        const long long c = centesimiInteri(caso) >> (i % 40);
+        casi.push_back({double(c) / 100, c});
+    }
     for (const auto& [v, c] : casi) {
         const double atteso = double(c) / 100;
-        const double ottenuto = ArrotondaDueDecimali(v);
+        const double ottenuto = ImportoAlCentesimo(v);
         ASSERT_EQ(ottenuto, atteso) << crvNumeri::FormattaG(v);
-        ASSERT_EQ(ArrotondaDueDecimali(ottenuto), ottenuto) << crvNumeri::FormattaG(v);
+        ASSERT_EQ(ImportoAlCentesimo(ottenuto), ottenuto) << crvNumeri::FormattaG(v);
     }
 }

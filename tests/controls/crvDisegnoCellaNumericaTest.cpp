@@ -36,6 +36,9 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {"1234567.891", 2, "1234567.89"}, {"-7.25", 2, "-7.25"},   {"-0", 2, "0.00"},
         {"0", 4, "0.0000"},           {"  12.5 ", 2, "12.50"},     {"+3", 2, "3.00"},
         {".5", 2, "0.50"},            {"1e3", 2, "1000.00"},
+        // A text an older file keeps with a comma is the number it shows.
+        {"12,50", 2, "12.50"},        {"1,5", 2, "1.50"},          {"-0,945", 2, "-0.95"},
+        {" 7,25 ", 4, "7.2500"},
         // Amounts to the cent half up on their decimal value; quantities as "%.2f".
         {"2.675", 2, "2.68"},         {"0.945", 2, "0.95"},        {"-0.945", 2, "-0.95"},
         {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "0.00"},
@@ -47,7 +50,7 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {"33.3333", INTERO, "33.3333"},
         // What is not a stored number is drawn as it is.
         {"", 2, ""},                  {"", INTERO, ""},            {"12abc", 2, "12abc"},
-        {"1,5", 2, "1,5"},            {"1.234,56", 2, "1.234,56"}, {"inf", 2, "inf"},
+        {"1,5,0", 2, "1,5,0"},        {"1.234,56", 2, "1.234,56"}, {"inf", 2, "inf"},
         {"nan", 4, "nan"},            {"-", 2, "-"},               {"1e999", 2, "1e999"},
         {"0x10", INTERO, "0x10"},     {"12 3", 2, "12 3"},         {"\xe2\x82\xac 5", 2, "\xe2\x82\xac 5"},
     };
@@ -125,6 +128,18 @@ std::vector<Colonna> Righe(int sconti) {
     return v;
 }
 
+// The editor's warehouse search: its costs and list prices are amounts, as every amount
+// in a cell (`ordine` 1 where the rows grid has a column of the same label).
+std::vector<Colonna> ConRicerca(std::vector<Colonna> v, bool costoMedio = true,
+                                bool listino = true) {
+    v.push_back({"Prezzo d'acquisto", 2});
+    if (costoMedio)
+        v.push_back({"Costo medio", 2});
+    if (listino)
+        v.push_back({"Prezzo listino", 2});
+    return v;
+}
+
 // The instalments' grid: its two amounts, beside the rows' columns.
 std::vector<Colonna> ConPagamenti(std::vector<Colonna> v) {
     v.push_back({"Importo", 2});
@@ -165,7 +180,9 @@ const std::vector<Schermo>& Schermi() {
         {"supplier orders", [](F* f) { Lista(f, P::ID_ORDINI_FORNITORI); },
          {{"Numero", INTERO}, {"Anno", INTERO}}},
         {"products", [](F* f) { Lista(f, P::ID_MAGAZZINO); },
-         {{"Qta posseduta", 2}, {"Qta minima", 2}}},
+         {{"Qta posseduta", 2}, {"Qta minima", 2}, {"Costo medio unit.", 2},
+          {"Costo medio totale", 2}, {"Costo medio tot. ivato", 2}, {"Listino 1", 2},
+          {"Listino 2", 2}, {"Listino 3", 2}}},
         {"label queue", [](F* f) { Lista(f, P::ID_STAMPA_ETICHETTE); },
          {{"Prezzo unitario", 2}}},
         {"products to reorder", [](F* f) { f->ApriPanelProdottiDaOrdinareDaMagazzino(); },
@@ -188,40 +205,40 @@ const std::vector<Schermo>& Schermi() {
         {"outgoing schedule", [](F* f) { f->ApriPanelScadenziarioDaUscite(); },
          {{"Numero", INTERO}, {"Anno", INTERO}, {"Importo", 2}, {"Imp. saldato", 2}}},
         {"commissions", [](F* f) { f->ApriPanelProvvigioniAgentiDaAgenti("1", "Agente"); },
-         {{"Spese tecniche", 2}, {"Sconti/omaggi", 2}, {"Totale netto", 2}, {"Percentuale", 2},
-          {"Provvigioni", 2}}},
+         {{"Totale imponibile", 2}, {"Spese tecniche", 2}, {"Sconti/omaggi", 2},
+          {"Totale netto", 2}, {"Percentuale", 2}, {"Provvigioni", 2}}},
         // Editors, new and empty.
         {"invoice",
          [](F* f) { f->ApriPanelOperazioniFattureDaFatture(MODO_NUOVO, "-1", true, "", "", "", ""); },
-         ConPagamenti(Righe(2))},
+         ConRicerca(ConPagamenti(Righe(2)))},
         {"FVS", [](F* f) { f->ApriPanelOperazioniFVSDaFVS(MODO_NUOVO, "-1", true, "", "", "", ""); },
-         Righe(2)},
+         ConRicerca(Righe(2), false)},
         {"delivery note",
          [](F* f) { f->ApriPanelOperazioniDDTDaDDT(MODO_NUOVO, "-1", true, "", ""); },
-         Righe(1)},
+         ConRicerca(Righe(1))},
         {"quote",
          [](F* f) { f->ApriPanelOperazioniPreventiviDaPreventivi(MODO_NUOVO, "-1", true, "", ""); },
-         Righe(2)},
+         ConRicerca(Righe(2))},
         {"customer order",
          [](F* f) {
              f->ApriPanelOperazioniOrdiniClienteDaOrdiniCliente(MODO_NUOVO, "-1", true, "", "");
          },
-         Righe(0)},
+         ConRicerca(Righe(0), true, false)},
         {"outgoing document",
          [](F* f) { f->ApriPanelOperazioniUsciteDaUscite(MODO_NUOVO, "-1", true, "", ""); },
-         ConPagamenti(Righe(2))},
+         ConRicerca(ConPagamenti(Righe(2)))},
         {"supplier order",
          [](F* f) {
              f->ApriPanelOperazioniOrdiniFornitoriDaOrdiniFornitori(MODO_NUOVO, "-1", true, "", "");
          },
-         Righe(0)},
+         ConRicerca(Righe(0), true, false)},
         {"pro-forma sale",
          [](F* f) {
              f->ApriPanelOperazioniVenditeDaVendite(MODO_NUOVO, "-1", true, "", "", "", "");
          },
          [] {
              // The costs' grid shows prices and totals with two decimals.
-             std::vector<Colonna> v = ConPagamenti(Righe(2));
+             std::vector<Colonna> v = ConRicerca(ConPagamenti(Righe(2)));
              for (const char* e : {"Prezzo unitario", "Totale", "Totale ivato"})
                  v.push_back({e, 2, 1});
              v.push_back({"Quantita'", 2, 1});
@@ -243,7 +260,10 @@ const std::vector<Schermo>& Schermi() {
          {{"Quantita'", 4}, {"Iva%", INTERO}, {"Prezzo base", 4}, {"Sconto", 4},
           {"Prezzo unitario", 4}, {"Totale", 4}, {"Costo medio", 4}, {"Prezzo listino 1", 4},
           {"Prezzo listino 2", 4}, {"Prezzo listino 3", 4}, {"Margine %", INTERO},
-          {"Ricarico", INTERO}, {"Importo", 2}, {"Importo saldato", 2}}},
+          {"Ricarico", INTERO}, {"Importo", 2}, {"Importo saldato", 2},
+          // Its warehouse search, beside the rows' columns of the same labels.
+          {"Prezzo d'acquisto", 2}, {"Costo medio", 2, 1}, {"Prezzo listino", 2},
+          {"Prezzo listino 2", 2, 1}, {"Prezzo listino 3", 2, 1}}},
     };
     return v;
 }

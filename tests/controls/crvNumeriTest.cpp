@@ -91,6 +91,25 @@ TEST(crvNumeri, FormattaGSiRileggeUguale) {
         EXPECT_NEAR(crvNumeri::LeggiReale(crvNumeri::FormattaG(v)), v, std::fabs(v) * 1e-14);
 }
 
+// A stored value written back reads as the same double, to the last bit, where fifteen
+// digits would not give it back (0.1 + 0.2, a sum an earlier version stored).
+TEST(crvNumeri, FormattaEsattoSiRileggeAlBit) {
+    const struct {
+        double valore;
+        const char* atteso;
+    } casi[] = {{1.1529, "1.1529"},        {-7.6921, "-7.6921"},
+                {418.04, "418.04"},        {0.1 + 0.2, "0.30000000000000004"},
+                {0.945 + 0.2079, nullptr}, {1234567.5, "1234567.5"},
+                {1e-7, "0.0000001"},       {3, "3"}};
+    for (const auto& c : casi) {
+        const wxString testo = crvNumeri::FormattaEsatto(c.valore);
+        EXPECT_EQ(crvNumeri::LeggiReale(testo), c.valore) << testo;
+        EXPECT_FALSE(testo.Contains("e")) << testo;
+        if (c.atteso)
+            EXPECT_EQ(testo, c.atteso);
+    }
+}
+
 TEST(crvNumeri, FormattaGUgualeAGFinoASeiCifre) {
     // Every value that "%g" writes without exponent and without rounding.
     unsigned seme = 12345;

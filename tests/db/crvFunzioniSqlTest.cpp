@@ -32,3 +32,54 @@ TEST_F(crvFunzioniSqlTest, CentesimiTakesEveryStoredFormToTheCentAsTheCellsShowI
     ASSERT_TRUE(db->LeggiTesto("SELECT printf('%.2f',TOTAL(crv_centesimi(x))) FROM t", {}, somma));
     EXPECT_EQ(somma, "1.90");
 }
+
+// A stored amount has one reading, in SQL and in C++: crv_numero, crv_centesimi (with
+// a credit note's minus or without) and crvRigaDb::Reale read each form an older file
+// keeps in a number column as the same number, where SQLite's own CAST, ABS and
+// arithmetic cut a text at its comma.
+TEST_F(crvFunzioniSqlTest, EveryStoredFormHasOneReadingInSqlAndInTheProgram) {
+    std::unique_ptr<crvDatabase> db = crvTest::CreaDatabase(Percorso("f.crv"));
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Esegui("CREATE TABLE t(n INTEGER PRIMARY KEY, x FLOAT)"));
+    const struct {
+        crvValore memorizzato;
+        const char *tipo, *numero, *centesimi, *negativo;
+        double reale;
+    } casi[] = {
+        {12.5, "real", "12.5", "12.5", "-12.5", 12.5},
+        {"12,50", "text", "12.5", "12.5", "-12.5", 12.5},
+        {"12.50", "real", "12.5", "12.5", "-12.5", 12.5},
+        {-12.5, "real", "-12.5", "-12.5", "-12.5", -12.5},
+        {"-12,50", "text", "-12.5", "-12.5", "-12.5", -12.5},
+        {12.495, "real", "12.495", "12.5", "-12.5", 12.495},
+        {"12,495", "text", "12.495", "12.5", "-12.5", 12.495},
+        {"100,05", "text", "100.05", "100.05", "-100.05", 100.05},
+        {7L, "real", "7.0", "7.0", "-7.0", 7},
+        {"0,00", "text", "0.0", "0.0", "0.0", 0},
+        {" 3abc", "text", "3.0", "3.0", "-3.0", 3},
+        {"x", "text", "0.0", "0.0", "0.0", 0},
+        {crvValore(), "null", "NULL", "NULL", "NULL", 0},
+    };
+    long n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.numero);
+        ASSERT_TRUE(db->Esegui("INSERT INTO t VALUES(?,?)", {++n, c.memorizzato}));
+        wxString letto;
+        ASSERT_TRUE(db->LeggiTesto(
+            "SELECT typeof(x)||' '||IFNULL(CAST(crv_numero(x) AS TEXT),'NULL')||' '||"
+            "IFNULL(CAST(crv_centesimi(x) AS TEXT),'NULL')||' '||"
+            "IFNULL(CAST(crv_centesimi(x,1) AS TEXT),'NULL')||' '||"
+            "IFNULL(CAST(crv_centesimi(x,0) AS TEXT),'NULL') FROM t WHERE n=?",
+            {n}, letto))
+            << db->UltimoErrore();
+        EXPECT_EQ(letto, wxString::Format("%s %s %s %s %s", c.tipo, c.numero, c.centesimi,
+                                          c.negativo, c.centesimi));
+        double reale = -1;
+        ASSERT_TRUE(db->LeggiReale("SELECT x FROM t WHERE n=?", {n}, reale));
+        EXPECT_EQ(reale, c.reale);
+    }
+    // No cents with a minus are still no cents: nothing settled never draws "-0.00".
+    wxString zero;
+    ASSERT_TRUE(db->LeggiTesto("SELECT printf('%.2f',crv_centesimi(-0.001,1))", {}, zero));
+    EXPECT_EQ(zero, "0.00");
+}

@@ -5,7 +5,7 @@
 namespace {
 class crvInfoPrezziTest : public crvTestDocumenti {
 protected:
-    void Venduto(long long cliente, const wxString& data, const wxString& codice,
+    void Venduto(long long cliente, const crvValore& data, const wxString& codice,
                  const wxString& descrizione, double prezzo) {
         ASSERT_TRUE(Db().Esegui("INSERT INTO fatture(id_cliente,data) VALUES(?,?)", {cliente, data}))
             << Db().UltimoErrore();
@@ -47,6 +47,33 @@ TEST_F(crvInfoPrezziTest, UltimoPrezzoDelProdottoEsatto) {
     }
     EXPECT_EQ(p[2].medio, "0");
     EXPECT_EQ(p[2].acquisto, "0");
+}
+
+// The latest invoice is the one of the greatest date: an invoice without a date (NULL)
+// has none, so it is never the latest, also when it is the customer's only invoice with
+// the product; an empty date is the greatest of the empty dates.
+TEST_F(crvInfoPrezziTest, UnaFatturaSenzaDataNonEMaLUltima) {
+    const struct {
+        std::vector<std::pair<crvValore, double>> fatture;
+        const char* ultimo;
+    } casi[] = {
+        {{{crvValore(), 11}}, "0"},
+        {{{"2021-05-01", 6.5}, {crvValore(), 11}}, "6.5"},
+        {{{crvValore(), 11}, {"2021-05-01", 6.5}}, "6.5"},
+        {{{"", 11}}, "11.0"},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ultimo);
+        const long long cliente = Cliente(wxString::Format("Cliente %d", ++n));
+        for (const auto& f : c.fatture)
+            Venduto(cliente, f.first, "A", "Vite A", f.second);
+        const std::vector<crvInfoPrezzi::Prezzi> p =
+            crvInfoPrezzi("fatture", "righe_fatture", "id_fattura")
+                .Leggi(Db(), wxString::Format("%lld", cliente), {{"A", "Vite A"}});
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].ultimo, c.ultimo);
+    }
 }
 
 // Texts beyond ASCII and a quote match as stored; no customer chosen finds no price.

@@ -4,10 +4,12 @@
 // with rows typed into the cells and amounts off the cent.
 #include "documents/crvTestGeneriDocumento.h"
 #include "common/crvPanelLista.h"
+#include "documents/crvPanelListaDocumentiSaldati.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
 #include "support/crvTestCellaDisegnata.h"
@@ -362,7 +364,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindSettlesOlderInstalmentsAsT
 
 // A sales note's total is the sum of its rows' amounts as the rows show them, on
 // screen, on paper and in the file: two rows drawn 0.95 total 1.90, whether an older
-// file holds their price as 0.945 or a new note's rows are half a piece at 1.89.
+// file holds their price as 0.945 (and no total) or a new note's rows are half a piece
+// at 1.89.
 TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheyShow) {
     const crvGenereDocumento& nota = GenereDocumento("nota di vendita");
     const struct {
@@ -382,7 +385,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheySh
             ASSERT_TRUE(Ok(nota, e));
             Chiudi(nota);
             ASSERT_TRUE(Db().Esegui("UPDATE righe_note_vendita SET prezzo_unitario = 0.945"));
-            ASSERT_TRUE(Db().Esegui("UPDATE note_vendita SET totale_ie = 1.89"));
+            ASSERT_TRUE(Db().Esegui("UPDATE note_vendita SET totale_ie = NULL"));
             e = Modifica(nota);
             ASSERT_TRUE(e);
         }
@@ -495,61 +498,188 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesRevenueIsItsTotalLessItsCos
     }
 }
 
-// An older file's document whose stored total is off the cent: the editor opens with
-// the totals its rows give, the list draws the stored total until the first save, and
-// that save, with nothing changed, stores the totals the editor shows.
-TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderTotalOffTheCentIsListedUntilTheFirstSave) {
+// An older file's document whose stored totals are off the cent and are not those its
+// rows give: the editor draws the stored ones, each to the cent, as the list and the
+// printout do, and a save with nothing changed stores them as they were (an instalment
+// that settled them leaves them settled). A typed row cell that changes nothing keeps
+// them; one that changes the row computes them, and so does a total the file holds NULL.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasSavedWith) {
+    // By crvGenereDocumento::Totali. A row of 1 x 0.945 at 22 % and a shipping stored
+    // as '2,505': the rows give 0.95 + 0.21 + 2.51 = 3.67, where an earlier version
+    // stored 3.6579. The supply's taxable amount holds the shipping and its VAT the
+    // shipping's; the sales note's one total is the rows and the shipping.
+    const struct {
+        double imponibile, totale;
+        // The editor's labels opened (taxable amount, VAT, total), what the rows give,
+        // and the total once the row's price is 1.89 (the note's: a second row); then
+        // the labels with the taxable amount NULL in the file.
+        const char *imponibileMostrato, *ivaMostrata, *totaleMostrato, *calcolato, *cambiato;
+        const char* senzaImponibile;
+    } casi[] = {{0.945, 3.6579, "0.95", "0.20", "3.66", "3.67", "4.82", "1.89|0.42|4.82"},
+                {0, 3.4449, "0.93", "", "3.44", "3.46", "4.41", "1.90||4.41"},
+                {3.45, 4.209, "3.45", "0.76", "4.21", "4.22", "5.37", "4.40|0.97|5.37"}};
     for (const crvGenereDocumento& g : GeneriDocumento()) {
         if (!*g.tabella)
             continue;
         SCOPED_TRACE(g.nome);
-        // 0.945 at 22 %: 0.95 + 0.21 shown, where an earlier version stored 1.1529; the
-        // sales note's own total, without VAT, was stored 0.9449.
+        const auto& c = casi[g.totali];
         const bool senzaIva = g.totali == crvGenereDocumento::SENZA_IVA;
         const wxString tabella = g.tabella;
-        const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
-        const char* memorizzato = senzaIva ? "0.94" : "1.15";
-        const char* calcolato = senzaIva ? "0.95" : "1.16";
         crvPanelOperazioniDocumento* e = Nuovo(g);
         ASSERT_TRUE(e);
         Righe(g, e, {{"1", "22", "0,945", "", "", ""}});
+        if (*g.pagamenti)
+            Pagamento(e, c.totaleMostrato, c.totaleMostrato);
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET " + colonna + " = ?",
-                                {senzaIva ? 0.9449 : 1.1529}));
-
-        // What the list draws in its row, cell by cell.
-        auto Celle = [&](wxWindow* lista) {
-            wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
-            std::vector<wxString> celle;
-            for (int c = 0; righe->GetNumberRows() == 1 && c < righe->GetNumberCols(); ++c)
-                celle.push_back(crvTest::TestoDisegnato(righe, 0, c, Cartella()));
-            return celle;
+        if (senzaIva)
+            ASSERT_TRUE(Db().Esegui("UPDATE note_vendita SET totale_ie = ?, spese_spedizione = "
+                                    "'2,505'",
+                                    {c.totale}));
+        else
+            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella +
+                                        " SET totale_ie = ?, totale_ic = ?, "
+                                        "spese_spedizione = '2,505'",
+                                    {c.imponibile, c.totale}));
+        // The pro-forma sale's revenue, its total less no costs, was stored so too.
+        const bool ricavi = tabella == "vendite";
+        if (ricavi)
+            ASSERT_TRUE(Db().Esegui("UPDATE vendite SET ricavi = totale_ic"));
+        const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
+        auto Salvato = [&](const wxString& colonna) {
+            double v = -1;
+            EXPECT_TRUE(Db().LeggiReale("SELECT " + colonna + " FROM " + tabella, {}, v));
+            return v;
         };
-        wxWindow* lista = g.lista(m_frame);
-        ASSERT_TRUE(lista);
-        std::vector<wxString> celle = Celle(lista);
-        const auto cella = std::find(celle.begin(), celle.end(), memorizzato);
-        ASSERT_NE(cella, celle.end()) << (celle.empty() ? wxString() : celle.back());
-        const size_t colonnaTotale = size_t(cella - celle.begin());
-        Chiudi(g);
+        // What the editor's labels draw: taxable amount, VAT and total.
+        auto Etichette = [&](crvPanelOperazioniDocumento* e) {
+            if (senzaIva)
+                return static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile() + "||" +
+                       e->m_etichettaTotale->GetLabel();
+            return e->m_etichettaImponibile->GetLabel() + "|" + e->m_etichettaIva->GetLabel() +
+                   "|" + e->m_etichettaTotale->GetLabel();
+        };
+        const wxString mostrate =
+            wxString(c.imponibileMostrato) + "|" + c.ivaMostrata + "|" + c.totaleMostrato;
 
+        // Opened: the stored totals to the cent, the shipping too; on paper the same.
         e = Modifica(g);
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), calcolato);
+        EXPECT_EQ(Etichette(e), mostrate);
+        EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "2.51");
+        if (g.importiStampati) {
+            const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+                [&] {
+                    Premi(e->m_pulsanteStampa);
+                    return true;
+                },
+                Percorso(wxString(g.nome) + "-salvato.pdf"));
+            ASSERT_EQ(pagine.size(), 1u);
+            EXPECT_TRUE(pagine[0].Trova(c.totaleMostrato)) << pagine[0].Testo();
+            EXPECT_FALSE(pagine[0].Trova(c.calcolato)) << pagine[0].Testo();
+        }
+        // Saved with nothing changed: the file holds them as it held them.
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        double v = -1;
-        ASSERT_TRUE(Db().LeggiReale("SELECT " + colonna + " FROM " + tabella, {}, v));
-        EXPECT_EQ(v, crvNumeri::LeggiReale(calcolato));
-        lista = g.lista(m_frame);
+        EXPECT_EQ(Salvato(colonna), c.totale);
+        if (!senzaIva)
+            EXPECT_EQ(Salvato("totale_ie"), c.imponibile);
+        EXPECT_EQ(Salvato("spese_spedizione"), 2.505);
+        if (ricavi)
+            EXPECT_EQ(Salvato("ricavi"), c.totale);
+        if (*g.pagamenti)
+            EXPECT_EQ(Salvato("importo_saldato"), crvNumeri::LeggiReale(c.totaleMostrato));
+        // The list draws the same total.
+        wxWindow* lista = g.lista(m_frame);
         ASSERT_TRUE(lista);
-        celle = Celle(lista);
-        ASSERT_LT(colonnaTotale, celle.size());
-        EXPECT_EQ(celle[colonnaTotale], calcolato);
+        wxGrid* righe = static_cast<crvPanelLista*>(lista)->Griglia();
+        ASSERT_EQ(righe->GetNumberRows(), 1);
+        std::vector<wxString> celle;
+        for (int col = 0; col < righe->GetNumberCols(); ++col)
+            celle.push_back(crvTest::TestoDisegnato(righe, 0, col, Cartella()));
+        EXPECT_NE(std::find(celle.begin(), celle.end(), c.totaleMostrato), celle.end());
+        EXPECT_EQ(std::find(celle.begin(), celle.end(), c.calcolato), celle.end());
+        // Settled in full, it is not listed under "Da saldare" alone.
+        if (*g.pagamenti) {
+            auto* saldati = static_cast<crvPanelListaDocumentiSaldati*>(lista);
+            crvTest::Spunta(saldati->m_casellaSaldato, false);
+            EXPECT_EQ(righe->GetNumberRows(), 0);
+        }
         Chiudi(g);
+
+        // The price typed again as it stood changes nothing; another one changes the
+        // row, and the totals are those the rows give from then on.
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        if (senzaIva) {
+            Righe(g, e, {{"1", "", "0,945", "", "", ""}});
+        } else {
+            wxGrid* griglia = e->m_grigliaRighe;
+            const int prezzo = Colonna(griglia, "Prezzo unitario");
+            crvTest::DigitaInCellaETab(griglia, 0, prezzo, "0,945");
+            crvTest::SvuotaEventi();
+            EXPECT_EQ(Etichette(e), mostrate);
+            crvTest::DigitaInCellaETab(griglia, 0, prezzo, "1,89");
+            crvTest::SvuotaEventi();
+        }
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), c.cambiato);
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Salvato(colonna), crvNumeri::LeggiReale(c.cambiato));
+        if (ricavi)
+            EXPECT_EQ(Salvato("ricavi"), crvNumeri::LeggiReale(c.cambiato));
+
+        // A total the file does not hold is computed from the rows at once (the note's
+        // one total, the others' taxable amount).
+        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET totale_ie = NULL"));
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(Etichette(e), c.senzaImponibile);
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Salvato("totale_ie"),
+                  crvNumeri::LeggiReale(senzaIva ? c.cambiato : c.senzaImponibile));
 
         for (const wxString& t : {tabella, "righe_" + tabella})
             ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+        if (*g.pagamenti)
+            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + g.pagamenti));
     }
+}
+
+// An older credit note of -7.6921 (its rows give -7.70) settled with one instalment of
+// -7.69: opened and saved with nothing changed it stays -7.6921, and settled.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderCreditNoteSettledInFullStaysSettled) {
+    const crvGenereDocumento& fattura = GenereDocumento("fattura");
+    auto* e = static_cast<crvPanelOperazioniFatture*>(Nuovo(fattura));
+    ASSERT_TRUE(e);
+    crvTest::Spunta(e->m_casellaNotaDiCredito, true);
+    // -6.305 taxable and -1.3871 VAT: the rows give -6.31 - 1.39.
+    Righe(fattura, e, {{"-1", "22", "6,305", "", "", ""}});
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "-7.70");
+    Pagamento(e, "-7,69", "-7,69");
+    ASSERT_TRUE(Ok(fattura, e));
+    Chiudi(fattura);
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET totale_ie = -6.305, totale_ic = -7.6921"));
+
+    e = static_cast<crvPanelOperazioniFatture*>(Modifica(fattura));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "-6.31");
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "-1.38");
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "-7.69");
+    EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "-7.69");
+    ASSERT_TRUE(Ok(fattura, e));
+    Chiudi(fattura);
+    EXPECT_EQ(Valore("SELECT totale_ie||'|'||totale_ic||'|'||importo_saldato FROM fatture"),
+              "-6.305|-7.6921|-7.69");
+
+    // The list draws it settled: not under "Da saldare" alone, under "Saldato" alone.
+    auto* lista = static_cast<crvPanelListaDocumentiSaldati*>(fattura.lista(m_frame));
+    ASSERT_TRUE(lista);
+    crvTest::Spunta(lista->m_casellaSaldato, false);
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), 0);
+    crvTest::Spunta(lista->m_casellaSaldato, true);
+    crvTest::Spunta(lista->m_casellaDaSaldare, false);
+    EXPECT_EQ(lista->Griglia()->GetNumberRows(), 1);
+    Chiudi(fattura);
 }

@@ -21,11 +21,11 @@ TEST(crvTipiDocumentoTest, OgniColonnaDiceLeSueScelte) {
 }
 
 // The shared editor asking a kind for a choice the kind makes itself is a fault,
-// not a default: the receipt lays out its own search, the sales note sums its own
-// totals.
+// not a default: the receipt lays out its own search, the sales note computes its own
+// rows.
 TEST(crvTipiDocumentoTest, UnaSceltaPropriaChiestaDallaParteComuneEUnErrore) {
     EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::SCONTRINO).CaselleSenzaFiltri(),
                             "makes the choice");
-    EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::NOTA_VENDITA).IvaPerRiga(),
+    EXPECT_NONFATAL_FAILURE(crvTipiDocumento::Di(crvTipiDocumento::NOTA_VENDITA).QuattroDecimali(),
                             "makes the choice");
 }

@@ -144,3 +144,69 @@ TEST(crvTotaliDocumento, LIvaDelleSpeseSiSommaComeQuellaDelleRighe) {
         EXPECT_EQ(t.Iva(), m.iva) << m.modo;
     }
 }
+
+// The totals a stored document holds stand for the computed ones, each to the cent, and
+// the parts shown still add up to the total shown: the VAT is what the total leaves.
+// A total the file does not hold is computed from the rows. Each kind as its column of
+// the table stores them.
+TEST(crvTotaliDocumento, ITotaliSalvatiSiMostranoAlCentesimoESommano) {
+    typedef crvTipiDocumento T;
+    const std::optional<double> nulla;
+    const struct {
+        const char* nome;
+        T::Documento tipo;
+        double riga, iva, spese;
+        std::optional<double> imponibile, totale;
+        double imponibileMostrato, ivaMostrata, totaleMostrato;
+    } casi[] = {
+        // 0.945 at 22 %: the rows give 0.95 + 0.21 = 1.16, the file holds 1.1529.
+        {"an older invoice", T::FATTURA, 0.945, 22, 0, 0.945, 1.1529, 0.95, 0.20, 1.15},
+        {"its total NULL", T::FATTURA, 0.945, 22, 0, 0.945, nulla, 0.95, 0.21, 1.16},
+        {"its taxable amount NULL", T::FATTURA, 0.945, 22, 0, nulla, 1.1529, 0.95, 0.20, 1.15},
+        {"both NULL", T::USCITA, 0.945, 22, 0, nulla, nulla, 0.95, 0.21, 1.16},
+        {"a credit note", T::FATTURA, -6.305, 22, 0, -6.305, -7.6921, -6.31, -1.38, -7.69},
+        // The supply's taxable amount holds the shipping: 342.655 + 2.505 is 345.16.
+        {"an older supply", T::FORNITURA, 342.655, 22, 2.505, 345.16, 418.04, 342.65, 72.88,
+         418.04},
+        // Without VAT the taxable amount is what the total leaves of the shipping.
+        {"an older sales note", T::NOTA_VENDITA, 1.9, 0, 0.5, nulla, 2.3949, 1.89, 0, 2.39},
+        {"an older receipt", T::SCONTRINO, 1.9, 22, 0, nulla, 1.899, 1.9, 0, 1.9},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const T::Tipo& tipo = T::Di(c.tipo);
+        crvTotaliDocumento t = tipo.Totali();
+        t.AggiungiRiga(c.riga, c.iva);
+        t.ImpostaSpedizione(c.spese);
+        crvTotaliDocumento::Salvati s;
+        s.imponibile = c.imponibile;
+        s.totale = c.totale;
+        s.speseNellImponibile = tipo.SpeseNellImponibile();
+        t.ImpostaSalvati(s);
+        EXPECT_EQ(t.Imponibile(), c.imponibileMostrato);
+        EXPECT_EQ(t.Iva(), c.ivaMostrata);
+        EXPECT_EQ(t.Totale(), c.totaleMostrato);
+        EXPECT_EQ(std::lround(t.Imponibile() * 100) + std::lround(t.Spedizione() * 100) +
+                      std::lround(t.Iva() * 100),
+                  std::lround(t.Totale() * 100));
+    }
+}
+
+// What the totals come from: each row's total and VAT rate, in order, and the shipping.
+TEST(crvTotaliDocumento, LeVociSonoLeRigheELeSpese) {
+    auto Totali = [](std::vector<std::pair<double, double>> righe, double spese) {
+        crvTotaliDocumento t;
+        for (const auto& [totale, iva] : righe)
+            t.AggiungiRiga(totale, iva);
+        t.ImpostaSpedizione(spese);
+        t.AggiungiSaldato(spese); // what is settled is no part of them
+        return t;
+    };
+    const crvTotaliDocumento aperti = Totali({{0.945, 22}, {1, 10}}, 2.505);
+    EXPECT_TRUE(aperti.StesseVoci(Totali({{0.945, 22}, {1, 10}}, 2.51)));
+    EXPECT_FALSE(aperti.StesseVoci(Totali({{0.945, 22}, {1, 4}}, 2.51)));
+    EXPECT_FALSE(aperti.StesseVoci(Totali({{0.9451, 22}, {1, 10}}, 2.51)));
+    EXPECT_FALSE(aperti.StesseVoci(Totali({{1, 10}, {0.945, 22}}, 2.51)));
+    EXPECT_FALSE(aperti.StesseVoci(Totali({{0.945, 22}}, 2.51)));
+    EXPECT_FALSE(aperti.StesseVoci(Totali({{0.945, 22}, {1, 10}}, 2.5)));
+}

@@ -149,7 +149,7 @@ void ImportaUnaAllaVolta(crvDatabase& db, long agente) {
                                    {f.id}, esistenti));
         if (esistenti > 0)
             continue;
-        const double totale = ArrotondaDueDecimali(f.totale);
+        const double totale = ImportoAlCentesimo(f.totale);
         const double provvigione = crvNumeri::LeggiReale(
             crvNumeri::FormattaG(crvCalcoloProvvigioni::Provvigione(totale, f.percentuale)));
         ASSERT_TRUE(db.Esegui("INSERT INTO provvigioni_agenti VALUES(NULL,?,?,?,?,0,0,?,?,?,?,?);",
@@ -695,4 +695,54 @@ TEST_F(crvPanelProvvigioniAgentiTest, AnOlderInvoiceOffTheCentIsImportedAsItsRow
     crvTest::SvuotaEventi();
     EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
     EXPECT_EQ(Righe(memorizzate), inFile);
+}
+
+// The taxable amount of an invoice, in every form an older file keeps it (a number, a
+// text with a comma or a point, off the cent, NULL), is imported as the invoice list
+// reads it, and its commission computed from that: "100,05" is 100.05 and 10.01, never
+// the 100.0 and 10.0 of SQLite's own reading. Every amount cell draws two decimals,
+// "Totale imponibile" too.
+TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImportedAsTheListsReadIt) {
+    const struct {
+        crvValore memorizzato;
+        const char *disegnate, *inFile;
+    } casi[] = {
+        {100.05, "100.05|100.05|10.01", "100.05|100.05|10.01"},
+        {"100,05", "100.05|100.05|10.01", "100.05|100.05|10.01"},
+        {"100.05", "100.05|100.05|10.01", "100.05|100.05|10.01"},
+        {"100,045", "100.05|100.05|10.01", "100.05|100.05|10.01"},
+        {10.0, "10.00|10.00|1.00", "10.0|10.0|1.0"},
+        {crvValore(), "0.00|0.00|0.00", "0.0|0.0|0.0"},
+    };
+    long id = 0;
+    for (const auto& c : casi) {
+        ++id;
+        InserisciFattura(id, id, 2026, 1, 5, wxString::Format("2026-01-%02ld", id), c.memorizzato);
+    }
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), int(id));
+    typedef crvCalcoloProvvigioni C;
+    std::vector<wxString> inFile;
+    ASSERT_TRUE(Db().Esegui("SELECT totale_imponibile||'|'||totale_netto||'|'||provvigioni FROM "
+                            "provvigioni_agenti ORDER BY id_fattura",
+                            {}, [&](const crvRigaDb& r) {
+                                inFile.push_back(r.Testo(0));
+                                return true;
+                            }));
+    ASSERT_EQ(inFile.size(), size_t(id));
+    for (int r = 0; r < int(id); ++r) {
+        SCOPED_TRACE(casi[r].inFile);
+        EXPECT_EQ(inFile[r], casi[r].inFile);
+        EXPECT_EQ(crvTest::TestoDisegnato(G(), r, C::IMPONIBILE, Cartella()) + "|" +
+                      crvTest::TestoDisegnato(G(), r, C::NETTO, Cartella()) + "|" +
+                      crvTest::TestoDisegnato(G(), r, C::PROVVIGIONE, Cartella()),
+                  casi[r].disegnate);
+    }
+    EXPECT_EQ(p->Totale(), "Totale    41.04");
+    // On paper as on screen: taxable and net 100.05 in four rows.
+    const std::vector<crvPaginaPdf> pagine = Stampata(p);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(pagine[0].Volte("100.05"), 8) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 41.04")) << pagine[0].Testo();
+    EXPECT_FALSE(pagine[0].Trova("100.00")) << pagine[0].Testo();
 }

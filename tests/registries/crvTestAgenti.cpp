@@ -9,7 +9,7 @@ void crvTestAgenti::InserisciAgente(long id, const wxString& nome, double percen
 }
 
 void crvTestAgenti::InserisciFattura(long id, long numero, long anno, long cliente, long agente,
-                                     const wxString& data, double totaleIe) {
+                                     const wxString& data, const crvValore& totaleIe) {
     ASSERT_TRUE(Db().Esegui("INSERT INTO fatture (id, numero, anno, id_cliente, data, totale_ie, "
                             "id_agente) VALUES (?, ?, ?, ?, ?, ?, ?)",
                             {id, numero, anno, cliente, data, totaleIe, agente}))

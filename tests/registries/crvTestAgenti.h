@@ -8,5 +8,5 @@ protected:
                          const wxString& zona = wxString());
     // An invoice of customer `cliente` for agent `agente`, date stored as "%Y-%m-%d".
     void InserisciFattura(long id, long numero, long anno, long cliente, long agente,
-                          const wxString& data, double totaleIe);
+                          const wxString& data, const crvValore& totaleIe);
 };

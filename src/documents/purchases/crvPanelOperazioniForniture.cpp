@@ -14,6 +14,7 @@
 #include "documents/purchases/crvPrintoutFornitura.h"
 #include "documents/purchases/crvSalvataggioFornitura.h"
 #include "documents/purchases/crvUscitaSpeseFornitura.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -203,7 +204,8 @@ void crvPanelOperazioniForniture::SostituisciPagamento(unsigned indice,
 void crvPanelOperazioniForniture::DopoTotali(const crvTotaliDocumento& t) {
     // "Totale IVA esclusa" holds the shipping too, as the supply stores it; the VAT
     // counts the shipping's. The package count is the user's: it is not rewritten.
-    m_etichettaImponibile->SetLabel(crvNumeri::Formatta2f(t.Imponibile() + t.Spedizione()));
+    crvTestoEtichetta::Imposta(m_etichettaImponibile,
+                               crvNumeri::Formatta2f(t.Imponibile() + t.Spedizione()));
 }
 
 wxString crvPanelOperazioniForniture::GetImponibileRighe() const {

@@ -8,6 +8,7 @@
 #include "controls/vardoTestoData.h"
 #include "documents/purchases/crvPanelOperazioniUscite.h"
 #include "documents/purchases/crvPrintoutListaUscite.h"
+#include "db/crvSqlImporto.h"
 
 namespace {
 enum {
@@ -55,9 +56,11 @@ wxEND_EVENT_TABLE()
                                    int modo, const wxString& ragioneSociale)
     : crvPanelListaDocumentiSaldati(frame, db, modo, "uscite") {
     ImpostaQuery("SELECT uscite.numero,uscite.anno,fornitori.ragione_sociale," +
-                     DataMostrata("uscite.data") +
-                     ",uscite.totale_ie,uscite.totale_ic,uscite.importo_saldato,uscite.id FROM "
-                     "uscite,fornitori",
+                     DataMostrata("uscite.data") + "," +
+                     crvSqlImporto::AlCentesimo("uscite.totale_ie") + "," +
+                     crvSqlImporto::AlCentesimo("uscite.totale_ic") + "," +
+                     crvSqlImporto::AlCentesimo("uscite.importo_saldato") +
+                     ",uscite.id FROM uscite,fornitori",
                  " ORDER BY anno DESC,numero DESC", "uscite");
     for (const char* c : {"totale_ie", "totale_ic", "importo_saldato"})
         AggiungiSomma(wxString("uscite.") + c);

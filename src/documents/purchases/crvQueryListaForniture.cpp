@@ -1,12 +1,15 @@
 #include "documents/purchases/crvQueryListaForniture.h"
 #include "documents/crvPanelListaDocumenti.h"
 #include "documents/crvPanelListaDocumentiSaldati.h"
+#include "db/crvSqlImporto.h"
 
 wxString crvQueryListaForniture::Select() {
     return "SELECT fornitori.ragione_sociale,forniture.numero,forniture.anno," +
-           crvPanelListaDocumenti::DataMostrata("forniture.data") +
-           ",forniture.totale_ie,forniture.totale_ic,forniture.importo_saldato,forniture.id FROM "
-           "forniture,fornitori";
+           crvPanelListaDocumenti::DataMostrata("forniture.data") + "," +
+           crvSqlImporto::AlCentesimo("forniture.totale_ie") + "," +
+           crvSqlImporto::AlCentesimo("forniture.totale_ic") + "," +
+           crvSqlImporto::AlCentesimo("forniture.importo_saldato") +
+           ",forniture.id FROM forniture,fornitori";
 }
 
 void crvQueryListaForniture::Componi(const crvFiltriForniture& f, crvComposizioneQuery& q) {

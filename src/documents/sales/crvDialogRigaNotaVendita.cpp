@@ -1,6 +1,7 @@
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
+#include "common/crvOrdineTab.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -68,6 +69,8 @@ crvDialogRigaNotaVendita::crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase
     principale->Add(campi, 1, wxEXPAND | wxALL, 10);
     principale->Add(crvRigaPulsantiDialogo(this, ID_OK, ID_ANNULLA), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(principale);
+    // The product's chooser stands beside its code.
+    crvOrdineTab::ComeDisposto(this);
 
     m_testoCodice->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CercaCodice(); });
     cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CercaCodice(); });
@@ -123,7 +126,7 @@ RigaNotaVendita crvDialogRigaNotaVendita::GetRiga() const {
     // The price goes in to the cent, as the note shows, prints and stores it: the row's
     // total and the note's are then those of the stored price.
     r.prezzo_unitario = crvNumeri::FormattaG(
-        ArrotondaDueDecimali(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
+        ImportoAlCentesimo(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
     r.CalcolaTotale();
     r.seriale_inizio = m_testoPrimoSeriale->GetValue();
     r.seriale_fine = m_testoUltimoSeriale->GetValue();

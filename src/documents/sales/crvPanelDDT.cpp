@@ -9,6 +9,7 @@
 #include "documents/sales/crvFatturaDaDDT.h"
 #include "documents/sales/crvPanelOperazioniDDT.h"
 #include "documents/sales/crvPrintoutListaDDT.h"
+#include "db/crvSqlImporto.h"
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -36,9 +37,11 @@ enum {
 // The grid's columns, then what the list keeps of each note.
 enum { C_NUMERO, C_ANNO, C_CLIENTE, C_DATA, C_TOTALE, C_FATTURATO, C_ID };
 
-const char* SELECT = "SELECT ddt.numero,ddt.anno,clienti.ragione_sociale,ddt.data,"
-                     "ddt.totale_ic,ddt.fatturato,ddt.id,clienti.campo_aggiuntivo_testo4,"
-                     "clienti.citta FROM ddt,clienti";
+wxString Select() {
+    return "SELECT ddt.numero,ddt.anno,clienti.ragione_sociale,ddt.data," +
+           crvSqlImporto::AlCentesimo("ddt.totale_ic") +
+           ",ddt.fatturato,ddt.id,clienti.campo_aggiuntivo_testo4,clienti.citta FROM ddt,clienti";
+}
 
 void ColonneDDT(wxGrid* g) {
     crvDisegnoCellaNumerica::ImpostaColonnaIntera(g, C_NUMERO);
@@ -64,7 +67,7 @@ wxEND_EVENT_TABLE()
                              int modo, const wxString& nomeCliente)
     : crvPanelListaDocumenti(frame, db, modo, "DDT"), m_idCliente(idCliente),
       m_nomeCliente(nomeCliente) {
-    ImpostaQuery(SELECT, " ORDER BY anno DESC,numero DESC", "ddt");
+    ImpostaQuery(Select(), " ORDER BY anno DESC,numero DESC", "ddt");
     for (const char* e : {"Numero", "Anno", "Cliente", "Data", "Totale euro", "Fatturato"})
         AggiungiColonna(e);
     // "Fatturato" opens at the toolkit's width every time.
@@ -110,7 +113,12 @@ wxEND_EVENT_TABLE()
         for (int c = C_NUMERO; c <= C_FATTURATO; ++c)
             m_daFatturare->SetColLabelValue(c, Griglia()->GetColLabelValue(c));
         ColonneDDT(m_daFatturare);
-        // The two grids share the left column's height.
+        // The two grids share the left column's height equally. A grid asks for the
+        // height of all its rows: left to that, the longer list would take the column
+        // and leave the other none. Both ask for the same room for a few rows instead.
+        for (vardoGrigliaSelezione* g : {Griglia(), m_daFatturare})
+            g->SetMinSize(
+                wxSize(wxDefaultCoord, g->GetColLabelSize() + 3 * g->GetDefaultRowSize()));
         if (wxSizer* colonna = Griglia()->GetContainingSizer()) {
             colonna->Add(titolo, 0, wxEXPAND | wxALL, 7);
             colonna->Add(m_daFatturare, 1, wxEXPAND | wxALL, 10);
@@ -128,7 +136,7 @@ bool crvPanelDDT::IsModoFatturazione() const {
 }
 
 crvComposizioneQuery crvPanelDDT::Query() {
-    crvComposizioneQuery q(SELECT);
+    crvComposizioneQuery q(Select());
     q.AggiungiClausola(" (clienti.id = ddt.id_cliente)");
     // What the user types is matched anywhere, "%" and "_" keeping their meaning; the
     // date is compared with its stored day/month/year text.

@@ -9,6 +9,8 @@
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniFVS.h"
 #include "documents/sales/crvPrintoutListaFVS.h"
+#include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -54,7 +56,7 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumenti(frame, db, modo, "fvs"), m_idCliente(idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery("SELECT fvs.numero,fvs.anno,clienti.ragione_sociale," + DataMostrata("fvs.data") +
-                     ",fvs.totale_ic,fvs.id FROM fvs,clienti",
+                     "," + crvSqlImporto::AlCentesimo("fvs.totale_ic") + ",fvs.id FROM fvs,clienti",
                  " ORDER BY anno DESC,numero DESC", "fvs");
     AggiungiSomma("fvs.totale_ic");
     AggiungiColonneDocumento();
@@ -93,7 +95,7 @@ void crvPanelFVS::Aggiorna() {
         return;
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
-    m_piede->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_piede, "Totale    " + crvNumeri::Formatta2f(m_totale));
 }
 
 wxString crvPanelFVS::IdSelezionato() const {

@@ -58,9 +58,8 @@ wxEND_EVENT_TABLE()
       m_nomeCliente(nomeCliente) {
     ImpostaQuery(crvQueryListaFatture::Select(), crvQueryListaFatture::Ordine(), "fatture");
     // The totals add the cells as shown, a credit note's negative ones with the rest.
-    AggiungiSomma(crvQueryListaFatture::Importo("fatture.totale_ie"));
-    AggiungiSomma(crvQueryListaFatture::Importo("fatture.totale_ic"));
-    AggiungiSomma(crvQueryListaFatture::Importo("fatture.importo_saldato"));
+    for (const char* c : {"fatture.totale_ie", "fatture.totale_ic", "fatture.importo_saldato"})
+        AggiungiSomma(c, crvQueryListaFatture::NotaCredito());
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);
     AggiungiColonna("Cliente");

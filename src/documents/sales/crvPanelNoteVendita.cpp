@@ -5,6 +5,7 @@
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "db/crvSqlImporto.h"
 #include <wx/textctrl.h>
 
 namespace {
@@ -26,8 +27,9 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumenti(frame, db, modo, "note_vendita"), m_idCliente(idCliente),
       m_ragioneSociale(ragioneSociale) {
     ImpostaQuery("SELECT note_vendita.numero,note_vendita.anno,clienti.ragione_sociale,"
-                 "note_vendita.data,note_vendita.totale_ie,note_vendita.id FROM "
-                 "note_vendita,clienti",
+                 "note_vendita.data," +
+                     crvSqlImporto::AlCentesimo("note_vendita.totale_ie") +
+                     ",note_vendita.id FROM note_vendita,clienti",
                  " ORDER BY anno DESC,numero DESC", "note_vendita");
     AggiungiColonna("Numero", true);
     AggiungiColonna("Anno", true);

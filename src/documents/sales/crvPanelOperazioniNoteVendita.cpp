@@ -19,6 +19,7 @@
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "documents/sales/crvPrintoutNotaVendita.h"
 #include "documents/sales/crvSalvataggioNotaVendita.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -234,12 +235,9 @@ void crvPanelOperazioniNoteVendita::CalcolaTotali() {
     // The rows bear no VAT: the total is the sum of the rows' amounts as the rows show
     // them, each to the cent (a quantity of 0.5 at 1.89 shows 0.95), and the shipping,
     // as the note prints them.
-    crvTotaliDocumento t(crvTotaliDocumento::IVA_SOMMATA);
-    for (const RigaNotaVendita& r : m_righe.Righe())
-        t.AggiungiRiga(ImportoAlCentesimo(r.totale), 0);
-    t.ImpostaSpedizione(Spese());
+    const crvTotaliDocumento t = Totali();
     m_totaleRighe = t.Imponibile();
-    m_etichettaTotale->SetLabel(crvNumeri::Formatta2f(t.Totale()));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, crvNumeri::Formatta2f(t.Totale()));
 }
 
 wxString crvPanelOperazioniNoteVendita::GetImponibile() const {
@@ -317,8 +315,8 @@ bool crvPanelOperazioniNoteVendita::ScriviDocumento(const wxString& numero, cons
                                   GetIdParte(),
                                   GetData(),
                                   GetTestoAggiuntivo(),
-                                  GetSpeseSpedizione(),
-                                  GetTotale(),
+                                  SpeseDaSalvare(),
+                                  TotaleDaSalvare(),
                                   GetModalitaPagamento()};
     return crvSalvataggioNotaVendita::Salva(*m_db, t, m_idDocumento, m_righe);
 }

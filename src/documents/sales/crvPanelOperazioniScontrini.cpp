@@ -24,6 +24,7 @@
 #include "documents/crvSalvataggioDocumento.h"
 #include "db/crvTransazione.h"
 #include "documents/crvTabellaRigheDocumento.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -531,13 +532,14 @@ void crvPanelOperazioniScontrini::EliminaRigheVuote() {
 
 void crvPanelOperazioniScontrini::CalcolaTotali() {
     double pagato = crvNumeri::LeggiReale(m_campoImportoPagato->GetValue());
-    double totale = 0;
-    for (const RigaScontrino& r : m_righe.Righe())
-        totale += crvNumeri::LeggiReale(r.totale);
-    m_valoreTotale->SetLabel(crvNumeri::Formatta2f(totale));
-    m_etichettaTotale->SetLabel(wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
+    // The rows' amounts as they show, the VAT inside them.
+    const double totale = Totali().Totale();
+    crvTestoEtichetta::Imposta(m_valoreTotale, crvNumeri::Formatta2f(totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale,
+                               wxString::FromUTF8("Totale\n€ ") + crvNumeri::Formatta2f(totale));
     double resto = pagato != 0 ? pagato - totale : 0;
-    m_etichettaResto->SetLabel(wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
+    crvTestoEtichetta::Imposta(m_etichettaResto,
+                               wxString::FromUTF8("Resto\n€ ") + crvNumeri::Formatta2f(resto));
 }
 
 void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testoErrore,
@@ -629,7 +631,7 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             // that gives it back with the row's quantity and discount, unrounded: the
             // row shows, stores, charges and reopens at that total. Nothing to divide
             // by (a quantity of 0, a discount of 100) leaves the price alone.
-            const double t = ArrotondaDueDecimali(crvNumeri::LeggiReale(riga.totale));
+            const double t = ImportoAlCentesimo(crvNumeri::LeggiReale(riga.totale));
             const double netto = crvNumeri::LeggiReale(riga.quantita) *
                                  (1 - crvNumeri::LeggiReale(riga.sconto1) / 100);
             riga.totale = Breve(t);
@@ -945,7 +947,7 @@ bool crvPanelOperazioniScontrini::ScriviDocumento(const wxString& numero, const 
     crvTestataScontrino t;
     t.numero = numero;
     t.dataIso = m_campoData->LeggiDataIso();
-    t.totale = m_valoreTotale->GetLabel();
+    t.totale = TotaleDaSalvare();
     // A receipt sent to the register is stored as issued only once the register has
     // taken all of it: it is written inside the file's lock, the rows go out, and only
     // then is it committed. A register that stops in the middle leaves nothing stored

@@ -21,6 +21,7 @@
 #include "documents/sales/crvPrintoutVendita.h"
 #include "documents/sales/crvSalvataggioVendita.h"
 #include "warehouse/crvChiaveMagazzino.h"
+#include "controls/crvTestoEtichetta.h"
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -267,9 +268,9 @@ void crvPanelOperazioniVendite::CaricaTestata() {
         "SELECT vendite.numero,vendite.anno,vendite.id_cliente,clienti.ragione_sociale,"
         "vendite.data,vendite.testo_aggiuntivo,vendite.spese_spedizione,"
         "vendite.modalita_pagamento,vendite.totale_colli,vendite.data_pagamento,"
-        "vendite.riferimento,vendite.id_agente,agenti.ragione_sociale FROM vendite,clienti,"
-        "agenti WHERE (vendite.id = ?) AND (vendite.id_cliente = clienti.id) AND "
-        "(vendite.id_agente = agenti.id);",
+        "vendite.riferimento,vendite.id_agente,agenti.ragione_sociale,vendite.ricavi FROM "
+        "vendite,clienti,agenti WHERE (vendite.id = ?) AND (vendite.id_cliente = clienti.id) "
+        "AND (vendite.id_agente = agenti.id);",
         {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& r) {
             m_testoNumero->SetValue(r.Testo(0));
             m_testoAnno->SetValue(r.Testo(1));
@@ -283,6 +284,7 @@ void crvPanelOperazioniVendite::CaricaTestata() {
             m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.Testo(9)));
             m_testoRiferimento->SetValue(r.Testo(10));
             ImpostaAgente(r.Testo(11), r.Testo(12));
+            m_ricaviSalvati = r.Importo(13);
             return true;
         });
     if (!ok)
@@ -371,8 +373,8 @@ void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     // the total shown less them.
     const double costi = m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO);
     m_testoColli->SetValue(wxString::Format("%ld", colli));
-    m_etichettaSpese->SetLabel(crvNumeri::Formatta2f(costi));
-    m_etichettaRicavi->SetLabel(crvNumeri::Formatta2f(totali.Totale() - costi));
+    crvTestoEtichetta::Imposta(m_etichettaSpese, crvNumeri::Formatta2f(costi));
+    crvTestoEtichetta::Imposta(m_etichettaRicavi, crvNumeri::Formatta2f(totali.Totale() - costi));
 }
 
 // --- saving, the invoice ---
@@ -381,7 +383,11 @@ crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     crvTestataVendita t;
     RiempiTestataCliente(t, m_testoNumero->GetValue(), m_testoAnno->GetValue());
     t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
-    t.ricavi = m_etichettaRicavi->GetLabel();
+    // The revenue the file holds stays as it was while it shows as it did.
+    const wxString ricavi = m_etichettaRicavi->GetLabel();
+    t.ricavi = m_ricaviSalvati && crvNumeri::Formatta2f(*m_ricaviSalvati) == ricavi
+                   ? crvNumeri::FormattaEsatto(*m_ricaviSalvati)
+                   : ricavi;
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();
     t.idAgente = m_etichettaCodiceAgente->GetLabel();

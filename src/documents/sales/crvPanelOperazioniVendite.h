@@ -6,6 +6,7 @@
 #include "documents/sales/crvModelloRigheVendita.h"
 #include "documents/sales/crvTestataVendita.h"
 #include <memory>
+#include <optional>
 
 // The editor of one pro-forma sale ("prefattura"): the shared document editor with
 // packages, payment date, reference and agent, the price information under the
@@ -85,4 +86,6 @@ private:
     std::unique_ptr<crvGrigliaRigheDocumento> m_speseGriglia;
     // The invoice made from this sale while it was open and not yet stored.
     wxString m_segnoFattura;
+    // The revenue as the file holds it.
+    std::optional<double> m_ricaviSalvati;
 };

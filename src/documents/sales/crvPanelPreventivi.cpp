@@ -7,6 +7,8 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniPreventivi.h"
+#include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -50,8 +52,9 @@ wxEND_EVENT_TABLE()
     : crvPanelListaDocumenti(frame, db, modo, "Preventivi"), m_idCliente(idCliente),
       m_nomeCliente(nomeCliente) {
     ImpostaQuery("SELECT preventivi.numero,preventivi.anno,clienti.ragione_sociale," +
-                     DataMostrata("preventivi.data") +
-                     ",preventivi.totale_ic,preventivi.id FROM preventivi,clienti",
+                     DataMostrata("preventivi.data") + "," +
+                     crvSqlImporto::AlCentesimo("preventivi.totale_ic") +
+                     ",preventivi.id FROM preventivi,clienti",
                  " ORDER BY anno DESC,numero DESC", "preventivi");
     AggiungiSomma("preventivi.totale_ic");
     AggiungiColonneDocumento();
@@ -73,7 +76,7 @@ wxEND_EVENT_TABLE()
     crvDisegnoCellaNumerica::ImpostaColonna(Griglia(), C_TOTALE, 2, 8);
 
     m_testoTotale = AggiungiPiede("");
-    m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_testoTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
     Layout();
 }
 
@@ -85,7 +88,7 @@ void crvPanelPreventivi::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
     if (m_testoTotale)
-        m_testoTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+        crvTestoEtichetta::Imposta(m_testoTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
 }
 
 wxString crvPanelPreventivi::IdSelezionato() const {

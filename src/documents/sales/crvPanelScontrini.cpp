@@ -6,6 +6,8 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "controls/crvTestoEtichetta.h"
+#include "db/crvSqlImporto.h"
 #include <wx/datetime.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,8 +29,9 @@ wxEND_EVENT_TABLE()
 
     crvPanelScontrini::crvPanelScontrini(crvFramePrincipale* frame, crvDatabase* db)
     : crvPanelListaDocumenti(frame, db, MODO_LISTA, "scontrini") {
-    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") +
-                     ",scontrini.totale,scontrini.id FROM scontrini",
+    ImpostaQuery("SELECT scontrini.numero," + DataMostrata("scontrini.data") + "," +
+                     crvSqlImporto::AlCentesimo("scontrini.totale") +
+                     ",scontrini.id FROM scontrini",
                  " ORDER BY scontrini.data DESC,scontrini.numero DESC", "scontrini");
     AggiungiSomma("scontrini.totale");
     AggiungiColonna("Numero", true);
@@ -89,7 +92,7 @@ void crvPanelScontrini::Aggiorna() {
     crvPanelListaDocumenti::Aggiorna();
     m_totale = SommaLista(0);
     const crvTabellaQuery* t = Tabella();
-    m_etichettaTotale->SetLabel("Totale    " + crvNumeri::Formatta2f(m_totale));
+    crvTestoEtichetta::Imposta(m_etichettaTotale, "Totale    " + crvNumeri::Formatta2f(m_totale));
     // The newest listed receipt is the selected one.
     if (t->Righe() > 0)
         Griglia()->SetGridCursor(0, 0);

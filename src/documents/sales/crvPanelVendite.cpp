@@ -9,6 +9,7 @@
 #include "documents/sales/crvPanelOperazioniVendite.h"
 #include "documents/sales/crvPrintoutListaVendite.h"
 #include "documents/sales/crvQueryListaFatture.h"
+#include "db/crvSqlImporto.h"
 
 namespace {
 enum { TOT_IMPONIBILE, TOT_TOTALE, TOT_SALDATO, TOT_DA_SALDARE, TOT_RICAVI };
@@ -31,12 +32,14 @@ wxEND_EVENT_TABLE()
                                      const wxString& nomeCliente)
     : crvPanelListaDocumentiSaldati(frame, db, modo, "vendite", idCliente),
       m_nomeCliente(nomeCliente) {
-    ImpostaQuery("SELECT vendite.numero,vendite.anno,clienti.ragione_sociale," +
-                     DataMostrata("vendite.data") +
-                     ",vendite.totale_ie,vendite.totale_ic,vendite.importo_saldato,"
-                     "vendite.ricavi,vendite.id,clienti.campo_aggiuntivo_testo4,clienti.citta "
-                     "FROM vendite,clienti",
-                 crvQueryListaFatture::Ordine(), "vendite");
+    ImpostaQuery(
+        "SELECT vendite.numero,vendite.anno,clienti.ragione_sociale," +
+            DataMostrata("vendite.data") + "," + crvSqlImporto::AlCentesimo("vendite.totale_ie") +
+            "," + crvSqlImporto::AlCentesimo("vendite.totale_ic") + "," +
+            crvSqlImporto::AlCentesimo("vendite.importo_saldato") + "," +
+            crvSqlImporto::AlCentesimo("vendite.ricavi") +
+            ",vendite.id,clienti.campo_aggiuntivo_testo4,clienti.citta FROM vendite,clienti",
+        crvQueryListaFatture::Ordine(), "vendite");
     // Sums 0 to 3, as DopoAggiorna reads them.
     for (const char* c : {"totale_ie", "totale_ic", "importo_saldato", "ricavi"})
         AggiungiSomma(wxString("vendite.") + c);

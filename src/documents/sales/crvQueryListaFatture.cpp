@@ -1,12 +1,15 @@
 #include "documents/sales/crvQueryListaFatture.h"
 #include "controls/crvNumeri.h"
+#include "db/crvSqlImporto.h"
 #include "documents/crvPanelListaDocumenti.h"
 #include "documents/crvPanelListaDocumentiSaldati.h"
 
+wxString crvQueryListaFatture::NotaCredito() {
+    return "CAST(fatture.nota_credito AS TEXT) = '1'";
+}
+
 wxString crvQueryListaFatture::Importo(const wxString& colonna) {
-    // 0 - ABS(0.0) is +0; -ABS would draw "-0.00" for nothing settled.
-    return "(CASE WHEN CAST(fatture.nota_credito AS TEXT) = '1' THEN 0 - ABS(" + colonna +
-           ") ELSE " + colonna + " END)";
+    return crvSqlImporto::AlCentesimo(colonna, NotaCredito());
 }
 
 wxString crvQueryListaFatture::Select() {

@@ -36,15 +36,18 @@ public:
         COLONNE_GRIGLIA = 7
     };
     static wxString Select();
-    // A stored amount of `fatture` as the list shows it (an SQL expression): a credit
-    // note's with a minus, its size unchanged; nothing settled stays 0, never -0.
+    // A stored amount of `fatture` as the list shows it (an SQL expression), to the
+    // cent: a credit note's with a minus, its size unchanged; nothing settled stays 0,
+    // never -0.
     static wxString Importo(const wxString& colonna);
+    // The condition that marks a credit note.
+    static wxString NotaCredito();
     static wxString Ordine() { return " ORDER BY anno DESC,numero DESC"; }
     static void Componi(const crvFiltriFatture& filtri, crvComposizioneQuery& query);
     // The same clauses for another family of customer documents with the invoices'
     // columns: its header table, its rows table and the rows' column naming the
     // document ("vendite", "righe_vendite", "id_vendita"), and the settled amount and
-    // total as its cells show them, which the boxes compare (empty: as stored).
+    // total as its cells show them, which the boxes compare (empty: each to the cent).
     static void Componi(const crvFiltriFatture& filtri, crvComposizioneQuery& query,
                         const wxString& documenti, const wxString& righe,
                         const wxString& colonnaRighe, const wxString& saldatoMostrato = {},

@@ -10,7 +10,7 @@ double crvRigheScontrino::Totale(const wxString& quantita, const wxString& prezz
 
 double crvRigheScontrino::Importo(const wxString& quantita, const wxString& prezzo,
                                    const wxString& sconto1) {
-    return ArrotondaDueDecimali(Totale(quantita, prezzo, sconto1));
+    return ImportoAlCentesimo(Totale(quantita, prezzo, sconto1));
 }
 
 bool crvRigheScontrino::IsVuota(const RigaScontrino& r) {

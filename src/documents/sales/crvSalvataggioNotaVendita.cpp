@@ -57,7 +57,7 @@ crvIstruzione crvSalvataggioNotaVendita::InserisciRiga(const RigaNotaVendita& r,
             "prezzo_unitario,seriale_inizio,seriale_fine) VALUES(NULL,?,?,?,?,?,?,?);";
     double prezzo = Reale(r.prezzo_unitario);
     if (nuovaNota)
-        prezzo = ArrotondaDueDecimali(prezzo);
+        prezzo = ImportoAlCentesimo(prezzo);
     i.parametri = {idNota, r.codice,         r.descrizione, Reale(r.quantita),
                    prezzo, r.seriale_inizio, r.seriale_fine};
     i.testoErrore = crvIstruzione::ConTesto(

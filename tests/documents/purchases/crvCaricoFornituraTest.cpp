@@ -31,8 +31,9 @@ protected:
 };
 
 TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
-    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture VALUES(5,12,2025,1,'2025-03-15','Nota',7.5,0,0,"
-                            "'Bonifico',99,3,NULL)"));
+    // Saved with the totals its row and shipping give: 999 + 7.5, and 22 % of both.
+    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture VALUES(5,12,2025,1,'2025-03-15','Nota',7.5,"
+                            "1006.5,1227.93,'Bonifico',99,3,NULL)"));
     ASSERT_TRUE(Db().Esegui("INSERT INTO righe_forniture VALUES(NULL,5,'A','Alfa',2,10,22,'S1',"
                             "'S2','pz',1,0,1,3,'L1',20,18,'BA',999,10,50,100,16,0,10)"));
     ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_forniture VALUES(NULL,5,'2025-04-01','RiBa',"
@@ -46,7 +47,7 @@ TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
     EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica fornitura");
     EXPECT_EQ(e->m_testoNumero->GetValue(), "12");
     EXPECT_EQ(e->m_testoData->GetValue(), "15/03/2025");
-    EXPECT_EQ(e->m_testoSpese->GetValue(), "7.5");
+    EXPECT_EQ(e->m_testoSpese->GetValue(), "7.50");
     EXPECT_EQ(e->m_testoColli->GetValue(), "99"); // the stored count, not a sum of rows
     EXPECT_FALSE(e->m_checkScaricato->GetValue()); // NULL is not ticked
     EXPECT_EQ(e->m_etichettaNomeFornitore->GetLabel(), "Fornitore uno");

@@ -522,15 +522,22 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
                                                  "WHERE codice = '%s'",
                                                  tabella, c.ricarico, c.margine, c.codice)));
     };
+    // After the new supply the rows hold the product's own percentages; a stored row
+    // keeps what it stores, an empty one being filled with the list price's own.
     auto Salvati = [this](const wxString& tabella, const auto& c, const char* quando) {
+        const bool memorizzata = wxString(quando) == "after the stored supply";
+        auto Atteso = [&](const char* letterale, double tenuto) {
+            return memorizzata && wxString(letterale) != "NULL" ? crvNumeri::LeggiReale(letterale)
+                                                               : tenuto;
+        };
+        const double ricarico = Atteso(c.ricarico, c.ricaricoTenuto);
+        const double margine = Atteso(c.margine, c.margineTenuto);
         const wxString dove = " FROM " + tabella + " WHERE codice = '" + c.codice + "'";
         EXPECT_EQ(Colonna("SELECT prezzo_listino" + dove), crvNumeri::LeggiReale(c.listino))
             << c.codice << " " << tabella << " " << quando;
-        EXPECT_NEAR(Colonna("SELECT ricarico" + dove), c.ricaricoTenuto,
-                    std::fabs(c.ricaricoTenuto) * 1e-13)
+        EXPECT_NEAR(Colonna("SELECT ricarico" + dove), ricarico, std::fabs(ricarico) * 1e-13)
             << c.codice << " " << tabella << " " << quando;
-        EXPECT_NEAR(Colonna("SELECT margine" + dove), c.margineTenuto,
-                    std::fabs(c.margineTenuto) * 1e-13)
+        EXPECT_NEAR(Colonna("SELECT margine" + dove), margine, std::fabs(margine) * 1e-13)
             << c.codice << " " << tabella << " " << quando;
     };
     std::vector<long long> id;

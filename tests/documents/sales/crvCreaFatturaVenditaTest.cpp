@@ -32,6 +32,8 @@ protected:
 TEST_F(crvCreaFatturaVenditaTest, UnaFatturaConLeRigheESoloSeRichiestaUnaSeconda) {
     long long id = VenditaSalvata(5, anno - 1, rossi, {Riga("V10", "l'olio", "2", "10")},
                                   {Riga("V10", "l'olio", "1", "6")});
+    // With the totals its rows give, as the editor stores them.
+    ASSERT_TRUE(Db().Esegui("UPDATE vendite SET totale_ie = 20, totale_ic = 24.4"));
     crvPanelOperazioniVendite* e = ApriVendita(id, MODO_MODIFICA);
     ASSERT_TRUE(e);
     const size_t prima = crvTestDialoghi::Get().Numero();

@@ -19,7 +19,8 @@ enum { IMPONIBILE = 4, TOTALE = 5, SALDATO = 6 };
 
 class crvPanelFattureNoteCreditoTest : public crvTestGeneriDocumento {
 protected:
-    void Inserisci(long numero, int notaCredito, double imponibile, double totale, double saldato) {
+    void Inserisci(long numero, int notaCredito, const crvValore& imponibile,
+                   const crvValore& totale, const crvValore& saldato) {
         const wxDateTime oggi = wxDateTime::Now();
         ASSERT_TRUE(Db().Esegui("INSERT INTO fatture(numero,anno,id_cliente,data,totale_ie,"
                                 "totale_ic,importo_saldato,nota_credito,id_agente) "
@@ -138,5 +139,38 @@ TEST_F(crvPanelFattureNoteCreditoTest, CreditNotesOfEitherSignCountAgainstTheInv
         }
     }
     // What is shown is worked out from the file; the file keeps what it held.
+    EXPECT_EQ(Memorizzati(), memorizzati);
+}
+
+// An older invoice and its credit note, their amounts stored as the number fields of
+// earlier versions typed them ("10,25", "12,50"): each cell shows the whole amount, the
+// credit note's with a minus, and the two cancel in every total, on screen and on paper.
+TEST_F(crvPanelFattureNoteCreditoTest, AnOlderInvoiceAndItsCreditNoteStoredWithCommasCancel) {
+    Inserisci(1, 0, "10,25", "12,50", "12,50");
+    Inserisci(2, 1, "10,25", "12,50", "12,50");
+    const wxString memorizzati = Memorizzati();
+    ASSERT_TRUE(ApriLista());
+    ASSERT_EQ(Numeri(), "2 1");
+    const char* const celle[][3] = {{"-10.25", "-12.50", "-12.50"}, {"10.25", "12.50", "12.50"}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        vardoGrigliaSelezione* g = Lista()->Griglia();
+        EXPECT_EQ(crvTest::TestoDisegnato(g, r, IMPONIBILE, Cartella()), celle[r][0]);
+        EXPECT_EQ(crvTest::TestoDisegnato(g, r, TOTALE, Cartella()), celle[r][1]);
+        EXPECT_EQ(crvTest::TestoDisegnato(g, r, SALDATO, Cartella()), celle[r][2]);
+    }
+    EXPECT_EQ(Piede(), "Imponibile    0.00|Totale    0.00|Saldato    0.00|Da saldare    0.00");
+    const crvPaginaPdf pagina = Stampata("virgole");
+    EXPECT_EQ(pagina.Accanto("Totale"), "0.00") << pagina.Testo();
+    EXPECT_EQ(pagina.Accanto("Saldato"), "0.00") << pagina.Testo();
+    EXPECT_EQ(pagina.Accanto("Da saldare"), "0.00") << pagina.Testo();
+    EXPECT_EQ(pagina.Volte("-12.50"), 2) << pagina.Testo();
+    // Both are settled in full: nothing to settle.
+    crvTest::Spunta(Lista()->m_casellaSaldato, false);
+    EXPECT_EQ(Numeri(), "");
+    crvTest::Spunta(Lista()->m_casellaSaldato, true);
+    crvTest::Spunta(Lista()->m_casellaDaSaldare, false);
+    EXPECT_EQ(Numeri(), "2 1");
+    EXPECT_EQ(Piede(), "Imponibile    0.00|Totale    0.00|Saldato    0.00|Da saldare    0.00");
     EXPECT_EQ(Memorizzati(), memorizzati);
 }

@@ -26,9 +26,13 @@ protected:
     crvPanelOperazioniNoteVendita* Nota() { return m_frame->m_panelOperazioniNoteVendita; }
     long long NotaSalvata(long numero, long anno, long long cliente, const wxString& data,
                           const std::vector<std::vector<wxString>>& righe = {}) {
+        // Its total as the note stores it: the rows and the shipping of 5.
+        double totale = 5;
+        for (const auto& r : righe)
+            totale += crvNumeri::LeggiReale(r[2]) * crvNumeri::LeggiReale(r[3]);
         EXPECT_TRUE(
-            Db().Esegui("INSERT INTO note_vendita VALUES(NULL,?,?,?,?,'Testo',5,0,'Contanti')",
-                        {numero, anno, cliente, data}));
+            Db().Esegui("INSERT INTO note_vendita VALUES(NULL,?,?,?,?,'Testo',5,?,'Contanti')",
+                        {numero, anno, cliente, data, totale}));
         long long id = Db().UltimoId();
         for (const auto& r : righe)
             EXPECT_TRUE(Db().Esegui(

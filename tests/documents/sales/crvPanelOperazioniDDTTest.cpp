@@ -110,7 +110,8 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
                             "modalita_pagamento='Bonifico',totale_colli=99,data_pagamento='3/4/"
                             "2014',data_inizio_tras='16/03/2014',ora_inizio_tras='08:30',"
                             "trasporto_mezzo='Vettore',aspetto_esteriore='Scatole',"
-                            "causale_trasporto='Vendita',porto='Franco' WHERE id=?",
+                            "causale_trasporto='Vendita',porto='Franco',totale_ie=1500007.5,"
+                            "totale_ic=1650016.65 WHERE id=?",
                             {id}));
 
     m_frame->m_modificato = false;

@@ -439,7 +439,7 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     EXPECT_EQ(e->m_testoNumero->GetValue(), "3");
     EXPECT_EQ(e->m_testoData->GetValue(), "07/03/2015");
     EXPECT_EQ(e->m_testoDataPagamento->GetValue(), "01/04/2015");
-    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "10.0");
+    EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "10.00");
     EXPECT_TRUE(e->m_casellaNotaDiCredito->GetValue());
     EXPECT_EQ(e->m_etichettaNomeCliente->GetLabel(), "Rossi");
     EXPECT_EQ(C(0, TOT), "17.1000");
@@ -584,6 +584,28 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     crvTest::ClickCella(Righe(), 0, DESCR);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+}
+
+// A customer's only invoice with the product has no date (an older file's NULL): it is
+// not the latest invoice, so "Ultimo prezzo" stays 0; once a dated one holds the
+// product, its price is shown.
+TEST_F(crvPanelOperazioniFattureTest, UnaFatturaSenzaDataNonDaLUltimoPrezzo) {
+    long long verdi = Cliente("Verdi");
+    Prodotto("C", "Prodotto C", "", 10, 8);
+    long long senzaData = FatturaSalvata(1, 2020, verdi, {Riga("C", "Prodotto C", "1", "11")});
+    ASSERT_TRUE(Db().Esegui("UPDATE fatture SET data=NULL WHERE id=?", {senzaData}));
+
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(verdi, "Verdi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "C");
+    crvTest::ClickCella(Righe(), 0, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
+
+    FatturaSalvata(2, 2021, verdi, {Riga("C", "Prodotto C", "1", "9.5")});
+    SceltoCliente(verdi, "Verdi");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.5");
 }
 
 // A long invoice opens without the price queries of its rows: only the row shown has

@@ -192,3 +192,36 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
               "1000.0 0.02075");
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "20.75");
 }
+
+// An older receipt's total off the cent (1.1529, where its row shows 1.16) is the one
+// it shows, as its list does, and keeps when it is saved with nothing changed; the
+// quantity typed again as it stood keeps it too, another quantity makes it the rows'.
+TEST_F(crvTestScontrini, UnoScontrinoVecchioTieneIlTotaleSalvato) {
+    Prodotto("G", "Gomma", "", 100, 1.16);
+    const long long id = ScontrinoSalvato(1, Oggi(), {{"G", "Gomma", "1", "1.16"}});
+    ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = 1.1529"));
+    auto Totale = [&] {
+        double v = -1;
+        EXPECT_TRUE(Db().LeggiReale("SELECT totale FROM scontrini", {}, v));
+        return v;
+    };
+    crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(cassa);
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "1.15");
+    Premi(cassa->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Totale(), 1.1529);
+
+    cassa = ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(cassa);
+    enum { C_QUANTITA = 4 };
+    crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, C_QUANTITA, "1");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "1.15");
+    crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, C_QUANTITA, "2");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "2.32");
+    Premi(cassa->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Totale(), 2.32);
+}

@@ -120,6 +120,8 @@ TEST_F(crvPanelScontriniTest, StampaMandaLaRigaNonInteraAlSuoImporto) {
                                      {"C", "Cavo elettrico 3x1,5", "-1.5", "1.46"},
                                      {"G", "Ghiaia", "2.5", "0.99"},
                                      {"V", "Vite", "2", "1.464"}});
+    // With the total its rows give, as the receipt stores it.
+    ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = 10.41 WHERE id = ?", {id}));
     ApriListaScontrini();
     Premi(ListaScontrini(), crvPanelScontrini::ID_STAMPA);
     EXPECT_EQ(Inviati(), "KXCL\nKR219R1Cavo elettrico \r\nKR2*\r\nKR250R1Penna\r\n"

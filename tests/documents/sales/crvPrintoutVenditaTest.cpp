@@ -140,7 +140,8 @@ TEST_F(crvPrintoutVenditaCartaTest, DuePagineDallEditoreConITotaliSullUltima) {
     for (int i = 1; i <= 30; ++i)
         righe.push_back(Riga(wxString::Format("C%02d", i), wxString::Format("Articolo %d", i),
                              "2", "1.25"));
-    long long id = VenditaSalvata(7, 2025, c, righe, {}, {}, "76.25");
+    long long id = VenditaSalvata(7, 2025, c, righe, {}, {}, "91.5");
+    ASSERT_TRUE(Db().Esegui("UPDATE vendite SET totale_ie = 75"));
     crvPanelOperazioniVendite* e = ApriVendita(id, MODO_VISUALIZZA);
     ASSERT_TRUE(e);
     e->m_testoAggiuntivo->ChangeValue("Merce resa franco magazzino");
