@@ -4,8 +4,43 @@
 #include <vector>
 
 crvGrigliaModificabile::crvGrigliaModificabile(wxWindow* genitore, wxWindowID id)
-    : wxGrid(genitore, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS) {
+    : wxGrid(genitore, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
+      m_primaDelloScorrimento(new wxEvtHandler) {
     vardoEditoreCellaNumerica::Installa(this);
+    // Hiding an editor whose cell lies past the right edge makes the toolkit redraw a
+    // strip of negative width (pixman reports an invalid rectangle). So the edit ends
+    // while its cell is still in sight: before the bar or the wheel moves the view,
+    // ahead of the grid's own handling of their scrolls, and before the program's.
+    for (const wxEventTypeTag<wxScrollWinEvent>& tipo :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        m_primaDelloScorrimento->Bind(tipo, [this](wxScrollWinEvent& evento) {
+            if (evento.GetOrientation() == wxHORIZONTAL && IsCellEditControlShown())
+                FineModificaFuoriVista(GetScrollPos(wxHORIZONTAL) + CalcScrollInc(evento));
+            evento.Skip();
+        });
+    PushEventHandler(m_primaDelloScorrimento);
+}
+
+crvGrigliaModificabile::~crvGrigliaModificabile() {
+    RemoveEventHandler(m_primaDelloScorrimento);
+    delete m_primaDelloScorrimento;
+}
+
+void crvGrigliaModificabile::DoScroll(int x, int y) {
+    if (x >= 0 && IsCellEditControlShown())
+        FineModificaFuoriVista(x);
+    wxGrid::DoScroll(x, y);
+}
+
+void crvGrigliaModificabile::FineModificaFuoriVista(int x) {
+    int perUnita = 0, perUnitaY = 0;
+    GetScrollPixelsPerUnit(&perUnita, &perUnitaY);
+    const wxRect cella = CellToRect(GetGridCursorCoords());
+    const int inizio = x * perUnita, fine = inizio + GetGridWindow()->GetClientSize().x;
+    if (cella.GetRight() < inizio || cella.GetLeft() >= fine)
+        DisableCellEditControl();
 }
 
 void crvGrigliaModificabile::ScrollWindow(int dx, int dy, const wxRect* rettangolo) {

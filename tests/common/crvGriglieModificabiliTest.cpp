@@ -8,6 +8,7 @@
 #include "documents/sales/crvPanelOperazioniVendite.h"
 #include "documents/sales/crvTestScontrini.h"
 #include "registries/crvPanelProvvigioniAgenti.h"
+#include "support/crvGuardiaStderr.h"
 #include "support/crvTestCritici.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
@@ -18,6 +19,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
+#include <wx/textctrl.h>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -311,6 +313,55 @@ TEST_F(crvGriglieModificabiliTest, TabOutOfARowsLastCellScrollsBackWithoutToolki
             EXPECT_EQ(crvTest::AvvisiCritici(), avvisi) << "the toolkit warned while the grid "
                                                            "scrolled";
             caso->chiudi();
+        }
+    }
+}
+
+// An edit left open while the grid scrolls back to its start, by the user's drag of its
+// bar or by the program, until the cell lies past the right edge: the edit ends while
+// its cell is in sight, with the text typed, and the toolkit reports nothing (a strip of
+// negative width redrawn) then or at the next click on a cell.
+TEST_F(crvGriglieModificabiliTest, AnEditWhoseCellIsScrolledOutOfSightEndsWithItsText) {
+    for (const bool barra : {true, false}) {
+        for (const GrigliaModificabile& caso : Griglie()) {
+            SCOPED_TRACE(caso.nome + (barra ? ", its bar dragged" : ", scrolled by the program"));
+            wxGrid* g = caso.apri();
+            ASSERT_TRUE(g);
+            crvTest::MostraScheda(g);
+            const int colonna = crvTest::ColonnaDellaGriglia(g, caso.colonna);
+            ASSERT_GT(colonna, 0);
+            // every column as wide as the window: the cell is in sight only scrolled to
+            ColonneLarghe(g, 0);
+            const int riga = g->GetNumberRows() - 1;
+            const wxString prima = g->GetCellValue(riga, colonna);
+            const size_t avvisi = crvTest::AvvisiCritici();
+            crvGuardiaStderr::Segnalazioni();
+            g->MakeCellVisible(riga, colonna);
+            g->SetGridCursor(riga, colonna);
+            g->EnableCellEditControl();
+            wxGridCellEditor* editore = g->GetCellEditor(riga, colonna);
+            auto* campo = dynamic_cast<wxTextCtrl*>(editore->GetControl());
+            editore->DecRef();
+            ASSERT_TRUE(campo && g->IsCellEditControlShown());
+            campo->SelectAll();
+            crvTest::Digita(campo, caso.testo);
+            if (barra) {
+                wxScrollWinEvent trascinata(wxEVT_SCROLLWIN_THUMBRELEASE, 0, wxHORIZONTAL);
+                trascinata.SetEventObject(g);
+                g->GetEventHandler()->ProcessEvent(trascinata);
+            } else {
+                g->Scroll(0, -1);
+            }
+            crvTest::SvuotaEventi();
+            ASSERT_EQ(InizioVista(g), 0);
+            ASSERT_FALSE(g->IsVisible(riga, colonna, false));
+            EXPECT_FALSE(g->IsCellEditControlEnabled()) << "the edit ended";
+            EXPECT_NE(g->GetCellValue(riga, colonna), prima) << "the text typed stays";
+            crvTest::ClickCella(g, riga, 0);
+            crvTest::SvuotaEventi();
+            EXPECT_EQ(crvTest::AvvisiCritici(), avvisi);
+            EXPECT_EQ(crvGuardiaStderr::Segnalazioni(), std::vector<std::string>{});
+            caso.chiudi();
         }
     }
 }

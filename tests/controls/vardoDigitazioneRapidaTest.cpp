@@ -138,7 +138,6 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
     Premi(e, NUOVA_RIGA);
     wxGrid* righe = e->m_grigliaRighe;
     ASSERT_EQ(righe->GetNumberRows(), 1);
-    crvTest::ColonneNellaGriglia(righe);
     crvTest::TastieraX tastiera(m_frame);
     ASSERT_TRUE(tastiera.Presa());
     enum Modo { PRIMO_TASTO, EDITORE_APERTO, TUTTO_INSIEME };
@@ -148,7 +147,7 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
                                : modo == EDITORE_APERTO ? " in the open editor"
                                                         : " in one burst";
             righe->SetCellValue(0, PREZZO, "9");
-            righe->SetGridCursor(0, PREZZO);
+            righe->GoToCell(0, PREZZO);
             righe->GetGridWindow()->SetFocus();
             if (modo == EDITORE_APERTO) {
                 righe->EnableCellEditControl();
@@ -442,8 +441,6 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, LeCelleAperteColMousePrendonoIlNumeroD
     wxGrid* pagamenti = e->m_grigliaPagamenti;
     ASSERT_EQ(righe->GetNumberRows(), 1);
     ASSERT_EQ(pagamenti->GetNumberRows(), 1);
-    crvTest::ColonneNellaGriglia(righe);
-    crvTest::ColonneNellaGriglia(pagamenti);
     crvTest::TastieraX tastiera(m_frame);
     ASSERT_TRUE(tastiera.Presa());
     const struct {

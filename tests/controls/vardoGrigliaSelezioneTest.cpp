@@ -9,6 +9,7 @@ protected:
     void SetUp() override {
         crvTestFinestra::SetUp();
         m_griglia = new vardoGrigliaSelezione(m_finestra, wxID_ANY);
+        m_griglia->SetSize(500, 300); // beside the fixture's panel: no sizer lays it out
         m_griglia->CreateGrid(6, 3);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 3; ++c)

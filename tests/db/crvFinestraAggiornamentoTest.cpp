@@ -20,6 +20,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
 #include <glib.h>
@@ -74,7 +75,7 @@ void GiraFinche(const std::function<bool()>& condizione) {
 struct SottoEtichetta {
     int ridisegni = 0;        // drawings from inside the step, the bar moving to and fro
     int giriEseguiti = 0;     // idle calls that ran between two such drawings
-    int nonDipinta = 0;       // such drawings that did not paint the window
+    int ferme = 0;            // such drawings that left the window's pixels as they were
     int testoNonMostrato = 0; // drawings whose text was not the window's, on screen
 };
 
@@ -176,20 +177,28 @@ protected:
         return contenuto;
     }
 
-    // Follows the window: under which text each drawing came, and whether each turn of
-    // the event loop asked for at a drawing from inside a step ran, drawing only,
-    // before the next such drawing.
+    // Follows the window: under which text each drawing came, whether it changed what
+    // the X server shows of the window (read back right after it on the program's own
+    // connection, so after all it drew), and whether each turn of the event loop asked
+    // for at a drawing from inside a step ran, drawing only, before the next such
+    // drawing.
     void OsservaFinestra() {
         crvFinestraAggiornamento::ImpostaOsservatore(
             [this](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
-                const bool nuova = ContaPitture(finestra);
+                const bool nuova = Nuova(finestra, osservata);
+                if (nuova)
+                    crvPixelFinestra::TieniPixelPropri(&finestra); // others may lie over it
+                uint64_t impronta = 0;
+                const bool letta = crvPixelFinestra::ImprontaOra(&finestra, impronta);
+                const bool ferma = !letta || (!nuova && impronta == improntaPrecedente);
+                improntaPrecedente = impronta;
                 if (valore >= 0) {
                     disegniTraIPassi.emplace_back(valore, testo);
                     precedenteDaDentro = false;
                 } else {
                     SottoEtichetta& s = sotto[testo];
                     ++s.ridisegni;
-                    s.nonDipinta += !nuova && pitture == pittureAlDisegno;
+                    s.ferme += ferma;
                     if (precedenteDaDentro && !giri.empty())
                         s.giriEseguiti += giri.back()->eseguito;
                     bool mostrato = false;
@@ -200,16 +209,26 @@ protected:
                     s.testoNonMostrato += !mostrato;
                     precedenteDaDentro = true;
                 }
-                pittureAlDisegno = pitture;
                 giri.push_back(std::make_unique<Giro>());
                 giri.back()->sorgente = g_idle_add(&EseguiGiro, giri.back().get());
             });
     }
 
+    // Whether `finestra` is another window than the one `vista` follows, which it then
+    // follows. A window made after another one has gone may stand where it stood in
+    // memory: the reference, cleared when a window goes, tells them apart.
+    static bool Nuova(wxGenericProgressDialog& finestra,
+                      wxWeakRef<wxGenericProgressDialog>& vista) {
+        if (vista.get() == &finestra)
+            return false;
+        vista = &finestra;
+        return true;
+    }
+
     // Counts the paints of each window the observer is given; true the first time
     // (its paint just before was not counted).
     bool ContaPitture(wxGenericProgressDialog& finestra) {
-        if (!dipinte.insert(&finestra).second)
+        if (!Nuova(finestra, dipinta))
             return false;
         finestra.Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
             ++pitture;
@@ -234,8 +253,9 @@ protected:
 
     wxString percorso;
     std::chrono::milliseconds intervallo{0};
-    std::set<wxGenericProgressDialog*> dipinte;
-    int pitture = 0, pittureAlDisegno = 0;
+    wxWeakRef<wxGenericProgressDialog> dipinta, osservata;
+    int pitture = 0;
+    uint64_t improntaPrecedente = 0;
     std::map<wxString, SottoEtichetta> sotto;
     std::vector<std::pair<int, wxString>> disegniTraIPassi;
     std::vector<std::unique_ptr<Giro>> giri;
@@ -289,7 +309,7 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
         const SottoEtichetta& s = sotto[c.etichetta];
         EXPECT_GE(s.ridisegni, c.almeno);
         EXPECT_EQ(s.testoNonMostrato, 0);
-        EXPECT_EQ(s.nonDipinta, 0);
+        EXPECT_EQ(s.ferme, 0) << "drawings that left the window as it was, of " << s.ridisegni;
         EXPECT_EQ(s.giriEseguiti, 0) << "nothing but the window's drawing runs inside a step";
     }
     // Only under the texts the steps show, never under a text of their own.
@@ -654,7 +674,8 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
         } else {
             const SottoEtichetta& s = sotto[crvAperturaDb::TESTO_INDICI];
             EXPECT_GE(s.ridisegni, 1) << "drawn while the indexes are made";
-            EXPECT_EQ(s.nonDipinta, 0);
+            EXPECT_EQ(s.ferme, 0) << "drawings that left the window as it was, of "
+                                  << s.ridisegni;
             EXPECT_EQ(s.testoNonMostrato, 0);
         }
         for (wxWindow* w : wxTopLevelWindows)

@@ -135,7 +135,6 @@ TEST_F(crvGrigliaRigheDocumentoCodiceVuotoTest, LaCellaSvuotataNonCercaIlProdott
         wxGrid* g = e->m_grigliaRighe;
         crvTest::MostraScheda(g);
         Premi(e->m_pulsanteNuovaRiga);
-        crvTest::ColonneNellaGriglia(g);
         const int codice = ColonnaDi(g, "Codice"), barre = ColonnaDi(g, "Codice barre");
         const int descrizione = ColonnaDi(g, "Descrizione"), quantita = ColonnaDi(g, "Quantita'");
         ASSERT_GE(codice, 0);

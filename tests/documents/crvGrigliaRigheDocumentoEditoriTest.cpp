@@ -90,7 +90,6 @@ protected:
         m_g = e->m_grigliaRighe;
         crvTest::MostraScheda(m_g);
         Premi(e->m_pulsanteNuovaRiga);
-        crvTest::ColonneNellaGriglia(m_g);
         crvTest::DigitaInCella(m_g, 0, Colonna(m_g, "Codice"), "V10");
         EXPECT_EQ(m_g->GetCellValue(0, Colonna(m_g, "Descrizione")), "Vite 10");
         return e;

@@ -52,6 +52,7 @@ protected:
         m_db = crvTest::CreaDatabase(Percorso("prova.crv"));
         ASSERT_TRUE(m_db);
         m_griglia = new wxGrid(m_pannello, wxID_ANY, wxDefaultPosition, wxSize(580, 380));
+        m_finestra->Show(); // its cells are typed into as the user does, in sight
     }
     void TearDown() override {
         m_controllo.reset();

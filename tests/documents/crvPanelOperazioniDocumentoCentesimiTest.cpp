@@ -196,7 +196,7 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, TheCellBeingTypedIntoCountsOnPr
         crvTest::DigitaInCella(g, 0, prezzo, "5");
         crvTest::SvuotaEventi();
         auto apriEDigita = [&](int colonna, const wxString& testo) {
-            g->SetGridCursor(0, colonna);
+            g->GoToCell(0, colonna);
             g->EnableCellEditControl();
             ASSERT_TRUE(g->IsCellEditControlShown());
             wxGridCellEditor* editor = g->GetCellEditor(0, colonna);

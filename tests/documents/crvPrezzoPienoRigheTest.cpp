@@ -55,7 +55,6 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
         e = Modifica(g);
         ASSERT_TRUE(e);
         wxGrid* griglia = e->m_grigliaRighe;
-        crvTest::ColonneNellaGriglia(griglia);
         ASSERT_EQ(griglia->GetNumberRows(), 1);
         const int prezzo = crvTest::ColonnaDellaGriglia(griglia, "Prezzo unitario");
         EXPECT_EQ(griglia->GetCellValue(0, prezzo), "0.0208");

@@ -8,6 +8,7 @@
 #include "support/crvTestDatabase.h"
 #include "support/crvTestEventi.h"
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -32,6 +33,10 @@ protected:
         m_finestra = new wxFrame(nullptr, wxID_ANY, "ricerca", wxDefaultPosition, wxSize(900, 700));
         m_ricerca.reset(new crvRicercaMagazzino(m_finestra, m_db.get(), 100, 200));
         m_ricerca->ProdottoScelto = [this](const crvRigaDocumento& p) { m_scelti.push_back(p); };
+        // The grid fills the window, as an editor lays it out: its rows are clicked in sight.
+        auto* colonna = new wxBoxSizer(wxVERTICAL);
+        colonna->Add(Griglia(), 1, wxEXPAND);
+        m_finestra->SetSizer(colonna);
         m_finestra->Show();
         m_ricerca->Cerca();
     }

@@ -105,7 +105,6 @@ protected:
         if (!e)
             return nullptr;
         crvTest::MostraScheda(e->m_grigliaRighe);
-        crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
         Premi(e->m_pulsanteNuovaRiga);
         return e;
     }

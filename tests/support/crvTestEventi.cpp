@@ -317,25 +317,6 @@ void MostraScheda(wxWindow* finestra) {
     wxTheApp->ProcessPendingEvents();
 }
 
-void ColonneNellaGriglia(wxGrid* griglia) {
-    // The window has its size once the toolkit has laid it out.
-    SvuotaEventi();
-    const int colonne = griglia->GetNumberCols();
-    if (colonne == 0)
-        return;
-    const int larghezza = griglia->GetGridWindow()->GetClientSize().x;
-    const int colonna = larghezza / colonne - 1;
-    if (colonna < griglia->GetColMinimalAcceptableWidth()) {
-        ADD_FAILURE() << "the grid's " << colonne << " columns do not fit in its " << larghezza
-                      << " pixels";
-        return;
-    }
-    for (int c = 0; c < colonne; ++c)
-        griglia->SetColSize(c, colonna);
-    griglia->Scroll(0, 0);
-    wxTheApp->ProcessPendingEvents();
-}
-
 namespace {
 bool InviaEventoGriglia(wxGrid* griglia, wxEventType tipo, int riga, int colonna,
                         int modificatori = wxMOD_NONE, const wxString& testo = wxString(),
@@ -351,9 +332,33 @@ bool InviaEventoGriglia(wxGrid* griglia, wxEventType tipo, int riga, int colonna
         *permesso = evento.IsAllowed();
     return preso;
 }
+
+// A user reaches only a cell in sight: its page is brought to the front and the grid
+// scrolled to it first, as the user does before the click; fails the test when the
+// cell still cannot be seen (its grid hidden, or too small for any of it).
+bool PortaInVista(wxGrid* griglia, int riga, int colonna) {
+    MostraScheda(griglia);
+    griglia->MakeCellVisible(riga, colonna);
+    wxTheApp->ProcessPendingEvents();
+    if (griglia->IsShownOnScreen() && griglia->IsVisible(riga, colonna, false))
+        return true;
+    // A window just shown gets its size once the toolkit has laid it out.
+    SvuotaEventi();
+    griglia->MakeCellVisible(riga, colonna);
+    wxTheApp->ProcessPendingEvents();
+    if (griglia->IsShownOnScreen() && griglia->IsVisible(riga, colonna, false))
+        return true;
+    const wxSize finestra = griglia->GetGridWindow()->GetClientSize();
+    ADD_FAILURE() << "cell " << riga << "," << colonna << " cannot be brought into view: "
+                  << (griglia->IsShownOnScreen() ? "its grid shows " : "its grid is not shown, ")
+                  << finestra.x << "x" << finestra.y << " pixels of cells";
+    return false;
+}
 } // namespace
 
 void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori) {
+    if (!PortaInVista(griglia, riga, colonna))
+        return;
     if (!InviaEventoGriglia(griglia, wxEVT_GRID_CELL_LEFT_CLICK, riga, colonna, modificatori)) {
         griglia->ClearSelection();
         griglia->SetGridCursor(riga, colonna);
@@ -380,6 +385,8 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
         ADD_FAILURE() << "cell " << riga << "," << colonna << " cannot be edited";
         return false;
     }
+    if (!PortaInVista(griglia, riga, colonna))
+        return false;
     if (griglia->GetGridCursorRow() != riga || griglia->GetGridCursorCol() != colonna)
         griglia->SetGridCursor(riga, colonna);
     wxString vecchio = griglia->GetCellValue(riga, colonna);
@@ -398,11 +405,13 @@ bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore)
 }
 
 namespace {
-// Cursor to the cell, its own editor opened over it and the text typed (or pasted)
-// over the whole of it; the editor's field, or null (the test failed) when the cell
-// has no text editor.
+// The cell brought into view, cursor to it, its own editor opened over it and the
+// text typed (or pasted) over the whole of it; the editor's field, or null (the test
+// failed) when the cell has no text editor.
 wxTextCtrl* ScriviNellEditore(wxGrid* griglia, int riga, int colonna, const wxString& testo,
                               bool incolla) {
+    if (!PortaInVista(griglia, riga, colonna))
+        return nullptr;
     griglia->SetGridCursor(riga, colonna);
     griglia->EnableCellEditControl();
     wxGridCellEditor* editor = griglia->GetCellEditor(riga, colonna);

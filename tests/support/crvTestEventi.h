@@ -52,11 +52,6 @@ void PremiTasto(wxGrid* griglia, int codice, int modificatori = wxMOD_NONE);
 // does (every notebook on the way, from the outermost).
 void MostraScheda(wxWindow* finestra);
 
-// Narrows every column of the grid until all of them fit in its window, as the user
-// drags their edges, and scrolls back to the first: moving the cursor then never
-// scrolls the grid, and every cell is in sight where a click on it lands.
-void ColonneNellaGriglia(wxGrid* griglia);
-
 // The grid's column with that label, or -1 when it has none.
 int CercaColonna(wxGrid* griglia, const wxString& etichetta);
 // The same, failing the test (and giving 0) when the grid has no such column.
@@ -64,6 +59,10 @@ int ColonnaDellaGriglia(wxGrid* griglia, const wxString& etichetta);
 
 // Left click and double click on a cell, as the grid reports them. A click that no
 // handler consumes does what the toolkit does: cursor to the cell, selection cleared.
+// Like every helper below that reaches a cell, it first brings the grid's page to the
+// front (MostraScheda) and scrolls the grid until the cell is in sight
+// (MakeCellVisible), as the user does before clicking it, and fails the test when the
+// cell cannot be seen.
 void ClickCella(wxGrid* griglia, int riga, int colonna, int modificatori = wxMOD_NONE);
 void DoppioClickCella(wxGrid* griglia, int riga, int colonna);
 
@@ -76,10 +75,10 @@ void SelezionaRiga(wxGrid* griglia, int riga);
 // be edited.
 bool CambiaCella(wxGrid* griglia, int riga, int colonna, const wxString& valore);
 
-// Edits a cell as the user does with the keyboard: cursor to the cell, the cell's own
-// editor opened over it, the text typed into the editor's field (or pasted at once,
-// `incolla`), then Enter. Returns the editor's field text just before Enter; fails the
-// test when the cell's editor is not a text field.
+// Edits a cell as the user does with the keyboard: the cell brought into view, cursor
+// to it, the cell's own editor opened over it, the text typed into the editor's field
+// (or pasted at once, `incolla`), then Enter. Returns the editor's field text just
+// before Enter; fails the test when the cell's editor is not a text field.
 wxString DigitaInCella(wxGrid* griglia, int riga, int colonna, const wxString& testo,
                        bool incolla = false);
 

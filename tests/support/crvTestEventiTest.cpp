@@ -8,7 +8,18 @@
 #include <vector>
 
 namespace {
-class crvTestEventiTest : public crvTestFinestra {};
+class crvTestEventiTest : public crvTestFinestra {
+protected:
+    // A grid on the screen, as the user sees one: the helpers reach only cells in sight.
+    wxGrid* Griglia(int righe, int colonne, long stile = wxWANTS_CHARS) {
+        wxGrid* griglia =
+            new wxGrid(m_pannello, wxID_ANY, wxDefaultPosition, wxSize(400, 200), stile);
+        griglia->CreateGrid(righe, colonne);
+        m_finestra->Show();
+        wxTheApp->ProcessPendingEvents();
+        return griglia;
+    }
+};
 } // namespace
 
 TEST_F(crvTestEventiTest, UnPulsantePremutoArrivaAlGenitore) {
@@ -25,8 +36,7 @@ TEST_F(crvTestEventiTest, UnPulsantePremutoArrivaAlGenitore) {
 }
 
 TEST_F(crvTestEventiTest, CambiaCellaComeLUtente) {
-    wxGrid* griglia = new wxGrid(m_pannello, wxID_ANY);
-    griglia->CreateGrid(3, 2);
+    wxGrid* griglia = Griglia(3, 2);
     griglia->SetCellValue(1, 1, "vecchio");
     wxString vecchioVisto, nuovoVisto;
     bool rifiuta = false;
@@ -51,8 +61,7 @@ TEST_F(crvTestEventiTest, CambiaCellaComeLUtente) {
 }
 
 TEST_F(crvTestEventiTest, TastiNellaGrigliaDelToolkit) {
-    wxGrid* griglia = new wxGrid(m_pannello, wxID_ANY);
-    griglia->CreateGrid(4, 2);
+    wxGrid* griglia = Griglia(4, 2);
     crvTest::ClickCella(griglia, 1, 1);
     EXPECT_EQ(griglia->GetGridCursorRow(), 1);
     crvTest::PremiTasto(griglia, WXK_DOWN);
@@ -73,9 +82,7 @@ TEST_F(crvTestEventiTest, IlCharHookPuoFermareUnTasto) {
 // still open and the cell still holds its old text; Enter the same. The grid's own
 // handling then ends the edit and moves on.
 TEST_F(crvTestEventiTest, DigitaInCellaLasciaLaCellaConTabOInvio) {
-    wxGrid* griglia = new wxGrid(m_pannello, wxID_ANY, wxDefaultPosition, wxSize(400, 200),
-                                 wxWANTS_CHARS);
-    griglia->CreateGrid(3, 3);
+    wxGrid* griglia = Griglia(3, 3);
     griglia->SetCellValue(1, 1, "vecchio");
     struct Visto {
         int tasto = 0;
@@ -126,4 +133,23 @@ TEST_F(crvTestEventiTest, DigitaInCellaLasciaLaCellaConTabOInvio) {
     EXPECT_TRUE(cambiate.empty());
     EXPECT_EQ(griglia->GetGridCursorCol(), 0);
     griglia->DisableCellEditControl();
+}
+
+// A cell out of sight is scrolled into view before it is clicked or typed into, as the
+// user scrolls to it; a cell of a grid that is not on the screen fails the test.
+TEST_F(crvTestEventiTest, UnaCellaFuoriVistaSiPortaInVistaPrima) {
+    wxGrid* griglia = Griglia(40, 12);
+    ASSERT_FALSE(griglia->IsVisible(35, 10, false));
+    crvTest::ClickCella(griglia, 35, 10);
+    EXPECT_TRUE(griglia->IsVisible(35, 10, true));
+    EXPECT_EQ(griglia->GetGridCursorRow(), 35);
+    ASSERT_FALSE(griglia->IsVisible(0, 0, false));
+    EXPECT_EQ(crvTest::DigitaInCella(griglia, 0, 0, "in cima"), "in cima");
+    EXPECT_EQ(griglia->GetCellValue(0, 0), "in cima");
+    EXPECT_TRUE(griglia->IsVisible(0, 0, false));
+
+    griglia->Hide();
+    EXPECT_NONFATAL_FAILURE(crvTest::DigitaInCella(griglia, 1, 1, "x"),
+                            "cannot be brought into view");
+    EXPECT_EQ(griglia->GetCellValue(1, 1), "");
 }

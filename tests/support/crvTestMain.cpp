@@ -2,6 +2,7 @@
 #include "app/crvApp.h"
 #include "app/crvLinguaItaliana.h"
 #include "support/crvTestCritici.h"
+#include "support/crvGuardiaStderr.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestGestoreFinestre.h"
 #include "support/crvLavoroFiglio.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -56,15 +58,31 @@ class ControlloLocale : public ::testing::EmptyTestEventListener {
     }
 };
 
-// GTK's and GLib's critical warnings ("Gtk-CRITICAL ... assertion failed") mark a
-// fault in how the program uses the toolkit: each one fails the test during which it
-// was printed. They are still printed as usual.
+// GTK's and GLib's critical warnings ("Gtk-CRITICAL ... assertion failed"), and their
+// warnings that call themselves a bug, mark a fault in how the program uses the
+// toolkit: each one fails the test during which it was printed. They are still printed
+// as usual. pixman's reports, written straight to stderr, are watched there
+// (crvGuardiaStderr).
 std::mutex s_criticiMutex;
 std::vector<std::string> s_critici;
 
-GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize numero,
-                           gpointer) {
-    if (livello & G_LOG_LEVEL_CRITICAL) {
+bool DiceBug(const GLogField* campi, gsize numero) {
+    for (gsize i = 0; i < numero; ++i)
+        if (std::strcmp(campi[i].key, "MESSAGE") == 0 && campi[i].length < 0 && campi[i].value) {
+            std::string testo = static_cast<const char*>(campi[i].value);
+            std::transform(testo.begin(), testo.end(), testo.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            for (size_t p = testo.find("bug"); p != std::string::npos; p = testo.find("bug", p + 1))
+                if ((p == 0 || !std::isalpha(static_cast<unsigned char>(testo[p - 1]))) &&
+                    !std::isalpha(static_cast<unsigned char>(testo[p + 3])))
+                    return true;
+        }
+    return false;
+}
+
+GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize numero, gpointer) {
+    const bool critico = livello & G_LOG_LEVEL_CRITICAL;
+    if (critico || ((livello & G_LOG_LEVEL_WARNING) && DiceBug(campi, numero))) {
         std::string dominio, messaggio;
         for (gsize i = 0; i < numero; ++i) {
             const char* valore = static_cast<const char*>(campi[i].value);
@@ -76,7 +94,7 @@ GLogWriterOutput ScriviLog(GLogLevelFlags livello, const GLogField* campi, gsize
                 messaggio = testo;
         }
         std::lock_guard<std::mutex> blocco(s_criticiMutex);
-        s_critici.push_back(dominio + "-CRITICAL **: " + messaggio);
+        s_critici.push_back(dominio + (critico ? "-CRITICAL **: " : "-WARNING **: ") + messaggio);
     }
     return g_log_writer_default(livello, campi, numero, nullptr);
 }
@@ -91,8 +109,12 @@ size_t crvTest::AvvisiCritici() {
 namespace {
 class ControlloCritici : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        std::lock_guard<std::mutex> blocco(s_criticiMutex);
-        s_critici.clear();
+        {
+            std::lock_guard<std::mutex> blocco(s_criticiMutex);
+            s_critici.clear();
+        }
+        // what came before the test (the start-up) counts for it too
+        m_bug = crvGuardiaStderr::Segnalazioni();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         std::vector<std::string> critici;
@@ -102,7 +124,13 @@ class ControlloCritici : public ::testing::EmptyTestEventListener {
         }
         for (const std::string& m : critici)
             ADD_FAILURE() << "the toolkit printed a critical warning: " << m;
+        for (const std::string& m : crvGuardiaStderr::Segnalazioni())
+            m_bug.push_back(m);
+        for (const std::string& m : m_bug)
+            ADD_FAILURE() << "a library reported a bug on stderr: " << m;
+        m_bug.clear();
     }
+    std::vector<std::string> m_bug;
 };
 
 // Every test process gets an X server of its own. On one shared server the test
@@ -142,8 +170,8 @@ public:
                 dup2(nulla, STDOUT_FILENO);
                 dup2(nulla, STDERR_FILENO);
             }
-            execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0",
-                   schermo.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", numero.c_str(), "-screen", "0", schermo.c_str(),
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fd[1]);
@@ -202,7 +230,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    // Before GTK starts, so that what it reports while starting is seen too.
+    // Before any thread, the watcher being a fork; and before GTK starts, so that what
+    // it reports while starting is seen too.
+    if (!crvGuardiaStderr::Avvia())
+        std::fprintf(stderr, "cannot watch stderr: pixman's reports will go unseen\n");
     g_log_set_writer_func(ScriviLog, nullptr, nullptr);
 
     // CORVANE_TEST_DISPLAY=condiviso keeps the caller's DISPLAY (for watching a test).

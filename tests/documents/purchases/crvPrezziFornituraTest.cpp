@@ -27,22 +27,6 @@ wxString Virgola(double v) {
     return t;
 }
 
-// The cell's own editor opened, its text deleted, Enter.
-void SvuotaCella(wxGrid* g, int r, int c) {
-    g->SetGridCursor(r, c);
-    g->EnableCellEditControl();
-    wxGridCellEditor* editor = g->GetCellEditor(r, c);
-    wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-    editor->DecRef();
-    ASSERT_TRUE(campo && g->IsCellEditControlShown());
-    campo->SelectAll();
-    crvTest::PremiTasto(campo, WXK_BACK);
-    ASSERT_EQ(campo->GetValue(), "");
-    crvTest::PremiTasto(campo, WXK_RETURN);
-    if (g->IsCellEditControlEnabled())
-        g->DisableCellEditControl();
-    wxTheApp->ProcessPendingEvents();
-}
 } // namespace
 
 class crvPrezziFornituraTest : public crvTestForniture {
@@ -83,20 +67,14 @@ protected:
                   listino)
             << codice;
     }
-    // A new supply ready to save, every column of its rows in view.
-    E* FornituraInVista() {
+    // A new supply ready to save.
+    E* FornituraIntestata() {
         E* e = NuovaFornitura();
         Intestazione(e);
-        crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
         return e;
     }
-    // The last supply stored, opened to be changed, every column in view.
-    E* UltimaInVista() {
-        E* e = ApriFornitura(UltimaFornitura(), MODO_MODIFICA);
-        if (e)
-            crvTest::ColonneNellaGriglia(e->m_grigliaRighe);
-        return e;
-    }
+    // The last supply stored, opened to be changed.
+    E* UltimaDaModificare() { return ApriFornitura(UltimaFornitura(), MODO_MODIFICA); }
     long long UltimaFornitura() {
         long long id = 0;
         EXPECT_TRUE(Db().LeggiIntero("SELECT max(id) FROM forniture", {}, id));
@@ -170,7 +148,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     }
 
     // Opened again, the stored rows take a VAT rate and keep their list price.
-    e = UltimaInVista();
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     for (size_t i = 0; i < std::size(casi); ++i) {
         crvTest::DigitaInCella(e->m_grigliaRighe, static_cast<int>(i), E::COL_IVA, "4");
@@ -370,7 +348,7 @@ TEST_F(crvPrezziFornituraTest, CodiceSvuotatoNonCercaNulla) {
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             prima.push_back(Cella(e, 0, c));
         const RigaFornitura record = e->GetRighe()[0];
-        SvuotaCella(e->m_grigliaRighe, 0, colonna);
+        crvTest::SvuotaInCella(e->m_grigliaRighe, 0, colonna);
         for (int c = 0; c < E::COLONNE_RIGHE; ++c)
             EXPECT_EQ(Cella(e, 0, c), c == colonna ? wxString() : prima[c])
                 << "column " << colonna << ", cell " << c;
@@ -422,7 +400,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
             Articolo(c.codice, wxString("Articolo ") + c.codice, 10, c.costo, c.costo, c.listino));
         Arrotondati("magazzino", c);
     }
-    E* e = FornituraInVista();
+    E* e = FornituraIntestata();
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -449,7 +427,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
 
     // The stored rows refill with four decimals; what they show still stands for the
     // price's own markup and margin.
-    e = UltimaInVista();
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
@@ -571,7 +549,7 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
         ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET iva_perc = 22 WHERE id = ?", {id.back()}));
         ASSERT_NO_FATAL_FAILURE(Percentuali("magazzino", c));
     }
-    E* e = FornituraInVista();
+    E* e = FornituraIntestata();
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];
         const int r = static_cast<int>(i);
@@ -608,7 +586,7 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
     // Opened again: the rows refill with four decimals; the margin and markup typed as
     // they show and a VAT rate leave the list price and what the row shows of markup
     // and margin.
-    e = UltimaInVista();
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     for (size_t i = 0; i < std::size(casi); ++i) {
         const auto& c = casi[i];

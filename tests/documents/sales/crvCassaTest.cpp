@@ -233,7 +233,6 @@ TEST_F(crvCassaTest, LaCassaCheSiFermaAMetaScontrinoNonLoFaSalvare) {
         ASSERT_TRUE(Cassa());
         ASSERT_EQ(Cassa()->m_campoNumero->GetValue(), "1");
         wxGrid* righe = Cassa()->m_grigliaRighe;
-        crvTest::ColonneNellaGriglia(righe);
         const char* codici[] = {"P1", "P2", "P3"};
         for (int r = 0; r < 3; ++r) {
             crvTest::DigitaInCella(righe, r, 1, codici[r]);

@@ -15,7 +15,6 @@ TEST_F(crvTestScontrini, UnaRigaAMezzoCentesimoVaAlCentesimoSopra) {
     crvPanelOperazioniScontrini* cassa = NuovoScontrino();
     ASSERT_TRUE(cassa);
     wxGrid* righe = cassa->m_grigliaRighe;
-    crvTest::ColonneNellaGriglia(righe);
     enum { C_CODICE = 1, C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
     // 0.945 and 2.675 are doubles just below the half (0.94499999..., 2.67499999...).
     struct {
@@ -100,7 +99,6 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
     crvPanelOperazioniScontrini* cassa = NuovoScontrino();
     ASSERT_TRUE(cassa);
     wxGrid* righe = cassa->m_grigliaRighe;
-    crvTest::ColonneNellaGriglia(righe);
     righe->SetDefaultRowSize(righe->GetGridWindow()->GetClientSize().y / 10, true);
     enum { C_CODICE = 1, C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6 };
     enum { C_TOTALE = 7 };
@@ -181,7 +179,6 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
     crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
     ASSERT_TRUE(cassa);
     wxGrid* righe = cassa->m_grigliaRighe;
-    crvTest::ColonneNellaGriglia(righe);
     enum { C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
     ASSERT_EQ(righe->GetNumberRows(), 1);
     EXPECT_EQ(righe->GetCellValue(0, C_PREZZO), "0.02");

@@ -55,7 +55,6 @@ protected:
 // stores, and the change is worked out from the amount as typed.
 TEST_F(vardoDigitazioneRapidaScontrinoTest, LoScontrinoDigitatoInFrettaSiAddebitaComeMostrato) {
     ASSERT_TRUE(NuovoScontrino());
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::TastieraX tastiera(m_frame);
     ASSERT_TRUE(tastiera.Presa());
 

@@ -63,21 +63,7 @@ protected:
     wxString Cella(int r, int c) { return Righe()->GetCellValue(r, c); }
     // The next row's quantity typed over the one the quantity dialog proposes, then Enter.
     // The cell's text removed in its editor (all selected, Backspace), then Enter.
-    void SvuotaCella(int r, int c) {
-        Righe()->SetGridCursor(r, c);
-        Righe()->EnableCellEditControl();
-        wxGridCellEditor* editor = Righe()->GetCellEditor(r, c);
-        wxTextCtrl* campo = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-        editor->DecRef();
-        ASSERT_TRUE(campo && Righe()->IsCellEditControlShown());
-        campo->SelectAll();
-        crvTest::PremiTasto(campo, WXK_BACK);
-        ASSERT_EQ(campo->GetValue(), "");
-        crvTest::PremiTasto(campo, WXK_RETURN);
-        if (Righe()->IsCellEditControlEnabled())
-            Righe()->DisableCellEditControl();
-        wxTheApp->ProcessPendingEvents();
-    }
+    void SvuotaCella(int r, int c) { crvTest::SvuotaInCella(Righe(), r, c); }
     void QuantitaDalDialogo(const wxString& quantita) {
         crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
         dialogo.m_campoQuantita->SelectAll();
@@ -195,10 +181,9 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) 
         Db().Esegui("DELETE FROM righe_scontrini");
         NuovoScontrino();
         ASSERT_TRUE(Cassa());
-        crvTest::ColonneNellaGriglia(Righe());
         crvTest::DigitaInCella(Righe(), 0, 2, "Chiodo");
         crvTest::DigitaInCella(Righe(), 0, 5, "2");
-        Righe()->SetGridCursor(0, 4);
+        Righe()->GoToCell(0, 4);
         Righe()->EnableCellEditControl();
         ASSERT_TRUE(Righe()->IsCellEditControlShown());
         wxGridCellEditor* editor = Righe()->GetCellEditor(0, 4);
@@ -241,7 +226,6 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCellaAncoraApertaEntraNelloScontrino) 
 // leaves the receipt's with it, on screen after a refused save and in what is stored.
 TEST_F(crvPanelOperazioniScontriniTest, LaRigaVuotaTolta) {
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::DigitaInCella(Righe(), 0, 2, "Dado");
     crvTest::DigitaInCella(Righe(), 0, 5, "2");
     Premi(Cassa()->m_bottoneNuovaRiga);
@@ -769,7 +753,6 @@ TEST_F(crvPanelOperazioniScontriniTest,
 TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaLasciataConTabSiConfrontaUnaVolta) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::DigitaInCella(Righe(), 0, 0, "BP1");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     enum { C_QUANTITA = 4, C_PREZZO = 5, C_TOTALE = 7 };
@@ -824,7 +807,6 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDiQuantitaNonInteraVaAllImportoDella
     Prodotto("C", "Cavo elettrico 3x1,5", "", 100, 1);
     Prodotto("P1", "Penna", "", 100, 10);
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     enum { C_CODICE = 1, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6, C_TOTALE = 7 };
     struct Caso {
         const char* codice;
@@ -978,10 +960,6 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaAddebitaAlCentesimoQuantoLoScontr
     Prodotto("V", "Vite", "", 100, 1.2);      // 1.464
     Prodotto("T", "Tassello", "", 100, 3.33); // 4.0626
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
-    // Rows low enough for all nine to show, as the user drags their edges: moving the
-    // cursor then never scrolls the grid (see ColonneNellaGriglia).
-    Righe()->SetDefaultRowSize(Righe()->GetGridWindow()->GetClientSize().y / 10, true);
     enum { C_CODICE = 1, C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6 };
     enum { C_TOTALE = 7 };
     // By code, 3 x 12.2: the register's own multiplication gives the row's 36.60.
@@ -1072,7 +1050,6 @@ TEST_F(crvPanelOperazioniScontriniTest, LaCassaAddebitaAlCentesimoQuantoLoScontr
 TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRigaCambia) {
     Prodotto("V", "Vite", "", 100, 1.2);
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     // The row appended after the product draws the grid again from the rows.
     crvTest::DigitaInCella(Righe(), 0, 1, "V");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
@@ -1094,7 +1071,6 @@ TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRiga
 
     ApriScontrino(crvNumeri::LeggiIntero(Valore("SELECT id FROM scontrini")), MODO_MODIFICA);
     ASSERT_TRUE(Cassa());
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::DigitaInCella(Righe(), 0, 4, "3");
     EXPECT_EQ(Cella(0, 7), "3.95");
     Premi(Cassa()->m_bottoneOk);
@@ -1112,7 +1088,6 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
                             "quantita_posseduta,unita_misura_standard,prezzo_listino,a_magazzino) "
                             "VALUES(1,'','','Senza codice',5,'kg',3,'1')"));
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::DigitaInCella(Righe(), 0, 1, "P1");
     crvTest::DigitaInCella(Righe(), 0, 4, "2");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
@@ -1167,7 +1142,6 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceDigitatoTrovaSoloQuelCodice) {
         // Each code on the empty row of a new receipt.
         NuovoScontrino();
         ASSERT_TRUE(Cassa());
-        crvTest::ColonneNellaGriglia(Righe());
         crvTest::DigitaInCella(Righe(), 0, c.colonna, c.digitato);
         const bool trovato = *c.descrizione != 0;
         EXPECT_EQ(Righe()->GetNumberRows(), trovato ? 2 : 1);
@@ -1271,7 +1245,6 @@ TEST_F(crvPanelOperazioniScontriniTest, UnoScontrinoSenzaRigheNonSiInviaNeSiSalv
 TEST_F(crvPanelOperazioniScontriniTest, IlTotaleSenzaDivisoreLasciaIlPrezzo) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
-    crvTest::ColonneNellaGriglia(Righe());
     crvTest::DigitaInCella(Righe(), 0, 1, "P1");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     const struct {

@@ -476,7 +476,6 @@ TEST_F(crvPanelOperazioniVenditeTest, UnTastoInOgniGrigliaChiudeLaVerificaDellaG
     };
     for (wxGrid* g : {spese, pagamenti, righe}) {
         crvTest::MostraScheda(g);
-        crvTest::ColonneNellaGriglia(g);
     }
     crvTest::DigitaInCella(righe, 0, CODICE, "S5");
     ASSERT_EQ(spese->GetNumberRows(), 1);
@@ -548,7 +547,6 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
     crvTest::MostraScheda(g);
     Premi(e->m_pulsanteNuovoPagamento);
     Premi(e->m_pulsanteNuovoPagamento);
-    crvTest::ColonneNellaGriglia(g);
     ASSERT_EQ(g->GetNumberRows(), 2);
     enum { IMPORTO = 2 };
     crvTest::DigitaInCellaETab(g, 0, IMPORTO, "60,39");
