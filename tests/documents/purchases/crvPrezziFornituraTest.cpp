@@ -614,7 +614,7 @@ TEST_F(crvPrezziFornituraTest, SoloUnIngressoCambiatoMuoveIPrezziDellaRiga) {
 
     // Opened and saved without an edit: the product as before, the stored rows as
     // they stand, NULL included.
-    e = UltimaInVista();
+    e = UltimaDaModificare();
     ASSERT_TRUE(e);
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
