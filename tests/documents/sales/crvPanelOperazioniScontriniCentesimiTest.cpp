@@ -198,7 +198,8 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
 
 // An older receipt's total off the cent (1.1529, where its row shows 1.16) is the one
 // it shows, as its list does, and keeps when it is saved with nothing changed; the
-// quantity typed again as it stood keeps it too, another quantity makes it the rows'.
+// quantity typed again as it stood keeps it too, another quantity or a discount makes it
+// the rows', and a total the file holds NULL is the rows' at once.
 TEST_F(crvTestScontrini, UnoScontrinoVecchioTieneIlTotaleSalvato) {
     Prodotto("G", "Gomma", "", 100, 1.16);
     const long long id = ScontrinoSalvato(1, Oggi(), {{"G", "Gomma", "1", "1.16"}});
@@ -227,4 +228,26 @@ TEST_F(crvTestScontrini, UnoScontrinoVecchioTieneIlTotaleSalvato) {
     Premi(cassa->m_bottoneOk);
     ASSERT_FALSE(Cassa());
     EXPECT_EQ(Totale(), 2.32);
+
+    // A discount typed into the row computes it too: 2.32 less 10 %.
+    ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = 2.3149"));
+    cassa = ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(cassa);
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "2.31");
+    enum { C_SCONTO = 6 };
+    crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, C_SCONTO, "10");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "2.09");
+    Premi(cassa->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Totale(), 2.09);
+
+    // A total the file holds NULL is the rows' at once, and stored so.
+    ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = NULL"));
+    cassa = ApriScontrino(id, MODO_MODIFICA);
+    ASSERT_TRUE(cassa);
+    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "2.09");
+    Premi(cassa->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Totale(), 2.09);
 }
