@@ -686,8 +686,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderCreditNoteSettledInFullStays
 
 // The same older document, each time changed in one other way: a row's VAT rate, a
 // row's discount, the shipping, typed into its cell or field and left with Tab; or
-// its total NULL in the file. From that change the totals are those the rows give,
-// in the labels and in the file.
+// its total NULL in the file (its list still lists it, both boxes ticked). From that
+// change the totals are those the rows give, in the labels and in the file.
 TEST_F(crvPanelOperazioniDocumentoSommeTest,
        AnOlderDocumentsTotalsFollowAChangeOfVatDiscountOrShipping) {
     enum Cambio { IVA, SCONTO, SPESE, TOTALE_NULL };
@@ -715,10 +715,6 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
         const wxString tabella = g.tabella;
         const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
         for (const auto& c : cambi) {
-            // A list that sorts its documents into settled and to settle leaves out
-            // one whose total is NULL, so its editor is not reached from there.
-            if (c.cambio == TOTALE_NULL && *g.pagamenti)
-                continue;
             SCOPED_TRACE(wxString(g.nome) + ", " + c.nome);
             crvPanelOperazioniDocumento* e = Nuovo(g);
             ASSERT_TRUE(e);
