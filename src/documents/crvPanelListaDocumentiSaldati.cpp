@@ -52,11 +52,12 @@ void crvPanelListaDocumentiSaldati::ComponiDateESaldato(
         q.AggiungiClausola(" (" + d + "data <= ?)", {fineIso});
     // An older file's 6.385 settled against 6.39 is drawn 6.39 and 6.39: settled. No
     // index holds these columns, so the comparison costs no index the list used. Both
-    // boxes ticked admit every row that has both amounts, and read neither.
+    // boxes ticked admit every row that has a settled amount, and read no total: an
+    // older document whose total is NULL is still listed, to be opened and computed.
     const wxString saldatoColonna = d + "importo_saldato", totaleColonna = d + "totale_ic";
     wxString pagato = " ((" + saldatoColonna + " = -1)";
     if (daSaldare && saldato) {
-        pagato += " OR (" + saldatoColonna + " IS NOT NULL AND " + totaleColonna + " IS NOT NULL)";
+        pagato += " OR (" + saldatoColonna + " IS NOT NULL)";
     } else if (daSaldare || saldato) {
         const wxString s =
             saldatoMostrato.empty() ? crvSqlImporto::AlCentesimo(saldatoColonna) : saldatoMostrato;

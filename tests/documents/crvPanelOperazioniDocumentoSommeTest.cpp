@@ -683,3 +683,111 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderCreditNoteSettledInFullStays
     EXPECT_EQ(lista->Griglia()->GetNumberRows(), 1);
     Chiudi(fattura);
 }
+
+// The same older document, each time changed in one other way: a row's VAT rate, a
+// row's discount, the shipping, typed into its cell or field and left with Tab; or
+// its total NULL in the file (its list still lists it, both boxes ticked). From that
+// change the totals are those the rows give, in the labels and in the file.
+TEST_F(crvPanelOperazioniDocumentoSommeTest,
+       AnOlderDocumentsTotalsFollowAChangeOfVatDiscountOrShipping) {
+    enum Cambio { IVA, SCONTO, SPESE, TOTALE_NULL };
+    const struct {
+        Cambio cambio;
+        const char* nome;
+        // The total then shown and stored, by crvGenereDocumento::Totali (null: the
+        // sales note has no such cell, or the supply's stored taxable amount decides).
+        const char* totale[3];
+    } cambi[] = {
+        // 0.95 + 0.09 + 2.51; the supply's shipping bears 0.5522 more VAT.
+        {IVA, "VAT rate 10", {"3.55", nullptr, "4.11"}},
+        // 0.756 taxable: 0.76 + 0.17 + 2.51; the supply's VAT 0.16632 + 0.5522.
+        {SCONTO, "discount 20", {"3.44", nullptr, "3.99"}},
+        // 0.95 + 0.21 + 3.00; the note's 0.95 + 3.00; the supply's VAT 0.2079 + 0.66.
+        {SPESE, "shipping 3", {"4.16", "3.95", "4.82"}},
+        // What the rows give with the shipping stored, at once.
+        {TOTALE_NULL, "total NULL", {"3.67", "3.46", nullptr}},
+    };
+    const double salvati[3][2] = {{0.945, 3.6579}, {0, 3.4449}, {3.45, 4.209}};
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.tabella)
+            continue;
+        const bool senzaIva = g.totali == crvGenereDocumento::SENZA_IVA;
+        const wxString tabella = g.tabella;
+        const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
+        for (const auto& c : cambi) {
+            SCOPED_TRACE(wxString(g.nome) + ", " + c.nome);
+            crvPanelOperazioniDocumento* e = Nuovo(g);
+            ASSERT_TRUE(e);
+            Righe(g, e, {{"1", "22", "0,945", "", "", ""}});
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+            const double* s = salvati[g.totali];
+            if (senzaIva)
+                ASSERT_TRUE(Db().Esegui(
+                    "UPDATE note_vendita SET totale_ie = ?, spese_spedizione = '2,505'", {s[1]}));
+            else
+                ASSERT_TRUE(Db().Esegui("UPDATE " + tabella +
+                                            " SET totale_ie = ?, totale_ic = ?, "
+                                            "spese_spedizione = '2,505'",
+                                        {s[0], s[1]}));
+            if (c.cambio == TOTALE_NULL)
+                ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET " + colonna + " = NULL"));
+
+            e = Modifica(g);
+            ASSERT_TRUE(e);
+            wxGrid* griglia = e->m_grigliaRighe;
+            bool cambiato = true;
+            switch (c.cambio) {
+            case IVA:
+            case SCONTO: {
+                const int col =
+                    senzaIva ? -1 : Colonna(griglia, c.cambio == IVA ? "Iva%" : "Sconto");
+                if (col >= 0) {
+                    crvTest::DigitaInCellaETab(griglia, 0, col, c.cambio == IVA ? "10" : "20");
+                    crvTest::SvuotaEventi();
+                }
+                // The delivery note's "Sconto" column stands but is never read: the
+                // row has not changed.
+                cambiato = col >= 0 && !(c.cambio == SCONTO && tabella == "ddt");
+                break;
+            }
+            case SPESE:
+                Spese(e, "3");
+                break;
+            case TOTALE_NULL:
+                break;
+            }
+            const wxString imponibile =
+                senzaIva ? wxString() : e->m_etichettaImponibile->GetLabel();
+            const wxString iva = senzaIva ? wxString() : e->m_etichettaIva->GetLabel();
+            const wxString totale = e->m_etichettaTotale->GetLabel();
+            // A kind without that cell still shows the stored total.
+            const char* atteso = c.totale[g.totali];
+            if (!cambiato)
+                EXPECT_EQ(totale, crvNumeri::Formatta2f(s[1]));
+            else if (atteso)
+                EXPECT_EQ(totale, atteso);
+            // Whatever it is, the parts shown add up to it.
+            if (!senzaIva)
+                EXPECT_EQ(Centesimi(imponibile) + Centesimi(iva) +
+                              (g.totali == crvGenereDocumento::SPESE_NELL_IMPONIBILE
+                                   ? 0
+                                   : Centesimi(e->m_testoSpeseSpedizione->GetValue())),
+                          Centesimi(totale))
+                    << imponibile << " " << iva << " " << totale;
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+            double v = -1;
+            EXPECT_TRUE(Db().LeggiReale("SELECT " + colonna + " FROM " + tabella, {}, v));
+            if (cambiato)
+                EXPECT_EQ(v, crvNumeri::LeggiReale(totale));
+            else
+                EXPECT_EQ(v, s[1]);
+
+            for (const wxString& t : {tabella, "righe_" + tabella})
+                ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+            if (tabella == "vendite")
+                ASSERT_TRUE(Db().Esegui("DELETE FROM righe_spese_vendite"));
+        }
+    }
+}

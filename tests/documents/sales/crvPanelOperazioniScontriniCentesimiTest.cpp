@@ -8,6 +8,8 @@
 #include "support/crvTestEventi.h"
 #include <wx/grid.h>
 #include <wx/stattext.h>
+#include <optional>
+#include <vector>
 
 TEST_F(crvTestScontrini, UnaRigaAMezzoCentesimoVaAlCentesimoSopra) {
     Prodotto("G", "Gomma", "", 100, 1);
@@ -195,33 +197,46 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
 
 // An older receipt's total off the cent (1.1529, where its row shows 1.16) is the one
 // it shows, as its list does, and keeps when it is saved with nothing changed; the
-// quantity typed again as it stood keeps it too, another quantity makes it the rows'.
+// quantity typed again as it stood keeps it too, another quantity or a discount makes it
+// the rows', and a total the file holds NULL is the rows' at once.
 TEST_F(crvTestScontrini, UnoScontrinoVecchioTieneIlTotaleSalvato) {
     Prodotto("G", "Gomma", "", 100, 1.16);
     const long long id = ScontrinoSalvato(1, Oggi(), {{"G", "Gomma", "1", "1.16"}});
-    ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = 1.1529"));
-    auto Totale = [&] {
+    enum { C_QUANTITA = 4, C_SCONTO = 6 };
+    // Each round: the total as the file then holds it (null: NULL), what is typed into
+    // the row ("" nothing; the quantity typed again as it stood, then another), the
+    // total shown opened and after each cell, and the total stored at OK.
+    const struct {
+        std::optional<double> salvato;
+        int colonna;
+        std::vector<const char*> digitato;
+        std::vector<const char*> mostrato;
+        double atteso;
+    } giri[] = {
+        {1.1529, C_QUANTITA, {}, {"1.15"}, 1.1529},
+        {1.1529, C_QUANTITA, {"1", "2"}, {"1.15", "1.15", "2.32"}, 2.32},
+        // 2.32 less 10 %.
+        {2.3149, C_SCONTO, {"10"}, {"2.31", "2.09"}, 2.09},
+        {std::nullopt, C_QUANTITA, {}, {"2.09"}, 2.09},
+    };
+    for (const auto& g : giri) {
+        SCOPED_TRACE(g.atteso);
+        if (g.salvato)
+            ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = ?", {*g.salvato}));
+        else
+            ASSERT_TRUE(Db().Esegui("UPDATE scontrini SET totale = NULL"));
+        crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
+        ASSERT_TRUE(cassa);
+        EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), g.mostrato[0]);
+        for (size_t i = 0; i < g.digitato.size(); ++i) {
+            crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, g.colonna, g.digitato[i]);
+            crvTest::SvuotaEventi();
+            EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), g.mostrato[i + 1]);
+        }
+        Premi(cassa->m_bottoneOk);
+        ASSERT_FALSE(Cassa());
         double v = -1;
         EXPECT_TRUE(Db().LeggiReale("SELECT totale FROM scontrini", {}, v));
-        return v;
-    };
-    crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
-    ASSERT_TRUE(cassa);
-    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "1.15");
-    Premi(cassa->m_bottoneOk);
-    ASSERT_FALSE(Cassa());
-    EXPECT_EQ(Totale(), 1.1529);
-
-    cassa = ApriScontrino(id, MODO_MODIFICA);
-    ASSERT_TRUE(cassa);
-    enum { C_QUANTITA = 4 };
-    crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, C_QUANTITA, "1");
-    crvTest::SvuotaEventi();
-    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "1.15");
-    crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, C_QUANTITA, "2");
-    crvTest::SvuotaEventi();
-    EXPECT_EQ(cassa->m_valoreTotale->GetLabel(), "2.32");
-    Premi(cassa->m_bottoneOk);
-    ASSERT_FALSE(Cassa());
-    EXPECT_EQ(Totale(), 2.32);
+        EXPECT_EQ(v, g.atteso);
+    }
 }
