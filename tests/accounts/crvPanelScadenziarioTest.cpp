@@ -92,6 +92,8 @@ TEST_F(crvPanelScadenziarioTest, EachFamilyListsItsOpenInstalmentsAndClosesBack)
         Rata(f, 1, "2015-03-01", "Bonifico", 100, 0);
         Rata(f, 1, "2015-02-01", "Contanti", 40.5, 10);
         Rata(f, 1, "2015-01-01", "Saldata", 70, 70, wxString("2015-01-02"));
+        // Only the empty settlement date marks an open instalment, never a NULL one.
+        Rata(f, 1, "2015-01-15", "Senza data", 30, 0, crvValore());
         wxWindow* prima = m_frame->PanelMostrato();
         (m_frame->*f.apri)();
         P* p = Scadenziario();

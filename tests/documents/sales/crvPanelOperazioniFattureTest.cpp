@@ -608,6 +608,29 @@ TEST_F(crvPanelOperazioniFattureTest, UnaFatturaSenzaDataNonDaLUltimoPrezzo) {
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.5");
 }
 
+// A price or cost the file holds as NULL is shown as nothing, not as the "0" of a
+// product or invoice that is not there.
+TEST_F(crvPanelOperazioniFattureTest, UnPrezzoNullSiMostraVuoto) {
+    long long verdi = Cliente("Verdi");
+    Prodotto("C", "Prodotto C", "", 10, 8);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET prezzo_listino2=NULL,costo_acquisto=NULL,"
+                            "costo_medio=NULL WHERE codice='C'"));
+    long long vecchia = FatturaSalvata(1, 2020, verdi, {Riga("C", "Prodotto C", "1", "11")});
+    ASSERT_TRUE(
+        Db().Esegui("UPDATE righe_fatture SET prezzo_unitario=NULL WHERE id_fattura=?", {vecchia}));
+
+    crvPanelOperazioniFatture* e = NuovaFattura();
+    SceltoCliente(verdi, "Verdi");
+    Premi(e, NUOVA_RIGA);
+    Cambia(0, CODICE, "C");
+    crvTest::ClickCella(Righe(), 0, DESCR);
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
+    EXPECT_EQ(e->m_etichettaListino2->GetLabel(), "");
+    EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "");
+    EXPECT_EQ(e->m_etichettaCostoMedio->GetLabel(), "");
+}
+
 // A long invoice opens without the price queries of its rows: only the row shown has
 // its information read, and each other row has it once the cursor is on it.
 TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostrata) {

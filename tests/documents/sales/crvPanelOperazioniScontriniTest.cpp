@@ -921,6 +921,45 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga)
     EXPECT_EQ(Cella(1, 7), "27.45");
 }
 
+// The quantity dialog hands its text over only with Enter, and each time it opens it
+// proposes 1: closed with its close box it leaves what was waiting, the last quantity
+// handed over wins, and an emptied field gives the next row 1 again.
+TEST_F(crvPanelOperazioniScontriniTest, IlDialogoDellaQuantitaConsegnaSoloConInvio) {
+    NuovoScontrino();
+    auto NuovaRiga = [this] {
+        Premi(Cassa()->m_bottoneNuovaRiga);
+        return Cassa()->GetRighe()[Cassa()->GetRighe().GetCount() - 1].quantita;
+    };
+    {
+        crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+        dialogo.m_campoQuantita->SelectAll();
+        crvTest::Digita(dialogo.m_campoQuantita, "3");
+        dialogo.Close();
+    }
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
+    EXPECT_EQ(NuovaRiga(), "1");
+
+    QuantitaDalDialogo("3");
+    {
+        crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+        EXPECT_EQ(dialogo.m_campoQuantita->GetValue(), "1");
+    }
+    QuantitaDalDialogo("5");
+    EXPECT_EQ(NuovaRiga(), "5");
+    EXPECT_EQ(NuovaRiga(), "1");
+
+    QuantitaDalDialogo("3");
+    {
+        crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+        dialogo.m_campoQuantita->SelectAll();
+        crvTest::PremiTasto(dialogo.m_campoQuantita, WXK_BACK);
+        ASSERT_EQ(dialogo.m_campoQuantita->GetValue(), "");
+        crvTest::PremiTasto(dialogo.m_campoQuantita, WXK_RETURN);
+    }
+    EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
+    EXPECT_EQ(NuovaRiga(), "1");
+}
+
 // F2 copies the row above with the next-row quantity set through F1: the copy's
 // amount is its own quantity's, on screen, in the stored total and at the register.
 TEST_F(crvPanelOperazioniScontriniTest, LaCopiaConAltraQuantitaHaIlSuoImporto) {
