@@ -259,12 +259,13 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const int riga = event.GetRow();
     const int colonna = event.GetCol();
     m_framePrincipale->m_modificato = true;
+    // An amount the user empties is 0; one the file holds as NULL counts as 0 but stays
+    // empty, so an edit of another cell of the row stores nothing in its place.
+    if (crvCalcoloProvvigioni::IsImporto(colonna) && m_griglia->GetCellValue(riga, colonna).empty())
+        m_griglia->SetCellValue(riga, colonna, "0");
     crvCalcoloProvvigioni valori;
-    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c) {
-        if (m_griglia->GetCellValue(riga, c).empty())
-            m_griglia->SetCellValue(riga, c, "0");
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
         valori[c] = crvNumeri::LeggiReale(m_griglia->GetCellValue(riga, c));
-    }
     const crvCalcoloProvvigioni prima = valori;
     valori.Ricalcola(colonna);
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
@@ -319,7 +320,8 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
         crvDatabase::Parametri parametri = {data, v[2], v[3]};
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
              ++c)
-            parametri.push_back(crvNumeri::LeggiReale(v[c]));
+            parametri.push_back(v[c].empty() ? crvValore()
+                                             : crvValore(crvNumeri::LeggiReale(v[c])));
         parametri.push_back(it->first);
         ok = m_db->Esegui(sql, parametri);
     }
