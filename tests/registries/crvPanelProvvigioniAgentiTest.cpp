@@ -113,6 +113,17 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
     EXPECT_EQ(p->Totale(), "Totale    200130.50");
     EXPECT_TRUE(G()->IsReadOnly(0, 0));
     EXPECT_FALSE(m_frame->m_modificato);
+    // A search that leaves the older row where a red one stood draws it as before.
+    Scrivi(p, DESCRIZIONE, "Fattura 12");
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    EXPECT_EQ(G()->GetCellBackgroundColour(0, 3), Rosso());
+    Scrivi(p, DESCRIZIONE, "d");
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    EXPECT_NE(G()->GetCellBackgroundColour(0, 3), Rosso());
+    EXPECT_TRUE(G()->IsReadOnly(0, 0));
+    Scrivi(p, DESCRIZIONE, "");
+    EXPECT_EQ(G()->GetNumberRows(), 3);
+    EXPECT_FALSE(m_frame->m_modificato);
 
     // A second opening adds nothing.
     Premi(p, ANNULLA);
