@@ -174,8 +174,8 @@ bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonna
             for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
                 riga[c] = r.Testo(c);
             riga[0] = ConvertiDataDaIso(riga[0]);
-            sommaA += ImportoAlCentesimo(riga[colonnaA]);
-            sommaB += ImportoAlCentesimo(riga[colonnaB]);
+            sommaA += ImportoAlCentesimo(r.Reale(colonnaA));
+            sommaB += ImportoAlCentesimo(r.Reale(colonnaB));
             if (ritocco)
                 ritocco(riga);
             righe.push_back(std::move(riga));

@@ -115,8 +115,8 @@ void crvGrigliaPagamentiDocumento::NuovoPagamento(const wxString& data) {
     VaiA(m_griglia->GetNumberRows() - 1, true);
 }
 
-void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, const wxString& totale,
-                                                     const wxString& saldato) {
+void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, double totale,
+                                                     double saldato) {
     if (!modificabile)
         return;
     if (SegnaModifica)
@@ -124,8 +124,7 @@ void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, const
     crvRigaPagamento p;
     p.data = p.data_saldo = data;
     p.modalita = "Contanti";
-    p.importo = p.importo_saldato =
-        crvNumeri::Formatta2f(crvNumeri::LeggiReale(totale) - crvNumeri::LeggiReale(saldato));
+    p.importo = p.importo_saldato = crvNumeri::Formatta2f(totale - saldato);
     p.stato = RIGA_NUOVA;
     Accoda(p);
     if (TotaliCambiati)

@@ -28,7 +28,7 @@ public:
     // A new instalment dated `data`, amounts 0; cursor on it.
     void NuovoPagamento(const wxString& data);
     // A cash instalment for what is left: totale − saldato, dated and settled `data`.
-    void PagamentoContanti(const wxString& data, const wxString& totale, const wxString& saldato);
+    void PagamentoContanti(const wxString& data, double totale, double saldato);
     void EliminaPagamentoCorrente();
 
     // The date a new instalment takes (the document's date field at that moment).

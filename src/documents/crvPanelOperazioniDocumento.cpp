@@ -556,9 +556,9 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     });
     if (m_pulsantePagatoContanti)
         m_pulsantePagatoContanti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(),
-                                                  m_etichettaTotale->GetLabel(),
-                                                  m_etichettaImportoSaldato->GetLabel());
+            // What is left, from the totals the labels draw, not from their text.
+            const crvTotaliDocumento t = Totali();
+            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(), t.Totale(), t.Saldato());
             AggiornaPulsanti();
         });
 }
@@ -916,6 +916,10 @@ wxString crvPanelOperazioniDocumento::TotaleDaSalvare() const {
     if (salvati && salvati->totale)
         return crvNumeri::FormattaEsatto(*salvati->totale);
     return crvNumeri::Formatta2f(Totali().Totale());
+}
+
+wxString crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
+    return crvNumeri::Formatta2f(Totali().Saldato());
 }
 
 wxString crvPanelOperazioniDocumento::SpeseDaSalvare() const {

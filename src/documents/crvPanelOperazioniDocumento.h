@@ -352,6 +352,8 @@ protected:
     wxString ImponibileDaSalvare() const;
     wxString TotaleDaSalvare() const;
     wxString SpeseDaSalvare() const;
+    // The settled amount the save stores: the instalments' as the totals count it.
+    wxString SaldatoDaSalvare() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
     // The number check of the save: false stops it (its box has been shown).

@@ -69,7 +69,16 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     m_griglia->SetDefaultCellBackgroundColour(crvColoreCampi());
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
-    m_griglia->CreateGrid(0, NUMERO_COLONNE, wxGrid::wxGridSelectCells);
+    m_modello = std::make_shared<crvTabellaRigheDocumento::Modello>();
+    m_modello->testo = [this](size_t riga, int colonna) {
+        return riga < m_righe.size() ? m_righe[riga][colonna] : wxString();
+    };
+    m_modello->scrivi = [this](size_t riga, int colonna, const wxString& valore) {
+        if (riga < m_righe.size())
+            m_righe[riga][colonna] = valore;
+    };
+    m_tabella = new crvTabellaRigheDocumento(NUMERO_COLONNE, m_modello);
+    m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
     for (int c = 0; c < NUMERO_COLONNE; ++c)
         m_griglia->SetColLabelValue(c, Intestazione(c));
     // Every amount with two decimals, the taxable amount too (an older row's "10.0").
@@ -162,13 +171,12 @@ wxString crvPanelProvvigioniAgenti::Totale() const {
 
 long long crvPanelProvvigioniAgenti::IdRiga(int riga) const {
     long long id = 0;
-    m_griglia->GetCellValue(riga, 0).ToLongLong(&id);
+    if (riga >= 0 && size_t(riga) < m_righe.size())
+        m_righe[size_t(riga)][0].ToLongLong(&id);
     return id;
 }
 
 void crvPanelProvvigioniAgenti::Aggiorna() {
-    if (m_griglia->GetNumberRows() > 0)
-        m_griglia->DeleteRows(0, m_griglia->GetNumberRows());
     crvComposizioneQuery query("SELECT * FROM provvigioni_agenti");
     query.AggiungiClausola(" (provvigioni_agenti.id_agente = ?)",
                            {crvNumeri::LeggiIntero(m_idAgente)});
@@ -197,16 +205,19 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
             "Errore db");
 
     m_griglia->BeginBatch();
-    if (!righe.empty())
-        m_griglia->AppendRows(int(righe.size()));
-    for (int r = 0; r < int(righe.size()); ++r) {
+    for (wxArrayString& riga : righe) {
         long long id = 0;
-        righe[r][0].ToLongLong(&id);
+        riga[0].ToLongLong(&id);
         auto modificata = m_modifiche.find(id);
-        const wxArrayString& valori =
-            modificata != m_modifiche.end() ? modificata->second : righe[r];
-        for (int c = 0; c < NUMERO_COLONNE; ++c)
-            m_griglia->SetCellValue(r, c, valori[c]);
+        if (modificata != m_modifiche.end())
+            riga = modificata->second;
+    }
+    m_righe = std::move(righe);
+    // The old rows go with their colours, the new ones come.
+    m_tabella->Riempi(0);
+    m_tabella->Riempi(m_righe.size());
+    for (int r = 0; r < int(m_righe.size()); ++r) {
+        const long long id = IdRiga(r);
         m_griglia->SetReadOnly(r, 0);
         if (id > m_ultimoId)
             for (int c = 0; c < NUMERO_COLONNE; ++c)
@@ -228,10 +239,8 @@ void crvPanelProvvigioniAgenti::CalcolaTotale() {
 }
 
 void crvPanelProvvigioniAgenti::RicordaModifica(int riga) {
-    wxArrayString valori;
-    for (int c = 0; c < NUMERO_COLONNE; ++c)
-        valori.Add(m_griglia->GetCellValue(riga, c));
-    m_modifiche[IdRiga(riga)] = valori;
+    if (riga >= 0 && size_t(riga) < m_righe.size())
+        m_modifiche[IdRiga(riga)] = m_righe[size_t(riga)];
 }
 
 void crvPanelProvvigioniAgenti::OnAggiorna(wxCommandEvent&) {
@@ -259,12 +268,17 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const int riga = event.GetRow();
     const int colonna = event.GetCol();
     m_framePrincipale->m_modificato = true;
+    if (riga < 0 || size_t(riga) >= m_righe.size())
+        return;
+    // The row's values as its record holds them. An amount the user empties is 0; one
+    // the file holds as NULL counts as 0 but stays empty, so an edit of another cell of
+    // the row stores nothing in its place.
+    const wxArrayString& record = m_righe[size_t(riga)];
+    if (crvCalcoloProvvigioni::IsImporto(colonna) && record[colonna].empty())
+        m_griglia->SetCellValue(riga, colonna, "0");
     crvCalcoloProvvigioni valori;
-    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c) {
-        if (m_griglia->GetCellValue(riga, c).empty())
-            m_griglia->SetCellValue(riga, c, "0");
-        valori[c] = crvNumeri::LeggiReale(m_griglia->GetCellValue(riga, c));
-    }
+    for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
+        valori[c] = crvNumeri::LeggiReale(record[c]);
     const crvCalcoloProvvigioni prima = valori;
     valori.Ricalcola(colonna);
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
@@ -319,7 +333,8 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
         crvDatabase::Parametri parametri = {data, v[2], v[3]};
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
              ++c)
-            parametri.push_back(crvNumeri::LeggiReale(v[c]));
+            parametri.push_back(v[c].empty() ? crvValore()
+                                             : crvValore(crvNumeri::LeggiReale(v[c])));
         parametri.push_back(it->first);
         ok = m_db->Esegui(sql, parametri);
     }

@@ -1,8 +1,11 @@
 #pragma once
 #include "documents/crvSalvataggioDocumento.h"
+#include "documents/crvTabellaRigheDocumento.h"
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <map>
+#include <memory>
+#include <vector>
 
 class crvDatabase;
 class crvFramePrincipale;
@@ -71,7 +74,12 @@ private:
     vardoTestoData* m_testoDataFine = nullptr;
     wxWindow* m_pulsanteElimina = nullptr;
 
-    // Edited rows by id: their ten cell texts.
+    // The rows shown, each its ten texts as the file holds them or as typed (the date as
+    // shown): the grid draws its cells from them and writes a typed cell into them.
+    std::vector<wxArrayString> m_righe;
+    std::shared_ptr<crvTabellaRigheDocumento::Modello> m_modello;
+    crvTabellaRigheDocumento* m_tabella = nullptr;
+    // Edited rows by id: their ten texts.
     std::map<long long, wxArrayString> m_modifiche;
 
     wxDECLARE_EVENT_TABLE();

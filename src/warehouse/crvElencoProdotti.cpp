@@ -68,9 +68,9 @@ crvComposizioneQuery crvElencoProdotti::Query(const crvFiltriMagazzino& f) {
         q.AggiungiClausola(wxString(" (") + TABELLA_GRUPPI +
                            ".id = CAST(magazzino.id_categoria AS TEXT))");
     if (f.giacenzePositive)
-        q.AggiungiClausola(" (magazzino.quantita_posseduta > 0)");
+        q.AggiungiClausola(" (" + Letto("quantita_posseduta") + " > 0)");
     if (f.giacenzeNegative)
-        q.AggiungiClausola(" (magazzino.quantita_posseduta < 0)");
+        q.AggiungiClausola(" (" + Letto("quantita_posseduta") + " < 0)");
     q.AggiungiContiene("magazzino.codice_barre", f.codiceBarre);
     q.AggiungiContiene("magazzino.codice", f.codice);
     q.AggiungiContiene("magazzino.descrizione", f.descrizione);

@@ -7,6 +7,7 @@
 #include "controls/crvTestoEtichetta.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "db/crvSqlImporto.h"
 #include "warehouse/crvScritturaMagazzino.h"
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -96,12 +97,15 @@ void crvPanelCaricoScarico::Salva(wxCommandEvent&) {
     double movimento =
         crvNumeri::LeggiReale(m_carico->GetValue()) - crvNumeri::LeggiReale(m_scarico->GetValue());
     // The movement is added to the stock as stored now, not to the quantity shown when
-    // the panel opened, so a movement made meanwhile is kept.
+    // the panel opened, so a movement made meanwhile is kept. The stock is read as every
+    // stored number is: SQLite's own + would take an older file's "5,5" as 5.
+    static const wxString sql = "UPDATE magazzino SET quantita_posseduta = COALESCE(" +
+                                crvSqlImporto::Letto("quantita_posseduta") +
+                                ",0) + ?,ultima_modifica = datetime('now') "
+                                "WHERE (magazzino.id = ?)";
     crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
-    if (!scrittura.Passo("UPDATE magazzino SET quantita_posseduta = "
-                         "COALESCE(quantita_posseduta,0) + ?,ultima_modifica = datetime('now') "
-                         "WHERE (magazzino.id = ?)",
-                         {movimento, m_idProdotto}, "Errore durante la modifica del prodotto: ") ||
+    if (!scrittura.Passo(sql, {movimento, m_idProdotto},
+                         "Errore durante la modifica del prodotto: ") ||
         !scrittura.Conferma())
         return;
     m_framePrincipale->ChiudiPanelCaricoScaricoDaMagazzino();

@@ -5,6 +5,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "db/crvSqlImporto.h"
 #include "warehouse/crvPrintoutProdottiDaOrdinare.h"
 
 // clang-format off
@@ -33,18 +34,22 @@ wxEND_EVENT_TABLE()
 
 void crvPanelProdottiDaOrdinare::Aggiorna() {
     std::vector<std::vector<wxString>> righe;
-    const bool riuscita = m_db->Esegui(
+    // The stock and its minimum compared as the numbers they show (an older file's
+    // "1,5"); a product without either is not listed.
+    static const wxString sql =
         "SELECT fornitori.ragione_sociale,magazzino.codice,magazzino.descrizione,"
         "magazzino.codice_barre,magazzino.quantita_posseduta,magazzino.quantita_minima,"
-        "magazzino.costo_acquisto FROM magazzino,fornitori WHERE (magazzino.quantita_posseduta < "
-        "magazzino.quantita_minima) AND (magazzino.id_fornitore = fornitori.id);",
-        {}, [&](const crvRigaDb& r) {
-            std::vector<wxString> riga(COLONNE);
-            for (int c = 0; c < COLONNE; ++c)
-                riga[c] = r.Testo(c);
-            righe.push_back(std::move(riga));
-            return true;
-        });
+        "magazzino.costo_acquisto FROM magazzino,fornitori WHERE (" +
+        crvSqlImporto::Letto("magazzino.quantita_posseduta") + " < " +
+        crvSqlImporto::Letto("magazzino.quantita_minima") +
+        ") AND (magazzino.id_fornitore = fornitori.id);";
+    const bool riuscita = m_db->Esegui(sql, {}, [&](const crvRigaDb& r) {
+        std::vector<wxString> riga(COLONNE);
+        for (int c = 0; c < COLONNE; ++c)
+            riga[c] = r.Testo(c);
+        righe.push_back(std::move(riga));
+        return true;
+    });
     MostraRighe(righe);
     if (!riuscita)
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino: ",

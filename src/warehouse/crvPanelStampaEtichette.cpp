@@ -12,6 +12,7 @@
 #include "controls/crvGrigliaModificabile.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "db/crvSqlImporto.h"
 #include "warehouse/crvCodaEtichette.h"
 #include "warehouse/crvEtichettaPrezzo.h"
 #include "warehouse/crvPrintoutStampaPrezzi.h"
@@ -62,10 +63,16 @@ wxEND_EVENT_TABLE()
     // make a row per label until memory runs out.
     const int MASSIMO_ETICHETTE = 100000;
 
-    const char* const SQL_NON_STAMPATE =
-        "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
-        "magazzino.prezzo_listino,(magazzino.quantita_posseduta - magazzino.etichette_stampate) "
-        "FROM magazzino WHERE (magazzino.etichette_stampate != magazzino.quantita_posseduta);";
+    // The stock read as every stored number is: SQLite's own - takes an older file's
+    // "2,5" pieces as 2.
+    wxString SqlNonStampate() {
+        return "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
+               "magazzino.prezzo_listino,(" +
+               crvSqlImporto::Letto("magazzino.quantita_posseduta") + " - " +
+               crvSqlImporto::Letto("magazzino.etichette_stampate") + ") FROM magazzino WHERE (" +
+               crvSqlImporto::Letto("magazzino.etichette_stampate") +
+               " != " + crvSqlImporto::Letto("magazzino.quantita_posseduta") + ");";
+    }
 
     const char* const SQL_PER_CODICE =
         "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
@@ -260,7 +267,7 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
 void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
     std::vector<crvCodaEtichette::Voce> prodotti;
     double totale = 0;
-    const bool ok = m_db->Esegui(SQL_NON_STAMPATE, {}, [&](const crvRigaDb& r) {
+    const bool ok = m_db->Esegui(SqlNonStampate(), {}, [&](const crvRigaDb& r) {
         // Pieces in stock less labels printed; 2.5 pieces still want 3 labels.
         const double mancanti = std::ceil(r.Reale(4));
         if (!(mancanti > 0))
@@ -285,7 +292,7 @@ void crvPanelStampaEtichette::CaricaNonStampate(wxCommandEvent&) {
     if (!ok)
         crvSegnalatoreErrori::ErroreDb(wxString("Errore durante la lettura della tabella "
                                                 "magazzino (") +
-                                           SQL_NON_STAMPATE + "): ",
+                                           SqlNonStampate() + "): ",
                                        m_db->UltimoErrore(), "Errore db");
 }
 

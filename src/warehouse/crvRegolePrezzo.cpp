@@ -102,8 +102,9 @@ bool crvRegolePrezzo::IngressoCambiato(double prima, double dopo) {
 }
 
 wxString crvRegolePrezzo::Mostrata(const wxString& memorizzata) {
+    // Read as every stored number is: an older file's "36,5" is 36.5.
     double v;
-    if (memorizzata.empty() || !memorizzata.ToCDouble(&v) || !std::isfinite(v))
+    if (!crvNumeri::LeggiRealeIntero(memorizzata, v) || !std::isfinite(v))
         return memorizzata;
     return crvNumeri::FormattaPercentuale(v);
 }

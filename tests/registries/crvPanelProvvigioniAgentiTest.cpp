@@ -113,6 +113,17 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
     EXPECT_EQ(p->Totale(), "Totale    200130.50");
     EXPECT_TRUE(G()->IsReadOnly(0, 0));
     EXPECT_FALSE(m_frame->m_modificato);
+    // A search that leaves the older row where a red one stood draws it as before.
+    Scrivi(p, DESCRIZIONE, "Fattura 12");
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    EXPECT_EQ(G()->GetCellBackgroundColour(0, 3), Rosso());
+    Scrivi(p, DESCRIZIONE, "d");
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    EXPECT_NE(G()->GetCellBackgroundColour(0, 3), Rosso());
+    EXPECT_TRUE(G()->IsReadOnly(0, 0));
+    Scrivi(p, DESCRIZIONE, "");
+    EXPECT_EQ(G()->GetNumberRows(), 3);
+    EXPECT_FALSE(m_frame->m_modificato);
 
     // A second opening adds nothing.
     Premi(p, ANNULLA);
@@ -620,6 +631,37 @@ TEST_F(crvPanelProvvigioniAgentiTest, TypedCustomerAndDescriptionAreKeptAndStore
     EXPECT_EQ(Testo("SELECT cliente || '|' || descrizione FROM provvigioni_agenti WHERE id=?",
                     {ultimo}),
               "Bar Sport|Ultima");
+}
+
+// A row an earlier version left with amounts stored NULL or as typed ("100,05"): typing
+// into its description changes no amount, and typing an amount moves only what follows
+// from it; OK stores what was typed and leaves an amount the file holds as NULL empty.
+TEST_F(crvPanelProvvigioniAgentiTest, AnEditLeavesTheOtherAmountsOfAnOlderRowAsStored) {
+    ASSERT_TRUE(Db().Esegui("INSERT INTO provvigioni_agenti VALUES(1,'2025-12-01','c','d',"
+                            "'100,05',NULL,NULL,'100,05',10,'10,01',5,-1)"));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO provvigioni_agenti VALUES(2,'2025-12-02','c','e',"
+                            "50,NULL,NULL,50,10,5,5,-1)"));
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 2);
+    EXPECT_EQ(crvTest::DigitaInCella(G(), 0, 3, "Nota"), "Nota");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::SPESE), "");
+    EXPECT_EQ(G()->GetCellValue(0, crvCalcoloProvvigioni::SCONTI), "");
+    EXPECT_EQ(crvTest::TestoDisegnato(G(), 0, crvCalcoloProvvigioni::IMPONIBILE, Cartella()),
+              "100.05");
+    crvTest::DigitaInCellaETab(G(), 1, crvCalcoloProvvigioni::SPESE, "5");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(G()->GetCellValue(1, crvCalcoloProvvigioni::NETTO), "45");
+    EXPECT_EQ(G()->GetCellValue(1, crvCalcoloProvvigioni::SCONTI), "");
+    EXPECT_EQ(p->Totale(), "Totale    14.51");
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(
+        Righe("SELECT descrizione,totale_imponibile,IFNULL(spese_tecniche,'NULL'),"
+              "IFNULL(sconti_omaggi,'NULL'),totale_netto,provvigioni FROM "
+              "provvigioni_agenti ORDER BY id"),
+        (std::vector<wxString>{"Nota|100.05|NULL|NULL|100.05|10.01", "e|50.0|5.0|NULL|45.0|4.5"}));
 }
 
 // An amount typed with more decimals than cents is taken to the cent in its cell, and

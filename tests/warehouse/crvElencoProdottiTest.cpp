@@ -1,6 +1,7 @@
 // The product list over more products than one block: what each row shows, the red
 // mark and the totals come out as for a list read whole.
 #include "support/crvTestAmbiente.h"
+#include <algorithm>
 #include "support/crvTestDatabase.h"
 #include "warehouse/crvElencoProdotti.h"
 
@@ -64,4 +65,28 @@ TEST_F(crvElencoProdottiTest, GroupedByCategoryFollowsTheTreeAndLeavesOutTheOthe
     f.ordinaPerCategoria = false;
     ASSERT_TRUE(m_elenco.Carica(*m_db, f));
     EXPECT_EQ(m_elenco.Righe(), 450);
+}
+
+// "Giacenze positive" and "Giacenze negative" take a stock an earlier version stored as
+// typed ("-0,5") by the number it shows, not as a text that SQLite puts above every number.
+TEST_F(crvElencoProdottiTest, StockFiltersReadAStoredTextAsItsNumber) {
+    ASSERT_TRUE(m_db->EseguiScript(
+        "DELETE FROM magazzino;"
+        "INSERT INTO magazzino (id_fornitore, codice, descrizione, quantita_posseduta,"
+        " a_magazzino) VALUES (1, 'meno', 'a', '-0,5', '1'), (1, 'piu', 'b', '0,5', '1'),"
+        " (1, 'punto', 'c', '-2.5', '1'), (1, 'zero', 'd', '0,0', '1'),"
+        " (1, 'nullo', 'e', NULL, '1'), (1, 'numero', 'f', 3.0, '1');"));
+    auto Codici = [&](bool positive, bool negative) {
+        crvFiltriMagazzino f;
+        f.giacenzePositive = positive;
+        f.giacenzeNegative = negative;
+        std::vector<wxString> codici;
+        EXPECT_TRUE(m_elenco.Carica(*m_db, f));
+        for (int r = 0; r < m_elenco.Righe(); ++r)
+            codici.push_back(m_elenco.Testo(r, 0));
+        std::sort(codici.begin(), codici.end());
+        return codici;
+    };
+    EXPECT_EQ(Codici(true, false), (std::vector<wxString>{"numero", "piu"}));
+    EXPECT_EQ(Codici(false, true), (std::vector<wxString>{"meno", "punto"}));
 }

@@ -76,6 +76,21 @@ TEST_F(crvPanelCaricoScaricoTest, AMovementMadeMeanwhileIsKept) {
     EXPECT_EQ(Numero(id, "quantita_posseduta"), 2);
 }
 
+// A stock an earlier version stored as typed, with its comma or its point, counts whole.
+TEST_F(crvPanelCaricoScaricoTest, AStockStoredAsTextIsMovedWhole) {
+    const struct {
+        const char* memorizzata;
+        double dopo;
+    } casi[] = {{"5,5", 6.5}, {"5.5", 6.5}, {"-0,25", 0.75}, {"", 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.memorizzata);
+        ASSERT_TRUE(
+            m_db->Esegui("UPDATE magazzino SET quantita_posseduta = ?", {wxString(c.memorizzata)}));
+        Movimento("1", "");
+        EXPECT_EQ(Numero(id, "quantita_posseduta"), c.dopo);
+    }
+}
+
 TEST_F(crvPanelCaricoScaricoTest, EmptyFieldsOnlyStampTheChangeAndCancelWritesNothing) {
     Movimento("", "");
     EXPECT_EQ(Numero(id, "quantita_posseduta"), 10);

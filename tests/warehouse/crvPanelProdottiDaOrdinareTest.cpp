@@ -9,6 +9,7 @@
 #include "warehouse/crvPrintoutProdottiDaOrdinare.h"
 #include "warehouse/crvTestMagazzino.h"
 #include <wx/config.h>
+#include <algorithm>
 
 namespace {
 using P = crvPanelProdottiDaOrdinare;
@@ -82,6 +83,38 @@ TEST_F(crvPanelProdottiDaOrdinareTest, ListsWhatIsBelowItsMinimumAndGoesBack) {
     Premi(P::ID_ESCI);
     EXPECT_EQ(m_frame->PanelMostrato(), lista);
     EXPECT_EQ(wxGetApp().GetConfig()->ReadLong("dimensioni_colonne/prodotti_da_ordinare/6", 0), 55);
+}
+
+// A stock or a minimum an earlier version stored as typed ("1,5") is compared as the
+// number it shows: SQLite puts every text above every number.
+TEST_F(crvPanelProdottiDaOrdinareTest, AStoredTextIsComparedAsItsNumber) {
+    const long long f = Fornitore("Rossi");
+    const struct {
+        const char* codice;
+        crvValore quantita, minima;
+    } prodotti[] = {
+        {"virgola sotto", "1,5", 10.0},
+        {"virgola sopra", 20.0, "2,5"},
+        {"testi sotto", "2,5", "10,0"},
+        {"punto sotto", "1.5", "2"},
+        {"uguali", "2,5", 2.5},
+        // An empty text reads as 0, as the list's red mark below the minimum reads it.
+        {"vuota", "", 1.0},
+    };
+    for (auto& p : prodotti)
+        Prodotto({{"codice", p.codice},
+                  {"descrizione", "D"},
+                  {"quantita_posseduta", p.quantita},
+                  {"quantita_minima", p.minima},
+                  {"id_fornitore", f}});
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    std::vector<wxString> codici;
+    for (int r = 0; r < p->Griglia()->GetNumberRows(); ++r)
+        codici.push_back(p->Griglia()->GetCellValue(r, 1));
+    std::sort(codici.begin(), codici.end());
+    EXPECT_EQ(codici,
+              (std::vector<wxString>{"punto sotto", "testi sotto", "virgola sotto", "vuota"}));
 }
 
 TEST_F(crvPanelProdottiDaOrdinareTest, AFailedReadIsReported) {

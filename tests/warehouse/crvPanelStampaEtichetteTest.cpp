@@ -215,6 +215,27 @@ TEST_F(crvPanelStampaEtichetteTest, RowsComeFromTheSearchTheCodesAndTheLabelsNot
     EXPECT_EQ(Intero("SELECT SUM(etichette_stampate) FROM magazzino"), 1 + 0 + 4 + 2 + 0);
 }
 
+// A stock an earlier version stored as typed ("2,5" pieces) wants the labels its number
+// does: 3 for 2.5 pieces, 2 for "3,0" with one printed, none for "1,5" with 2 printed.
+TEST_F(crvPanelStampaEtichetteTest, AStockStoredAsTextWantsTheLabelsOfItsNumber) {
+    ProdottiDiProva();
+    ASSERT_TRUE(m_frame->m_db->EseguiScript(
+        "UPDATE magazzino SET quantita_posseduta='3,0' WHERE codice='VIT-1';"
+        "UPDATE magazzino SET quantita_posseduta='2,5' WHERE codice='vit-2';"
+        "UPDATE magazzino SET quantita_posseduta='1,5', etichette_stampate=2 "
+        "WHERE codice='CHI-1';"
+        "UPDATE magazzino SET quantita_posseduta='4' WHERE codice='DAD-1';"));
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    Premi(p, P::ID_NON_STAMPATE);
+    const std::vector<wxString> righe = Coda(p);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800111|VIT-1|Vite a legno|0.15"), 2);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800222|vit-2|Vite da ferro|0.2"), 3);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800444|CHI-1|Chiodo|0.05"), 0);
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "800333|DAD-1|Dado d'oro|9.99"), 0);
+    EXPECT_EQ(righe.size(), 2u + 3u + 1u);
+}
+
 // A product without code and without barcode is in the file: emptying a row's code,
 // then its barcode, through the cell's editor looks nothing up, and the row keeps its
 // description and price; a code typed again still fills it.

@@ -315,7 +315,8 @@ TEST(crvRegolePrezzo, AnInputTypedAgainIsNoChange) {
             << c.prima << " -> " << c.dopo;
 }
 
-// A stored markup or margin shows with "%g" from the first: every digit stays behind it.
+// A stored markup or margin shows with "%g" from the first: every digit stays behind it;
+// a text with a comma shows as every number does.
 TEST(crvRegolePrezzo, AStoredPercentageShowsAsItsFieldWritesIt) {
     const struct {
         const char *memorizzata, *mostrata;
@@ -325,6 +326,9 @@ TEST(crvRegolePrezzo, AStoredPercentageShowsAsItsFieldWritesIt) {
                 {"33.3333", "33.3333"},
                 {"4999900.0000001", "4.9999e+06"},
                 {"-12.5", "-12.5"},
+                // As an earlier version stored what was typed.
+                {"36,5079365079365", "36.5079"},
+                {"-12,5", "-12.5"},
                 {"", ""},
                 {"abc", "abc"}};
     for (const auto& c : casi)

@@ -248,7 +248,7 @@ bool crvPanelOperazioniForniture::ScriviDocumento(const wxString& numero, const 
     RiempiTestata(t, numero, anno);
     t.idParte = GetIdParte();
     t.dataIso = GetDataIso();
-    t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
+    t.importoSaldato = SaldatoDaSalvare();
     t.colli = m_testoColli->GetValue();
     t.scaricato = m_checkScaricato->GetValue();
     long long id = crvNumeri::LeggiIntero(m_idDocumento);

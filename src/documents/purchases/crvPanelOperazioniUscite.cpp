@@ -100,7 +100,7 @@ bool crvPanelOperazioniUscite::ScriviDocumento(const wxString& numero, const wxS
     crvTestataUscita t;
     RiempiTestataFornitore(t, numero, anno);
     t.colli = m_testoColli->GetValue();
-    t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
+    t.importoSaldato = SaldatoDaSalvare();
     t.scaricato = m_checkScaricato->GetValue();
     return crvSalvataggioUscita::Salva(*m_db, t, m_idDocumento, m_righe, m_pagamenti);
 }

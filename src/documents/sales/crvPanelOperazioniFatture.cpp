@@ -114,7 +114,7 @@ void crvPanelOperazioniFatture::PrimaDiSalvare() {
 bool crvPanelOperazioniFatture::ScriviDocumento(const wxString& numero, const wxString& anno) {
     crvTestataFattura t;
     RiempiTestataCliente(t, numero, anno);
-    t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
+    t.importoSaldato = SaldatoDaSalvare();
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();
     t.idAgente = m_etichettaCodiceAgente->GetLabel();

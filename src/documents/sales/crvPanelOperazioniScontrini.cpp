@@ -552,7 +552,7 @@ void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testo
     double giacenza = 0;
     bool ok =
         m_db->Esegui(sql, {m_righe[r].codice, m_righe[r].descrizione}, [&](const crvRigaDb& riga) {
-            giacenza = crvNumeri::LeggiReale(riga.Testo(0));
+            giacenza = riga.Reale(0);
             trovata = true;
             return true;
         });

@@ -362,6 +362,10 @@ void crvPanelOperazioniVendite::DopoCella(int riga, int colonna) {
     CalcolaTotali();
 }
 
+double crvPanelOperazioniVendite::Costi() const {
+    return m_speseGriglia ? m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO) : 0;
+}
+
 void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     if (!m_testoColli || !m_etichettaSpese || !m_speseGriglia)
         return;
@@ -369,9 +373,8 @@ void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     long colli = 0;
     for (const RigaVendita& r : m_righe.Righe())
         colli += crvNumeri::LeggiIntero(r.colli);
-    // The costs are their rows' "Totale ivato" as the cells show them, and the revenue
-    // the total shown less them.
-    const double costi = m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO);
+    // The revenue is the total shown less the costs.
+    const double costi = Costi();
     m_testoColli->SetValue(wxString::Format("%ld", colli));
     crvTestoEtichetta::Imposta(m_etichettaSpese, crvNumeri::Formatta2f(costi));
     crvTestoEtichetta::Imposta(m_etichettaRicavi, crvNumeri::Formatta2f(totali.Totale() - costi));
@@ -382,9 +385,9 @@ void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
 crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     crvTestataVendita t;
     RiempiTestataCliente(t, m_testoNumero->GetValue(), m_testoAnno->GetValue());
-    t.importoSaldato = m_etichettaImportoSaldato->GetLabel();
+    t.importoSaldato = SaldatoDaSalvare();
     // The revenue the file holds stays as it was while it shows as it did.
-    const wxString ricavi = m_etichettaRicavi->GetLabel();
+    const wxString ricavi = crvNumeri::Formatta2f(Totali().Totale() - Costi());
     t.ricavi = m_ricaviSalvati && crvNumeri::Formatta2f(*m_ricaviSalvati) == ricavi
                    ? crvNumeri::FormattaEsatto(*m_ricaviSalvati)
                    : ricavi;

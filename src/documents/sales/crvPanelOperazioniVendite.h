@@ -61,6 +61,8 @@ protected:
     void CaricaDocumento() override;
     void SolaLetturaDocumento() override;
     void DopoTotali(const crvTotaliDocumento& totali) override;
+    // The costs, their rows' "Totale ivato" as the cells show them.
+    double Costi() const;
     void DopoCella(int riga, int colonna) override;
     void PreparaProdotto(crvRigaDocumento& prodotto) override;
     bool ScriviDocumento(const wxString& numero, const wxString& anno) override;
