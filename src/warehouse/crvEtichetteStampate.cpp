@@ -5,11 +5,11 @@
 #include <map>
 
 const char* const crvEtichetteStampate::SQL_AUMENTA =
-    "UPDATE magazzino SET etichette_stampate = etichette_stampate + ? WHERE "
+    "UPDATE magazzino SET etichette_stampate = crv_numero(etichette_stampate) + ? WHERE "
     "(magazzino.codice_barre = ?);";
 const char* const crvEtichetteStampate::SQL_RIDUCI =
-    "UPDATE magazzino SET etichette_stampate = quantita_posseduta WHERE "
-    "(magazzino.etichette_stampate > magazzino.quantita_posseduta);";
+    "UPDATE magazzino SET etichette_stampate = crv_numero(quantita_posseduta) WHERE "
+    "(crv_numero(magazzino.etichette_stampate) > crv_numero(magazzino.quantita_posseduta));";
 
 bool crvEtichetteStampate::Registra(crvDatabase& db, const std::vector<wxString>& codiciBarre) {
     // Raising once by the number of labels, then cutting back once, leaves the same
