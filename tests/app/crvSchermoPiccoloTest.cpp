@@ -42,6 +42,14 @@ void Attendi() {
     }
 }
 
+// The screen as the user sees it: every window of the panel drawn at the size the
+// program laid it out at, before what it draws is checked.
+void Disposto(wxWindow* panel, const wxString& nome) {
+    Attendi();
+    const wxString attesa = crvTest::AttendiDisposta(panel);
+    EXPECT_EQ(attesa, "") << nome << " is never laid out";
+}
+
 wxScrolledWindow* ColonnaDi(wxWindow* w, wxWindow* fino) {
     for (wxWindow* p = w->GetParent(); p && p != fino; p = p->GetParent())
         if (wxScrolledWindow* s = dynamic_cast<wxScrolledWindow*>(p))
@@ -188,6 +196,7 @@ void GriglieMostrateIntere(wxFrame* finestra, wxWindow* panel, const wxString& n
 
 // All the shown screen holds: buttons, grids and labels.
 void MostratiInteri(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
+    Disposto(panel, nome);
     PulsantiMostratiRaggiungibili(finestra, panel, nome);
     GriglieMostrateIntere(finestra, panel, nome);
     TestiMostratiInteri(finestra, panel, nome);
@@ -386,7 +395,7 @@ void VisibileSenzaScorrere(wxFrame* finestra, wxWindow* w, const wxString& chi) 
 namespace {
 // Every shown button of the panel seen whole as the screen opens, nothing scrolled.
 void PulsantiVisibiliSenzaScorrere(wxFrame* finestra, wxWindow* panel, const wxString& nome) {
-    Attendi();
+    Disposto(panel, nome);
     std::vector<wxAnyButton*> pulsanti;
     Pulsanti(panel, pulsanti);
     ASSERT_FALSE(pulsanti.empty()) << nome;
@@ -466,6 +475,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
         ASSERT_NE(f->PanelMostrato(), editor) << s.editor << ": no chooser opened";
         wxWindow* p = f->PanelMostrato();
         const wxString nome = wxString("chooser of the ") + s.editor + " " + typeid(*p).name();
+        Disposto(p, nome);
         wxWindow* seleziona = p->FindWindow(s.seleziona);
         EXPECT_TRUE(seleziona && seleziona->IsShownOnScreen()) << nome << ": no Seleziona";
         if (seleziona)
@@ -494,6 +504,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_ITitoliDegliEditorSonoCentratiEInteri) 
         EditorDetto(c.editor).apri(f);
         Attendi();
         wxWindow* p = f->PanelMostrato();
+        Disposto(p, c.editor);
         wxStaticText* titolo = EtichettaCon(p, c.titolo);
         EXPECT_TRUE(titolo) << c.editor << " shows no title \"" << c.titolo << "\"";
         if (titolo) {
@@ -518,6 +529,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_IlTitoloDelloEstrattoContoSiVedeIntero)
     Attendi();
     ASSERT_TRUE(f->m_panelEstrattoConto);
     wxWindow* p = f->PanelMostrato();
+    Disposto(p, "statement");
     EXPECT_EQ(f->m_panelEstrattoConto->Titolo(), "Estratto conto " + nome);
     wxStaticText* titolo = EtichettaCon(p, "Estratto conto " + nome);
     ASSERT_TRUE(titolo);

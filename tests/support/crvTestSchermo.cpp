@@ -8,7 +8,9 @@
 #include "support/crvTestTastiX.h"
 #include "warehouse/crvProcessoProva.h"
 #include <cstdlib>
+#include <typeinfo>
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <gtk/gtk.h>
@@ -44,6 +46,55 @@ void Attendi() {
         GiroDelCiclo();
         wxMilliSleep(10);
     }
+}
+
+namespace {
+// The first window shown inside `w` (itself included) that the toolkit has not yet
+// mapped or given the size the program set, or nullptr.
+wxWindow* NonDisposta(wxWindow* w) {
+    if (!w->IsShown())
+        return nullptr;
+    GtkWidget* g = w->GetHandle();
+    if (!g || !gtk_widget_get_mapped(g))
+        return w;
+    GtkAllocation a;
+    gtk_widget_get_allocation(g, &a);
+    if (wxSize(a.width, a.height) != w->GetSize())
+        return w;
+    // A notebook's pages behind the front one are not drawn and keep their old sizes.
+    wxBookCtrlBase* libro = dynamic_cast<wxBookCtrlBase*>(w);
+    for (wxWindow* figlio : w->GetChildren()) {
+        if (figlio->IsTopLevel())
+            continue;
+        if (libro && libro->FindPage(figlio) != wxNOT_FOUND && figlio != libro->GetCurrentPage())
+            continue;
+        if (wxWindow* n = NonDisposta(figlio))
+            return n;
+    }
+    return nullptr;
+}
+} // namespace
+
+wxString AttendiDisposta(wxWindow* w) {
+    const wxLongLong limite = wxGetLocalTimeMillis() + 10000;
+    // Twice in a row: a size the toolkit gives may make the program lay out again.
+    int ferma = 0;
+    wxWindow* n = nullptr;
+    while (ferma < 2 && wxGetLocalTimeMillis() < limite) {
+        SvuotaEventi();
+        GiroDelCiclo();
+        n = NonDisposta(w);
+        ferma = n ? 0 : ferma + 1;
+        if (n)
+            wxMilliSleep(5);
+    }
+    if (!n)
+        return wxString();
+    GtkAllocation a;
+    gtk_widget_get_allocation(n->GetHandle(), &a);
+    return wxString::Format("%s %d \"%s\" laid out %dx%d, drawn %dx%d%s", typeid(*n).name(),
+                            n->GetId(), n->GetLabel(), n->GetSize().x, n->GetSize().y, a.width,
+                            a.height, gtk_widget_get_mapped(n->GetHandle()) ? "" : ", not mapped");
 }
 
 void Fotografa(const wxString& nome) {

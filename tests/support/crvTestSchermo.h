@@ -31,6 +31,12 @@ void Fotografa(const wxString& nome);
 // A few turns of the event loop.
 void Attendi();
 
+// Turns the event loop until the toolkit has laid out every window shown inside `w`
+// as the program sized it (ten seconds at most): a screen just shown, or one whose
+// sizes just changed, is drawn at its new sizes only once its frame clock has run.
+// Returns "" then, or the first window still waiting.
+wxString AttendiDisposta(wxWindow* w);
+
 // Every editor, new and empty, as its list opens it: the documents', then the
 // registries' and the product's.
 const std::vector<crvSchermoDaAprire>& Editori();
