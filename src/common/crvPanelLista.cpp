@@ -31,9 +31,12 @@ const int SPAZIO_RIGHE_COMPATTE = 2;
 
 crvPanelLista::crvPanelLista(crvFramePrincipale* frame, crvDatabase* db, int modo,
                              const wxString& chiaveGriglia)
-    : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-      m_framePrincipale(frame), m_db(db), m_modo(modo), m_chiaveGriglia(chiaveGriglia),
+    : m_framePrincipale(frame), m_db(db), m_modo(modo), m_chiaveGriglia(chiaveGriglia),
       m_spazioRighe(SPAZIO_RIGHE) {
+    // Built hidden and shown whole by the main window: a control made in a shown panel
+    // is realised and mapped one at a time as it is added.
+    Hide();
+    Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     SetBackgroundColour(crvColoreSfondo());
 
     m_griglia = new vardoGrigliaSelezione(this, wxID_ANY);

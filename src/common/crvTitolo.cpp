@@ -33,10 +33,18 @@ void crvTitolo::SetLabel(const wxString& etichetta) {
 }
 
 void crvTitolo::ACapo() {
-    RigheTitolo righe;
-    righe.Wrap(this, GetLabelText(m_etichetta), m_larghezza > 0 ? m_larghezza : -1);
-    const wxSize prima = GetBestSize();
-    m_righe = righe.testo;
+    // Before the first layout there is no width to wrap at: the lines are the text's own
+    // (the toolkit's wrapper would open a device context only to say so), and no height
+    // to compare with.
+    wxString testo = GetLabelText(m_etichetta);
+    wxSize prima;
+    if (m_larghezza > 0) {
+        RigheTitolo righe;
+        righe.Wrap(this, testo, m_larghezza);
+        testo = righe.testo;
+        prima = GetBestSize();
+    }
+    m_righe = testo;
     wxStaticText::SetLabel(EscapeMnemonics(m_righe));
     // Read back as set, without the breaks.
     m_labelOrig = m_etichetta;

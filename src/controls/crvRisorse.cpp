@@ -36,10 +36,13 @@ wxImage crvRisorse::Png(const wxString& nome) {
 }
 
 wxBitmap crvRisorse::Bitmap(const wxString& nome) {
-    // Every editor asks for the same few button pictures again: each is decoded once.
-    static std::map<wxString, wxImage> decodificate;
-    auto it = decodificate.find(nome);
-    if (it == decodificate.end())
-        it = decodificate.emplace(nome, Png(nome)).first;
-    return it->second.IsOk() ? wxBitmap(it->second) : wxBitmap();
+    // Every panel asks for the same few button pictures again: each is decoded and made
+    // a bitmap once, and shared (a bitmap drawn on is copied first).
+    static std::map<wxString, wxBitmap> fatte;
+    auto it = fatte.find(nome);
+    if (it == fatte.end()) {
+        const wxImage immagine = Png(nome);
+        it = fatte.emplace(nome, immagine.IsOk() ? wxBitmap(immagine) : wxBitmap()).first;
+    }
+    return it->second;
 }

@@ -2,6 +2,7 @@
 #include "controls/crvRisorse.h"
 #include "support/crvTestFinestra.h"
 #include <gtest/gtest-spi.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/panel.h>
@@ -126,6 +127,26 @@ TEST_F(crvPulsanteImmagineTest, PrendeIlColoreDelGenitore) {
     EXPECT_EQ(pulsante->GetBackgroundColour(), wxColour(153, 187, 215));
     m_pannello->SetBackgroundColour(*wxRED);
     EXPECT_EQ(pulsante->GetBackgroundColour(), wxColour(153, 187, 215)) << "set once, at creation";
+}
+
+// The buttons of a kind share its pictures, made once: drawing on the picture one of them
+// holds leaves every other's as it was.
+TEST_F(crvPulsanteImmagineTest, LeImmaginiCondiviseNonSiSporcano) {
+    wxBitmapButton* primo = CreaPulsanteImmagine(m_pannello, wxID_ANY, 7);
+    const std::string aRiposo = Pixel(primo->GetBitmapLabel().ConvertToImage());
+    const std::string premuto = Pixel(primo->GetBitmapPressed().ConvertToImage());
+    wxBitmap disegnata = primo->GetBitmapLabel();
+    {
+        wxMemoryDC dc(disegnata);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+    }
+    ASSERT_NE(Pixel(disegnata.ConvertToImage()), aRiposo)
+        << "nothing drawn: the check shows nothing";
+    wxBitmapButton* secondo = CreaPulsanteImmagine(m_pannello, wxID_ANY, 7);
+    EXPECT_EQ(Pixel(secondo->GetBitmapLabel().ConvertToImage()), aRiposo);
+    EXPECT_EQ(Pixel(secondo->GetBitmapPressed().ConvertToImage()), premuto);
+    EXPECT_EQ(Pixel(primo->GetBitmapLabel().ConvertToImage()), aRiposo);
 }
 
 namespace {
