@@ -12,6 +12,7 @@
 #include "support/crvTestCritici.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestSchermo.h"
 #include "support/crvTestTastiX.h"
 #include "warehouse/crvPanelStampaEtichette.h"
 #include <gtk/gtk.h>
@@ -38,9 +39,11 @@ struct GrigliaModificabile {
 
 // The columns sized as the user drags their edges: the first `strette` share the grid's
 // window, every later one is as wide as the window, so that a move of the cursor past
-// them scrolls the grid sideways.
+// them scrolls the grid sideways. Measured on the screen as the user sees it: a page
+// just opened is laid out by the toolkit a moment later, its grid until then a few
+// pixels wide (every column would be 0 wide).
 void ColonneLarghe(wxGrid* griglia, int strette) {
-    crvTest::SvuotaEventi();
+    ASSERT_EQ(crvTest::AttendiDisposta(wxGetTopLevelParent(griglia)), "");
     const int larghezza = griglia->GetGridWindow()->GetClientSize().x;
     for (int c = 0; c < griglia->GetNumberCols(); ++c)
         griglia->SetColSize(c, c < strette ? larghezza / (strette + 1) : larghezza);
@@ -203,7 +206,7 @@ TEST_F(crvGriglieModificabiliTest, EveryGridScrollsSidewaysAfterAnEditWithoutToo
             const int colonna = crvTest::ColonnaDellaGriglia(g, caso.colonna);
             ASSERT_LT(colonna + 2, g->GetNumberCols());
             // Tab out of the cell stays in sight, a move further right scrolls.
-            ColonneLarghe(g, colonna + 2);
+            ASSERT_NO_FATAL_FAILURE(ColonneLarghe(g, colonna + 2));
             const size_t avvisi = crvTest::AvvisiCritici();
             const int riga = g->GetNumberRows() - 1;
             const int prima = InizioVista(g);
@@ -288,7 +291,7 @@ TEST_F(crvGriglieModificabiliTest, TabOutOfARowsLastCellScrollsBackWithoutToolki
             ASSERT_EQ(colonna, g->GetNumberCols() - 1);
             // Every column as wide as the window: the last cell is in sight only with
             // the grid scrolled to it.
-            ColonneLarghe(g, 0);
+            ASSERT_NO_FATAL_FAILURE(ColonneLarghe(g, 0));
             const int riga = g->GetNumberRows() - 1;
             g->GoToCell(riga, colonna);
             crvTest::SvuotaEventi();
@@ -331,7 +334,7 @@ TEST_F(crvGriglieModificabiliTest, AnEditWhoseCellIsScrolledOutOfSightEndsWithIt
             const int colonna = crvTest::ColonnaDellaGriglia(g, caso.colonna);
             ASSERT_GT(colonna, 0);
             // every column as wide as the window: the cell is in sight only scrolled to
-            ColonneLarghe(g, 0);
+            ASSERT_NO_FATAL_FAILURE(ColonneLarghe(g, 0));
             const int riga = g->GetNumberRows() - 1;
             const wxString prima = g->GetCellValue(riga, colonna);
             const size_t avvisi = crvTest::AvvisiCritici();
