@@ -818,6 +818,14 @@ void InCorso(sqlite3_context* contesto, int, sqlite3_value** valori) {
         avviata = false;
     sqlite3_result_int(contesto, ancora);
 }
+
+// Opens `file` with in_corso(ms) among its functions.
+void ApriConInCorso(crvDatabase& db, const wxString& file) {
+    ASSERT_TRUE(db.Apri(file));
+    ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr, &InCorso,
+                                      nullptr, nullptr),
+              SQLITE_OK);
+}
 } // namespace
 
 // What the X server shows of the window moves at every drawing from inside a step, not
@@ -885,10 +893,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     const auto inizio = std::chrono::steady_clock::now();
     {
         crvDatabase db;
-        ASSERT_TRUE(db.Apri(percorso));
-        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr,
-                                          &InCorso, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_NO_FATAL_FAILURE(ApriConInCorso(db, percorso));
         crvAggiornamentoDb agg(db, catena, "1.1");
         wxString versione = "1.0";
         ASSERT_TRUE(agg.Aggiorna(versione));
@@ -1043,10 +1048,7 @@ TEST_F(crvFinestraAggiornamentoTest, ATextThatStandsIsOnTheScreenWithinTheBeat) 
         });
     {
         crvDatabase db;
-        ASSERT_TRUE(db.Apri(percorso));
-        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr,
-                                          &InCorso, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_NO_FATAL_FAILURE(ApriConInCorso(db, percorso));
         crvAggiornamentoDb agg(db, catena, "1.1");
         agg.ImpostaOsservatore(
             [&](int, const wxString& testo) { dati.push_back({Orologio::now(), testo}); });
