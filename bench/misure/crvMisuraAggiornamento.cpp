@@ -405,8 +405,8 @@ struct Parti {
     gint64 totale = 0;
     gint64 finestra = 0; // from the call to the window's first text: lock, window, first paint
     gint64 copia = 0;    // the backup, with the drawings between its pieces
-    gint64 testi = 0;    // drawing each new text of the steps (waits for the X server too)
-    int quantiTesti = 0;
+    gint64 testi = 0;    // drawing the steps' texts (waits for the X server too)
+    int quantiTesti = 0, testiDisegnati = 0; // texts given, and drawings of a text
     int disegniCopia = 0, disegniPassi = 0; // drawings from inside the backup and the steps
     std::map<std::string, gint64> passi;     // each step, by its source version
 };
@@ -455,11 +455,16 @@ void AggiornaConIlProgramma(const wxString& file) {
         gint64 ora;
         int valore;
         wxString testo;
+        gint64 durata = 0; // of the drawing
     };
     std::vector<Momento> testi, disegni;
     crvFinestraAggiornamento::ImpostaOsservatore(
         [&](wxGenericProgressDialog&, int valore, const wxString& testo) {
-            disegni.push_back({g_get_monotonic_time(), valore, testo});
+            const auto durata =
+                std::chrono::steady_clock::now() - crvFinestraAggiornamento::InizioDisegno();
+            disegni.push_back(
+                {g_get_monotonic_time(), valore, testo,
+                 gint64(std::chrono::duration_cast<std::chrono::microseconds>(durata).count())});
         });
     crvDatabase db;
     if (!db.Apri(Lavoro(file)))
@@ -481,26 +486,25 @@ void AggiornaConIlProgramma(const wxString& file) {
     // first step.
     p.finestra = testi[0].ora - inizio;
     p.copia = testi[1].ora - testi[0].ora;
-    for (const Momento& d : disegni)
+    // A text is drawn when given, or later (from inside a statement), or not at all
+    // when the next one comes within the window's beat.
+    for (const Momento& d : disegni) {
         if (d.valore < 0)
             ++(d.ora < testi[1].ora ? p.disegniCopia : p.disegniPassi);
-    size_t d = 0;
-    gint64 inizioPasso = testi[1].ora;
-    const wxString completato = " Aggiornamento completato";
-    for (size_t t = 1; t < testi.size(); ++t) {
-        // The text's own drawing ends with the window's report of that text and value.
-        while (d < disegni.size() && (disegni[d].ora < testi[t].ora || disegni[d].valore < 0))
-            ++d;
-        if (d < disegni.size()) {
-            p.testi += disegni[d].ora - testi[t].ora;
-            ++p.quantiTesti;
-        }
-        if (testi[t].testo.EndsWith(completato)) {
-            const gint64 fine = d < disegni.size() ? disegni[d].ora : testi[t].ora;
-            p.passi[testi[t].testo.BeforeFirst('-').utf8_str().data()] += fine - inizioPasso;
-            inizioPasso = fine;
+        else if (d.ora >= testi[1].ora) {
+            p.testi += d.durata;
+            ++p.testiDisegnati;
         }
     }
+    p.quantiTesti = int(testi.size()) - 1;
+    gint64 inizioPasso = testi[1].ora;
+    const wxString completato = " Aggiornamento completato";
+    for (size_t t = 1; t < testi.size(); ++t)
+        if (testi[t].testo.EndsWith(completato)) {
+            p.passi[testi[t].testo.BeforeFirst('-').utf8_str().data()] +=
+                testi[t].ora - inizioPasso;
+            inizioPasso = testi[t].ora;
+        }
     PartiProgramma()[file].push_back(p);
 }
 
@@ -725,13 +729,14 @@ crvRegistraRiepilogo riepilogoParti([](const wxString& file,
     const double finestra = Di([](const Parti& p) { return p.finestra; }) / 1000;
     const double copia = Di([](const Parti& p) { return p.copia; }) / 1000;
     const double testi = Di([](const Parti& p) { return p.testi; }) / 1000;
+    const double disegnati = Di([](const Parti& p) { return gint64(p.testiDisegnati); });
     const double passi = disegniPassi * disegno;
     std::printf("  aggiornamento, %s: program %.0f ms, bare %.0f ms, %.0f ms more (medians of %zu "
                 "runs); of it: the window's opening and first paint %.0f ms; the backup %.0f ms "
-                "(%.0f drawings in it); each step's texts drawn %.0f ms (%d texts); %.0f drawings "
-                "from inside the steps, %.2f ms each alone (%.0f ms)\n",
+                "(%.0f drawings in it); the steps' texts drawn %.0f ms (%.0f drawings of %d texts); "
+                "%.0f drawings from inside the steps, %.2f ms each alone (%.0f ms)\n",
                 wxFileName(file).GetFullName().utf8_str().data(), programma, nudo,
-                programma - nudo, parti.size(), finestra, copia, disegniCopia, testi,
+                programma - nudo, parti.size(), finestra, copia, disegniCopia, testi, disegnati,
                 parti.front().quantiTesti, disegniPassi, disegno, passi);
     // Step by step, the program (texts and drawings in it included) against the bare one.
     std::vector<std::tuple<double, std::string, double, double>> scarti;

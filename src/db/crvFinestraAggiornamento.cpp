@@ -29,6 +29,10 @@ crvFinestraAggiornamento*& Aperta() {
     static crvFinestraAggiornamento* aperta = nullptr;
     return aperta;
 }
+std::chrono::steady_clock::time_point& InizioAttuale() {
+    static std::chrono::steady_clock::time_point inizio;
+    return inizio;
+}
 } // namespace
 
 const char* const crvFinestraAggiornamento::TESTO_INIZIO = "Inizio aggiornamento";
@@ -38,7 +42,8 @@ crvFinestraAggiornamento::crvFinestraAggiornamento(const wxString& testo)
     : m_dialogo(new wxProgressDialog("Aggiornamento DB", testo, 100,
                                      wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                                      wxPD_APP_MODAL | wxPD_AUTO_HIDE)),
-      m_testo(testo), m_disegno(std::chrono::steady_clock::now()) {
+      m_testo(testo), m_testoInAttesa(testo), m_disegno(std::chrono::steady_clock::now()),
+      m_ultimoDisegno(m_disegno) {
     wxGauge* nativa = nullptr;
     for (wxWindow* figlio : m_dialogo->GetChildren()) {
         if (auto* barra = dynamic_cast<wxGauge*>(figlio))
@@ -67,6 +72,7 @@ void crvFinestraAggiornamento::AttendiPrimaPittura() {
     // shown; a drawing before that paints nothing, and the next one comes only an
     // interval later, inside the backup: the window would come up late.
     const int prima = m_pitture;
+    InizioAttuale() = std::chrono::steady_clock::now();
     wxStopWatch attesa;
     while (m_pitture == prima && attesa.Time() < 500) {
         if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
@@ -74,7 +80,8 @@ void crvFinestraAggiornamento::AttendiPrimaPittura() {
         if (m_pitture == prima)
             wxMilliSleep(2);
     }
-    m_disegno = std::chrono::steady_clock::now();
+    m_disegno = m_ultimoDisegno = std::chrono::steady_clock::now();
+    Disegnato(0, m_testo);
 }
 
 crvFinestraAggiornamento::~crvFinestraAggiornamento() {
@@ -94,19 +101,62 @@ void crvFinestraAggiornamento::Disegnato(int valore, const wxString& testo) {
 }
 
 void crvFinestraAggiornamento::Mostra(int valore, const wxString& testo) {
+    // What the window shows already (the text it was made with, say) waits for nothing.
+    if (testo == m_testo && m_barra && !m_barra->IsPulsata() && m_barra->Valore() == valore) {
+        m_inAttesa = false;
+        m_testoInAttesa = testo;
+        return;
+    }
+    m_testoInAttesa = testo;
+    m_valoreInAttesa = valore;
+    m_inAttesa = true;
+    // Texts that follow each other within the beat are replaced before anyone could
+    // read them: only the one that stands is drawn, by the next chance past the beat.
+    if (std::chrono::steady_clock::now() - m_ultimoDisegno >= Battito() ||
+        valore >= m_dialogo->GetRange() || NonEntra(testo))
+        DisegnaInAttesa(true);
+}
+
+void crvFinestraAggiornamento::DisegnaInAttesa(bool traLeIstruzioni) {
+    const wxString testo = m_testoInAttesa;
+    const int valore = m_valoreInAttesa;
+    m_inAttesa = false;
+    const auto ora = std::chrono::steady_clock::now();
+    InizioAttuale() = ora;
     // Only what the user sees change counts as the window moving.
     if (testo != m_testo || (m_barra && (m_barra->IsPulsata() || m_barra->Valore() != valore)))
-        m_disegno = std::chrono::steady_clock::now();
+        m_disegno = ora;
+    m_ultimoDisegno = ora;
     // A bar that moved to and fro goes back to the value, even an unchanged one.
     if (m_barra)
         m_barra->ImpostaValore(valore);
-    Allarga(testo);
-    m_dialogo->Update(valore, testo);
-    DisegnaTutta();
+    // Inside a statement a text with room in the window (one without is drawn when
+    // given, see Mostra).
+    Allarga(testo, traLeIstruzioni);
+    if (!traLeIstruzioni)
+        DisegnaSoloLei();
+    else if (valore >= m_dialogo->GetRange())
+        m_dialogo->Update(valore, testo); // which hides the window
+    else
+        DisegnaTutta(); // the dialog's own Update would lay the text out and paint again
     Disegnato(valore, testo);
 }
 
-void crvFinestraAggiornamento::Allarga(const wxString& testo) {
+bool crvFinestraAggiornamento::NonEntra(const wxString& testo) const {
+    if (!m_messaggio || m_messaggio->GetLabel() == testo)
+        return false;
+    wxSizer* disposizione = m_dialogo->GetSizer();
+    wxSizerItem* voce = disposizione ? disposizione->GetItem(m_messaggio, true) : nullptr;
+    int bordi = 0;
+    if (voce)
+        bordi = voce->GetBorder() *
+                (((voce->GetFlag() & wxLEFT) ? 1 : 0) + ((voce->GetFlag() & wxRIGHT) ? 1 : 0));
+    // A few pixels to spare: taken for one that has no room, a text is only drawn sooner.
+    const int margine = 4;
+    return m_messaggio->GetTextExtent(testo).x + bordi + margine > m_dialogo->GetClientSize().x;
+}
+
+void crvFinestraAggiornamento::Allarga(const wxString& testo, bool cresce) {
     if (!m_messaggio || m_messaggio->GetLabel() == testo)
         return;
     // Wider only, never narrower: a text the window has room for is laid out in it.
@@ -116,7 +166,7 @@ void crvFinestraAggiornamento::Allarga(const wxString& testo) {
     wxSizer* disposizione = m_dialogo->GetSizer();
     const int serve = disposizione ? disposizione->ComputeFittingWindowSize(m_dialogo.get()).x
                                    : m_dialogo->GetBestSize().x;
-    if (serve <= m_dialogo->GetSize().x) {
+    if (!cresce || serve <= m_dialogo->GetSize().x) {
         m_dialogo->Layout();
         return;
     }
@@ -141,8 +191,10 @@ void crvFinestraAggiornamento::Allarga(const wxString& testo) {
 void crvFinestraAggiornamento::DisegnaTutta() {
     m_dialogo->Refresh();
     m_dialogo->Update();
+    // The input too, as the dialog's own Update takes it: a click on the disabled main
+    // window is dropped now, not handled once the upgrade is over.
     if (wxEventLoopBase* ciclo = wxEventLoopBase::GetActive())
-        ciclo->YieldFor(wxEVT_CATEGORY_UI);
+        ciclo->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
 }
 
 // Runs inside a statement, from SQLite's progress handler, or inside a row loop of a
@@ -209,24 +261,33 @@ void crvFinestraAggiornamento::LeggiEventiX() {
 }
 
 void crvFinestraAggiornamento::Attendi(const wxString& testo) {
-    Allarga(testo);
+    InizioAttuale() = std::chrono::steady_clock::now();
+    m_inAttesa = false;
+    m_testoInAttesa = testo;
+    Allarga(testo, true);
     if (m_barra)
         m_barra->Avanza();
     m_dialogo->Pulse(testo);
     DisegnaTutta();
-    m_disegno = std::chrono::steady_clock::now();
+    m_disegno = m_ultimoDisegno = std::chrono::steady_clock::now();
     Disegnato(-1, testo);
 }
 
 void crvFinestraAggiornamento::Ravviva() {
     const auto ora = std::chrono::steady_clock::now();
+    if (m_inAttesa) {
+        if (ora - m_ultimoDisegno >= Battito())
+            DisegnaInAttesa(false);
+        return;
+    }
     if (ora - m_disegno < IntervalloAttuale())
         return;
+    InizioAttuale() = ora;
     // Not the dialog's own Pulse: that would also take the user's clicks and keys,
     // in the middle of a statement.
     if (m_barra)
         m_barra->Avanza();
-    m_disegno = ora;
+    m_disegno = m_ultimoDisegno = ora;
     DisegnaSoloLei();
     Disegnato(-1, m_testo);
 }
@@ -237,6 +298,14 @@ std::chrono::milliseconds crvFinestraAggiornamento::Intervallo() {
 
 void crvFinestraAggiornamento::ImpostaIntervallo(std::chrono::milliseconds intervallo) {
     IntervalloAttuale() = intervallo;
+}
+
+std::chrono::milliseconds crvFinestraAggiornamento::Battito() {
+    return std::min(BATTITO, IntervalloAttuale());
+}
+
+std::chrono::steady_clock::time_point crvFinestraAggiornamento::InizioDisegno() {
+    return InizioAttuale();
 }
 
 void crvFinestraAggiornamento::ImpostaOsservatore(Osservatore osservatore) {

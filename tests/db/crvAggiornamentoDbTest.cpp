@@ -514,17 +514,12 @@ TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
             << nome;
 }
 
-// However short a step, each of its labels and its completion label are drawn in the
-// window when they are given: the window's own text and bar show them at that moment.
-TEST_F(crvAggiornamentoDbTest, EveryLabelIsDrawnHoweverShortTheStep) {
-    CreaFile("1.0");
-    auto catena = CatenaBuona();
-    crvDatabase db;
-    ASSERT_TRUE(db.Apri(percorso));
-    crvAggiornamentoDb agg(db, catena, "1.2");
-    agg.ImpostaGiorno(giorno);
-    std::vector<std::pair<int, wxString>> dati;
-    agg.ImpostaOsservatore([&](int v, const wxString& t) { dati.emplace_back(v, t); });
+// Each drawing of a text shows that text and its bar value in the window, in the order
+// the steps gave them, from the window's first paint on. With the window's beat a text
+// that the next one replaces within it may go undrawn, but the last one, the bar's end,
+// is drawn and hides the window; with no beat every label and completion label is drawn
+// when it is given, however short the step.
+TEST_F(crvAggiornamentoDbTest, EveryTextDrawnShowsItsLabelAndBar) {
     struct Disegno {
         int valore;
         wxString testo;
@@ -536,45 +531,79 @@ TEST_F(crvAggiornamentoDbTest, EveryLabelIsDrawnHoweverShortTheStep) {
                    visibile == d.visibile && barra == d.barra;
         }
     };
-    std::vector<Disegno> disegnati;
-    crvFinestraAggiornamento::ImpostaOsservatore(
-        [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
-            // A step that takes longer than the window's interval (a loaded machine
-            // makes any step do so) also draws it from inside: not a text of its own.
-            if (valore < 0)
-                return;
-            Disegno d{valore, testo, false, false, -1};
-            for (wxWindow* figlio : finestra.GetChildren()) {
-                if (auto* etichetta = dynamic_cast<wxStaticText*>(figlio))
-                    if (etichetta->GetLabel() == testo) {
-                        d.testoPosto = true;
-                        d.visibile = etichetta->IsShownOnScreen();
-                    }
-                if (auto* barra = dynamic_cast<crvBarraAggiornamento*>(figlio))
-                    if (barra->IsShown())
-                        d.barra = barra->Valore();
-            }
-            disegnati.push_back(d);
-        });
-    wxString versione = "1.0";
-    const bool ok = agg.Aggiorna(versione);
-    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
-    ASSERT_TRUE(ok);
+    const auto intervallo = crvFinestraAggiornamento::Intervallo();
+    struct Ripristina {
+        std::chrono::milliseconds intervallo;
+        ~Ripristina() {
+            crvFinestraAggiornamento::ImpostaIntervallo(intervallo);
+            crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        }
+    } ripristina{intervallo};
+    for (bool battito : {true, false}) {
+        SCOPED_TRACE(battito ? "the window's beat" : "no beat");
+        crvFinestraAggiornamento::ImpostaIntervallo(battito ? intervallo
+                                                            : std::chrono::milliseconds(0));
+        if (wxFileName::FileExists(percorso)) {
+            ASSERT_TRUE(wxRemoveFile(percorso));
+        }
+        CreaFile("1.0");
+        auto catena = CatenaBuona();
+        crvDatabase db;
+        ASSERT_TRUE(db.Apri(percorso));
+        crvAggiornamentoDb agg(db, catena, "1.2");
+        agg.ImpostaGiorno(giorno);
+        std::vector<std::pair<int, wxString>> dati;
+        agg.ImpostaOsservatore([&](int v, const wxString& t) { dati.emplace_back(v, t); });
+        std::vector<Disegno> disegnati;
+        crvFinestraAggiornamento::ImpostaOsservatore(
+            [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+                // A step that takes longer than the window's interval (a loaded machine
+                // makes any step do so) also draws it from inside: not a text of its own.
+                if (valore < 0)
+                    return;
+                Disegno d{valore, testo, false, false, -1};
+                for (wxWindow* figlio : finestra.GetChildren()) {
+                    if (auto* etichetta = dynamic_cast<wxStaticText*>(figlio))
+                        if (etichetta->GetLabel() == testo) {
+                            d.testoPosto = true;
+                            d.visibile = etichetta->IsShownOnScreen();
+                        }
+                    if (auto* barra = dynamic_cast<crvBarraAggiornamento*>(figlio))
+                        if (barra->IsShown())
+                            d.barra = barra->Valore();
+                }
+                disegnati.push_back(d);
+            });
+        wxString versione = "1.0";
+        const bool ok = agg.Aggiorna(versione);
+        crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+        ASSERT_TRUE(ok);
+        db.Chiudi();
+        wxRemoveFile(agg.PercorsoCopia());
 
-    // Everything the listener was given after the first text was drawn, in order; the
-    // window hides itself once its bar is full (weights 3 + 2, unit 20).
-    ASSERT_FALSE(dati.empty());
-    std::vector<Disegno> attesi;
-    for (size_t i = 1; i < dati.size(); ++i)
-        attesi.push_back(
-            {dati[i].first, dati[i].second, true, dati[i].first < 100, dati[i].first});
-    ASSERT_EQ(attesi.size(), 5u);
-    EXPECT_EQ(attesi.back().valore, 100);
-    ASSERT_EQ(disegnati.size(), attesi.size());
-    for (size_t i = 0; i < attesi.size(); ++i) {
-        const Disegno& d = disegnati[i];
-        EXPECT_TRUE(d == attesi[i]) << d.testo << " value " << d.valore << " bar " << d.barra
-                                    << " set " << d.testoPosto << " shown " << d.visibile;
+        // What each text given looks like drawn; the window hides itself once its bar is
+        // full (weights 3 + 2, unit 20).
+        std::vector<Disegno> attesi;
+        for (const auto& [valore, testo] : dati)
+            attesi.push_back({valore, testo, true, valore < 100, valore});
+        ASSERT_EQ(attesi.size(), 6u);
+        EXPECT_EQ(attesi.back().valore, 100);
+        if (!battito) {
+            ASSERT_EQ(disegnati.size(), attesi.size());
+        }
+        ASSERT_FALSE(disegnati.empty());
+        EXPECT_TRUE(disegnati.front() == attesi.front()) << "the first paint";
+        EXPECT_TRUE(disegnati.back() == attesi.back()) << "the bar's end";
+        // Every drawing is one of the texts given, in their order.
+        size_t dopo = 0;
+        for (const Disegno& d : disegnati) {
+            while (dopo < attesi.size() && !(attesi[dopo] == d))
+                ++dopo;
+            EXPECT_LT(dopo, attesi.size()) << d.testo << " value " << d.valore << " bar "
+                                           << d.barra << " set " << d.testoPosto << " shown "
+                                           << d.visibile;
+            ++dopo;
+        }
     }
 }
 

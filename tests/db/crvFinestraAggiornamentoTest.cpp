@@ -318,10 +318,14 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
                                 [&](const auto& m) { return m.second == voce.first; }))
             << voce.first;
 
-    // Between the rows, the window shows what it showed before, in the same order.
+    // Between the rows, the window shows every text given (with no beat, each as it is
+    // given), in the same order: its first paint the first. A text given again as it
+    // stands, at the same value, may be drawn once.
     ASSERT_FALSE(mostrati.empty());
-    const std::vector<std::pair<int, wxString>> traIPassi(mostrati.begin() + 1, mostrati.end());
-    EXPECT_TRUE(traIPassi == disegniTraIPassi);
+    mostrati.erase(std::unique(mostrati.begin(), mostrati.end()), mostrati.end());
+    disegniTraIPassi.erase(std::unique(disegniTraIPassi.begin(), disegniTraIPassi.end()),
+                           disegniTraIPassi.end());
+    EXPECT_TRUE(mostrati == disegniTraIPassi);
 
     // The same file upgraded with its window drawn only between the rows holds the
     // same rows and schema.
@@ -814,6 +818,14 @@ void InCorso(sqlite3_context* contesto, int, sqlite3_value** valori) {
         avviata = false;
     sqlite3_result_int(contesto, ancora);
 }
+
+// Opens `file` with in_corso(ms) among its functions.
+void ApriConInCorso(crvDatabase& db, const wxString& file) {
+    ASSERT_TRUE(db.Apri(file));
+    ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr, &InCorso,
+                                      nullptr, nullptr),
+              SQLITE_OK);
+}
 } // namespace
 
 // What the X server shows of the window moves at every drawing from inside a step, not
@@ -881,10 +893,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
     const auto inizio = std::chrono::steady_clock::now();
     {
         crvDatabase db;
-        ASSERT_TRUE(db.Apri(percorso));
-        ASSERT_EQ(sqlite3_create_function(db.Handle(), "in_corso", 1, SQLITE_UTF8, nullptr,
-                                          &InCorso, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_NO_FATAL_FAILURE(ApriConInCorso(db, percorso));
         crvAggiornamentoDb agg(db, catena, "1.1");
         wxString versione = "1.0";
         ASSERT_TRUE(agg.Aggiorna(versione));
@@ -908,16 +917,20 @@ TEST_F(crvFinestraAggiornamentoTest, TheBarVisiblyMovesThroughALongUpgrade) {
         EXPECT_GE(daDentroSotto[t], 1) << "drawn from inside the step under " << t;
 }
 
-// The pixels of the window's client area as the X server has them.
-std::vector<unsigned long> PixelFinestra(wxWindow* finestra) {
+// The pixels of the window's client area (or of `parte` of it) as the X server has them.
+std::vector<unsigned long> PixelFinestra(wxWindow* finestra, wxRect parte = wxRect()) {
     GdkWindow* gdk = gtk_widget_get_window(finestra->GetHandle());
-    const wxSize area = finestra->GetClientSize();
-    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    XImage* x = XGetImage(d, GDK_WINDOW_XID(gdk), 0, 0, unsigned(area.x), unsigned(area.y),
-                          AllPlanes, ZPixmap);
+    if (parte.IsEmpty())
+        parte = wxRect(finestra->GetClientSize());
+    parte.Intersect(wxRect(finestra->GetClientSize()));
     std::vector<unsigned long> pixel;
-    for (int r = 0; x && r < area.y; ++r)
-        for (int c = 0; c < area.x; ++c)
+    if (!gdk || parte.IsEmpty())
+        return pixel;
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XImage* x = XGetImage(d, GDK_WINDOW_XID(gdk), parte.x, parte.y, unsigned(parte.width),
+                          unsigned(parte.height), AllPlanes, ZPixmap);
+    for (int r = 0; x && r < parte.height; ++r)
+        for (int c = 0; c < parte.width; ++c)
             pixel.push_back(XGetPixel(x, c, r));
     if (x)
         XDestroyImage(x);
@@ -959,4 +972,137 @@ TEST_F(crvFinestraAggiornamentoTest, AWindowNeverNarrowsForTheTextsAfterALongOne
         EXPECT_GE(etichetta->GetSize().x, etichetta->GetBestSize().x) << testo;
     }
     crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+}
+
+// As a user sees it, with the window's own beat and interval: a burst of texts that
+// follow each other faster than the beat (short statements, each under its label)
+// costs a drawing or two, not one each; the last text of a burst, which stands while
+// a long statement runs, is on the screen within the beat of being given. Each drawing
+// is read back from the X server right after it (on the program's own connection, so
+// after all it drew): the band of the window where the text stands shows other pixels
+// than at the drawing before, under the text the label holds.
+TEST_F(crvFinestraAggiornamentoTest, ATextThatStandsIsOnTheScreenWithinTheBeat) {
+    crvFinestraAggiornamento::ImpostaIntervallo(intervallo); // the program's own
+    const auto battito = crvFinestraAggiornamento::Battito();
+    ASSERT_GT(battito.count(), 0);
+    ASSERT_LE(battito, std::chrono::milliseconds(50)) << "well under the quarter of a second";
+    // What a loaded machine may add before the program's thread runs again.
+    const auto ritardo = std::chrono::milliseconds(60);
+    CreaFile10();
+    const int kRaffiche = 3, kTestiRaffica = 40;
+    std::vector<crvRigaAggiornamento> righe;
+    std::set<wxString> ultimi; // the last text of each burst
+    for (int r = 1; r <= kRaffiche; ++r)
+        for (int t = 1; t <= kTestiRaffica; ++t) {
+            const wxString testo = wxString::Format("1.0->1.1 Raffica %d, nota %d di %d", r, t,
+                                                    kTestiRaffica);
+            crvIstruzioneAggiornamento breve;
+            breve.sql = wxString::Format("INSERT INTO note VALUES(%d,'nota')", r * 1000 + t);
+            breve.testoErrore = "Errore: ";
+            righe.push_back({testo, {breve}});
+            if (t == kTestiRaffica) {
+                righe.back().istruzioni.push_back(
+                    Istruzione("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                               "WHERE in_corso(300)) SELECT count(*) FROM n"));
+                ultimi.insert(testo);
+            }
+        }
+    const std::vector<crvPassoAggiornamento> catena = {{"1.0", "1.1", righe, ""}};
+
+    using Orologio = std::chrono::steady_clock;
+    struct Dato {
+        Orologio::time_point ora;
+        wxString testo;
+    };
+    std::vector<Dato> dati; // every text given
+    struct Disegno {
+        Orologio::time_point inizio;
+        wxString testo;
+        bool etichetta = false; // the label holds the text, on the screen
+        bool cambiata = false;  // the band of the text shows other pixels
+    };
+    std::vector<Disegno> disegni; // every drawing of a text
+    wxGenericProgressDialog* vista = nullptr;
+    std::vector<unsigned long> fascia;
+    crvFinestraAggiornamento::ImpostaOsservatore(
+        [&](wxGenericProgressDialog& finestra, int valore, const wxString& testo) {
+            if (vista != &finestra) {
+                vista = &finestra; // other tests' windows may lie over it
+                crvPixelFinestra::TieniPixelPropri(vista);
+            }
+            if (valore < 0)
+                return; // the bar moving to and fro under the text shown
+            Disegno d{crvFinestraAggiornamento::InizioDisegno(), testo};
+            wxRect riga;
+            for (wxWindow* figlio : finestra.GetChildren())
+                if (auto* e = dynamic_cast<wxStaticText*>(figlio))
+                    if (e->GetLabel() == testo && e->IsShownOnScreen()) {
+                        d.etichetta = true;
+                        riga = wxRect(0, e->GetRect().y, finestra.GetClientSize().x,
+                                      e->GetRect().height);
+                    }
+            const std::vector<unsigned long> ora = PixelFinestra(&finestra, riga);
+            d.cambiata = !ora.empty() && ora != fascia;
+            fascia = ora;
+            disegni.push_back(d);
+        });
+    {
+        crvDatabase db;
+        ASSERT_NO_FATAL_FAILURE(ApriConInCorso(db, percorso));
+        crvAggiornamentoDb agg(db, catena, "1.1");
+        agg.ImpostaOsservatore(
+            [&](int, const wxString& testo) { dati.push_back({Orologio::now(), testo}); });
+        wxString versione = "1.0";
+        ASSERT_TRUE(agg.Aggiorna(versione));
+        wxRemoveFile(agg.PercorsoCopia());
+    }
+    crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
+
+    // Each text that stood is drawn, and seen, within the beat of being given.
+    int stati = 0;
+    for (size_t i = 0; i < dati.size(); ++i) {
+        const bool ultimo = i + 1 == dati.size();
+        if (!ultimi.count(dati[i].testo))
+            continue;
+        SCOPED_TRACE(dati[i].testo);
+        ASSERT_FALSE(ultimo);
+        ASSERT_GE(dati[i + 1].ora - dati[i].ora, std::chrono::milliseconds(300)) << "it stood";
+        ++stati;
+        auto d = std::find_if(disegni.begin(), disegni.end(), [&](const Disegno& x) {
+            return x.testo == dati[i].testo && x.inizio >= dati[i].ora;
+        });
+        ASSERT_TRUE(d != disegni.end()) << "drawn";
+        EXPECT_LE(d->inizio - dati[i].ora, battito + ritardo)
+            << "drawn after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(d->inizio - dati[i].ora)
+                   .count()
+            << " ms";
+        EXPECT_TRUE(d->etichetta) << "the label holds it";
+        EXPECT_TRUE(d->cambiata) << "on the screen";
+    }
+    EXPECT_EQ(stati, kRaffiche);
+    // A burst costs a drawing for every beat it lasts, and one more.
+    for (int r = 1; r <= kRaffiche; ++r) {
+        SCOPED_TRACE(r);
+        const wxString testa = wxString::Format("1.0->1.1 Raffica %d,", r);
+        auto primo = std::find_if(dati.begin(), dati.end(),
+                                  [&](const Dato& x) { return x.testo.StartsWith(testa); });
+        auto ultimo = std::find_if(dati.rbegin(), dati.rend(),
+                                   [&](const Dato& x) { return x.testo.StartsWith(testa); });
+        ASSERT_TRUE(primo != dati.end() && ultimo != dati.rend());
+        const auto durata = ultimo->ora - primo->ora;
+        int disegnati = 0;
+        for (const Disegno& d : disegni)
+            disegnati += d.testo.StartsWith(testa) && !ultimi.count(d.testo);
+        EXPECT_LE(disegnati, 1 + int(durata / battito))
+            << "of " << kTestiRaffica - 1 << " texts in "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(durata).count() << " ms";
+        EXPECT_LT(durata, battito * kTestiRaffica / 2) << "a burst, quicker than a text a beat";
+        // Every drawing of a text shows it.
+        for (const Disegno& d : disegni) {
+            if (d.testo.StartsWith(testa)) {
+                EXPECT_TRUE(d.etichetta) << d.testo;
+            }
+        }
+    }
 }
