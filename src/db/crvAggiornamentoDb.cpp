@@ -434,6 +434,12 @@ bool crvAggiornamentoDb::Aggiorna(wxString& versione) {
 }
 
 void crvAggiornamentoDb::MostraFinestra(const wxString& testo) {
+    // A window whose bar reached its end is hidden for good: what follows (the indexes)
+    // gets a new one.
+    if (m_finestra && m_valore >= 100) {
+        m_finestra.reset();
+        m_valore = 0;
+    }
     if (!m_finestra)
         m_finestra.reset(new crvFinestraAggiornamento(testo));
     m_finestraAttesa = false;

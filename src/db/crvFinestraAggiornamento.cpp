@@ -94,6 +94,11 @@ void crvFinestraAggiornamento::RavvivaAperta() {
         Aperta()->Ravviva();
 }
 
+void crvFinestraAggiornamento::DisegnaAttesaAperta() {
+    if (Aperta() && Aperta()->m_inAttesa)
+        Aperta()->DisegnaInAttesa(true);
+}
+
 void crvFinestraAggiornamento::Disegnato(int valore, const wxString& testo) {
     m_testo = testo;
     if (OsservatoreAttuale())

@@ -43,6 +43,8 @@ public:
     // The same for the window open now, if there is one (row loops have no other
     // way to it). One such window is open at a time.
     static void RavvivaAperta();
+    // Before a box: the open window draws at once the text that waits, if any.
+    static void DisegnaAttesaAperta();
     static std::chrono::milliseconds Intervallo();
     // Tests and measurements: another interval (0: every call draws, every text too).
     static void ImpostaIntervallo(std::chrono::milliseconds intervallo);

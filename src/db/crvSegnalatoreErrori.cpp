@@ -1,6 +1,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "common/crvMotivoSistema.h"
 #include "db/crvDatabase.h"
+#include "db/crvFinestraAggiornamento.h"
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <sqlite3.h>
@@ -33,6 +34,7 @@ void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo,
         NessunDatabaseMostrato() = true;
         mostrato = wxString::FromUTF8(NESSUN_DATABASE);
     }
+    crvFinestraAggiornamento::DisegnaAttesaAperta();
     if (DestinazioneAttuale())
         DestinazioneAttuale()(titolo, mostrato);
     else

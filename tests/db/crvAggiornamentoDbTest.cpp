@@ -213,6 +213,82 @@ TEST_F(crvAggiornamentoDbTest, AFailedActionShowsItsTextAndSqliteMessage) {
     EXPECT_EQ(VersioneSalvata(percorso), "1.0");
 }
 
+namespace {
+wxGenericProgressDialog* FinestraAggiornamentoAperta() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxGenericProgressDialog*>(w))
+            return d;
+    return nullptr;
+}
+// The text the window shows and the value of the bar the user sees.
+std::pair<wxString, int> Mostrato(wxGenericProgressDialog* d) {
+    std::pair<wxString, int> visto{"<nessuno>", -1};
+    if (d)
+        for (wxWindow* figlio : d->GetChildren()) {
+            if (auto* t = dynamic_cast<wxStaticText*>(figlio))
+                if (t->IsShown() && !t->GetLabel().empty() && visto.first == "<nessuno>")
+                    visto.first = t->GetLabel();
+            if (auto* b = dynamic_cast<crvBarraAggiornamento*>(figlio))
+                visto.second = b->Valore();
+        }
+    return visto;
+}
+} // namespace
+
+// A step that fails right after its text was given (within the window's beat) has that
+// text, not the one before, behind its box.
+TEST_F(crvAggiornamentoDbTest, TheWindowBehindAFailureBoxShowsTheFailedStepsText) {
+    CreaFile("1.0");
+    std::vector<crvPassoAggiornamento> catena = {
+        Passo("1.0", "1.1",
+              {{"Creazione tabella note", {Sql("CREATE TABLE note(id INTEGER)", "E1: ")}},
+               {"Aggiunta colonna", {Sql("ALTER TABLE inesistente ADD COLUMN x", "E2: ")}}})};
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.1");
+    agg.ImpostaGiorno(giorno);
+    std::pair<wxString, int> dato;
+    agg.ImpostaOsservatore([&](int v, const wxString& t) { dato = {t, v}; });
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    std::pair<wxString, int> dietro{"<nessun box>", -1}, datoAlBox;
+    bool aperta = false;
+    crvTestDialoghi::Get().AllaComparsa([&](const crvBoxMostrato&) {
+        wxGenericProgressDialog* d = FinestraAggiornamentoAperta();
+        aperta = d && d->IsShown();
+        dietro = Mostrato(d);
+        datoAlBox = dato;
+    });
+    wxString versione = "1.0";
+    EXPECT_FALSE(agg.Aggiorna(versione));
+    crvTestDialoghi::Get().AllaComparsa(nullptr);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, "E2: no such table: inesistente");
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(datoAlBox.first, "Aggiunta colonna");
+    EXPECT_EQ(dietro, datoAlBox);
+}
+
+// A chain whose bar ends at 100 hides its window; the indexes made after it get one.
+TEST_F(crvAggiornamentoDbTest, TheIndexesWindowComesUpAfterABarThatReachedItsEnd) {
+    CreaFile("1.0");
+    auto catena = CatenaBuona(); // weights 3 + 2: steps of 20, the last at 100
+    crvDatabase db;
+    ASSERT_TRUE(db.Apri(percorso));
+    crvAggiornamentoDb agg(db, catena, "1.2");
+    agg.ImpostaGiorno(giorno);
+    agg.TieniFinestra();
+    int ultimo = -1;
+    agg.ImpostaOsservatore([&](int v, const wxString&) { ultimo = v; });
+    wxString versione = "1.0";
+    ASSERT_TRUE(agg.Aggiorna(versione));
+    ASSERT_EQ(ultimo, 100);
+    agg.MostraFinestra("Creazione indici");
+    wxGenericProgressDialog* d = FinestraAggiornamentoAperta();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->IsShown());
+    EXPECT_EQ(Mostrato(d).first, "Creazione indici");
+    agg.ChiudiFinestra();
+}
+
 TEST_F(crvAggiornamentoDbTest, VersionsAreComparedAsWholeTexts) {
     // "1.10" and "1.1" are different versions, each with its own step.
     std::vector<crvPassoAggiornamento> catena = {
