@@ -48,7 +48,6 @@ crvInfoPrezzi::crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& t
 
 std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const wxString& idCliente,
                                                         const std::vector<Chiave>& chiavi) const {
-    // One default value copied: each "0" made anew would go through the text decoder.
     std::vector<Prezzi> risultato(chiavi.size(), Prezzi());
     if (chiavi.empty())
         return risultato;
@@ -80,8 +79,8 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     // date has none to be the latest by. The database keeps to rows with the listed
     // codes, so a long history is not read out row by row; the description is matched
     // here.
-    wxString sqlUltimo = "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM " +
-                         m_documenti + " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
+    wxString sqlUltimo = "SELECT r.codice,r.descrizione,r.prezzo_unitario FROM " + m_documenti +
+                         " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
                          " = d.id WHERE d.id_cliente = ? AND d.data IS NOT NULL AND r.codice IN "
                          "(SELECT value FROM json_each(?,'$[0]')) ORDER BY d.data,r.id";
     bool ok = db.Esegui(
@@ -92,7 +91,7 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
             AggiungiColonna(k, r, 1);
             auto it = posizione.find(k);
             if (it != posizione.end()) {
-                const wxString prezzo = r.Testo(2);
+                const crvNumero prezzo = r.Importo(2);
                 for (size_t i : indici[it->second])
                     risultato[i].ultimo = prezzo;
             }
@@ -110,8 +109,8 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     ok = db.Esegui(sqlListino, {prodotti}, [&](const crvRigaDb& r) {
         size_t k = static_cast<size_t>(r.Intero(0));
         if (k < indici.size()) {
-            const wxString listino = r.Testo(1), listino2 = r.Testo(2), acquisto = r.Testo(3),
-                           medio = r.Testo(4);
+            const crvNumero listino = r.Importo(1), listino2 = r.Importo(2),
+                            acquisto = r.Importo(3), medio = r.Importo(4);
             for (size_t i : indici[k]) {
                 risultato[i].listino = listino;
                 risultato[i].listino2 = listino2;

@@ -10,7 +10,8 @@ class crvRigaDb;
 // tara, peso_netto, colli, lotto, sconto, sconto2.
 class crvRigaSalvata {
 public:
-    // Those columns of a `SELECT *` row into the record, as texts; the record's
+    // Those columns of a `SELECT *` row into the record, the numbers as every stored
+    // number is read (none for a NULL); the record's
     // state becomes RIGA_INVARIATA. Other fields are left alone.
     static void Leggi(const crvRigaDb& valori, crvRigaDocumento& riga);
     // A row of righe_ddt, whose columns after lotto are riferimento and codice_barre,
@@ -22,7 +23,7 @@ public:
     // prezzo_unitario, iva_perc; the total is quantity times price.
     static void LeggiOrdine(const crvRigaDb& valori, crvRigaDocumento& riga);
     // The values of those columns after id, in that order, for an insert or update:
-    // numbers read in the C locale (an empty colli, sconto or sconto2 is 0).
+    // numbers bound as numbers (an empty one is 0).
     static crvDatabase::Parametri Valori(const crvRigaDocumento& riga, long long idDocumento);
 
 private:

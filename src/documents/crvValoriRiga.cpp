@@ -1,32 +1,22 @@
 #include "documents/crvValoriRiga.h"
-#include "controls/crvNumeri.h"
 #include "documents/crvRigaDocumento.h"
-
-namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
-double RealeOZero(const wxString& t) {
-    return t.empty() ? 0.0 : Reale(t);
-}
-} // namespace
 
 crvDatabase::Parametri crvValoriRigaCompleta(const crvRigaDocumento& r, long long idDocumento) {
     return {idDocumento,
             r.codice,
             r.descrizione,
-            Reale(r.quantita),
-            Reale(r.prezzo_unitario),
-            Reale(r.iva_perc),
+            r.quantita.Valore(),
+            r.prezzo_unitario.Valore(),
+            r.iva_perc.Valore(),
             r.seriale_inizio,
             r.seriale_fine,
             r.unita_misura,
-            Reale(r.peso_lordo),
-            Reale(r.tara),
-            Reale(r.peso_netto),
-            RealeOZero(r.colli),
+            r.peso_lordo.Valore(),
+            r.tara.Valore(),
+            r.peso_netto.Valore(),
+            r.colli.Valore(),
             r.lotto,
-            RealeOZero(r.sconto),
-            RealeOZero(r.sconto2),
+            r.sconto.Valore(),
+            r.sconto2.Valore(),
             r.codice_barre};
 }

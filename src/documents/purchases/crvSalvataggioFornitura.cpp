@@ -8,8 +8,14 @@ namespace {
 double N(const wxString& t) {
     return crvNumeri::LeggiReale(t);
 }
+double N(const crvNumero& n) {
+    return n.Valore();
+}
 long I(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
+}
+long I(const crvNumero& n) {
+    return static_cast<long>(n.Valore());
 }
 
 crvDatabase::Parametri Testata(const crvTestataFornitura& t) {

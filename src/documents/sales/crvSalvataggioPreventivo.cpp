@@ -21,19 +21,19 @@ crvDatabase::Parametri ValoriRiga(const RigaPreventivo& r, long long idPreventiv
     return {idPreventivo,
             r.codice,
             r.descrizione,
-            Reale(r.quantita),
-            Reale(r.prezzo_unitario),
-            Reale(r.iva_perc),
+            r.quantita.Valore(),
+            r.prezzo_unitario.Valore(),
+            r.iva_perc.Valore(),
             r.seriale_inizio,
             r.seriale_fine,
             r.unita_misura,
-            Reale(r.peso_lordo),
-            Reale(r.tara),
-            Reale(r.peso_netto),
-            Reale(r.colli),
+            r.peso_lordo.Valore(),
+            r.tara.Valore(),
+            r.peso_netto.Valore(),
+            r.colli.Valore(),
             r.lotto,
-            Reale(r.sconto),
-            Reale(r.sconto2)};
+            r.sconto.Valore(),
+            r.sconto2.Valore()};
 }
 } // namespace
 

@@ -145,7 +145,7 @@ bool crvSalvataggioVendita::Salva(crvDatabase& db, const crvTestataVendita& test
         [](const RigaVendita& r) { return EliminaRiga(r, false); });
     for (const RigaVendita& r : righe.Righe())
         salvate.Annota(s.Magazzino(), nuova, r.stato, r.id, r.codice, r.descrizione, r.lotto,
-                       Reale(r.quantita));
+                       r.quantita.Valore());
     s.SalvaRighe<RigaPagamentoVendita>(
         pagamenti, nuova, [&](const RigaPagamentoVendita& p) { return InserisciPagamento(p, id); },
         [&](const RigaPagamentoVendita& p) { return AggiornaPagamento(p, id); },
