@@ -39,6 +39,9 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         // A text an older file keeps with a comma is the number it shows.
         {"12,50", 2, "12.50"},        {"1,5", 2, "1.50"},          {"-0,945", 2, "-0.95"},
         {" 7,25 ", 4, "7.2500"},
+        // Points before a comma are thousands marks, as a field reads them.
+        {"1.234,56", 2, "1234.56"},   {"-1.000,00", 2, "-1000.00"}, {"1.234,56", INTERO, "1234.56"},
+        {"1.234.567,5", QUANTITA, "1234567.50"}, {"12.345", 4, "12.3450"},
         // Amounts to the cent half up on their decimal value; quantities as "%.2f".
         {"2.675", 2, "2.68"},         {"0.945", 2, "0.95"},        {"-0.945", 2, "-0.95"},
         {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "0.00"},
@@ -50,7 +53,7 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {"33.3333", INTERO, "33.3333"},
         // What is not a stored number is drawn as it is.
         {"", 2, ""},                  {"", INTERO, ""},            {"12abc", 2, "12abc"},
-        {"1,5,0", 2, "1,5,0"},        {"1.234,56", 2, "1.234,56"}, {"inf", 2, "inf"},
+        {"1,5,0", 2, "1,5,0"},        {"inf", 2, "inf"},
         {"nan", 4, "nan"},            {"-", 2, "-"},               {"1e999", 2, "1e999"},
         {"0x10", INTERO, "0x10"},     {"12 3", 2, "12 3"},         {"\xe2\x82\xac 5", 2, "\xe2\x82\xac 5"},
     };
