@@ -565,6 +565,16 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
         "VARCHAR(50),campo_aggiuntivo_testo1 VARCHAR(50),campo_aggiuntivo_testo2 VARCHAR(50),"
         "campo_aggiuntivo_testo3 VARCHAR(50),campo_aggiuntivo_testo4 VARCHAR(50),categoria "
         "VARCHAR(10),campo_aggiuntivo_data1 DATE);";
+    // Every statement of the step from `versione`, as the chain runs them.
+    auto TestoPasso = [](const wxString& versione) {
+        wxString testo;
+        for (const auto& passo : crvCatenaAggiornamenti())
+            if (passo.da == versione)
+                for (const auto& riga : passo.righe)
+                    for (const auto& istruzione : riga.istruzioni)
+                        testo += istruzione.sql;
+        return testo;
+    };
     struct Caso {
         const char* nome;
         const char* versione;
@@ -584,6 +594,9 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
          "ALTER TABLE forniture ADD scaricato BOOLEAN DEFAULT '0';", ""},
         {"the first column of the whole chain, from 4.0", "4.0",
          "ALTER TABLE clienti ADD campo_aggiuntivo_testo1 VARCHAR(50) DEFAULT '';", ""},
+        {"every statement of 8.13->8.14 run, one of them \"CREATE table\", only the version "
+         "left",
+         "8.13", TestoPasso("8.13"), ""},
         {"a whole chain from 4.0, nothing done by hand", "4.0", "", ""},
         {"the column there with another type", "7.33",
          "ALTER TABLE righe_ordini_cliente ADD codice_barre INTEGER DEFAULT 0;",
