@@ -307,6 +307,14 @@ TEST_F(crvAggiornamentoCatenaDbTest, RowsWrittenAtMiddleVersionsAreRewrittenByTh
          "SELECT totale || '|' || costo_medio || '|' || round(margine,10) || '|' || ricarico || "
          "'|' || prezzo_base FROM righe_forniture WHERE id=5",
          "20.0|10.0|33.3333333333|50.0|10.0"},
+        // Prices an earlier version kept as typed, with thousands marks: the figures are
+        // worked from 1234.56, not from 1.234.
+        {"8.14",
+         "INSERT INTO righe_forniture(id,id_fornitura,quantita,prezzo_unitario,prezzo_listino) "
+         "VALUES(7,3,'2','1.234,56','2.469,12');",
+         "SELECT totale || '|' || costo_medio || '|' || round(margine,10) || '|' || "
+         "round(ricarico,10) FROM righe_forniture WHERE id=7",
+         "2469.12|1234.56|50.0|100.0"},
         {"8.16", "INSERT INTO pagamenti_vendite VALUES(1,1,'5/3/2009','Bonifico',10,0,'7/3/2009');",
          "SELECT data || ':' || data_saldo FROM pagamenti_vendite", "5/3/2009:2009-03-07"},
         {"8.17",
