@@ -11,6 +11,7 @@
 #include "controls/crvTestoEtichetta.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "documents/sales/crvPanelVendite.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
@@ -577,6 +578,53 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_LaRicercaDelloScontrinoMostraIProdotti)
     Chiudi(f);
 }
 
+// The pro-forma list's totals, wrapped onto a second row by long amounts, go back to one
+// row when a search leaves short ones, and the grid takes back the room: no empty band
+// stays under the totals.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_ITotaliDellePrefattureTornanoSuUnaRiga) {
+    const int anno = wxDateTime::Now().GetYear();
+    ASSERT_TRUE(m_db->Esegui(
+        "INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Grande'), (2, 'Piccolo')"));
+    ASSERT_TRUE(m_db->Esegui(
+        "INSERT INTO vendite (numero, anno, id_cliente, data, totale_ie, totale_ic, "
+        "importo_saldato, ricavi) VALUES (1, ?, 1, ?, 123456789012.34, 150617282595.05, 0, "
+        "123456789012.34), (2, ?, 2, ?, 1, 1.22, 0, 1)",
+        {anno, wxString::Format("%d-06-01", anno), anno, wxString::Format("%d-06-01", anno)}));
+    crvFramePrincipale* f = Apri();
+    f->ApriPanelVenditeDaPrincipale();
+    Attendi();
+    crvPanelVendite* p = dynamic_cast<crvPanelVendite*>(f->PanelMostrato());
+    ASSERT_TRUE(p);
+    wxTextCtrl* cliente = dynamic_cast<wxTextCtrl*>(p->FindWindow(crvPanelVendite::ID_CLIENTE));
+    ASSERT_TRUE(cliente);
+    crvTest::Digita(cliente, "Piccolo");
+    crvTest::PremiPulsante(p->PulsanteMostraTotali());
+    Disposto(p, "short totals");
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
+    const int altezza = p->Griglia()->GetSize().y;
+    wxStaticText* imponibile = EtichettaCon(p, "Imponibile    1.00");
+    wxStaticText* ricavi = EtichettaCon(p, "Ricavi    1.00");
+    ASSERT_TRUE(imponibile && ricavi);
+    ASSERT_EQ(imponibile->GetPosition().y, ricavi->GetPosition().y) << "short totals wrap";
+
+    // Every sale: the amounts are long and the totals take a second row from the grid.
+    for (int i = 0; i < 7; ++i)
+        crvTest::PremiTasto(cliente, WXK_BACK);
+    Disposto(p, "long totals");
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 2);
+    ASSERT_NE(imponibile->GetPosition().y, ricavi->GetPosition().y)
+        << "long totals fit one row at 1366: nothing to show";
+    EXPECT_LT(p->Griglia()->GetSize().y, altezza);
+
+    crvTest::Digita(cliente, "Piccolo");
+    Disposto(p, "short totals again");
+    ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
+    EXPECT_EQ(imponibile->GetPosition().y, ricavi->GetPosition().y);
+    EXPECT_EQ(p->Griglia()->GetSize().y, altezza) << "a band stays empty under the totals";
+    MostratiInteri(f, p, "pro-forma sales after the search");
+    Chiudi(f);
+}
+
 namespace {
 // The most common laptop screen, under a window manager as a desktop shows it.
 void InUnoSchermo1366x768(const std::string& figlio) {
@@ -614,4 +662,8 @@ TEST(crvSchermoPiccolo, A1366x768IlTitoloDelloEstrattoContoSiVedeIntero) {
 
 TEST(crvSchermoPiccolo, A1366x768LaRicercaDelloScontrinoMostraIProdotti) {
     InUnoSchermo1366x768("LaRicercaDelloScontrinoMostraIProdotti");
+}
+
+TEST(crvSchermoPiccolo, A1366x768ITotaliDellePrefattureTornanoSuUnaRiga) {
+    InUnoSchermo1366x768("ITotaliDellePrefattureTornanoSuUnaRiga");
 }
