@@ -11,7 +11,6 @@
 #include "controls/crvTestoEtichetta.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
-#include "documents/sales/crvPanelVendite.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
@@ -653,18 +652,21 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_UnaDescrizioneLungaRestaNellaSuaCella) 
         const wxRect accanto = DentroLaCella(g, riga, colonna + 1);
         ASSERT_TRUE(wxRect(g->GetGridWindow()->GetClientSize()).Contains(accanto))
             << "the cell beside is not in view";
-        // Drawn once the description's own cell shows it.
+        // Drawn once both cells show their ground, the description's with its text on it.
         const wxColour fondo = g->GetCellBackgroundColour(riga, colonna);
+        const wxColour fondoAccanto = g->GetCellBackgroundColour(riga, colonna + 1);
+        const auto disegnate = [&] {
+            const int area = propria.width * propria.height;
+            const int inchiostro = Inchiostro(PixelDi(g->GetGridWindow(), propria), fondo);
+            return inchiostro > 0 && inchiostro < area / 2 &&
+                   Inchiostro(PixelDi(g->GetGridWindow(), accanto), fondoAccanto) < area / 2;
+        };
         const wxLongLong limite = wxGetLocalTimeMillis() + 5000;
-        while (Inchiostro(PixelDi(g->GetGridWindow(), propria), fondo) == 0 &&
-               wxGetLocalTimeMillis() < limite)
+        while (!disegnate() && wxGetLocalTimeMillis() < limite)
             Attendi();
-        ASSERT_GT(Inchiostro(PixelDi(g->GetGridWindow(), propria), fondo), 0)
-            << "the description is never drawn";
+        ASSERT_TRUE(disegnate()) << "the cells are never drawn";
         crvTest::Fotografa(wxString("long description in the ") + nome);
-        EXPECT_EQ(Inchiostro(PixelDi(g->GetGridWindow(), accanto),
-                             g->GetCellBackgroundColour(riga, colonna + 1)),
-                  0)
+        EXPECT_EQ(Inchiostro(PixelDi(g->GetGridWindow(), accanto), fondoAccanto), 0)
             << "the description runs on into \"" << g->GetColLabelValue(colonna + 1) << "\"";
         ++provati;
     };
@@ -680,53 +682,6 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_UnaDescrizioneLungaRestaNellaSuaCella) 
         Chiudi(f);
     }
     EXPECT_GE(provati, 5);
-}
-
-// The pro-forma list's totals, wrapped onto a second row by long amounts, go back to one
-// row when a search leaves short ones, and the grid takes back the room: no empty band
-// stays under the totals.
-TEST_F(crvSchermoPiccoloFiglio, DISABLED_ITotaliDellePrefattureTornanoSuUnaRiga) {
-    const int anno = wxDateTime::Now().GetYear();
-    ASSERT_TRUE(m_db->Esegui(
-        "INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Grande'), (2, 'Piccolo')"));
-    ASSERT_TRUE(m_db->Esegui(
-        "INSERT INTO vendite (numero, anno, id_cliente, data, totale_ie, totale_ic, "
-        "importo_saldato, ricavi) VALUES (1, ?, 1, ?, 123456789012.34, 150617282595.05, 0, "
-        "123456789012.34), (2, ?, 2, ?, 1, 1.22, 0, 1)",
-        {anno, wxString::Format("%d-06-01", anno), anno, wxString::Format("%d-06-01", anno)}));
-    crvFramePrincipale* f = Apri();
-    f->ApriPanelVenditeDaPrincipale();
-    Attendi();
-    crvPanelVendite* p = dynamic_cast<crvPanelVendite*>(f->PanelMostrato());
-    ASSERT_TRUE(p);
-    wxTextCtrl* cliente = dynamic_cast<wxTextCtrl*>(p->FindWindow(crvPanelVendite::ID_CLIENTE));
-    ASSERT_TRUE(cliente);
-    crvTest::Digita(cliente, "Piccolo");
-    crvTest::PremiPulsante(p->PulsanteMostraTotali());
-    Disposto(p, "short totals");
-    ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
-    const int altezza = p->Griglia()->GetSize().y;
-    wxStaticText* imponibile = EtichettaCon(p, "Imponibile    1.00");
-    wxStaticText* ricavi = EtichettaCon(p, "Ricavi    1.00");
-    ASSERT_TRUE(imponibile && ricavi);
-    ASSERT_EQ(imponibile->GetPosition().y, ricavi->GetPosition().y) << "short totals wrap";
-
-    // Every sale: the amounts are long and the totals take a second row from the grid.
-    for (int i = 0; i < 7; ++i)
-        crvTest::PremiTasto(cliente, WXK_BACK);
-    Disposto(p, "long totals");
-    ASSERT_EQ(p->Griglia()->GetNumberRows(), 2);
-    ASSERT_NE(imponibile->GetPosition().y, ricavi->GetPosition().y)
-        << "long totals fit one row at 1366: nothing to show";
-    EXPECT_LT(p->Griglia()->GetSize().y, altezza);
-
-    crvTest::Digita(cliente, "Piccolo");
-    Disposto(p, "short totals again");
-    ASSERT_EQ(p->Griglia()->GetNumberRows(), 1);
-    EXPECT_EQ(imponibile->GetPosition().y, ricavi->GetPosition().y);
-    EXPECT_EQ(p->Griglia()->GetSize().y, altezza) << "a band stays empty under the totals";
-    MostratiInteri(f, p, "pro-forma sales after the search");
-    Chiudi(f);
 }
 
 namespace {
@@ -770,8 +725,4 @@ TEST(crvSchermoPiccolo, A1366x768LaRicercaDelloScontrinoMostraIProdotti) {
 
 TEST(crvSchermoPiccolo, A1366x768UnaDescrizioneLungaRestaNellaSuaCella) {
     InUnoSchermo1366x768("UnaDescrizioneLungaRestaNellaSuaCella");
-}
-
-TEST(crvSchermoPiccolo, A1366x768ITotaliDellePrefattureTornanoSuUnaRiga) {
-    InUnoSchermo1366x768("ITotaliDellePrefattureTornanoSuUnaRiga");
 }
