@@ -275,9 +275,10 @@ void crvPanelLista::Aggiorna() {
     crvComposizioneQuery query = Query();
     bool ok = m_tabella->CaricaABlocchi(*m_db, query, m_aggregati);
     if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
-                                           " (" + query.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(*m_db,
+                                            "Errore durante la lettura della tabella " +
+                                                m_tabellaDb + " (" + query.Testo() + "): ",
+                                            "Errore db");
     const bool righe = m_tabella->Righe() > 0;
     for (wxWindow* p : m_pulsantiRiga)
         p->Enable(righe);

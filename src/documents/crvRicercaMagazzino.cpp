@@ -245,9 +245,9 @@ void crvRicercaMagazzino::Cerca() {
     // The id last: the rows are read a screen at a time and blocks must agree.
     q.Ordina(" ORDER BY descrizione,lotto,codice,magazzino.id");
     if (!m_tabella->CaricaABlocchi(*m_db, q))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           q.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db,
+            "Errore durante la lettura della tabella magazzino (" + q.Testo() + "): ", "Errore db");
     m_griglia->ForceRefresh();
 }
 

@@ -221,9 +221,9 @@ void crvPanelStampaEtichette::CercaMagazzino() {
     }
     query.Ordina(" ORDER BY descrizione,lotto,codice");
     if (!m_tabellaMagazzino->Carica(*m_db, query.Testo(), query.Parametri()))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           query.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db, "Errore durante la lettura della tabella magazzino (" + query.Testo() + "): ",
+            "Errore db");
 }
 
 void crvPanelStampaEtichette::AggiungiProdottoDaMagazzino(wxGridEvent&) {
@@ -256,8 +256,8 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
         return true;
     });
     if (!ok) {
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                       m_db->UltimoErrore(), "Errore DB");
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
+                                                       "): ");
         return;
     }
     if (trovato)

@@ -607,8 +607,8 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             return true;
         });
         if (!ok)
-            crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                           m_db->UltimoErrore());
+            crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" +
+                                                           sql + "): ");
         break;
     }
     case C_QUANTITA:
@@ -815,9 +815,9 @@ void crvPanelOperazioniScontrini::CercaMagazzino() {
         sql += " AND (magazzino.a_magazzino != '0')";
     sql += " ORDER BY descrizione,lotto,codice";
     if (!m_tabellaMagazzino->Carica(*m_db, sql, parametri))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
-                                           "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db,
+            "Errore durante la lettura della tabella magazzino (" + sql + "): ", "Errore db");
     m_grigliaMagazzino->ForceRefresh();
 }
 
