@@ -10,6 +10,7 @@
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
+#include "controls/crvTestoEtichetta.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -112,11 +113,12 @@ void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
 }
 
 void crvPanelLista::ImpostaTitolo(const wxString& titolo) {
-    m_titolo->SetLabel(titolo);
+    // A title may carry a party's name as stored ("Cordero & C.").
+    crvTestoEtichetta::Imposta(m_titolo, titolo);
 }
 
 wxString crvPanelLista::Titolo() const {
-    return m_titolo->GetLabel();
+    return crvTestoEtichetta::Leggi(m_titolo);
 }
 
 void crvPanelLista::MostraErroreInterno(const wxString& classe) {

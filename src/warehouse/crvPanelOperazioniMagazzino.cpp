@@ -99,46 +99,36 @@ bool ChiediNome(const wxString& richiesta, wxString& nome) {
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
-                    wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
-                                      crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-        P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
-        EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-            P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
-            EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine) EVT_TEXT(
-                P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
-                EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-                    P::ID_QUANTITA_MINIMA,
-                    crvPanelOperazioniMagazzino::
-                        SegnaModifica) EVT_TEXT(P::ID_ETICHETTE,
-                                                crvPanelOperazioniMagazzino::SegnaModifica)
-                    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva) EVT_TEXT(
-                        P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
-                        EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
-                            EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
-                                EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva) EVT_BUTTON(
-                                    P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
-                                    EVT_BUTTON(P::ID_SCELTA_FORNITORE,
-                                               crvPanelOperazioniMagazzino::SceltaFornitore)
-                                        EVT_CHECKBOX(P::ID_A_LISTINO,
-                                                     crvPanelOperazioniMagazzino::SegnaModifica)
-                                            EVT_BUTTON(P::ID_NUOVA_CATEGORIA,
-                                                       crvPanelOperazioniMagazzino::NuovaCategoria)
-                                                EVT_BUTTON(
-                                                    P::ID_MODIFICA_CATEGORIA,
-                                                    crvPanelOperazioniMagazzino::ModificaCategoria)
-                                                    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA,
-                                                               crvPanelOperazioniMagazzino::
-                                                                   EliminaCategoria)
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino, wxPanel)
+    EVT_TEXT(P::ID_CODICE_BARRE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
+    EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
+    EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine)
+    EVT_TEXT(P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
+    EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_QUANTITA_MINIMA, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_ETICHETTE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva)
+    EVT_TEXT(P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
+    EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva)
+    EVT_BUTTON(P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
+    EVT_BUTTON(P::ID_SCELTA_FORNITORE, crvPanelOperazioniMagazzino::SceltaFornitore)
+    EVT_CHECKBOX(P::ID_A_LISTINO, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_BUTTON(P::ID_NUOVA_CATEGORIA, crvPanelOperazioniMagazzino::NuovaCategoria)
+    EVT_BUTTON(P::ID_MODIFICA_CATEGORIA, crvPanelOperazioniMagazzino::ModificaCategoria)
+    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA, crvPanelOperazioniMagazzino::EliminaCategoria)
     EVT_BUTTON(P::ID_ETICHETTA_DYMO, crvPanelOperazioniMagazzino::StampaEtichettaDymo)
-        wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                            crvPanelOperazioniMagazzino::
-                                                                crvPanelOperazioniMagazzino(
-                                                                    crvFramePrincipale* frame,
-                                                                    crvDatabase* db, int modo,
-                                                                    long idProdotto)
+crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* frame,
+                                                         crvDatabase* db, int modo,
+                                                         long idProdotto)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_idProdotto(idProdotto),
       m_modificatoIniziale(frame->m_modificato), m_modo(modo) {
