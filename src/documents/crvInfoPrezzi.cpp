@@ -5,6 +5,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvListaJson.h"
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {

@@ -41,7 +41,7 @@ TEST_F(crvInfoPrezziTest, UltimoPrezzoDelProdottoEsatto) {
     ASSERT_EQ(p.size(), chiavi.size());
     struct Atteso {
         const char *ultimo, *listino;
-    } attesi[] = {{"6.5", "9.0"}, {"99.0", "3.0"}, {"0", "0"}, {"6.5", "9.0"}, {"77.0", "0"}};
+    } attesi[] = {{"6.50", "9.00"}, {"99.00", "3.00"}, {"0.00", "0.00"}, {"6.50", "9.00"}, {"77.00", "0.00"}};
     for (size_t i = 0; i < chiavi.size(); ++i) {
         EXPECT_EQ(p[i].ultimo.Valore(), crvNumeri::LeggiReale(attesi[i].ultimo)) << i;
         EXPECT_EQ(p[i].listino.Valore(), crvNumeri::LeggiReale(attesi[i].listino)) << i;
@@ -58,10 +58,10 @@ TEST_F(crvInfoPrezziTest, UnaFatturaSenzaDataNonEMaLUltima) {
         std::vector<std::pair<crvValore, double>> fatture;
         const char* ultimo;
     } casi[] = {
-        {{{crvValore(), 11}}, "0"},
-        {{{"2021-05-01", 6.5}, {crvValore(), 11}}, "6.5"},
-        {{{crvValore(), 11}, {"2021-05-01", 6.5}}, "6.5"},
-        {{{"", 11}}, "11.0"},
+        {{{crvValore(), 11}}, "0.00"},
+        {{{"2021-05-01", 6.5}, {crvValore(), 11}}, "6.50"},
+        {{{crvValore(), 11}, {"2021-05-01", 6.5}}, "6.50"},
+        {{{"", 11}}, "11.00"},
     };
     int n = 0;
     for (const auto& c : casi) {
