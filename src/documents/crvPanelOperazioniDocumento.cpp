@@ -829,21 +829,16 @@ void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wx
         m_righe->Riserva(m_righe->Numero() + static_cast<size_t>(righe));
 }
 
-void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
-                                                       const wxString& colonna, bool codiceBarre) {
-    RiservaRighe(tabella, colonna);
+void crvPanelOperazioniDocumento::CaricaRigheDocumento(const crvColonneRiga& colonne) {
+    const wxString tabella = colonne.Tabella();
+    RiservaRighe(tabella, colonne.ColonnaDocumento());
     const bool quattro = m_descrizione.tipo.QuattroDecimali();
     const crvAritmeticaRighe aritmetica(quattro ? crvAritmeticaRighe::QUATTRO_DECIMALI
                                                 : crvAritmeticaRighe::NON_ARROTONDATO);
-    LeggiDocumento(tabella,
-                   "SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna + " = ?);",
+    LeggiDocumento(tabella, colonne.Seleziona(),
                    [&](const crvRigaDb& v) {
                        crvRigaDocumento& r = m_righe->AggiungiVuota();
-                       crvRigaSalvata::Leggi(v, r);
-                       if (codiceBarre) {
-                           wxString codice = v.Testo(17);
-                           r.codice_barre.swap(codice);
-                       }
+                       colonne.Leggi(v, r);
                        auto t = aritmetica.Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(),
                                                   r.sconto.Valore(), r.sconto2.Valore());
                        r.totale = quattro ? crvNumeri::LeggiReale(crvNumeri::Formatta4f(t ? *t : 0))

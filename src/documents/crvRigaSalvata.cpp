@@ -1,5 +1,4 @@
 #include "documents/crvRigaSalvata.h"
-#include "documents/crvValoriRiga.h"
 #include "db/crvRigaDb.h"
 
 void crvRigaSalvata::LeggiFinoALotto(const crvRigaDb& v, crvRigaDocumento& r) {
@@ -20,12 +19,6 @@ void crvRigaSalvata::LeggiFinoALotto(const crvRigaDb& v, crvRigaDocumento& r) {
     r.stato = RIGA_INVARIATA;
 }
 
-void crvRigaSalvata::Leggi(const crvRigaDb& v, crvRigaDocumento& r) {
-    LeggiFinoALotto(v, r);
-    r.sconto = v.Importo(15);
-    r.sconto2 = v.Importo(16);
-}
-
 void crvRigaSalvata::LeggiDDT(const crvRigaDb& v, crvRigaDocumento& r) {
     LeggiFinoALotto(v, r);
     v.Prendi(16, r.codice_barre);
@@ -42,11 +35,4 @@ void crvRigaSalvata::LeggiOrdine(const crvRigaDb& v, crvRigaDocumento& r) {
     r.iva_perc = v.Importo(7);
     r.stato = RIGA_INVARIATA;
     r.totale = r.quantita.Valore() * r.prezzo_unitario.Valore();
-}
-
-crvDatabase::Parametri crvRigaSalvata::Valori(const crvRigaDocumento& r, long long idDocumento) {
-    crvDatabase::Parametri v = crvValoriRigaCompleta(r, idDocumento);
-    // The same columns without the barcode, which these tables keep elsewhere.
-    v.pop_back();
-    return v;
 }

@@ -4,7 +4,6 @@
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioConMagazzino.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include "documents/crvValoriRiga.h"
 
 namespace {
 double Reale(const wxString& t) {
@@ -62,33 +61,24 @@ crvIstruzione crvSalvataggioUscita::AggiornaTestata(const crvTestataUscita& t, l
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioUscita::Colonne() {
+    static const crvColonneRiga c("righe_uscite", "id_uscita", true);
+    return c;
+}
+
 crvIstruzione crvSalvataggioUscita::InserisciRiga(const RigaUscita& r, long long idUscita,
                                                   bool nuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_uscite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = crvValoriRigaCompleta(r, idUscita);
-    i.testoErrore =
-        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga uscita "
-                                      : "Errore durante il salvataggio della riga uscita ",
-                                i.sql);
-    return i;
+    return Colonne().Inserisci(r, idUscita,
+                               nuovo ? "Errore durante il salvataggio delal riga uscita "
+                                     : "Errore durante il salvataggio della riga uscita ");
 }
 
 crvIstruzione crvSalvataggioUscita::AggiornaRiga(const RigaUscita& r, long long idUscita) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_uscite SET id_uscita=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
-            "WHERE (righe_uscite.id = ?);";
-    i.parametri = crvValoriRigaCompleta(r, idUscita);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idUscita, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioUscita::EliminaRiga(const RigaUscita& r) {
-    return crvIstruzione::EliminaPerId("righe_uscite", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 crvIstruzione crvSalvataggioUscita::InserisciPagamento(const RigaPagamentoUscita& p,

@@ -256,9 +256,9 @@ void crvPanelOperazioniVendite::SolaLetturaDocumento() {
 
 void crvPanelOperazioniVendite::CaricaDocumento() {
     CaricaTestata();
-    CaricaRighe("righe_vendite", m_righe);
+    CaricaRighe(crvSalvataggioVendita::Colonne(false), m_righe);
     CaricaPagamenti("pagamenti_vendite", "id_vendita");
-    CaricaRighe("righe_spese_vendite", m_righeSpese);
+    CaricaRighe(crvSalvataggioVendita::Colonne(true), m_righeSpese);
     m_modelloRighe.Collega();
     AggiornaSpese();
 }
@@ -292,14 +292,14 @@ void crvPanelOperazioniVendite::CaricaTestata() {
                                        m_db->UltimoErrore());
 }
 
-void crvPanelOperazioniVendite::CaricaRighe(const wxString& tabella, arrayRigheVendite& righe) {
+void crvPanelOperazioniVendite::CaricaRighe(const crvColonneRiga& colonne,
+                                            arrayRigheVendite& righe) {
+    const wxString tabella = colonne.Tabella();
     // The rows are read whatever became of the header.
     bool ok = m_db->Esegui(
-        "SELECT * FROM " + tabella + " WHERE (" + tabella + ".id_vendita = ?);",
-        {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
+        colonne.Seleziona(), {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
             RigaVendita r;
-            crvRigaSalvata::Leggi(v, r);
-            r.codice_barre = v.Testo(17);
+            colonne.Leggi(v, r);
             auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI)
                          .Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(), r.sconto.Valore(),
                                  r.sconto2.Valore());

@@ -3,7 +3,6 @@
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioConMagazzino.h"
-#include "documents/crvValoriRiga.h"
 
 namespace {
 double Reale(const wxString& t) {
@@ -72,30 +71,21 @@ const crvIstruzioniPagamenti& Pagamenti() {
 }
 } // namespace
 
+const crvColonneRiga& crvSalvataggioFattura::Colonne() {
+    static const crvColonneRiga c("righe_fatture", "id_fattura", true, {{"previdenza", 0}});
+    return c;
+}
+
 crvIstruzione crvSalvataggioFattura::InserisciRiga(const crvRigaDocumento& r, long long idFattura) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_fatture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
-    i.parametri = crvValoriRigaCompleta(r, idFattura);
-    i.testoErrore =
-        crvIstruzione::ConTesto("Errore durante il salvataggio delal riga fattura ", i.sql);
-    return i;
+    return Colonne().Inserisci(r, idFattura, "Errore durante il salvataggio delal riga fattura ");
 }
 
 crvIstruzione crvSalvataggioFattura::AggiornaRiga(const RigaFattura& r, long long idFattura) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_fatture SET id_fattura=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
-            "WHERE (righe_fatture.id = ?);";
-    i.parametri = crvValoriRigaCompleta(r, idFattura);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idFattura, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioFattura::EliminaRiga(const RigaFattura& r) {
-    return crvIstruzione::EliminaPerId("righe_fatture", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 crvIstruzione crvSalvataggioFattura::InserisciPagamento(const RigaPagamentoFattura& p,

@@ -2,7 +2,6 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/crvRigheSalvate.h"
 #include "documents/crvSalvataggioDocumento.h"
 
@@ -70,38 +69,28 @@ crvIstruzione crvSalvataggioVendita::AggiornaTestata(const crvTestataVendita& t,
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioVendita::Colonne(bool spese) {
+    static const crvColonneRiga righe(Tabella(false), "id_vendita", true),
+        costi(Tabella(true), "id_vendita", true);
+    return spese ? costi : righe;
+}
+
 crvIstruzione crvSalvataggioVendita::InserisciRiga(const RigaVendita& r, long long idVendita,
                                                    bool spese, bool nuovaVendita) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO " + Tabella(spese) + " VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = crvRigaSalvata::Valori(r, idVendita);
-    i.parametri.push_back(r.codice_barre);
-    wxString prefisso = !spese          ? "Errore durante il salvataggio delal riga vendita "
-                        : nuovaVendita ? "Errore durante il salvataggio della riga spese vendita "
-                                       : "Errore durante il salvataggio delal riga spese vendita ";
-    i.testoErrore = crvIstruzione::ConTesto(prefisso, i.sql);
-    return i;
+    const wxString prefisso = !spese ? "Errore durante il salvataggio delal riga vendita "
+                              : nuovaVendita
+                                  ? "Errore durante il salvataggio della riga spese vendita "
+                                  : "Errore durante il salvataggio delal riga spese vendita ";
+    return Colonne(spese).Inserisci(r, idVendita, prefisso);
 }
 
 crvIstruzione crvSalvataggioVendita::AggiornaRiga(const RigaVendita& r, long long idVendita,
                                                   bool spese) {
-    crvIstruzione i;
-    const wxString t = Tabella(spese);
-    i.sql = "UPDATE " + t +
-            " SET id_vendita=?,codice=?,descrizione=?,quantita=?,prezzo_unitario=?,iva_perc=?,"
-            "seriale_inizio=?,seriale_fine=?,unita_misura=?,peso_lordo=?,tara=?,peso_netto=?,"
-            "colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? WHERE (" +
-            t + ".id = ?);";
-    i.parametri = crvRigaSalvata::Valori(r, idVendita);
-    i.parametri.push_back(r.codice_barre);
-    i.parametri.push_back(static_cast<long long>(Intero(r.id)));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne(spese).Aggiorna(r, idVendita, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioVendita::EliminaRiga(const RigaVendita& r, bool spese) {
-    return crvIstruzione::EliminaPerId(Tabella(spese), r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne(spese).Elimina(r);
 }
 
 crvIstruzione crvSalvataggioVendita::InserisciPagamento(const RigaPagamentoVendita& p,
