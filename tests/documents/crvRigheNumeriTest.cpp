@@ -47,8 +47,9 @@ protected:
                                  : g.fornitore ? "ordini_fornitori"
                                                : "ordini_cliente";
         for (const wxString& t : {righe, testata, wxString(g.pagamenti)})
-            if (!t.empty())
+            if (!t.empty()) {
                 ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+            }
     }
 
     // The description of the only row typed anew: in the rows grid, left with Tab; in the
@@ -77,23 +78,24 @@ protected:
     }
 };
 
-// Each kind's rows table and whether its rows hold a VAT rate.
+// Each kind's rows table, whether its rows hold a VAT rate, and whether its printout
+// prints the rows' rates and first discounts.
 struct TabellaRighe {
     const char* genere;
     const char* tabella;
-    bool iva;
+    bool iva, aliquotaStampata, scontoStampato;
 };
 const TabellaRighe TABELLE[] = {
-    {"fattura", "righe_fatture", true},
-    {"FVS", "righe_fvs", true},
-    {"DDT", "righe_ddt", true},
-    {"vendita", "righe_vendite", true},
-    {"nota di vendita", "righe_note_vendita", false},
-    {"preventivo", "righe_preventivi", true},
-    {"ordine cliente", "righe_ordini_cliente", true},
-    {"fornitura", "righe_forniture", true},
-    {"uscita", "righe_uscite", true},
-    {"ordine fornitore", "righe_ordini_fornitori", true},
+    {"fattura", "righe_fatture", true, true, true},
+    {"FVS", "righe_fvs", true, true, true},
+    {"DDT", "righe_ddt", true, false, false},
+    {"vendita", "righe_vendite", true, true, true},
+    {"nota di vendita", "righe_note_vendita", false, false, false},
+    {"preventivo", "righe_preventivi", true, true, true},
+    {"ordine cliente", "righe_ordini_cliente", true, true, false},
+    {"fornitura", "righe_forniture", true, true, false},
+    {"uscita", "righe_uscite", true, true, true},
+    {"ordine fornitore", "righe_ordini_fornitori", true, true, false},
 };
 
 } // namespace
@@ -119,18 +121,20 @@ TEST_F(crvRigheNumeriTest, UnaRigaModificataAltroveTieneOgniCifraSalvata) {
         ASSERT_GE(quantita, 0);
         EXPECT_EQ(crvNumeri::LeggiReale(crvTest::TestoDisegnato(griglia, 0, quantita, Cartella())),
                   2.5);
-        if (t.iva)
+        if (t.iva) {
             EXPECT_EQ(crvTest::TestoDisegnato(griglia, 0, crvTest::CercaColonna(griglia, "Iva%"),
                                               Cartella()),
                       "22");
+        }
         DescrizioneDigitata(g, e, "Vite nuova");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Valore("SELECT descrizione FROM " + tabella), "Vite nuova");
         EXPECT_EQ(Esatto("prezzo_unitario", tabella), 3.3333333333333335);
         EXPECT_EQ(Esatto("quantita", tabella), 2.5);
-        if (t.iva)
+        if (t.iva) {
             EXPECT_EQ(Esatto("iva_perc", tabella), 22);
+        }
 
         // The price typed again in another form: the row is left as it stood.
         if (g.totali != crvGenereDocumento::SENZA_IVA) {
@@ -160,7 +164,8 @@ TEST_F(crvRigheNumeriTest, UnDocumentoRiapertoStampaQuantitaEAliquoteComeNumeri)
         const wxString tabella = t.tabella;
         Salvato(g,
                 "UPDATE " + tabella + " SET quantita = '2,5'" + (t.iva ? ", iva_perc = 22.0" : ""));
-        const bool sconti = Db().Esegui("UPDATE " + tabella + " SET sconto = '10,5'");
+        // Refused by the rows tables without discounts.
+        Db().Esegui("UPDATE " + tabella + " SET sconto = '10,5'");
         crvPanelOperazioniDocumento* e = Modifica(g);
         ASSERT_TRUE(e);
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
@@ -174,10 +179,8 @@ TEST_F(crvRigheNumeriTest, UnDocumentoRiapertoStampaQuantitaEAliquoteComeNumeri)
         for (const char* mai : {"2,5", "22.0%", "22,0%", "10,5%", "2.5000"})
             EXPECT_FALSE(pagine[0].Trova(mai)) << mai << "\n" << testo;
         EXPECT_TRUE(pagine[0].Trova("2.5")) << testo;
-        if (t.iva && g.importiStampati && testo.Contains("%"))
-            EXPECT_TRUE(pagine[0].Trova("22%")) << testo;
-        if (sconti && testo.Contains("10.5"))
-            EXPECT_TRUE(pagine[0].Trova("10.5%")) << testo;
+        EXPECT_EQ(pagine[0].Trova("22%") != nullptr, t.aliquotaStampata) << testo;
+        EXPECT_EQ(pagine[0].Trova("10.5%") != nullptr, t.scontoStampato) << testo;
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
 
