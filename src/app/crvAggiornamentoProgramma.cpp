@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+#include <unistd.h>
 #include <vector>
 
 const char* crvAggiornamentoProgramma::NOME_AGGIORNATORE = "webupdater.exe";
@@ -17,6 +18,33 @@ wxString& CartellaImpostata() {
 void Aggiungi(wxArrayString& opzioni, const char* nome, const wxString& valore) {
     if (!valore.empty())
         opzioni.Add(wxString(nome) + valore);
+}
+
+// What exec would start: a file, not a folder, that may be run.
+bool IsEseguibile(const wxString& percorso) {
+    return wxFileName::IsFileExecutable(percorso) && !wxDirExists(percorso);
+}
+
+// The folders of PATH in order, as exec reads them: an empty entry is the working
+// folder, and without PATH the system's default path holds.
+std::vector<wxString> CartelleDelPath() {
+    wxString path;
+    if (!wxGetEnv("PATH", &path)) {
+        char predefinito[1024] = "";
+        confstr(_CS_PATH, predefinito, sizeof predefinito);
+        path = predefinito;
+    }
+    std::vector<wxString> cartelle(1);
+    for (wxUniChar c : path) {
+        if (c == ':')
+            cartelle.emplace_back();
+        else
+            cartelle.back() += c;
+    }
+    for (wxString& cartella : cartelle)
+        if (cartella.empty())
+            cartella = ".";
+    return cartelle;
 }
 } // namespace
 
@@ -53,13 +81,23 @@ void crvAggiornamentoProgramma::ImpostaCartellaProgramma(const wxString& cartell
 }
 
 wxString crvAggiornamentoProgramma::PercorsoAggiornatore() {
-    return wxFileName(CartellaProgramma(), NOME_AGGIORNATORE).GetFullPath();
+    const wxString proprio = wxFileName(CartellaProgramma(), NOME_AGGIORNATORE).GetFullPath();
+    if (IsEseguibile(proprio))
+        return proprio;
+    for (const wxString& cartella : CartelleDelPath()) {
+        wxFileName candidato(cartella, NOME_AGGIORNATORE);
+        candidato.MakeAbsolute();
+        if (IsEseguibile(candidato.GetFullPath()))
+            return candidato.GetFullPath();
+    }
+    // Found nowhere: the box names the place looked at first.
+    return proprio;
 }
 
 bool crvAggiornamentoProgramma::Avvia(const wxArrayString& opzioni) {
     const wxString percorso = PercorsoAggiornatore();
     // Checked here: once forked, a failed exec is only seen by the child.
-    if (!wxFileName::IsFileExecutable(percorso) || wxDirExists(percorso))
+    if (!IsEseguibile(percorso))
         return false;
     std::vector<wxString> testi;
     testi.push_back(percorso);

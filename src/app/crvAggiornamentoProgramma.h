@@ -2,7 +2,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-// Starts the outside updater that lives in the program's own folder.
+// Starts the outside updater: the one in the program's own folder, or else the first
+// one on PATH.
 class crvAggiornamentoProgramma {
 public:
     static const char* NOME_AGGIORNATORE;       // "webupdater.exe"
@@ -14,9 +15,12 @@ public:
     // The command line as one text, for messages and logs.
     static wxString RigaComando(const wxArrayString& opzioni);
 
-    // Folder that holds the program, and so the updater. Tests point it elsewhere.
+    // Folder that holds the program, where the updater is looked for first. Tests
+    // point it elsewhere.
     static wxString CartellaProgramma();
     static void ImpostaCartellaProgramma(const wxString& cartella);
+    // The updater in the program's folder, else the first in the folders of PATH, as
+    // a command without a folder is found; the program's folder's when it is nowhere.
     static wxString PercorsoAggiornatore();
 
     // Starts the updater by its full path, without a shell and without waiting.

@@ -27,8 +27,15 @@ protected:
         // A decoy in the working folder must never be the one that runs.
         Scrivi(wxFileName(lavoro, "webupdater.exe").GetFullPath(), FINTO_AGGIORNATORE, true);
         wxSetWorkingDirectory(lavoro);
+        // A folder of the test's own ahead of the rest of PATH, which the stand-in
+        // updater still needs for its tools.
+        percorso = Percorso("percorso");
+        ASSERT_TRUE(wxFileName::Mkdir(percorso));
+        ASSERT_TRUE(wxGetEnv("PATH", &pathOriginale));
+        wxSetEnv("PATH", percorso + ":" + pathOriginale);
     }
     void TearDown() override {
+        wxSetEnv("PATH", pathOriginale);
         crvAggiornamentoProgramma::ImpostaCartellaProgramma(wxEmptyString);
         crvTestAmbiente::TearDown();
     }
@@ -40,8 +47,8 @@ protected:
         if (eseguibile)
             wxExecute(wxString::Format("chmod 755 \"%s\"", percorso), wxEXEC_SYNC);
     }
-    void InstallaAggiornatore() {
-        Scrivi(wxFileName(programma, "webupdater.exe").GetFullPath(), FINTO_AGGIORNATORE, true);
+    void InstallaAggiornatore(const wxString& cartella) {
+        Scrivi(wxFileName(cartella, "webupdater.exe").GetFullPath(), FINTO_AGGIORNATORE, true);
     }
     // Lines written by the fake updater started with `primo` as its first argument.
     wxArrayString Argomenti(const wxString& cartella, const wxString& primo) {
@@ -58,7 +65,7 @@ protected:
         return righe;
     }
 
-    wxString programma, lavoro;
+    wxString programma, lavoro, percorso, pathOriginale;
 };
 } // namespace
 
@@ -71,56 +78,80 @@ TEST_F(crvAggiornamentoProgrammaTest, OptionsInTheirOrder) {
               "webupdater.exe --restart --res=r --xml=x.xml --uri=http://h/u");
 }
 
-TEST_F(crvAggiornamentoProgrammaTest, TheMenuCommandStartsTheProgramsOwnUpdaterAndCloses) {
-    InstallaAggiornatore();
-    crvFramePrincipale* frame = new crvFramePrincipale();
-    wxWeakRef<wxWindow> rif(frame);
-    wxCommandEvent ev(wxEVT_MENU, 0);
-    frame->AvviaAggiornamento(ev);
+// The updater is looked for in the program's folder, then in the folders of PATH; the
+// one found runs with the menu's options and the window closes; one found nowhere is
+// reported, and the window stays.
+TEST_F(crvAggiornamentoProgrammaTest, TheMenuCommandStartsTheUpdaterFoundFirst) {
+    const struct {
+        const char* caso;
+        bool proprio, sulPath; // where an updater lies
+    } casi[] = {
+        {"only in the program's folder", true, false},
+        {"only on PATH", false, true},
+        {"in both: the program's own", true, true},
+        {"in neither", false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        for (const wxString& cartella : {programma, percorso})
+            for (const char* nome : {"webupdater.exe", "--savelog.argomenti"})
+                if (wxFileExists(wxFileName(cartella, nome).GetFullPath()))
+                    wxRemoveFile(wxFileName(cartella, nome).GetFullPath());
+        if (c.proprio)
+            InstallaAggiornatore(programma);
+        if (c.sulPath)
+            InstallaAggiornatore(percorso);
+        const wxString avviato = c.proprio ? programma : c.sulPath ? percorso : wxString();
+        const wxString altro = avviato == programma ? percorso : programma;
 
-    wxArrayString righe = Argomenti(programma, "--savelog");
-    ASSERT_EQ(righe.size(), 5u);
-    EXPECT_EQ(righe[0], wxFileName(programma, "webupdater.exe").GetFullPath());
-    EXPECT_EQ(righe[1], "--savelog");
-    EXPECT_EQ(righe[2], "--restart");
-    EXPECT_EQ(righe[3], "--xrc=webupdatedlg.xrc");
-    EXPECT_EQ(righe[4], "--res=wxWebUpdateDlg");
-    EXPECT_FALSE(wxFileExists(wxFileName(lavoro, "--savelog.argomenti").GetFullPath()));
-    crvTest::SvuotaEventi();
-    EXPECT_FALSE(rif); // the window closed after the start
-    if (rif)
-        frame->Destroy();
+        crvFramePrincipale* frame = new crvFramePrincipale();
+        wxWeakRef<wxWindow> rif(frame);
+        if (avviato.empty())
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        wxCommandEvent ev(wxEVT_MENU, 0);
+        frame->AvviaAggiornamento(ev);
+
+        if (avviato.empty()) {
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                      "Impossibile avviare il programma di aggiornamento:\n" +
+                          wxFileName(programma, "webupdater.exe").GetFullPath());
+            crvTestDialoghi::Get().Azzera();
+        } else {
+            EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+            wxArrayString righe = Argomenti(avviato, "--savelog");
+            ASSERT_EQ(righe.size(), 5u);
+            EXPECT_EQ(righe[0], wxFileName(avviato, "webupdater.exe").GetFullPath());
+            EXPECT_EQ(righe[1], "--savelog");
+            EXPECT_EQ(righe[2], "--restart");
+            EXPECT_EQ(righe[3], "--xrc=webupdatedlg.xrc");
+            EXPECT_EQ(righe[4], "--res=wxWebUpdateDlg");
+        }
+        EXPECT_FALSE(wxFileExists(wxFileName(altro, "--savelog.argomenti").GetFullPath()));
+        EXPECT_FALSE(wxFileExists(wxFileName(lavoro, "--savelog.argomenti").GetFullPath()));
+        crvTest::SvuotaEventi();
+        EXPECT_EQ(bool(rif), avviato.empty()); // the window closed after a start
+        if (rif)
+            frame->Destroy();
+        crvTest::SvuotaEventi();
+    }
 }
 
+// The updater found on PATH, as the one in the program's folder, gets each value as
+// one argument, blanks and shell signs untouched.
 TEST_F(crvAggiornamentoProgrammaTest, EachValueIsOneArgumentAndNoShellSeesIt) {
-    InstallaAggiornatore();
+    InstallaAggiornatore(percorso);
     const wxString xml = "due parole; touch bucato $(touch bucato2)";
     crvFramePrincipale* frame = new crvFramePrincipale();
     frame->LanciaAggiornamento(frame, false, false, "", "a b", xml, "");
-    wxArrayString righe = Argomenti(programma, "--res=a b");
+    wxArrayString righe = Argomenti(percorso, "--res=a b");
     ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0], wxFileName(percorso, "webupdater.exe").GetFullPath());
     EXPECT_EQ(righe[1], "--res=a b");
     EXPECT_EQ(righe[2], "--xml=" + xml);
     EXPECT_FALSE(wxFileExists(wxFileName(lavoro, "bucato").GetFullPath()));
     EXPECT_FALSE(wxFileExists(wxFileName(lavoro, "bucato2").GetFullPath()));
     crvTest::SvuotaEventi();
-}
-
-TEST_F(crvAggiornamentoProgrammaTest, AMissingUpdaterIsReportedAndTheWindowStays) {
-    crvFramePrincipale* frame = new crvFramePrincipale();
-    wxWeakRef<wxWindow> rif(frame);
-    crvTestDialoghi::Get().Rispondi(wxID_OK);
-    wxCommandEvent ev(wxEVT_MENU, 0);
-    frame->AvviaAggiornamento(ev);
-    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.StartsWith(
-        "Impossibile avviare il programma di aggiornamento"));
-    EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.Contains(programma));
-    crvTest::SvuotaEventi();
-    EXPECT_TRUE(rif);
-    // the decoy in the working folder was not run either
-    EXPECT_FALSE(wxFileExists(wxFileName(lavoro, "--savelog.argomenti").GetFullPath()));
-    frame->Destroy();
 }
 
 TEST_F(crvAggiornamentoProgrammaTest, ANewerUpdaterReplacesTheOldOneInTheProgramsFolder) {

@@ -1,4 +1,5 @@
 #include "documents/sales/crvPortaSeriale.h"
+#include "documents/sales/crvVelocitaSeriale.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,8 @@ std::string nomiPorte[crvPortaSeriale::NUMERO_PORTE];
 const int VELOCITA[] = {110,   300,   600,    1200,   2400,   4800,   9600,   19200,
                         38400, 57600, 115200, 128000, 256000, 500000, 1000000};
 
-// The terminal speed of an accepted line speed; B0 for those the platform lacks.
+// The terminal speed of an accepted line speed; B0 for those <termios.h> has no
+// constant for, which are set through the arbitrary-rate interface.
 speed_t Velocita(int baud) {
     switch (baud) {
     case 110:
@@ -105,6 +107,18 @@ int LeggiCoda(int fd, int& coda) {
 int Descrittore(int porta) {
     return porta >= 0 && porta < crvPortaSeriale::NUMERO_PORTE ? tabellaPorte[porta] : -1;
 }
+
+// Raises (TIOCMBIS) or lowers (TIOCMBIC) the output lines given: the ioctl's result.
+int Linee(int porta, unsigned long richiesta, int linee) {
+    return ioctl(Descrittore(porta), richiesta, &linee);
+}
+
+// 1 when the modem-status input is on; 0 when it is off or cannot be read (a port
+// not open, a line without modem signals).
+int Segnale(int porta, int linea) {
+    int stato = 0;
+    return ioctl(Descrittore(porta), TIOCMGET, &stato) == 0 && (stato & linea) != 0 ? 1 : 0;
+}
 } // namespace
 
 bool crvPortaSeriale::TestoImpostazioni(int porta, int baud, const char* modo, std::string& testo,
@@ -180,15 +194,17 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo,
     ioctl(fd, TIOCEXCL);
 
     termios t;
-    speed_t velocita = Velocita(baud);
-    if (tcgetattr(fd, &t) != 0 || velocita == B0) {
+    if (tcgetattr(fd, &t) != 0) {
         std::puts("unable to set comport dcb settings");
         close(fd);
         return 1;
     }
     cfmakeraw(&t);
-    cfsetispeed(&t, velocita);
-    cfsetospeed(&t, velocita);
+    const speed_t velocita = Velocita(baud);
+    if (velocita != B0) {
+        cfsetispeed(&t, velocita);
+        cfsetospeed(&t, velocita);
+    }
     t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
     const tcflag_t bit[] = {CS5, CS6, CS7, CS8};
     t.c_cflag |= bit[modo[0] - '5'] | CLOCAL | CREAD;
@@ -202,7 +218,11 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo,
     // Reads return at once with what has arrived.
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
-    if (tcsetattr(fd, TCSANOW, &t) != 0 && !(errno == EINVAL && IsPseudoTerminale(fd))) {
+    bool applicate =
+        tcsetattr(fd, TCSANOW, &t) == 0 || (errno == EINVAL && IsPseudoTerminale(fd));
+    if (applicate && velocita == B0)
+        applicate = crvVelocitaSeriale::Imposta(fd, static_cast<unsigned>(baud)) == 0;
+    if (!applicate) {
         std::puts("unable to set comport cfg settings");
         close(fd);
         return 1;
@@ -215,10 +235,9 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo,
         close(fd);
         return 1;
     }
-    // DTR and RTS held on; a line without modem signals (a pseudo-terminal) has none.
-    int linee = TIOCM_DTR | TIOCM_RTS;
-    ioctl(fd, TIOCMBIS, &linee);
     tabellaPorte[porta] = fd;
+    // DTR and RTS held on; a line without modem signals (a pseudo-terminal) has none.
+    Linee(porta, TIOCMBIS, TIOCM_DTR | TIOCM_RTS);
     return 0;
 }
 
@@ -304,6 +323,49 @@ int crvPortaSeriale::ChiudiPortaSeriale(int porta, int limite, const Attesa& att
     ioctl(fd, TIOCNXCL);
     const int chiusa = close(fd);
     return svuotata ? chiusa : -1;
+}
+
+int crvPortaSeriale::LeggiSegnaleDCD(int porta) {
+    return Segnale(porta, TIOCM_CAR);
+}
+
+int crvPortaSeriale::LeggiSegnaleCTS(int porta) {
+    return Segnale(porta, TIOCM_CTS);
+}
+
+int crvPortaSeriale::LeggiSegnaleDSR(int porta) {
+    return Segnale(porta, TIOCM_DSR);
+}
+
+int crvPortaSeriale::AttivaDTR(int porta) {
+    return Linee(porta, TIOCMBIS, TIOCM_DTR);
+}
+
+int crvPortaSeriale::DisattivaDTR(int porta) {
+    return Linee(porta, TIOCMBIC, TIOCM_DTR);
+}
+
+int crvPortaSeriale::AttivaRTS(int porta) {
+    return Linee(porta, TIOCMBIS, TIOCM_RTS);
+}
+
+int crvPortaSeriale::DisattivaRTS(int porta) {
+    return Linee(porta, TIOCMBIC, TIOCM_RTS);
+}
+
+// Reads and writes never wait inside the system, so nothing is pending to abort:
+// dropping what the line holds is all there is to do.
+int crvPortaSeriale::SvuotaRicezioneSeriale(int porta) {
+    return tcflush(Descrittore(porta), TCIFLUSH);
+}
+
+int crvPortaSeriale::SvuotaTrasmissioneSeriale(int porta) {
+    return tcflush(Descrittore(porta), TCOFLUSH);
+}
+
+int crvPortaSeriale::SvuotaBufferSeriale(int porta) {
+    SvuotaRicezioneSeriale(porta);
+    return SvuotaTrasmissioneSeriale(porta);
 }
 
 void crvPortaSeriale::ImpostaCodaUscita(CodaUscita coda) {

@@ -6,7 +6,8 @@
 // original platform; here /dev/ttyS0../dev/ttyS15 unless a device is named for an
 // index, or given when the port is opened). Each routine is a thin layer over the POSIX terminal interface; the
 // checks, the line-settings text and the messages on standard output are the
-// module's own. Failures are reported by the result and by one line on stdout.
+// module's own. Failures are reported by the result; an open that fails also says
+// why in one line on stdout.
 class crvPortaSeriale {
 public:
     static constexpr int NUMERO_PORTE = 16;
@@ -45,6 +46,25 @@ public:
     static int ChiudiPortaSeriale(int porta, int limite = LIMITE_MS,
                                   const Attesa& attesa = nullptr);
     static bool IsAperta(int porta);
+
+    // The modem-status inputs: 1 when carrier detect, clear-to-send or data-set-ready
+    // is on; 0 when it is off, or cannot be read (a port not open, a line without
+    // modem signals such as a pseudo-terminal).
+    static int LeggiSegnaleDCD(int porta);
+    static int LeggiSegnaleCTS(int porta);
+    static int LeggiSegnaleDSR(int porta);
+    // Raise or lower DTR and RTS: 0, or -1 when the line has no such signal or the
+    // port is not open.
+    static int AttivaDTR(int porta);
+    static int DisattivaDTR(int porta);
+    static int AttivaRTS(int porta);
+    static int DisattivaRTS(int porta);
+    // Drop what has arrived and not been read, or what waits to be sent; the other
+    // direction is left as it is. 0, or -1 when the port is not open.
+    static int SvuotaRicezioneSeriale(int porta);
+    static int SvuotaTrasmissioneSeriale(int porta);
+    // Both, receive side first: the result of the second.
+    static int SvuotaBufferSeriale(int porta);
 
     // What the line still has to send (TIOCOUTQ): 0 with the count in `coda`, or -1
     // with errno set. A pseudo-terminal always says nothing is queued, so tests put a

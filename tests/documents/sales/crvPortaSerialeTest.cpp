@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -266,4 +267,134 @@ TEST(crvPortaSerialeTest, LaChiusuraAttendeLaCodaEntroIlSuoLimite) {
         EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA, LIMITE_MS), 0);
         crvPortaSeriale::ImpostaDispositivo(PORTA, "");
     }
+}
+
+namespace {
+// What the port has received by now, up to and with `fine`, within `millisecondi`.
+std::string LeggiDallaPorta(int porta, const std::string& fine, int millisecondi) {
+    std::string letti;
+    const Orologio::time_point inizio = Orologio::now();
+    while (letti.find(fine) == std::string::npos && Millisecondi(inizio) < millisecondi) {
+        unsigned char buf[256];
+        const int n = crvPortaSeriale::LeggiPortaSeriale(porta, buf, int(sizeof buf));
+        if (n > 0)
+            letti.append(reinterpret_cast<const char*>(buf), size_t(n));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return letti;
+}
+} // namespace
+
+// Every accepted speed opens and is the line's speed, those without a B constant of
+// their own (128000, 256000) too; the line stays raw whatever way its speed was set.
+TEST(crvPortaSerialeTest, OgniVelocitaApreEdELaVelocitaDellaLinea) {
+    const int PORTA = 7;
+    for (int baud : {110, 300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 128000,
+                     256000, 500000, 1000000}) {
+        SCOPED_TRACE(baud);
+        crvTerminaleProva linea;
+        ASSERT_TRUE(linea.IsPronto());
+        crvPortaSeriale::ImpostaDispositivo(PORTA, linea.Percorso());
+        ::testing::internal::CaptureStdout();
+        const int aperta = crvPortaSeriale::ApriPortaSeriale(PORTA, baud, "7E1");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        ASSERT_EQ(aperta, 0);
+        EXPECT_EQ(linea.Velocita(), unsigned(baud));
+        // No line-end translation and no echo.
+        ASSERT_TRUE(linea.Scrivi("x\r"));
+        EXPECT_EQ(LeggiDallaPorta(PORTA, "\r", 3000), "x\r");
+        crvPortaSeriale::ScriviStringaSeriale(PORTA, "FINE");
+        EXPECT_EQ(linea.LeggiFino("FINE", 3000), "FINE");
+        EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA), 0);
+        crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+    }
+}
+
+// A purge drops what waits in its direction and leaves the other one alone. What the
+// program writes to a pseudo-terminal is handed on at once, as far as the other side
+// reads in (4 KiB); the rest waits in the line, and that is what a transmit purge
+// drops. A mark sent after the purge shows where what got through ends.
+TEST(crvPortaSerialeTest, LoSvuotamentoTogliSoloLaSuaDirezione) {
+    const int PORTA = 8;
+    const int LATO_REMOTO = 4096;
+    const std::string inviati(LATO_REMOTO + LATO_REMOTO / 2, 'K');
+    const struct {
+        const char* routine;
+        int (*svuota)(int);
+        bool ricevuti, inviati; // what is dropped
+    } casi[] = {
+        {"SvuotaRicezioneSeriale", crvPortaSeriale::SvuotaRicezioneSeriale, true, false},
+        {"SvuotaTrasmissioneSeriale", crvPortaSeriale::SvuotaTrasmissioneSeriale, false, true},
+        {"SvuotaBufferSeriale", crvPortaSeriale::SvuotaBufferSeriale, true, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.routine);
+        crvTerminaleProva linea;
+        ASSERT_TRUE(PortaSulTerminale(PORTA, linea));
+        ASSERT_TRUE(linea.Scrivi("dal registratore"));
+        ASSERT_EQ(crvPortaSeriale::ScriviBufferSeriale(
+                      PORTA, reinterpret_cast<const unsigned char*>(inviati.data()),
+                      int(inviati.size()), 200),
+                  int(inviati.size()));
+
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(c.svuota(PORTA), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+        ASSERT_TRUE(linea.Scrivi("FINE"));
+        EXPECT_EQ(LeggiDallaPorta(PORTA, "FINE", 3000),
+                  c.ricevuti ? "FINE" : "dal registratore" "FINE");
+        crvPortaSeriale::ScriviStringaSeriale(PORTA, "FINE");
+        const std::string arrivati = linea.LeggiFino("FINE", 5000);
+        ASSERT_GE(arrivati.size(), 4u);
+        ASSERT_EQ(arrivati.substr(arrivati.size() - 4), "FINE");
+        const std::string passati = arrivati.substr(0, arrivati.size() - 4);
+        EXPECT_EQ(passati, inviati.substr(0, passati.size()));
+        if (c.inviati)
+            EXPECT_LE(passati.size(), size_t(LATO_REMOTO));
+        else
+            EXPECT_EQ(passati.size(), inviati.size());
+        crvPortaSeriale::ChiudiPortaSeriale(PORTA);
+        crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+    }
+}
+
+// A pseudo-terminal has no modem lines: the inputs read as off, raising or lowering
+// an output fails, and none of them prints anything or upsets the line. On a port that
+// is not open every routine fails the same way, the purges too.
+TEST(crvPortaSerialeTest, LeLineeDelModemSuUnTerminaleCheNonLeHa) {
+    const int PORTA = 9;
+    const struct {
+        const char* routine;
+        int (*chiama)(int);
+        int aperta, chiusa; // the result on the open pseudo-terminal, on the port closed
+    } casi[] = {
+        {"LeggiSegnaleDCD", crvPortaSeriale::LeggiSegnaleDCD, 0, 0},
+        {"LeggiSegnaleCTS", crvPortaSeriale::LeggiSegnaleCTS, 0, 0},
+        {"LeggiSegnaleDSR", crvPortaSeriale::LeggiSegnaleDSR, 0, 0},
+        {"AttivaDTR", crvPortaSeriale::AttivaDTR, -1, -1},
+        {"DisattivaDTR", crvPortaSeriale::DisattivaDTR, -1, -1},
+        {"AttivaRTS", crvPortaSeriale::AttivaRTS, -1, -1},
+        {"DisattivaRTS", crvPortaSeriale::DisattivaRTS, -1, -1},
+        {"SvuotaRicezioneSeriale", crvPortaSeriale::SvuotaRicezioneSeriale, 0, -1},
+        {"SvuotaTrasmissioneSeriale", crvPortaSeriale::SvuotaTrasmissioneSeriale, 0, -1},
+        {"SvuotaBufferSeriale", crvPortaSeriale::SvuotaBufferSeriale, 0, -1},
+    };
+    crvTerminaleProva linea;
+    ASSERT_TRUE(PortaSulTerminale(PORTA, linea));
+    for (bool aperta : {true, false}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.routine) + (aperta ? "" : " on the port closed"));
+            ::testing::internal::CaptureStdout();
+            EXPECT_EQ(c.chiama(PORTA), aperta ? c.aperta : c.chiusa);
+            EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        }
+        if (aperta) {
+            crvPortaSeriale::ScriviStringaSeriale(PORTA, "ancora");
+            EXPECT_EQ(linea.LeggiFino("ancora", 3000), "ancora");
+            EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA), 0);
+        }
+    }
+    crvPortaSeriale::ImpostaDispositivo(PORTA, "");
 }

@@ -1,6 +1,8 @@
 #include "documents/sales/crvTerminaleProva.h"
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +37,27 @@ std::string crvTerminaleProva::Leggi() {
         letti.append(buf, static_cast<size_t>(n));
     }
     return letti;
+}
+
+std::string crvTerminaleProva::LeggiFino(const std::string& fine, int millisecondi) {
+    std::string letti;
+    const auto scadenza =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondi);
+    while (letti.find(fine) == std::string::npos && m_master >= 0) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               scadenza - std::chrono::steady_clock::now())
+                               .count();
+        if (resta <= 0)
+            break;
+        pollfd p = {m_master, POLLIN, 0};
+        if (poll(&p, 1, int(resta)) > 0)
+            letti += Leggi();
+    }
+    return letti;
+}
+
+bool crvTerminaleProva::Scrivi(const std::string& byte) {
+    return m_master >= 0 && write(m_master, byte.data(), byte.size()) == ssize_t(byte.size());
 }
 
 bool crvTerminaleProva::Ferma() {

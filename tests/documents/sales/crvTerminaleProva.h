@@ -13,6 +13,14 @@ public:
     const std::string& Percorso() const { return m_percorso; }
     // Every byte sent since the last call.
     std::string Leggi();
+    // What the program sends, up to and with `fine`; all that came when `fine` did
+    // not come within `millisecondi`.
+    std::string LeggiFino(const std::string& fine, int millisecondi);
+    // Bytes the register sends to the program.
+    bool Scrivi(const std::string& byte);
+    // The output speed of the line as set now (both directions when they agree),
+    // 0 when they differ or cannot be read.
+    unsigned Velocita() const;
     // The register stops taking bytes, as a line held by flow control: writes on the
     // program's side take nothing until Riprendi.
     bool Ferma();
