@@ -1264,14 +1264,12 @@ wxString crvPanelOperazioniDocumento::GetNomeParte() const {
 wxString crvPanelOperazioniDocumento::GetData() const {
     return m_testoData->GetValue();
 }
-wxString crvPanelOperazioniDocumento::GetImponibile() const {
-    return m_etichettaImponibile->GetLabel();
+double crvPanelOperazioniDocumento::GetImponibile() const {
+    return Totali().Imponibile();
 }
-wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
+double crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
     // To the cent, as the totals count it.
-    if (!m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty())
-        return wxString();
-    return crvNumeri::Formatta2f(Spese());
+    return Spese();
 }
 
 void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
@@ -1288,7 +1286,7 @@ void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
         if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
             crvNumeri::LeggiReale(testo) == Spese())
             return;
-        m_testoSpeseSpedizione->SetValue(GetSpeseSpedizione());
+        m_testoSpeseSpedizione->SetValue(crvNumeri::Formatta2f(Spese()));
     });
 }
 
@@ -1300,11 +1298,11 @@ double crvPanelOperazioniDocumento::Spese() const {
 wxString crvPanelOperazioniDocumento::GetTestoAggiuntivo() const {
     return m_testoAggiuntivo->GetValue();
 }
-wxString crvPanelOperazioniDocumento::GetIva() const {
-    return m_etichettaIva->GetLabel();
+double crvPanelOperazioniDocumento::GetIva() const {
+    return Totali().Iva();
 }
-wxString crvPanelOperazioniDocumento::GetTotale() const {
-    return m_etichettaTotale->GetLabel();
+double crvPanelOperazioniDocumento::GetTotale() const {
+    return Totali().Totale();
 }
 wxString crvPanelOperazioniDocumento::GetModalitaPagamento() const {
     return m_testoModalitaPagamento ? m_testoModalitaPagamento->GetValue() : wxString();

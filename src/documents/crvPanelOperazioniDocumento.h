@@ -194,13 +194,14 @@ public:
     wxString GetIdCliente() const { return GetIdParte(); }
     wxString GetNomeCliente() const { return GetNomeParte(); }
     wxString GetData() const;
-    wxString GetImponibile() const;
-    // The shipping cost taken to the cent ("2.51" for a typed 2,505); empty when the
-    // field is.
-    wxString GetSpeseSpedizione() const;
+    // The amounts as the totals hold them (each to the cent), drawn by the page.
+    double GetImponibile() const;
+    // The shipping cost taken to the cent (2.51 for a typed 2,505); 0 when the field is
+    // empty.
+    double GetSpeseSpedizione() const;
     wxString GetTestoAggiuntivo() const;
-    wxString GetIva() const;
-    wxString GetTotale() const;
+    double GetIva() const;
+    double GetTotale() const;
     wxString GetModalitaPagamento() const;
     wxString GetRiferimento() const;
     wxString GetColli() const;

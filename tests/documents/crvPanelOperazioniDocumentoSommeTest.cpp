@@ -96,7 +96,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
             // The editor: the parts as its kind computes them, the total their sum.
             wxString imponibile, iva, totale = e->m_etichettaTotale->GetLabel();
             if (g.totali == crvGenereDocumento::SENZA_IVA) {
-                imponibile = static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile();
+                imponibile = crvNumeri::Formatta2f(
+                    static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile());
             } else {
                 imponibile = e->m_etichettaImponibile->GetLabel();
                 iva = e->m_etichettaIva->GetLabel();
@@ -501,7 +502,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheySh
         const int col = Colonna(righe, "Totale");
         for (int r = 0; r < 2; ++r)
             EXPECT_EQ(crvTest::TestoDisegnato(righe, r, col, Cartella()), "0.95") << r;
-        EXPECT_EQ(n->GetImponibile(), "1.90");
+        EXPECT_EQ(crvNumeri::Formatta2f(n->GetImponibile()), "1.90");
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.90");
 
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
@@ -660,8 +661,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         // What the editor's labels draw: taxable amount, VAT and total.
         auto Etichette = [&](crvPanelOperazioniDocumento* e) {
             if (senzaIva)
-                return static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile() + "||" +
-                       e->m_etichettaTotale->GetLabel();
+                return crvNumeri::Formatta2f(
+                           static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile()) +
+                       "||" + e->m_etichettaTotale->GetLabel();
             return e->m_etichettaImponibile->GetLabel() + "|" + e->m_etichettaIva->GetLabel() +
                    "|" + e->m_etichettaTotale->GetLabel();
         };
