@@ -9,6 +9,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvTipiDocumento.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
@@ -365,6 +366,19 @@ wxString RateNelFile(crvDatabase& db, const wxString& tabella) {
 // list moved it to "Da saldare". Once an instalment changes, the settled amount is the
 // instalments' as their cells show them. Every kind that keeps instalments.
 TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindKeepsItsStoredSettledAmountUntilAnInstalmentChanges) {
+    // The kinds whose header stores a settled amount are those that keep instalments.
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        bool trovato = false;
+        for (int k = 0; k < crvTipiDocumento::DOCUMENTI; ++k) {
+            const crvTipiDocumento::Tipo& t =
+                crvTipiDocumento::Di(static_cast<crvTipiDocumento::Documento>(k));
+            if (wxString(t.nome) != g.nome)
+                continue;
+            trovato = true;
+            EXPECT_EQ(*t.ColonnaSaldato() != 0, *g.pagamenti != 0) << g.nome;
+        }
+        EXPECT_TRUE(trovato) << g.nome;
+    }
     for (const crvGenereDocumento& g : GeneriDocumento()) {
         if (!*g.pagamenti)
             continue;
