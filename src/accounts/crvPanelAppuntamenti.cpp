@@ -41,10 +41,6 @@ wxEND_EVENT_TABLE()
 
     m_griglia = crvNuovaGrigliaSelezione(
         this, std::vector<wxString>(m_nomiCollaboratori.begin(), m_nomiCollaboratori.end()));
-    // A collaborator without a name heads an empty label, not the grid's letter.
-    for (size_t c = 0; c < m_nomiCollaboratori.size(); ++c)
-        if (m_nomiCollaboratori[c].empty())
-            m_griglia->SetColLabelValue(int(c), wxString());
     crvLarghezzeColonne::Applica(*m_griglia, CHIAVE_GRIGLIA);
 
     wxStaticText* titolo = crvNuovoTitolo(this, "Appuntamenti");

@@ -18,6 +18,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <optional>
+#include <utility>
 
 namespace {
 void Grassetto(wxWindow* w, int punti) {
@@ -174,8 +176,19 @@ bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonna
             for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
                 riga[c] = r.Testo(c);
             riga[0] = ConvertiDataDaIso(riga[0]);
-            sommaA += ImportoAlCentesimo(r.Reale(colonnaA));
-            sommaB += ImportoAlCentesimo(r.Reale(colonnaB));
+            // The cell and the sum hold the one reading of the amount, to the cent, so
+            // an older file's "1.234,56" is 1234.56 in both; nothing stays an empty cell
+            // that adds 0, and a "0" is left to `ritocco`.
+            for (auto [colonna, somma] : {std::pair<int, double*>{colonnaA, &sommaA},
+                                          std::pair<int, double*>{colonnaB, &sommaB}}) {
+                const std::optional<double> importo = r.Importo(colonna);
+                if (!importo)
+                    continue;
+                const double alCentesimo = ImportoAlCentesimo(*importo);
+                *somma += alCentesimo;
+                if (colonna < colonne && riga[colonna] != "0")
+                    riga[colonna] = crvNumeri::Formatta2f(alCentesimo);
+            }
             if (ritocco)
                 ritocco(riga);
             righe.push_back(std::move(riga));

@@ -61,7 +61,8 @@ protected:
     using Ritocco = std::function<void(std::vector<wxString>&)>;
     // Runs the statement and shows its rows, column 0 turned from the stored date form
     // into the typed one; the amounts of colonnaA and colonnaB, read as numbers and
-    // taken to the cent as their cells show them, are added to sommaA and sommaB, then
+    // taken to the cent, are their cells' texts ("1234.56") and are added to sommaA and
+    // sommaB, then
     // `ritocco` may change the row's texts. A failed statement shows its box ("Errore
     // db") and keeps the rows read before; false then.
     bool CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA, int colonnaB,

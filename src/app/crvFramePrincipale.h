@@ -173,9 +173,9 @@ public:
                                              wxString idCliente, wxString nomeCliente,
                                              wxString idAgente, wxString nomeAgente);
     void ChiudiPanelOperazioniFattureDaFatture();
-    // Hooks for screens still to come: the agent chooser, the payment schedule of
-    // invoices and the delivery-note screen that builds an invoice. Until they exist
-    // their buttons show nothing.
+    // The invoice editor's agent chooser (the agents' list as a chooser), and the invoice
+    // list's payment schedule and delivery-note screen that builds an invoice from the
+    // notes picked in it.
     void ApriPanelAgentiDaOperazioniFatture();
     void ApriPanelScadenziarioDaFatture();
     void ApriPanelDDTDaFatture();

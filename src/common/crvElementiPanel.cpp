@@ -23,9 +23,10 @@ vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
         griglia->SetTable(tabella, true, wxGrid::wxGridSelectCells);
     else
         griglia->CreateGrid(0, int(colonne.size()), wxGrid::wxGridSelectCells);
+    // Every column is given its label, an empty one too: the toolkit's own table shows
+    // its letter ("D", "E", ...) for a column never labelled.
     for (size_t c = 0; c < colonne.size(); ++c)
-        if (!colonne[c].empty())
-            griglia->SetColLabelValue(int(c), colonne[c]);
+        griglia->SetColLabelValue(int(c), colonne[c]);
     return griglia;
 }
 

@@ -10,6 +10,7 @@
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
+#include "controls/crvTestoEtichetta.h"
 #include "controls/vardoTestoNumericoIntero.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
@@ -112,11 +113,12 @@ void crvPanelLista::AggiungiColonna(const wxString& etichetta, bool numerica) {
 }
 
 void crvPanelLista::ImpostaTitolo(const wxString& titolo) {
-    m_titolo->SetLabel(titolo);
+    // A title may carry a party's name as stored ("Cordero & C.").
+    crvTestoEtichetta::Imposta(m_titolo, titolo);
 }
 
 wxString crvPanelLista::Titolo() const {
-    return m_titolo->GetLabel();
+    return crvTestoEtichetta::Leggi(m_titolo);
 }
 
 void crvPanelLista::MostraErroreInterno(const wxString& classe) {
@@ -273,9 +275,10 @@ void crvPanelLista::Aggiorna() {
     crvComposizioneQuery query = Query();
     bool ok = m_tabella->CaricaABlocchi(*m_db, query, m_aggregati);
     if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella " + m_tabellaDb +
-                                           " (" + query.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(*m_db,
+                                            "Errore durante la lettura della tabella " +
+                                                m_tabellaDb + " (" + query.Testo() + "): ",
+                                            "Errore db");
     const bool righe = m_tabella->Righe() > 0;
     for (wxWindow* p : m_pulsantiRiga)
         p->Enable(righe);

@@ -5,7 +5,8 @@
 // a point as the decimal mark, whatever locale the program runs in for its texts (the
 // toolkit's own float renderer reads and writes numbers in the language's format, so
 // under Italian it took "1348.56" for 134856). A text that is a number with a comma
-// (an older file's "12,50") is that number and draws "12.50". A cell whose text is not
+// (an older file's "12,50") is that number and draws "12.50", and one with thousands
+// marks as well ("1.234,56" draws 1234.56). A cell whose text is not
 // a number, or is empty, is drawn as it is. Numbers are aligned to the right.
 class crvDisegnoCellaNumerica : public wxGridCellStringRenderer {
 public:

@@ -7,6 +7,9 @@ crvGrigliaModificabile::crvGrigliaModificabile(wxWindow* genitore, wxWindowID id
     : wxGrid(genitore, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
       m_primaDelloScorrimento(new wxEvtHandler) {
     vardoEditoreCellaNumerica::Installa(this);
+    // A text stays in its cell: a description run on into the empty unit cell beside it
+    // would read as a unit.
+    SetDefaultCellOverflow(false);
     // Hiding an editor whose cell lies past the right edge makes the toolkit redraw a
     // strip of negative width (pixman reports an invalid rectangle). So the edit ends
     // while its cell is still in sight: before the bar or the wheel moves the view,

@@ -33,6 +33,22 @@ bool Leggi(const wxString& testo, double& valore, size_t& fine) {
     size_t cifre = 0;
     for (; i < n && Cifra(testo[i]); ++i, ++cifre)
         numero += char(testo[i].GetValue());
+    if (i < n && testo[i] == '.') {
+        // Points that a comma follows are thousands marks, the comma the decimal mark, as
+        // a field takes "1.234,56" typed or pasted; without a comma the point is decimal.
+        size_t j = i, dopo = 0;
+        std::string intere;
+        for (; j < n && (Cifra(testo[j]) || testo[j] == '.'); ++j)
+            if (testo[j] != '.') {
+                intere += char(testo[j].GetValue());
+                ++dopo;
+            }
+        if (j < n && testo[j] == ',') {
+            numero += intere;
+            cifre += dopo;
+            i = j;
+        }
+    }
     if (i < n && (testo[i] == '.' || testo[i] == ',')) {
         numero += '.';
         for (++i; i < n && Cifra(testo[i]); ++i, ++cifre)

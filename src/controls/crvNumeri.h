@@ -9,7 +9,9 @@ class crvNumeri {
 public:
     // The leading decimal number of the text (leading blanks skipped, one optional
     // sign, digits with one '.' or ',' as decimal point, an optional exponent);
-    // the rest of the text is ignored. No number, or one too large, reads as 0.
+    // the rest of the text is ignored. Points before a comma are thousands marks, as
+    // a field takes them: "1.234,56" is 1234.56, "12.345" 12.345, "12,345" 12.345.
+    // No number, or one too large, reads as 0.
     static double LeggiReale(const wxString& testo);
     // The same number when the whole text is one (blanks around it allowed): "12,50" and
     // " 3 " are, "3abc" and "" are not; false, and the value 0, otherwise.

@@ -31,6 +31,8 @@ class crvTransazione;
 //    version. The first failed statement shows its box (caption "Errore DB", the
 //    statement's testoErrore followed by the reason in words), rolls its step back and
 //    stops the chain: the file stays at the last version that completed (false).
+//    A statement whose work the file already holds, as an earlier version left a
+//    step half done, counts as done without a box (crvIstruzioneGiaFatta).
 //  - another program on the same file: the upgrade holds the folder's upgrade lock
 //    (crvBloccoAggiornamento), and each step reads the stored version again inside
 //    its own write transaction (BEGIN IMMEDIATE) and runs only from there, so a step

@@ -1,4 +1,5 @@
 #include "db/crvPassoAggiornamento.h"
+#include "db/crvIstruzioneGiaFatta.h"
 
 bool crvEseguiIstruzione(crvDatabase& db, const crvIstruzioneAggiornamento& istruzione,
                          wxString& testoErrore) {
@@ -7,5 +8,8 @@ bool crvEseguiIstruzione(crvDatabase& db, const crvIstruzioneAggiornamento& istr
         return istruzione.riscrittura(db, testoErrore);
     if (istruzione.azione)
         return istruzione.azione(db);
+    // A statement an earlier version ran before it stopped mid-step counts as done.
+    if (crvIstruzioneGiaFatta(db, istruzione.sql))
+        return true;
     return db.EseguiScript(istruzione.sql);
 }

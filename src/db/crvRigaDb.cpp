@@ -1,5 +1,9 @@
 #include "db/crvRigaDb.h"
 #include "controls/crvNumeri.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 wxString crvDecodificaTesto(const char* bytes, int len) {
@@ -23,9 +27,53 @@ wxString crvRigaDb::NomeColonna(int i) const {
     return n ? wxString::FromUTF8(n) : wxString();
 }
 
-wxString crvRigaDb::Testo(int i) const {
+namespace {
+// SQLite writes a REAL with fifteen significant digits, which can stop short of the
+// stored double; the shortest text that reads back as it is written in its stead, with
+// an exponent only where SQLite's text has one.
+bool TestoRealeEsatto(double valore, const char* sqlite, int n, std::string& esatto) {
+    if (!std::isfinite(valore))
+        return false;
+    double letto = 0;
+    auto r = std::from_chars(sqlite, sqlite + n, letto);
+    if (r.ec == std::errc() && letto == valore)
+        return false;
+    char buf[400];
+    const bool esponente = std::memchr(sqlite, 'e', size_t(n)) != nullptr;
+    auto w = std::to_chars(buf, buf + sizeof buf, valore,
+                           esponente ? std::chars_format::scientific : std::chars_format::fixed);
+    esatto.assign(buf, w.ptr);
+    if (!esponente && esatto.find('.') == std::string::npos)
+        esatto += ".0"; // a REAL keeps SQLite's look of one
+    return true;
+}
+} // namespace
+
+const char* crvRigaDb::Byte(int i, int& lunghezza) const {
+    const bool reale = sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT;
+    // The double first: the text is SQLite's conversion of it, valid from then on.
+    const double valore = reale ? sqlite3_column_double(m_stmt, i) : 0;
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-    return crvDecodificaTesto(t, sqlite3_column_bytes(m_stmt, i));
+    lunghezza = t ? sqlite3_column_bytes(m_stmt, i) : 0;
+    if (!t)
+        return "";
+    if (reale && i >= 0) {
+        // Sized once, so a text handed out for one column stays while others are read.
+        if (m_reali.size() <= size_t(i))
+            m_reali.resize(std::max(size_t(i) + 1, size_t(NumeroColonne())));
+        std::string& esatto = m_reali[size_t(i)];
+        if (TestoRealeEsatto(valore, t, lunghezza, esatto)) {
+            lunghezza = int(esatto.size());
+            return esatto.c_str();
+        }
+    }
+    return t;
+}
+
+wxString crvRigaDb::Testo(int i) const {
+    int n = 0;
+    const char* t = Byte(i, n);
+    return crvDecodificaTesto(t, n);
 }
 
 bool crvLeggiNumero(sqlite3_value* valore, double& numero) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 #include <wx/string.h>
 #include <sqlite3.h>
 
@@ -14,28 +16,30 @@ public:
     // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
     int Tipo(int i) const { return sqlite3_column_type(m_stmt, i); }
     // Text of a column, UTF-8 with a Latin-1 fallback for older files; NULL reads as "".
+    // A REAL's text reads back as the same double: SQLite's own text where it does
+    // ("22.0", "0.5"), else the shortest that does ("3.3333333333333335", not SQLite's
+    // fifteen digits), so a value written back unchanged keeps its last digit.
     wxString Testo(int i) const;
     // Column i's text into the field, handed over rather than copied once more.
     void Prendi(int i, wxString& campo) const {
         wxString letto = Testo(i);
         campo.swap(letto);
     }
-    // The stored bytes as they are (NULL reads as empty); valid during the callback only.
-    const char* Byte(int i, int& lunghezza) const {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-        lunghezza = t ? sqlite3_column_bytes(m_stmt, i) : 0;
-        return t ? t : "";
-    }
+    // The stored bytes as they are (NULL reads as empty, a REAL as Testo writes it);
+    // valid during the callback only.
+    const char* Byte(int i, int& lunghezza) const;
     long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
     // A stored number as the program reads one wherever it does: a number as stored, a
-    // text as the number it shows with a comma or a point as its decimal mark (an older
-    // file's "12,50" is 12.5, not SQLite's 12), NULL as 0.
+    // text as a field reads it typed, a comma or a point as its decimal mark (an older
+    // file's "12,50" is 12.5, not SQLite's 12; "1.234,56" is 1234.56), NULL as 0.
     double Reale(int i) const;
     // The same reading of an amount the file may not hold: NULL or an empty text is none.
     std::optional<double> Importo(int i) const;
 
 private:
     sqlite3_stmt* m_stmt;
+    // The texts of REAL columns that SQLite's own text would shorten, by column.
+    mutable std::vector<std::string> m_reali;
 };
 
 // Decodes bytes stored by any version of the program.

@@ -13,10 +13,16 @@ crvSegnalatoreErrori::Destinazione& DestinazioneAttuale() {
     return destinazione;
 }
 
-// Set while the no-database line has been shown for the action under way.
-bool& NessunDatabaseMostrato() {
-    static bool mostrato = false;
+// The box shown for the action under way that every statement of it would give alike
+// (no file open, a file left to its next opening); empty when none was.
+wxString& MostratoPerAzione() {
+    static wxString mostrato;
     return mostrato;
+}
+
+// What every statement says on a file left to its next opening, as a box of its own.
+wxString SoloDaRiaprire() {
+    return crvDatabase::TestoDaRiaprire().Trim(false);
 }
 } // namespace
 
@@ -25,27 +31,29 @@ const char* const crvSegnalatoreErrori::NESSUN_DATABASE =
 
 void crvSegnalatoreErrori::Mostra(const wxString& titolo, const wxString& testo, long icona) {
     wxString mostrato = testo;
-    bool senzaDatabase = testo.Contains(crvDatabase::NessunDatabase());
-    if (senzaDatabase) {
-        // Without a file every statement of a panel fails the same way: one short line
-        // for what the user did, not a box per statement with its text.
-        if (NessunDatabaseMostrato())
-            return;
-        NessunDatabaseMostrato() = true;
+    const bool senzaDatabase = testo.Contains(crvDatabase::NessunDatabase());
+    if (senzaDatabase)
         mostrato = wxString::FromUTF8(NESSUN_DATABASE);
+    // Without a file, or on one left to its next opening, every statement of a panel
+    // fails the same way: one short line for what the user did, not a box per statement.
+    const bool perAzione = senzaDatabase || mostrato == SoloDaRiaprire();
+    if (perAzione) {
+        if (MostratoPerAzione() == mostrato)
+            return;
+        MostratoPerAzione() = mostrato;
     }
     crvFinestraAggiornamento::DisegnaAttesaAperta();
     if (DestinazioneAttuale())
         DestinazioneAttuale()(titolo, mostrato);
     else
         wxMessageBox(mostrato, titolo, wxOK | icona, nullptr);
-    if (!senzaDatabase)
+    if (!perAzione)
         return;
     // The next action says it again, once the event loop has finished this one.
     if (wxTheApp)
-        wxTheApp->CallAfter([] { NessunDatabaseMostrato() = false; });
+        wxTheApp->CallAfter([] { MostratoPerAzione().clear(); });
     else
-        NessunDatabaseMostrato() = false;
+        MostratoPerAzione().clear();
 }
 
 wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio, int erroreSistema) {
@@ -82,6 +90,15 @@ wxString crvSegnalatoreErrori::Motivo(int codice, const wxString& messaggio, int
 void crvSegnalatoreErrori::ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
                                     const wxString& titolo, long icona) {
     Mostra(titolo, prefisso + erroreSqlite, icona);
+}
+
+void crvSegnalatoreErrori::ErroreLettura(const crvDatabase& db, const wxString& prefisso,
+                                         const wxString& titolo) {
+    if (db.IsDaRiaprire()) {
+        Mostra(titolo, SoloDaRiaprire());
+        return;
+    }
+    ErroreDb(prefisso, db.UltimoErrore(), titolo);
 }
 
 crvSegnalatoreErrori::Destinazione

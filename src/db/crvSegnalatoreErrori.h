@@ -2,6 +2,8 @@
 #include <wx/string.h>
 #include <functional>
 
+class crvDatabase;
+
 // Shows the database error boxes; every panel reports through here so the
 // wording and the icon stay the same everywhere.
 class crvSegnalatoreErrori {
@@ -22,6 +24,11 @@ public:
                            int erroreSistema = 0);
     static void ErroreDb(const wxString& prefisso, const wxString& erroreSqlite,
                          const wxString& titolo = "Errore DB", long icona = wxICON_WARNING);
+    // A read of a panel that failed on `db`, after `prefisso` (which quotes the statement).
+    // On a file left to its next opening (crvDatabase::IsDaRiaprire) every read fails so,
+    // and the statement tells the user nothing: the box says only what that means.
+    static void ErroreLettura(const crvDatabase& db, const wxString& prefisso,
+                              const wxString& titolo = "Errore DB");
 
     // Programs without windows (the benchmark tools) send the boxes elsewhere; an
     // empty function brings the message boxes back. Returns the one it replaces.

@@ -316,8 +316,8 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
         return true;
     });
     if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                       m_db->UltimoErrore());
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
+                                                       "): ");
 }
 
 void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {

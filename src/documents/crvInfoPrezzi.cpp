@@ -5,6 +5,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvListaJson.h"
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,6 +31,13 @@ void AggiungiColonna(std::string& k, const crvRigaDb& r, int colonna) {
         if (static_cast<unsigned char>(b[i]) >= 0x80)
             return AggiungiUtf8(k, r.Testo(colonna));
     k.append(b, size_t(n));
+}
+
+// A price as the strip draws every one: the stored number read once and written as an
+// amount ("0,945" and 0.945 both 0.95, 0.0 0.00); a stored NULL or empty text is none.
+wxString Prezzo(const crvRigaDb& r, int colonna) {
+    const std::optional<double> valore = r.Importo(colonna);
+    return valore ? crvNumeri::Formatta2f(*valore) : wxString();
 }
 } // namespace
 
@@ -80,8 +88,8 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     // date has none to be the latest by. The database keeps to rows with the listed
     // codes, so a long history is not read out row by row; the description is matched
     // here.
-    wxString sqlUltimo = "SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') FROM " +
-                         m_documenti + " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
+    wxString sqlUltimo = "SELECT r.codice,r.descrizione,r.prezzo_unitario FROM " + m_documenti +
+                         " AS d JOIN " + m_righe + " AS r ON r." + m_colonna +
                          " = d.id WHERE d.id_cliente = ? AND d.data IS NOT NULL AND r.codice IN "
                          "(SELECT value FROM json_each(?,'$[0]')) ORDER BY d.data,r.id";
     bool ok = db.Esegui(
@@ -92,7 +100,7 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
             AggiungiColonna(k, r, 1);
             auto it = posizione.find(k);
             if (it != posizione.end()) {
-                const wxString prezzo = r.Testo(2);
+                const wxString prezzo = Prezzo(r, 2);
                 for (size_t i : indici[it->second])
                     risultato[i].ultimo = prezzo;
             }
@@ -110,8 +118,8 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     ok = db.Esegui(sqlListino, {prodotti}, [&](const crvRigaDb& r) {
         size_t k = static_cast<size_t>(r.Intero(0));
         if (k < indici.size()) {
-            const wxString listino = r.Testo(1), listino2 = r.Testo(2), acquisto = r.Testo(3),
-                           medio = r.Testo(4);
+            const wxString listino = Prezzo(r, 1), listino2 = Prezzo(r, 2), acquisto = Prezzo(r, 3),
+                           medio = Prezzo(r, 4);
             for (size_t i : indici[k]) {
                 risultato[i].listino = listino;
                 risultato[i].listino2 = listino2;

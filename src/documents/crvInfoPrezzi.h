@@ -11,12 +11,14 @@ class crvDatabase;
 // the two costs of the product. A product is named by code and description.
 //
 // One query reads the last prices of every row at once, and one the product
-// prices, however many rows there are. A value the queries do not find is "0"; a
-// stored NULL is the empty text; others are the texts the database returns.
+// prices, however many rows there are. Each price is drawn as an amount, two decimals
+// with a point, whatever form the file holds it in; a value the queries do not find is
+// "0.00", as the strip starts; a stored NULL is the empty text.
 class crvInfoPrezzi {
 public:
     struct Prezzi {
-        wxString ultimo = "0", listino = "0", listino2 = "0", acquisto = "0", medio = "0";
+        wxString ultimo = "0.00", listino = "0.00", listino2 = "0.00", acquisto = "0.00",
+                 medio = "0.00";
         // Into the row's price fields.
         void Scrivi(crvRigaDocumento& r) const {
             r.prezzo_ultimo = ultimo;

@@ -5,22 +5,28 @@
 // payments page, the totals, view mode, the column widths, the save checks, print,
 // OK and cancel.
 //
-// How to add a kind of document:
-//  1. Its row type (a crvRigaDocumento with its own fields) and row set, and its
+// How to add a kind of document (the outgoing document, "uscite", shows every step):
+//  1. Its tables: header, rows and, with a payments page, instalments, in the schema
+//     (crvSchema.cpp, with the indexes its list, rows and schedule read by), and an
+//     upgrade step to the next version that makes them in an older file, as
+//     "8.21->8.22 Aggiunta tabella uscite" does (a crvPassiAggiornamento* file, the
+//     chain in crvCatenaAggiornamenti.cpp), with the schema's VERSIONE moved on.
+//  2. Its row type (a crvRigaDocumento with its own fields) and row set, and its
 //     save class that writes header and rows through crvSalvataggioDocumento with
 //     the document's stock policy (crvPoliticaMagazzino).
-//  2. Give it a column in the table of kinds (crvTipiDocumento.cpp): every choice in
+//  3. Give it a column in the table of kinds (crvTipiDocumento.cpp): every choice in
 //     which kinds differ (payments page, VAT rates of the rows, code lookup, stock
 //     check, rounding, the totals its header stores, the warehouse search's shape and
-//     behaviour) is made there, with no default. Derive its editor from crvPanelOperazioniDocumento and fill a
-//     crvDescrizioneDocumento, built on its kind: class name, titles, number caption,
-//     numbering table, the party (crvParteDocumento::Cliente() or ::Fornitore()), the
-//     rows grid's columns, the keys of the stored column widths and the control ids.
-//     An id of -1 leaves a part out (shipping, payment terms, the price information
-//     when `infoPrezzi` has no table).
-//  3. Its constructor calls Costruisci(rows model, ...) and then does what only it
+//     behaviour) is made there, with no default. Derive its editor from
+//     crvPanelOperazioniDocumento and fill a crvDescrizioneDocumento, built on its
+//     kind: class name, titles, number caption, numbering table, the party
+//     (crvParteDocumento::Cliente() or ::Fornitore()), the rows grid's columns, the
+//     keys of the stored column widths and the control ids. An id of -1 leaves a
+//     part out (shipping, payment terms, the price information when `infoPrezzi`
+//     has no table).
+//  4. Its constructor calls Costruisci(rows model, ...) and then does what only it
 //     does on a new document (a preset field of its own).
-//  4. Override what is its own: CostruisciGenerale (its fields on page 1; the totals
+//  5. Override what is its own: CostruisciGenerale (its fields on page 1; the totals
 //     labels there if they stand on the page, else the base puts them under the
 //     pages), CaricaDocumento (header and rows; CaricaPagamenti for instalments),
 //     ScriviDocumento (fills its header and calls its save class), Chiudi and
@@ -43,12 +49,23 @@
 //     LeggiDocumento; its header type derives from crvTestataDocumento and is
 //     filled by RiempiTestataCliente/RiempiTestataFornitore (or RiempiTestata);
 //     printing through Stampa<its printout>(name, RiempiStampa... data).
-//  5. Where its tests or other panels know a control by an older name (the
+//  6. Where its tests or other panels know a control by an older name (the
 //     customer label of one editor is m_etichettaCodiceCliente, of another
 //     m_etichettaIdCliente), a reference member keeps that name:
 //         wxStaticText*& m_etichettaIdFornitore = m_etichettaCodiceParte;
-//  6. In the main window: its Apri/Chiudi operations (crvFramePrincipale.h); its
-//     list prints through StampaConEditoreNascosto, which builds it hidden.
+//  7. In the main window: its Apri/Chiudi operations (crvFramePrincipale.h) and its
+//     home button (crvPanelPrincipale); its list prints through
+//     StampaConEditoreNascosto, which builds it hidden.
+//  8. Its party's chooser: a mode of its own (MODO_SCELTA_..., crvModi.h) that the
+//     editor's chooser opens with (ApriSceltaClienti/ApriSceltaFornitori); the
+//     customer or supplier list knows it in its two switches, the one that makes it a
+//     chooser (IsModoSceltaCliente/IsModoSceltaFornitore) and the one that closes it
+//     back to the editor (Ritorna); with an agent chooser, the agents' list likewise.
+//  9. Its header's party and agent columns in crvRiferimentiDocumenti.cpp, so that
+//     a customer, supplier or agent it refers to is not deleted.
+// 10. With instalments, its payment schedule: a family in crvQueryScadenziario.cpp,
+//     the schedule's closing switch (crvPanelScadenziario::ChiudiScadenziario) and
+//     the main window's operations that open it from its list.
 #include "common/crvTitolo.h"
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvGrigliaRigheDocumento.h"

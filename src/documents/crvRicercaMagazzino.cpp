@@ -116,7 +116,11 @@ crvRicercaMagazzino::crvRicercaMagazzino(wxWindow* pagina, crvDatabase* db, int 
         }
     }
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
-    // The costs and the list prices are amounts: two decimals, as every amount cell.
+    // The stock and the VAT rate are drawn as the product list draws them, an older
+    // file's "2,5" as 2.50; the costs and the list prices are amounts: two decimals, as
+    // every amount cell.
+    for (int c : {C_QUANTITA, C_IVA})
+        crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, crvDisegnoCellaNumerica::QUANTITA);
     for (int c = C_ACQUISTO; c < m_tabella->GetNumberCols(); ++c)
         if (!m_tabella->GetColLabelValue(c).empty())
             crvDisegnoCellaNumerica::ImpostaColonna(m_griglia, c, 2);
@@ -245,9 +249,9 @@ void crvRicercaMagazzino::Cerca() {
     // The id last: the rows are read a screen at a time and blocks must agree.
     q.Ordina(" ORDER BY descrizione,lotto,codice,magazzino.id");
     if (!m_tabella->CaricaABlocchi(*m_db, q))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           q.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db,
+            "Errore durante la lettura della tabella magazzino (" + q.Testo() + "): ", "Errore db");
     m_griglia->ForceRefresh();
 }
 

@@ -253,9 +253,9 @@ void crvPanelMagazzino::Aggiorna() {
 
     wxString sql;
     if (!m_tabella->Carica(*m_db, f, &sql))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
-                                           "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db,
+            "Errore durante la lettura della tabella magazzino (" + sql + "): ", "Errore db");
     MostraStato();
 }
 

@@ -65,6 +65,13 @@ int IndicePrezzo(int id) {
     return 0;
 }
 
+bool Decimale(int id) {
+    for (const CampoForm& c : CAMPI)
+        if (c.id == id)
+            return c.tipo == CampoForm::DECIMALE;
+    return false;
+}
+
 // Filled with "0" at save when empty, in this order.
 const int CAMPI_NUMERICI[] = {P::ID_COSTO_ACQUISTO, P::ID_COSTO_MEDIO, P::ID_LISTINO1,
                               P::ID_LISTINO2,       P::ID_LISTINO3,    P::ID_QUANTITA_MINIMA,
@@ -92,46 +99,36 @@ bool ChiediNome(const wxString& richiesta, wxString& nome) {
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino,
-                    wxPanel) EVT_TEXT(P::ID_CODICE_BARRE,
-                                      crvPanelOperazioniMagazzino::SegnaModifica)
-    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-        P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
-        EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-            P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
-            EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine) EVT_TEXT(
-                P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
-                EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica) EVT_TEXT(
-                    P::ID_QUANTITA_MINIMA,
-                    crvPanelOperazioniMagazzino::
-                        SegnaModifica) EVT_TEXT(P::ID_ETICHETTE,
-                                                crvPanelOperazioniMagazzino::SegnaModifica)
-                    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva) EVT_TEXT(
-                        P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
-                        EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
-                            EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
-                                EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva) EVT_BUTTON(
-                                    P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
-                                    EVT_BUTTON(P::ID_SCELTA_FORNITORE,
-                                               crvPanelOperazioniMagazzino::SceltaFornitore)
-                                        EVT_CHECKBOX(P::ID_A_LISTINO,
-                                                     crvPanelOperazioniMagazzino::SegnaModifica)
-                                            EVT_BUTTON(P::ID_NUOVA_CATEGORIA,
-                                                       crvPanelOperazioniMagazzino::NuovaCategoria)
-                                                EVT_BUTTON(
-                                                    P::ID_MODIFICA_CATEGORIA,
-                                                    crvPanelOperazioniMagazzino::ModificaCategoria)
-                                                    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA,
-                                                               crvPanelOperazioniMagazzino::
-                                                                   EliminaCategoria)
+// clang-format off
+wxBEGIN_EVENT_TABLE(crvPanelOperazioniMagazzino, wxPanel)
+    EVT_TEXT(P::ID_CODICE_BARRE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_CODICE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_DESCRIZIONE, crvPanelOperazioniMagazzino::SegnaModificaDescrizione)
+    EVT_TEXT(P::ID_COSTO_ACQUISTO, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_COSTO_MEDIO, crvPanelOperazioniMagazzino::RicalcolaDaCostoMedio)
+    EVT_TEXT(P::ID_MARGINE, crvPanelOperazioniMagazzino::RicalcolaDaMargine)
+    EVT_TEXT(P::ID_RICARICO, crvPanelOperazioniMagazzino::RicalcolaDaRicarico)
+    EVT_TEXT(P::ID_QUANTITA, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_QUANTITA_MINIMA, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_ETICHETTE, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_IVA, crvPanelOperazioniMagazzino::RicalcolaDaIva)
+    EVT_TEXT(P::ID_LISTINO1, crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino)
+    EVT_TEXT(P::ID_LISTINO2, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_TEXT(P::ID_LISTINO3, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_BUTTON(P::ID_OK, crvPanelOperazioniMagazzino::Salva)
+    EVT_BUTTON(P::ID_ANNULLA, crvPanelOperazioniMagazzino::Chiudi)
+    EVT_BUTTON(P::ID_SCELTA_FORNITORE, crvPanelOperazioniMagazzino::SceltaFornitore)
+    EVT_CHECKBOX(P::ID_A_LISTINO, crvPanelOperazioniMagazzino::SegnaModifica)
+    EVT_BUTTON(P::ID_NUOVA_CATEGORIA, crvPanelOperazioniMagazzino::NuovaCategoria)
+    EVT_BUTTON(P::ID_MODIFICA_CATEGORIA, crvPanelOperazioniMagazzino::ModificaCategoria)
+    EVT_BUTTON(P::ID_ELIMINA_CATEGORIA, crvPanelOperazioniMagazzino::EliminaCategoria)
     EVT_BUTTON(P::ID_ETICHETTA_DYMO, crvPanelOperazioniMagazzino::StampaEtichettaDymo)
-        wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                            crvPanelOperazioniMagazzino::
-                                                                crvPanelOperazioniMagazzino(
-                                                                    crvFramePrincipale* frame,
-                                                                    crvDatabase* db, int modo,
-                                                                    long idProdotto)
+crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* frame,
+                                                         crvDatabase* db, int modo,
+                                                         long idProdotto)
     : wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
       m_framePrincipale(frame), m_db(db), m_idProdotto(idProdotto),
       m_modificatoIniziale(frame->m_modificato), m_modo(modo) {
@@ -298,16 +295,35 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
                 {13, ID_IVA},           {15, ID_LISTINO1}, {16, ID_LISTINO2},
                 {17, ID_COSTO_MEDIO},   {25, ID_MARGINE},  {26, ID_RICARICO},
                 {31, ID_ETICHETTE},     {32, ID_LISTINO3}};
-            for (const auto& c : colonne)
-                m_campi[c.second]->SetValue(c.second == ID_MARGINE || c.second == ID_RICARICO
-                                                ? crvRegolePrezzo::Mostrata(r.Testo(c.first))
-                                                : r.Testo(c.first));
-            m_listinoDato = r.Testo(15);
+            // Every number as the one reader reads it, drawn as the field draws
+            // numbers and held whole behind it.
+            for (const auto& c : colonne) {
+                const std::optional<double> numero = r.Importo(c.first);
+                if (!Decimale(c.second))
+                    Scrivi(c.second, r.Testo(c.first));
+                else if (!numero)
+                    Scrivi(c.second, wxString());
+                else if (c.second == ID_MARGINE || c.second == ID_RICARICO)
+                    Scrivi(c.second, crvNumeri::FormattaPercentuale(*numero));
+                else
+                    Disegna(c.second, *numero);
+            }
+            m_listinoDato = m_campi[ID_LISTINO1]->GetValue();
+            const std::optional<double> ricarico = r.Importo(26), margine = r.Importo(25);
             const crvPercentualiPrezzo tenute =
-                crvRegolePrezzo::Tenute(r.Testo(26), r.Testo(25), r.Reale(15), r.Reale(17));
+                crvRegolePrezzo::Tenute(ricarico, margine, r.Reale(15), r.Reale(17));
             m_ricaricoPieno = tenute.ricarico;
             m_marginePieno = tenute.margine;
             RiempiPercentuali(tenute);
+            // What an unchanged save writes back: the stored markup and margin, not the
+            // ones kept for the rules; an empty one as it was filled in.
+            m_ricaricoCaricato = {m_campi[ID_RICARICO]->GetValue(),
+                                  ricarico && !tenute.ricaricoRiempito ? *ricarico
+                                                                       : tenute.ricarico,
+                                  tenute.ricarico, true};
+            m_margineCaricato = {m_campi[ID_MARGINE]->GetValue(),
+                                 margine && !tenute.margineRiempito ? *margine : tenute.margine,
+                                 tenute.margine, true};
             m_aListino->SetValue(r.Testo(29) == "1");
             wxString categoria = r.Testo(30);
             for (size_t i = 0; i < m_idCategorie.size(); ++i)
@@ -352,8 +368,29 @@ void crvPanelOperazioniMagazzino::Chiudi(wxCommandEvent&) {
 
 // --- price rules ---
 
+double crvPanelOperazioniMagazzino::Numero(int id, const wxString& testo) const {
+    auto disegnato = m_disegnati[id].find(testo);
+    return disegnato != m_disegnati[id].end() ? disegnato->second : crvNumeri::LeggiReale(testo);
+}
+
 double crvPanelOperazioniMagazzino::Valore(int id) const {
-    return crvNumeri::LeggiReale(m_campi[id]->GetValue());
+    return Numero(id, m_campi[id]->GetValue());
+}
+
+void crvPanelOperazioniMagazzino::Disegna(int id, double valore) {
+    const wxString testo = crvNumeri::FormattaG(valore);
+    m_disegnati[id][testo] = valore;
+    Scrivi(id, testo);
+}
+
+double crvPanelOperazioniMagazzino::PercentualeDaSalvare(int id) const {
+    const PercentualeCaricata& caricata =
+        id == ID_RICARICO ? m_ricaricoCaricato : m_margineCaricato;
+    const double tenuta = id == ID_RICARICO ? m_ricaricoPieno : m_marginePieno;
+    if (caricata.caricata && m_campi[id]->GetValue() == caricata.mostrata &&
+        tenuta == caricata.tenuta)
+        return caricata.memorizzata;
+    return Percentuale(id);
 }
 
 double crvPanelOperazioniMagazzino::Percentuale(int id) const {
@@ -380,7 +417,7 @@ double crvPanelOperazioniMagazzino::Ingresso(int id, bool comeEra) const {
     if (id == ID_RICARICO || id == ID_MARGINE)
         return crvRegolePrezzo::Percentuale(testo,
                                             id == ID_RICARICO ? m_base.ricarico : m_base.margine);
-    return crvNumeri::LeggiReale(testo);
+    return Numero(id, testo);
 }
 
 void crvPanelOperazioniMagazzino::Ripristina(int tranne) {
@@ -428,12 +465,12 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(int campo, F rego
         // the save.
         if (r.prezzoListino && !m_listinoDato.empty() &&
             !crvRegolePrezzo::ListinoCambiato(r.prezzoListino,
-                                              crvNumeri::LeggiReale(m_listinoDato))) {
+                                              Numero(ID_LISTINO1, m_listinoDato))) {
             if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato)
                 Scrivi(ID_LISTINO1, m_listinoDato);
         } else if (auto p =
                        crvRegolePrezzo::ListinoCambiato(r.prezzoListino, Valore(ID_LISTINO1))) {
-            Scrivi(ID_LISTINO1, crvNumeri::FormattaG(*p));
+            Disegna(ID_LISTINO1, *p);
         }
         if (r.ricarico) {
             m_ricaricoPieno = *r.ricarico;
@@ -517,8 +554,8 @@ void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     d.descrizione = m_campi[ID_DESCRIZIONE]->GetValue();
     d.costoAcquisto = Valore(ID_COSTO_ACQUISTO);
     d.costoMedio = Valore(ID_COSTO_MEDIO);
-    d.margine = Percentuale(ID_MARGINE);
-    d.ricarico = Percentuale(ID_RICARICO);
+    d.margine = PercentualeDaSalvare(ID_MARGINE);
+    d.ricarico = PercentualeDaSalvare(ID_RICARICO);
     d.prezzoListino = Valore(ID_LISTINO1);
     d.prezzoListino2 = Valore(ID_LISTINO2);
     d.prezzoListino3 = Valore(ID_LISTINO3);

@@ -4,6 +4,7 @@
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <wx/treectrl.h>
+#include <map>
 #include <vector>
 
 class crvDatabase;
@@ -98,7 +99,16 @@ private:
 
     void CaricaProdotto();
     void AggiungiCategorieAlbero();
+    // The number a field stands for: the one the editor drew as its text, or the
+    // number the user typed.
+    double Numero(int id, const wxString& testo) const;
     double Valore(int id) const;
+    // A number drawn into a field as the field draws numbers; the field stands for it,
+    // every digit, while it shows that text.
+    void Disegna(int id, double valore);
+    // Markup or margin for the save: the stored one while the user changed neither it
+    // nor what it was kept from, else the kept one.
+    double PercentualeDaSalvare(int id) const;
     // Markup or margin: the kept value while the field still shows it.
     double Percentuale(int id) const;
     void Scrivi(int id, const wxString& valore);
@@ -138,6 +148,16 @@ private:
     // rule computed them; the fields show them with "%g".
     double m_ricaricoPieno = 0;
     double m_marginePieno = 0;
+    // Markup and margin as loaded: the text shown, the number stored (or filled in for
+    // an empty one) and the one kept for the rules.
+    struct PercentualeCaricata {
+        wxString mostrata;
+        double memorizzata = 0, tenuta = 0;
+        bool caricata = false;
+    };
+    PercentualeCaricata m_ricaricoCaricato, m_margineCaricato;
+    // For each field, the texts the editor drew into it and the number each stands for.
+    std::map<wxString, double> m_disegnati[45];
     // The last list price typed or loaded: a rule that computes it back, but for the
     // double's rounding, writes it as it was given.
     wxString m_listinoDato;

@@ -115,9 +115,9 @@ void crvPanelSceltaDipendenzaMagazzino::CercaMagazzino() {
             m_griglia->SetCellValue(int(r), c, righe[r][c]);
     m_griglia->EndBatch();
     if (!riuscita)
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           query.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db, "Errore durante la lettura della tabella magazzino (" + query.Testo() + "): ",
+            "Errore db");
     m_pulsanteSeleziona->Enable(m_ultimaRiga != -1);
 }
 

@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
+#include "common/crvGrigliaProdottiCercati.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvStampante.h"
 #include "common/crvTabellaQuery.h"
@@ -57,7 +58,7 @@ wxEND_EVENT_TABLE()
         "magazzino.costo_medio,magazzino.prezzo_listino,magazzino.iva_perc,magazzino.peso_lordo,"
         "magazzino.tara,magazzino.peso_netto,magazzino.colli,magazzino.lotto FROM "
         "magazzino,fornitori";
-    const int COL_MAGAZZINO_PREZZO = 7;
+    const int COL_MAGAZZINO_PREZZO = crvGrigliaProdottiCercati::COL_LISTINO;
     // Labels one press of "Non stampate" may queue: enough for fresh stock of tens of
     // thousands of pieces, while a stock typed by mistake (a billion pieces) would
     // make a row per label until memory runs out.
@@ -164,12 +165,7 @@ crvPanelStampaEtichette::crvPanelStampaEtichette(crvFramePrincipale* frame, crvD
 
     m_grigliaMagazzino = new vardoGrigliaSelezione(pagina, ID_GRIGLIA_MAGAZZINO);
     ColoraGriglia(m_grigliaMagazzino);
-    m_tabellaMagazzino = new crvTabellaQuery;
-    for (const char* etichetta :
-         {"Codice barre", "Codice", "Descrizione", "Unita' misura", "Quantita'",
-          "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
-        m_tabellaMagazzino->AggiungiColonna(etichetta);
-    m_grigliaMagazzino->SetTable(m_tabellaMagazzino, true, wxGrid::wxGridSelectCells);
+    m_tabellaMagazzino = crvGrigliaProdottiCercati::Imposta(m_grigliaMagazzino);
     rigaRicerca->Add(m_grigliaMagazzino, 1, wxEXPAND | wxALL, 5);
     boxRicerca->Add(rigaRicerca, 1, wxEXPAND);
     verticale->Add(boxRicerca, 1, wxEXPAND | wxALL, 2);
@@ -221,9 +217,9 @@ void crvPanelStampaEtichette::CercaMagazzino() {
     }
     query.Ordina(" ORDER BY descrizione,lotto,codice");
     if (!m_tabellaMagazzino->Carica(*m_db, query.Testo(), query.Parametri()))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" +
-                                           query.Testo() + "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db, "Errore durante la lettura della tabella magazzino (" + query.Testo() + "): ",
+            "Errore db");
 }
 
 void crvPanelStampaEtichette::AggiungiProdottoDaMagazzino(wxGridEvent&) {
@@ -256,8 +252,8 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
         return true;
     });
     if (!ok) {
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                       m_db->UltimoErrore(), "Errore DB");
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
+                                                       "): ");
         return;
     }
     if (trovato)

@@ -76,19 +76,28 @@ crvPercentualiPrezzo crvRegolePrezzo::Tenute(double ricarico, double margine, do
 
 crvPercentualiPrezzo crvRegolePrezzo::Tenute(const wxString& ricarico, const wxString& margine,
                                              double prezzoListino, double costoMedio) {
-    crvPercentualiPrezzo t = Tenute(crvNumeri::LeggiReale(ricarico), crvNumeri::LeggiReale(margine),
-                                    prezzoListino, costoMedio);
+    auto Letto = [](const wxString& t) {
+        return t.empty() ? std::optional<double>() : crvNumeri::LeggiReale(t);
+    };
+    return Tenute(Letto(ricarico), Letto(margine), prezzoListino, costoMedio);
+}
+
+crvPercentualiPrezzo crvRegolePrezzo::Tenute(std::optional<double> ricarico,
+                                             std::optional<double> margine, double prezzoListino,
+                                             double costoMedio) {
+    crvPercentualiPrezzo t =
+        Tenute(ricarico.value_or(0), margine.value_or(0), prezzoListino, costoMedio);
     if (prezzoListino == 0)
         return t;
     auto proprio = RicaricoDaPrezzo(prezzoListino, costoMedio);
     if (!proprio)
         return t;
-    if (ricarico.empty()) {
+    if (!ricarico) {
         t.ricarico = *proprio;
         t.ricaricoRiempito = true;
     }
     auto margineProprio = MargineDaRicarico(*proprio);
-    if (margine.empty() && margineProprio) {
+    if (!margine && margineProprio) {
         t.margine = *margineProprio;
         t.margineRiempito = true;
     }
@@ -96,9 +105,7 @@ crvPercentualiPrezzo crvRegolePrezzo::Tenute(const wxString& ricarico, const wxS
 }
 
 bool crvRegolePrezzo::IngressoCambiato(double prima, double dopo) {
-    // Well below any digit a price or a percentage shows, well above the few units of
-    // the last place that a text written with 15 digits and read back leaves.
-    return !(dopo == prima || std::fabs(dopo - prima) <= std::fabs(prima) * 1e-12);
+    return dopo != prima;
 }
 
 wxString crvRegolePrezzo::Mostrata(const wxString& memorizzata) {
@@ -123,8 +130,10 @@ std::optional<double> crvRegolePrezzo::ListinoCambiato(std::optional<double> nuo
                                                        double presente) {
     if (!nuovo)
         return nuovo;
-    // An empty field (0) still gets the 0 computed for it.
-    if (presente != 0 && !IngressoCambiato(presente, *nuovo))
+    // An empty field (0) still gets the 0 computed for it. A price worked back from its
+    // own markup differs from it by a few units of the last place of the arithmetic
+    // alone, far below any digit a price shows.
+    if (presente != 0 && std::fabs(*nuovo - presente) <= std::fabs(presente) * 1e-12)
         return std::nullopt;
     return nuovo;
 }

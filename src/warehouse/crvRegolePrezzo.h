@@ -69,9 +69,14 @@ public:
     // would make the list price the cost at the first rule that runs.
     static crvPercentualiPrezzo Tenute(const wxString& ricarico, const wxString& margine,
                                        double prezzoListino, double costoMedio);
+    // The same from the numbers stored, none for NULL or an empty text.
+    static crvPercentualiPrezzo Tenute(std::optional<double> ricarico,
+                                       std::optional<double> margine, double prezzoListino,
+                                       double costoMedio);
     // Whether an input of the rules, held as `prima`, now stands for another value. A
-    // value typed again as it stood, or one that differs from it only by the double's
-    // rounding of the text that held it, is no change: no rule runs for it.
+    // value typed again as it stood is no change: no rule runs for it. Any other value
+    // is one, to its last digit: what the rules read is the number held, never a text
+    // that stood for it.
     static bool IngressoCambiato(double prima, double dopo);
     // A stored markup or margin as its field shows it: with "%g"; a text that is no
     // number (empty, NULL) as it is.

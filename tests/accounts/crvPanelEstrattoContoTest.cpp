@@ -67,6 +67,14 @@ protected:
         }
         return v;
     }
+    // Each row's "Dare" and "Avere" as their cells draw them, joined by '|'.
+    std::vector<wxString> Disegnate(P* p) {
+        std::vector<wxString> v;
+        for (int r = 0; r < p->Griglia()->GetNumberRows(); ++r)
+            v.push_back(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_DARE, Cartella()) + "|" +
+                        crvTest::TestoDisegnato(p->Griglia(), r, P::COL_AVERE, Cartella()));
+        return v;
+    }
     static std::vector<wxString> Totali(P* p) {
         return {p->GetSaldoPrecedente(), p->GetDare(), p->GetAvere(), p->GetSaldo()};
     }
@@ -93,7 +101,7 @@ TEST_F(crvPanelEstrattoContoTest, CustomerListOpensTheStatementOfItsRowAndGetsIt
     EXPECT_EQ(m_frame->PanelMostrato(), Estratto());
     EXPECT_EQ(Estratto()->Modo(), MODO_LISTA_CLIENTE);
     EXPECT_EQ(Estratto()->Titolo(), "Estratto conto D'Amico");
-    EXPECT_EQ(Righe(Estratto()), std::vector<wxString>{"10/01/2015|Vendita|7|2015|12.5|"});
+    EXPECT_EQ(Righe(Estratto()), std::vector<wxString>{"10/01/2015|Vendita|7|2015|12.50|"});
     std::vector<wxString> attesi = {"Saldo precedente    0.00", "Dare    12.50", "Avere    0.00",
                                     "Saldo    12.50"};
     EXPECT_EQ(Totali(Estratto()), attesi);
@@ -112,10 +120,12 @@ TEST_F(crvPanelEstrattoContoTest, CustomerListOpensTheStatementOfItsRowAndGetsIt
 
 TEST_F(crvPanelEstrattoContoTest, DateRangeSplitsBalanceBroughtForwardAndMovements) {
     Movimenti();
-    const wxString V3 = "|Vendita|3|2015|7.0|", V1 = "10/01/2015|Vendita|1|2015|100.0|",
-                   P1 = "20/01/2015|Contanti|1|2015||30.0", P2 = "01/02/2015|Bonifico|1|2015||20.0",
-                   V2 = "03/02/2015|Vendita|2|2015|50.5|", P5 = "01/03/2015|Assegno|1|2015||10.0",
-                   V4 = "15/03/2015|Vendita|4|2015|0.0|";
+    // The amounts' cells hold them as they are drawn, two decimals.
+    const wxString V3 = "|Vendita|3|2015|7.00|", V1 = "10/01/2015|Vendita|1|2015|100.00|",
+                   P1 = "20/01/2015|Contanti|1|2015||30.00",
+                   P2 = "01/02/2015|Bonifico|1|2015||20.00",
+                   V2 = "03/02/2015|Vendita|2|2015|50.50|", P5 = "01/03/2015|Assegno|1|2015||10.00",
+                   V4 = "15/03/2015|Vendita|4|2015|0.00|";
     const struct {
         const char* inizio;
         const char* fine;
@@ -294,15 +304,9 @@ TEST_F(crvPanelEstrattoContoTest, EveryStoredFormIsReadAsTheNumberItShows) {
     Pagamento(4, "2015-03-20", "Contanti", 2.5);
     P* p = Apri();
     ASSERT_EQ(p->Griglia()->GetNumberRows(), 7);
-    const char* const disegnate[][2] = {{"12.50", ""}, {"", "10.25"}, {"12.50", ""}, {"", ""},
-                                        {"", "12.50"}, {"2.50", ""},  {"", "2.50"}};
-    for (int r = 0; r < 7; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_DARE, Cartella()),
-                  disegnate[r][0]);
-        EXPECT_EQ(crvTest::TestoDisegnato(p->Griglia(), r, P::COL_AVERE, Cartella()),
-                  disegnate[r][1]);
-    }
+    const std::vector<wxString> disegnate = {"12.50|", "|10.25", "12.50|", "|",
+                                             "|12.50", "2.50|",  "|2.50"};
+    EXPECT_EQ(Disegnate(p), disegnate);
     const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    27.50",
                                          "Avere    25.25", "Saldo    2.25"};
     EXPECT_EQ(Totali(p), tutti);
@@ -317,6 +321,44 @@ TEST_F(crvPanelEstrattoContoTest, EveryStoredFormIsReadAsTheNumberItShows) {
     crvTest::Digita(p->DataInizio(), "01/02/2015");
     const std::vector<wxString> dal = {"Saldo precedente    2.25", "Dare    15.00",
                                        "Avere    15.00", "Saldo    2.25"};
+    EXPECT_EQ(Totali(p), dal);
+}
+
+// An older file's texts with thousands marks ("1.234,56", as typed into a field of an
+// earlier version) are the numbers a field reads from them: each cell holds and draws the
+// number with two decimals, and the totals, the balance brought forward too, are the sums
+// of the cells, on screen and on paper.
+TEST_F(crvPanelEstrattoContoTest, ThousandsMarksAreReadAsAFieldReadsThem) {
+    InserisciCliente(1, "D'Amico");
+    Vendita(1, 1, 1, "2015-01-10", "1.234,56");
+    Pagamento(1, "2015-01-20", "Contanti", "1.000,00");
+    Vendita(2, 1, 2, "2015-02-10", "5.000,5");
+    Pagamento(2, "2015-02-20", "Bonifico", "12.345");
+    Pagamento(2, "2015-02-21", "Assegno", "-1.000,00");
+    P* p = Apri();
+    const std::vector<wxString> righe = {
+        "10/01/2015|Vendita|1|2015|1234.56|", "20/01/2015|Contanti|1|2015||1000.00",
+        "10/02/2015|Vendita|2|2015|5000.50|", "20/02/2015|Bonifico|2|2015||12.35",
+        "21/02/2015|Assegno|2|2015||-1000.00"};
+    EXPECT_EQ(Righe(p), righe);
+    const std::vector<wxString> disegnate = {"1234.56|", "|1000.00", "5000.50|", "|12.35",
+                                             "|-1000.00"};
+    EXPECT_EQ(Disegnate(p), disegnate);
+    const std::vector<wxString> tutti = {"Saldo precedente    0.00", "Dare    6235.06",
+                                         "Avere    12.35", "Saldo    6222.71"};
+    EXPECT_EQ(Totali(p), tutti);
+    {
+        const std::vector<crvPaginaPdf> pagine = Stampata(p);
+        ASSERT_EQ(pagine.size(), 1u);
+        for (const char* t :
+             {"1234.56", "1000.00", "5000.50", "Dare 6235.06", "Avere 12.35", "Saldo 6222.71"})
+            EXPECT_TRUE(pagine[0].Contiene(t)) << t << "\n" << pagine[0].Testo();
+        for (const char* t : {"1.234,56", "1.000,00", "1.23", "6.23"})
+            EXPECT_FALSE(pagine[0].Trova(t)) << t << "\n" << pagine[0].Testo();
+    }
+    crvTest::Digita(p->DataInizio(), "01/02/2015");
+    const std::vector<wxString> dal = {"Saldo precedente    234.56", "Dare    5000.50",
+                                       "Avere    -987.65", "Saldo    6222.71"};
     EXPECT_EQ(Totali(p), dal);
 }
 

@@ -6,6 +6,7 @@
 #include "db/crvSchema.h"
 #include "db/crvSchemaVersione40.h"
 #include "db/crvSegnalatoreErrori.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "support/crvLimiteFile.h"
 #include "support/crvTestFile.h"
 #include "documents/sales/crvTestPreventivi.h"
@@ -55,7 +56,7 @@ class crvLimiteDimensioneFileFiglio : public crvTestPreventivi {};
 } // namespace
 
 namespace {
-enum { DESCR = 2, QTA = 4, PREZZO = 6 }; // columns of the quote's rows
+enum { CODICE = 1, DESCR = 2, QTA = 4, PREZZO = 6 }; // columns of the quote's rows
 
 // Where the limit stops the save: rows that need pages beyond the file's end, under a
 // limit that many pages past its size; a limit of one byte stops the journal's first
@@ -202,6 +203,14 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_SalvataggioOltreIlLimite) {
     }
 }
 
+namespace {
+// What a box says of a write whose undo the disk refused too.
+const wxString DA_RIAPRIRE = wxString::FromUTF8(
+    "Non è stato salvato nulla, ma il file non ha potuto essere riportato com'era prima: lo "
+    "sarà alla prossima apertura. Chiudere il programma; fino ad allora non è possibile "
+    "salvare nulla in questo file.");
+} // namespace
+
 // Run by a test below, in a process started with the signal at its default: a limit
 // below the size the file already has. The reset of the stock rewrites the products'
 // pages; its commit is refused at the first page past the limit, and so is its undo,
@@ -272,13 +281,9 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
             ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
             const crvBoxMostrato box = crvTestDialoghi::Get().Ultimo();
             EXPECT_EQ(box.titolo, "Errore DB");
-            EXPECT_EQ(box.testo,
-                      wxString::FromUTF8(
-                          "Errore durante l'azzeramento delle quantita': il disco è pieno.\n"
-                          "Non è stato salvato nulla, ma il file non ha potuto essere "
-                          "riportato com'era prima: lo sarà alla prossima apertura. Chiudere "
-                          "il programma; fino ad allora non è possibile salvare nulla in "
-                          "questo file."));
+            EXPECT_EQ(box.testo, wxString::FromUTF8("Errore durante l'azzeramento delle "
+                                                    "quantita': il disco è pieno.\n") +
+                                     DA_RIAPRIRE);
             // While the box was up: the journal beside the file, and with it the file
             // as it was before the reset.
             EXPECT_FALSE(giornaleAlBox.empty());
@@ -294,13 +299,32 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
             ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u)
                 << crvTestDialoghi::Get().Mostrati()[0].testo;
             EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(
-                wxString::FromUTF8("il disco è pieno.\nNon è stato salvato nulla, ma il file "
-                                   "non ha potuto essere riportato com'era prima: lo sarà "
-                                   "alla prossima apertura. Chiudere il programma; fino ad "
-                                   "allora non è possibile salvare nulla in questo file.")))
+                wxString::FromUTF8("il disco è pieno.\n") + DA_RIAPRIRE))
                 << crvTestDialoghi::Get().Ultimo().testo;
             EXPECT_EQ(Preventivo(), e);
             EXPECT_TRUE(m_frame->m_modificato);
+            EXPECT_TRUE(Byte(file) == fileDopo);
+            EXPECT_TRUE(Byte(file + "-journal") == giornaleDopo);
+
+            // A product looked for by its code: the same words alone.
+            crvTestDialoghi::Get().Azzera();
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Cambia(e->m_grigliaRighe, 0, CODICE, "P001");
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, DA_RIAPRIRE);
+
+            // Back to the list: its reload is refused too, and its box says only that,
+            // not the list's statement.
+            crvTestDialoghi::Get().Azzera();
+            crvTestDialoghi::Get().Rispondi(wxID_YES);
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+            Premi(e->m_pulsanteAnnulla);
+            EXPECT_EQ(Preventivo(), nullptr);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 2u);
+            const crvBoxMostrato lista = crvTestDialoghi::Get().Ultimo();
+            EXPECT_EQ(lista.titolo, "Errore db");
+            EXPECT_EQ(lista.testo, DA_RIAPRIRE);
             EXPECT_TRUE(Byte(file) == fileDopo);
             EXPECT_TRUE(Byte(file + "-journal") == giornaleDopo);
         }
@@ -318,10 +342,11 @@ TEST_F(crvLimiteDimensioneFileFiglio, DISABLED_AnnullamentoOltreIlLimite) {
         EXPECT_EQ(Shell(file, GIACENZE, true), prima);
         EXPECT_EQ(Shell(file, "SELECT count(*) FROM preventivi;", true),
                   std::to_string(preventivi) + "\n");
+        // Opened again, the list reads the file without a word.
         ASSERT_TRUE(m_frame->m_db->Apri(file));
-        crvTestDialoghi::Get().Rispondi(wxID_YES);
-        Premi(e->m_pulsanteAnnulla);
-        EXPECT_EQ(Preventivo(), nullptr);
+        ListaPreventivi()->Aggiorna();
+        EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+        EXPECT_EQ(ListaPreventivi()->Griglia()->GetNumberRows(), int(preventivi));
     }
 }
 
@@ -531,9 +556,9 @@ class crvLimiteDimensioneFileTest : public crvTestAmbiente {};
 // (-1: killed by a signal, SIGXFSZ in the middle of a write), on `display` ("": an X
 // server of its own).
 void EseguiFiglio(const std::string& nome, const std::string& display) {
-    crvProcessoProva figlio(ComeDaShell({ProgrammaTest(), "--gtest_also_run_disabled_tests",
-                                         "--gtest_filter=" + nome}),
-                            {{"CORVANE_TEST_DISPLAY", display}});
+    crvProcessoProva figlio(
+        ComeDaShell({ProgrammaTest(), "--gtest_also_run_disabled_tests", "--gtest_filter=" + nome}),
+        {{"CORVANE_TEST_DISPLAY", display}});
     ASSERT_TRUE(figlio.Avviato());
     figlio.Ingresso(std::string());
     EXPECT_EQ(figlio.Attendi(240000), 0) << figlio.Uscita();

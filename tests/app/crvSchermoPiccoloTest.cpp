@@ -11,6 +11,7 @@
 #include "controls/crvTestoEtichetta.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvPanelOperazioniScontrini.h"
+#include "documents/crvPanelOperazioniDocumento.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/app.h>
@@ -578,6 +579,112 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_LaRicercaDelloScontrinoMostraIProdotti)
 }
 
 namespace {
+// The screen's pixels inside `area` (in `w`'s client coordinates), as the user sees them.
+wxImage PixelDi(wxWindow* w, const wxRect& area) {
+    const wxPoint inizio = w->ClientToScreen(area.GetTopLeft());
+    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XImage* x = XGetImage(d, DefaultRootWindow(d), inizio.x, inizio.y, unsigned(area.width),
+                          unsigned(area.height), AllPlanes, ZPixmap);
+    wxImage immagine(area.width, area.height);
+    if (!x)
+        return immagine;
+    for (int r = 0; r < area.height; ++r)
+        for (int c = 0; c < area.width; ++c) {
+            const unsigned long p = XGetPixel(x, c, r);
+            immagine.SetRGB(c, r, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
+        }
+    XDestroyImage(x);
+    return immagine;
+}
+
+// How many pixels of the image differ from the colour: the ink drawn on a cell's ground.
+int Inchiostro(const wxImage& immagine, const wxColour& fondo) {
+    int n = 0;
+    for (int r = 0; r < immagine.GetHeight(); ++r)
+        for (int c = 0; c < immagine.GetWidth(); ++c)
+            n += immagine.GetRed(c, r) != fondo.Red() || immagine.GetGreen(c, r) != fondo.Green() ||
+                 immagine.GetBlue(c, r) != fondo.Blue();
+    return n;
+}
+
+// The inside of a cell in the grid window's pixels, clear of its lines and of the
+// cursor's frame.
+wxRect DentroLaCella(wxGrid* g, int riga, int colonna) {
+    wxRect r = g->CellToRect(riga, colonna);
+    r.SetPosition(g->CalcScrolledPosition(r.GetPosition()));
+    return r.Deflate(4);
+}
+} // namespace
+
+// A description longer than its column stays in its cell: the empty cell beside it
+// ("Unita' misura") shows nothing of it, so it never reads as a unit. Every editor's
+// rows grid, a new row typed into as the user does.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_UnaDescrizioneLungaRestaNellaSuaCella) {
+    crvPortaSeriale::ImpostaDispositivo(2, Percorso("nessuna-porta").ToStdString());
+    const wxString descrizione =
+        "Viti acciaio 6x4 (conf. 100) zincate a caldo per lamiera, scatola da cento pezzi";
+    int provati = 0;
+    const auto prova = [&](crvFramePrincipale* f, const char* nome) {
+        crvPanelOperazioniDocumento* editor =
+            dynamic_cast<crvPanelOperazioniDocumento*>(f->PanelMostrato());
+        ASSERT_TRUE(editor);
+        wxGrid* g = editor->m_grigliaRighe;
+        ASSERT_TRUE(g && editor->m_pulsanteNuovaRiga);
+        crvTest::MostraScheda(g);
+        Disposto(editor, nome);
+        crvTest::PremiPulsante(editor->m_pulsanteNuovaRiga);
+        Attendi();
+        const int colonna = crvTest::CercaColonna(g, "Descrizione");
+        ASSERT_GE(colonna, 0);
+        ASSERT_GT(g->GetNumberRows(), 0);
+        const int riga = g->GetNumberRows() - 1;
+        crvTest::DigitaInCella(g, riga, colonna, descrizione);
+        ASSERT_EQ(g->GetCellValue(riga, colonna), descrizione);
+        ASSERT_LT(colonna + 1, g->GetNumberCols());
+        // A text of its own beside leaves nothing for the description to run into.
+        if (!g->GetCellValue(riga, colonna + 1).empty())
+            return;
+        ASSERT_GT(g->GetTextExtent(descrizione).x, g->GetColSize(colonna))
+            << "the description fits its column: too short to show the fault";
+        g->MakeCellVisible(riga, colonna + 1);
+        Disposto(editor, nome);
+        const wxRect propria = DentroLaCella(g, riga, colonna);
+        const wxRect accanto = DentroLaCella(g, riga, colonna + 1);
+        ASSERT_TRUE(wxRect(g->GetGridWindow()->GetClientSize()).Contains(accanto))
+            << "the cell beside is not in view";
+        // Drawn once both cells show their ground, the description's with its text on it.
+        const wxColour fondo = g->GetCellBackgroundColour(riga, colonna);
+        const wxColour fondoAccanto = g->GetCellBackgroundColour(riga, colonna + 1);
+        const auto disegnate = [&] {
+            const int area = propria.width * propria.height;
+            const int inchiostro = Inchiostro(PixelDi(g->GetGridWindow(), propria), fondo);
+            return inchiostro > 0 && inchiostro < area / 2 &&
+                   Inchiostro(PixelDi(g->GetGridWindow(), accanto), fondoAccanto) < area / 2;
+        };
+        const wxLongLong limite = wxGetLocalTimeMillis() + 5000;
+        while (!disegnate() && wxGetLocalTimeMillis() < limite)
+            Attendi();
+        ASSERT_TRUE(disegnate()) << "the cells are never drawn";
+        crvTest::Fotografa(wxString("long description in the ") + nome);
+        EXPECT_EQ(Inchiostro(PixelDi(g->GetGridWindow(), accanto), fondoAccanto), 0)
+            << "the description runs on into \"" << g->GetColLabelValue(colonna + 1) << "\"";
+        ++provati;
+    };
+    for (const crvSchermoDaAprire& e : Editor()) {
+        // The sales note takes its rows through a box of its own, never typed in its grid.
+        if (e.anagrafica || std::string(e.nome) == "sales note")
+            continue;
+        SCOPED_TRACE(e.nome);
+        crvFramePrincipale* f = Apri();
+        e.apri(f);
+        Attendi();
+        prova(f, e.nome);
+        Chiudi(f);
+    }
+    EXPECT_GE(provati, 5);
+}
+
+namespace {
 // The most common laptop screen, under a window manager as a desktop shows it.
 void InUnoSchermo1366x768(const std::string& figlio) {
     crvTest::InUnoSchermo("crvSchermoPiccoloFiglio.DISABLED_" + figlio, "1366x768");
@@ -614,4 +721,8 @@ TEST(crvSchermoPiccolo, A1366x768IlTitoloDelloEstrattoContoSiVedeIntero) {
 
 TEST(crvSchermoPiccolo, A1366x768LaRicercaDelloScontrinoMostraIProdotti) {
     InUnoSchermo1366x768("LaRicercaDelloScontrinoMostraIProdotti");
+}
+
+TEST(crvSchermoPiccolo, A1366x768UnaDescrizioneLungaRestaNellaSuaCella) {
+    InUnoSchermo1366x768("UnaDescrizioneLungaRestaNellaSuaCella");
 }

@@ -1,6 +1,8 @@
 #include "common/crvTabellaEtichette.h"
 #include "accounts/crvTabellaResoconto.h"
+#include "common/crvElementiPanel.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/vardoGrigliaSelezione.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include "support/crvTestFinestra.h"
 #include <functional>
@@ -87,6 +89,16 @@ TEST_F(crvTabellaEtichetteTest, ColumnAddedAfterLabelsKeepsThem) {
     wxGrid* griglia = Griglia(query);
     ASSERT_EQ(griglia->GetNumberCols(), 4);
     const wxString attese[] = {"Codice", "Nome", "Citta'", ""};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(griglia->GetColLabelValue(c), attese[c]) << c;
+}
+
+// A selection grid made with a table of the toolkit's own shows no label where none is
+// given, before the last label and after it.
+TEST_F(crvTabellaEtichetteTest, NewSelectionGridShowsNoLetter) {
+    wxGrid* griglia = crvNuovaGrigliaSelezione(m_pannello, {"", "Descrizione", "", ""});
+    ASSERT_EQ(griglia->GetNumberCols(), 4);
+    const wxString attese[] = {"", "Descrizione", "", ""};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(griglia->GetColLabelValue(c), attese[c]) << c;
 }

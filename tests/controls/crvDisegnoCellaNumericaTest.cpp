@@ -39,6 +39,9 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         // A text an older file keeps with a comma is the number it shows.
         {"12,50", 2, "12.50"},        {"1,5", 2, "1.50"},          {"-0,945", 2, "-0.95"},
         {" 7,25 ", 4, "7.2500"},
+        // Points before a comma are thousands marks, as a field reads them.
+        {"1.234,56", 2, "1234.56"},   {"-1.000,00", 2, "-1000.00"}, {"1.234,56", INTERO, "1234.56"},
+        {"1.234.567,5", QUANTITA, "1234567.50"}, {"12.345", 4, "12.3450"},
         // Amounts to the cent half up on their decimal value; quantities as "%.2f".
         {"2.675", 2, "2.68"},         {"0.945", 2, "0.95"},        {"-0.945", 2, "-0.95"},
         {"70.125", 2, "70.13"},       {"0.994999", 2, "0.99"},     {"-0.004", 2, "0.00"},
@@ -50,7 +53,7 @@ TEST(crvDisegnoCellaNumerica, IlTestoEIlNumeroMemorizzatoConLeSueCifre) {
         {"33.3333", INTERO, "33.3333"},
         // What is not a stored number is drawn as it is.
         {"", 2, ""},                  {"", INTERO, ""},            {"12abc", 2, "12abc"},
-        {"1,5,0", 2, "1,5,0"},        {"1.234,56", 2, "1.234,56"}, {"inf", 2, "inf"},
+        {"1,5,0", 2, "1,5,0"},        {"inf", 2, "inf"},
         {"nan", 4, "nan"},            {"-", 2, "-"},               {"1e999", 2, "1e999"},
         {"0x10", INTERO, "0x10"},     {"12 3", 2, "12 3"},         {"\xe2\x82\xac 5", 2, "\xe2\x82\xac 5"},
     };
@@ -128,10 +131,13 @@ std::vector<Colonna> Righe(int sconti) {
     return v;
 }
 
-// The editor's warehouse search: its costs and list prices are amounts, as every amount
-// in a cell (`ordine` 1 where the rows grid has a column of the same label).
+// The editor's warehouse search: its stock and VAT drawn as the product list draws them,
+// its costs and list prices amounts, as every amount in a cell (`ordine` 1 where the rows
+// grid has a column of the same label).
 std::vector<Colonna> ConRicerca(std::vector<Colonna> v, bool costoMedio = true,
                                 bool listino = true) {
+    v.push_back({"Quantita'", QUANTITA, 1});
+    v.push_back({"Iva%", QUANTITA, 1});
     v.push_back({"Prezzo d'acquisto", 2});
     if (costoMedio)
         v.push_back({"Costo medio", 2});
@@ -184,7 +190,8 @@ const std::vector<Schermo>& Schermi() {
           {"Costo medio totale", 2}, {"Costo medio tot. ivato", 2}, {"Listino 1", 2},
           {"Listino 2", 2}, {"Listino 3", 2}}},
         {"label queue", [](F* f) { Lista(f, P::ID_STAMPA_ETICHETTE); },
-         {{"Prezzo unitario", 2}}},
+         {{"Prezzo unitario", 2}, {"Quantita'", QUANTITA}, {"Prezzo d'acquisto", 2},
+          {"Costo medio", 2}, {"Prezzo listino", 2}}},
         {"products to reorder", [](F* f) { f->ApriPanelProdottiDaOrdinareDaMagazzino(); },
          {{"Q.ta posseduta", 2}, {"Q.ta minima", 2}, {"Costo acquisto", 2}}},
         {"stock view", [](F* f) { f->ApriPanelVisualizzaListaMagazzinoDaMagazzino(); },
@@ -237,12 +244,14 @@ const std::vector<Schermo>& Schermi() {
              f->ApriPanelOperazioniVenditeDaVendite(MODO_NUOVO, "-1", true, "", "", "", "");
          },
          [] {
-             // The costs' grid shows prices and totals with two decimals.
+             // The costs' grid shows prices and totals with two decimals; it comes after
+             // the search, whose stock and VAT are the second of their labels.
              std::vector<Colonna> v = ConRicerca(ConPagamenti(Righe(2)));
              for (const char* e : {"Prezzo unitario", "Totale", "Totale ivato"})
                  v.push_back({e, 2, 1});
-             v.push_back({"Quantita'", 2, 1});
-             for (const char* e : {"Iva%", "Sconto", "Sconto2"})
+             v.push_back({"Quantita'", 2, 2});
+             v.push_back({"Iva%", INTERO, 2});
+             for (const char* e : {"Sconto", "Sconto2"})
                  v.push_back({e, INTERO, 1});
              return v;
          }()},
@@ -255,13 +264,17 @@ const std::vector<Schermo>& Schermi() {
              crvTestDialoghi::Get().Rispondi(wxID_OK);
              f->ApriPanelOperazioniScontriniDaScontrini(MODO_NUOVO, "-1");
          },
-         {{"Quantita'", 2}, {"Prezzo unitario", 2}, {"Sconto", 2}, {"Totale", 2}}},
+         {{"Quantita'", 2}, {"Prezzo unitario", 2}, {"Sconto", 2}, {"Totale", 2},
+          // Its warehouse search.
+          {"Quantita'", QUANTITA, 1}, {"Prezzo d'acquisto", 2}, {"Costo medio", 2},
+          {"Prezzo listino", 2}}},
         {"supply", [](F* f) { f->ApriPanelOperazioniFornitureDaForniture(MODO_NUOVO, "-1"); },
          {{"Quantita'", 4}, {"Iva%", INTERO}, {"Prezzo base", 4}, {"Sconto", 4},
           {"Prezzo unitario", 4}, {"Totale", 4}, {"Costo medio", 4}, {"Prezzo listino 1", 4},
           {"Prezzo listino 2", 4}, {"Prezzo listino 3", 4}, {"Margine %", INTERO},
           {"Ricarico", INTERO}, {"Importo", 2}, {"Importo saldato", 2},
           // Its warehouse search, beside the rows' columns of the same labels.
+          {"Quantita'", QUANTITA, 1}, {"Iva%", QUANTITA, 1},
           {"Prezzo d'acquisto", 2}, {"Costo medio", 2, 1}, {"Prezzo listino", 2},
           {"Prezzo listino 2", 2, 1}, {"Prezzo listino 3", 2, 1}}},
     };
@@ -355,7 +368,9 @@ TEST_F(crvGriglieNumeriTest, OgniColonnaNumericaDisegnaIlNumeroMemorizzato) {
             if (!t)
                 continue;
             for (const Valore& v : VALORI) {
-                const char* atteso = c.decimali == 2 ? v.due : c.decimali == 4 ? v.quattro : v.intero;
+                const char* atteso = c.decimali == 2 || c.decimali == QUANTITA ? v.due
+                                     : c.decimali == 4                          ? v.quattro
+                                                                                : v.intero;
                 EXPECT_EQ(crvTest::TestoDisegnatoPer(t->griglia, t->colonna, v.memorizzato,
                                                      Cartella())
                               .utf8_string(),

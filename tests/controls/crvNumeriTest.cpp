@@ -1,4 +1,5 @@
 #include "controls/crvNumeri.h"
+#include "controls/vardoTastiNumerici.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,32 @@ TEST(crvNumeri, LeggiRealePrendeIlNumeroIniziale) {
     };
     for (const auto& c : casi)
         EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(c.testo), c.atteso) << '"' << c.testo << '"';
+}
+
+// A text with points before a comma reads as the number a field holds once that text is
+// typed or pasted into it: the points are thousands marks, the comma the decimal mark.
+// A point alone, or a comma alone, is the decimal mark.
+TEST(crvNumeri, UnTestoMemorizzatoSiLeggeComeDigitatoInUnCampo) {
+    struct {
+        const char* testo;
+        double atteso;
+    } casi[] = {
+        {"1.234,56", 1234.56},  {"-1.000,00", -1000},     {"1.234.567,891", 1234567.891},
+        {"12.345", 12.345},     {"12,345", 12.345},       {"2,5", 2.5},
+        {".5,25", 5.25},        {"1.000,5 EUR", 1000.5},  {"0.012,50", 12.5},
+        {"1.2.3", 1.2},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(c.testo), c.atteso);
+        const wxString testo(c.testo);
+        const wxString numero = testo.BeforeFirst(' ');
+        if (numero.Freq('.') > 1 && !numero.Contains(","))
+            continue; // a field refuses a second decimal point
+        const vardoTastiNumerici::Inserimento campo =
+            vardoTastiNumerici::Inserisci("", numero, "", true, true);
+        EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(campo.testo), c.atteso) << campo.testo;
+    }
 }
 
 TEST(crvNumeri, LeggiInteroPrendeIlNumeroIniziale) {

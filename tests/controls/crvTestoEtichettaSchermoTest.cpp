@@ -153,6 +153,78 @@ TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_ITotaliDelleListeStannoSuUnaRiga
     }
 }
 
+// Totals long enough to take a second row give it back when a search leaves short
+// ones: the totals stand in one row again and the grid is as tall as before, with no
+// empty band under the totals.
+TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_ITotaliTornanoSuUnaRigaDopoUnaRicerca) {
+    const struct {
+        const char* nome;
+        std::function<void(F*)> apri;
+        const char* tabella;
+        bool fornitore;
+    } liste[] = {
+        {"pro-forma sales", [](F* f) { f->ApriPanelVenditeDaPrincipale(); }, "vendite", false},
+        {"invoices", [](F* f) { f->ApriPanelFattureDaPrincipale(); }, "fatture", false},
+        {"supplies", [](F* f) { f->ApriPanelFornitureDaPrincipale(); }, "forniture", true},
+        {"outgoing documents", [](F* f) { f->ApriPanelUsciteDaPrincipale(); }, "uscite", true},
+    };
+    for (const char* t : {"clienti", "fornitori"})
+        ASSERT_TRUE(m_db->Esegui(wxString("INSERT INTO ") + t +
+                                 " (id, ragione_sociale) VALUES (2, 'Grande'), (3, 'Piccolo')"));
+    for (const auto& c : liste) {
+        const wxString parte = c.fornitore ? "id_fornitore" : "id_cliente";
+        ASSERT_TRUE(m_db->Esegui(
+            wxString("INSERT INTO ") + c.tabella + " (numero, anno, " + parte +
+            ", data, totale_ie, totale_ic, importo_saldato) VALUES (100, strftime('%Y', 'now'), "
+            "2, date('now'), 123456789012.34, 150617282595.05, 0), (101, strftime('%Y', "
+            "'now'), 3, date('now'), 1, 1.22, 0)"));
+    }
+    ASSERT_TRUE(m_db->Esegui("UPDATE vendite SET ricavi = totale_ie WHERE numero >= 100"));
+    for (const char* sql :
+         {"UPDATE forniture SET scaricato = 0", "UPDATE uscite SET scaricato = 0"})
+        ASSERT_TRUE(m_db->Esegui(sql));
+
+    for (const auto& c : liste) {
+        SCOPED_TRACE(c.nome);
+        F* f = Apri();
+        c.apri(f);
+        crvTest::Attendi();
+        crvPanelListaDocumenti* l = dynamic_cast<crvPanelListaDocumenti*>(f->PanelMostrato());
+        ASSERT_TRUE(l);
+        // The party's name, as its search field is in every such list.
+        wxTextCtrl* nome = l->CampoFiltro(2);
+        ASSERT_TRUE(nome);
+        const auto unaRiga = [&] {
+            for (size_t i = 1; l->Totale(i); ++i)
+                if (l->Totale(i)->GetPosition().y != l->Totale(0)->GetPosition().y)
+                    return false;
+            return true;
+        };
+        crvTest::Digita(nome, "Piccolo");
+        crvTest::PremiPulsante(l->PulsanteMostraTotali());
+        EXPECT_EQ(crvTest::AttendiDisposta(l), "");
+        ASSERT_EQ(l->Griglia()->GetNumberRows(), 1);
+        ASSERT_TRUE(unaRiga()) << "short totals take two rows";
+        const int altezza = l->Griglia()->GetSize().y;
+
+        for (int i = 0; i < 7; ++i)
+            crvTest::PremiTasto(nome, WXK_BACK);
+        EXPECT_EQ(crvTest::AttendiDisposta(l), "");
+        ASSERT_EQ(l->Griglia()->GetNumberRows(), 14);
+        ASSERT_FALSE(unaRiga()) << "long totals fit one row: nothing to show";
+        EXPECT_LT(l->Griglia()->GetSize().y, altezza);
+
+        crvTest::Digita(nome, "Piccolo");
+        EXPECT_EQ(crvTest::AttendiDisposta(l), "");
+        ASSERT_EQ(l->Griglia()->GetNumberRows(), 1);
+        EXPECT_TRUE(unaRiga()) << "the totals keep their second row";
+        EXPECT_EQ(l->Griglia()->GetSize().y, altezza) << "a band stays empty under the totals";
+        EXPECT_EQ(FuoriPosto(l), "");
+        crvTest::Fotografa(wxString(c.nome) + " with short totals again");
+        Chiudi(f);
+    }
+}
+
 // The centred total under the receipts, the quotes and the FVS invoices stays under
 // the middle of the list when a search changes it.
 TEST_F(crvTestoEtichettaSchermoFiglio, DISABLED_IPiediDelleListeRestanoAlCentro) {
@@ -230,5 +302,11 @@ TEST(crvTestoEtichettaSchermo, A1366x768IPiediDelleListeRestanoAlCentro) {
 TEST(crvTestoEtichettaSchermo, A1366x768IlTotaleDelleProvvigioniRestaAlCentro) {
     crvTest::InUnoSchermo(
         "crvTestoEtichettaSchermoFiglio.DISABLED_IlTotaleDelleProvvigioniRestaAlCentro",
+        "1366x768");
+}
+
+TEST(crvTestoEtichettaSchermo, A1366x768ITotaliTornanoSuUnaRigaDopoUnaRicerca) {
+    crvTest::InUnoSchermo(
+        "crvTestoEtichettaSchermoFiglio.DISABLED_ITotaliTornanoSuUnaRigaDopoUnaRicerca",
         "1366x768");
 }

@@ -7,7 +7,10 @@
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestVersioni.h"
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -72,6 +75,10 @@ protected:
         crvDatabase db;
         ASSERT_TRUE(Apri(db));
         ASSERT_TRUE(db.EseguiScript(sql)) << db.UltimoErrore();
+    }
+    static std::string Byte(const wxString& file) {
+        std::ifstream in(file.utf8_string(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     static void Rimuovi(const wxString& file) {
         if (wxFileName::FileExists(file))
@@ -300,6 +307,14 @@ TEST_F(crvAggiornamentoCatenaDbTest, RowsWrittenAtMiddleVersionsAreRewrittenByTh
          "SELECT totale || '|' || costo_medio || '|' || round(margine,10) || '|' || ricarico || "
          "'|' || prezzo_base FROM righe_forniture WHERE id=5",
          "20.0|10.0|33.3333333333|50.0|10.0"},
+        // Prices an earlier version kept as typed, with thousands marks: the figures are
+        // worked from 1234.56, not from 1.234.
+        {"8.14",
+         "INSERT INTO righe_forniture(id,id_fornitura,quantita,prezzo_unitario,prezzo_listino) "
+         "VALUES(7,3,'2','1.234,56','2.469,12');",
+         "SELECT totale || '|' || costo_medio || '|' || round(margine,10) || '|' || "
+         "round(ricarico,10) FROM righe_forniture WHERE id=7",
+         "2469.12|1234.56|50.0|100.0"},
         {"8.16", "INSERT INTO pagamenti_vendite VALUES(1,1,'5/3/2009','Bonifico',10,0,'7/3/2009');",
          "SELECT data || ':' || data_saldo FROM pagamenti_vendite", "5/3/2009:2009-03-07"},
         {"8.17",
@@ -544,4 +559,116 @@ TEST_F(crvAggiornamentoCatenaDbTest, TheProgramsOpeningBringsAVersion40FileToThe
     db.Chiudi();
     EXPECT_EQ(aggiornato, SchemaNuovo());
     EXPECT_EQ(Testo("SELECT data FROM fatture WHERE id=12"), "2009-03-05");
+}
+
+// Earlier versions ran a step's statements one by one, without a transaction: a file
+// left by one that stopped mid-step stands at the older version with the first
+// statements of the next step done. The opening counts a statement whose work is in
+// the file as done; a table or column there declared otherwise still stops it.
+TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrStopsByTheFile) {
+    const wxString collaboratori =
+        "CREATE TABLE collaboratori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200),"
+        "indirizzo VARCHAR(150),citta VARCHAR(50),cap VARCHAR(10),prov VARCHAR(10),cf "
+        "VARCHAR(20),pi VARCHAR(20),fax VARCHAR(30),tel VARCHAR(30),cell VARCHAR(30),email "
+        "VARCHAR(50),campo_aggiuntivo_testo1 VARCHAR(50),campo_aggiuntivo_testo2 VARCHAR(50),"
+        "campo_aggiuntivo_testo3 VARCHAR(50),campo_aggiuntivo_testo4 VARCHAR(50),categoria "
+        "VARCHAR(10),campo_aggiuntivo_data1 DATE);";
+    // Every statement of the step from `versione`, as the chain runs them.
+    auto TestoPasso = [](const wxString& versione) {
+        wxString testo;
+        for (const auto& passo : crvCatenaAggiornamenti())
+            if (passo.da == versione)
+                for (const auto& riga : passo.righe)
+                    for (const auto& istruzione : riga.istruzioni)
+                        testo += istruzione.sql;
+        return testo;
+    };
+    struct Caso {
+        const char* nome;
+        const char* versione;
+        wxString fatto;            // what the earlier version ran of the next step
+        const char* box;           // "" when the file opens
+        const char* sql = nullptr; // read at the end
+        const char* valore = nullptr;
+    };
+    const Caso casi[] = {
+        {"the column of 7.33->7.34 added", "7.33",
+         "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20) DEFAULT '';", ""},
+        {"the table of 8.44->8.45 made", "8.44", collaboratori, ""},
+        {"the first statement of 7.32->7.33, whose copy of the cost follows", "7.32",
+         "ALTER TABLE magazzino ADD costo_medio FLOAT DEFAULT '0';", "",
+         "SELECT group_concat(costo_medio) FROM magazzino", "12.5,0.75"},
+        {"the first of the two columns of 8.45->8.46", "8.45",
+         "ALTER TABLE forniture ADD scaricato BOOLEAN DEFAULT '0';", ""},
+        {"the first column of the whole chain, from 4.0", "4.0",
+         "ALTER TABLE clienti ADD campo_aggiuntivo_testo1 VARCHAR(50) DEFAULT '';", ""},
+        {"every statement of 8.13->8.14 run, one of them \"CREATE table\", only the version "
+         "left",
+         "8.13", TestoPasso("8.13"), ""},
+        {"a whole chain from 4.0, nothing done by hand", "4.0", "", ""},
+        {"the column there with another type", "7.33",
+         "ALTER TABLE righe_ordini_cliente ADD codice_barre INTEGER DEFAULT 0;",
+         "Errore durante l'aggiunta della colonna codice_barre alla tabella "
+         "righe_ordini_cliente: duplicate column name: codice_barre"},
+        {"the column there without its default", "7.33",
+         "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20);",
+         "Errore durante l'aggiunta della colonna codice_barre alla tabella "
+         "righe_ordini_cliente: duplicate column name: codice_barre"},
+        {"the table there with other columns", "8.44",
+         "CREATE TABLE collaboratori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200));",
+         "Errore durate la creazione della tabella collaboratori: table collaboratori already "
+         "exists"},
+        {"the table there with a column of another type", "8.44",
+         [&] {
+             wxString altra = collaboratori;
+             altra.Replace("campo_aggiuntivo_data1 DATE", "campo_aggiuntivo_data1 TEXT");
+             return altra;
+         }(),
+         "Errore durate la creazione della tabella collaboratori: table collaboratori already "
+         "exists"},
+    };
+    const Schema nuovo = SchemaNuovo();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Rimuovi(percorso);
+        visti.clear();
+        crvTestDialoghi::Get().Azzera();
+        CreaFile(c.versione);
+        if (!c.fatto.empty())
+            Esegui(c.fatto);
+        const std::string prima = Byte(percorso);
+
+        crvDatabase db;
+        crvAperturaDb apertura(db);
+        apertura.ImpostaOsservatore([&](int v, const wxString& t) { visti.emplace_back(v, t); });
+        wxString v;
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        const bool aperto = apertura.Apri(percorso, false, v);
+        db.Chiudi();
+        if (c.box[0] == '\0') {
+            EXPECT_TRUE(aperto);
+            EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::AGGIORNATO);
+            EXPECT_EQ(v, "8.47");
+            EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
+                << crvTestDialoghi::Get().Ultimo().testo;
+            EXPECT_EQ(PassiCompletati(), PassiDa(c.versione));
+            EXPECT_EQ(SchemaDi(percorso), nuovo);
+            if (c.sql)
+                EXPECT_EQ(Testo(c.sql), c.valore);
+        } else {
+            EXPECT_FALSE(aperto);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
+            EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo, c.box);
+            EXPECT_TRUE(PassiCompletati().empty());
+            // the file as the earlier version left it
+            EXPECT_EQ(Testo("SELECT versione FROM parametri_generali"), c.versione);
+            EXPECT_TRUE(Byte(percorso) == prima);
+        }
+        // the backups of the cases, one a day, would pile up beside the file
+        wxArrayString copie;
+        wxDir::GetAllFiles(wxFileName(percorso).GetPath(), &copie, "backup*", wxDIR_FILES);
+        for (const wxString& f : copie)
+            Rimuovi(f);
+    }
 }

@@ -59,6 +59,14 @@ TEST_F(crvFunzioniSqlTest, EveryStoredFormHasOneReadingInSqlAndInTheProgram) {
         {" 3abc", "text", "3.0", "3.0", "-3.0", 3},
         {"x", "text", "0.0", "0.0", "0.0", 0},
         {crvValore(), "null", "NULL", "NULL", "NULL", 0},
+        // Points before a comma are thousands marks, as in a field; a point alone is decimal.
+        {"1.234,56", "text", "1234.56", "1234.56", "-1234.56", 1234.56},
+        {"-1.000,00", "text", "-1000.0", "-1000.0", "-1000.0", -1000},
+        {"1.234.567,891", "text", "1234567.891", "1234567.89", "-1234567.89", 1234567.891},
+        {"12.345", "real", "12.345", "12.35", "-12.35", 12.345},
+        {"12,345", "text", "12.345", "12.35", "-12.35", 12.345},
+        {"2,5", "text", "2.5", "2.5", "-2.5", 2.5},
+        {"", "text", "0.0", "0.0", "0.0", 0},
     };
     long n = 0;
     for (const auto& c : casi) {
@@ -77,6 +85,11 @@ TEST_F(crvFunzioniSqlTest, EveryStoredFormHasOneReadingInSqlAndInTheProgram) {
         double reale = -1;
         ASSERT_TRUE(db->LeggiReale("SELECT x FROM t WHERE n=?", {n}, reale));
         EXPECT_EQ(reale, c.reale);
+        // The same reading of the value bound as it was given, a text kept as text.
+        wxString legato;
+        ASSERT_TRUE(db->LeggiTesto("SELECT IFNULL(CAST(crv_numero(?) AS TEXT),'NULL')",
+                                   {c.memorizzato}, legato));
+        EXPECT_EQ(legato, c.numero);
     }
     // No cents with a minus are still no cents: nothing settled never draws "-0.00".
     wxString zero;

@@ -149,6 +149,7 @@ TEST_F(crvRiscritturaRigheTest, SupplyRowsGetTheirFiguresAtFullPrecision) {
         {2, -5, 15, -10, -5, 0, 0},         // a negative price
         {2, 10, 0, 20, 10, kVecchio, -100}, // list price 0: the margin would divide by zero
         {"3,5", "2abc", nullptr, 7, 2, kVecchio, -100}, // texts read by their leading number
+        {"2", "1.234,56", "2.469,12", 2469.12, 1234.56, 50, 100}, // with thousands marks
         {nullptr, "", 15, 0, 0, 0, 0},
     };
     long long id = 1;

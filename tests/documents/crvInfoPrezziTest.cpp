@@ -40,13 +40,13 @@ TEST_F(crvInfoPrezziTest, UltimoPrezzoDelProdottoEsatto) {
     ASSERT_EQ(p.size(), chiavi.size());
     struct Atteso {
         const char *ultimo, *listino;
-    } attesi[] = {{"6.5", "9.0"}, {"99.0", "3.0"}, {"0", "0"}, {"6.5", "9.0"}, {"77.0", "0"}};
+    } attesi[] = {{"6.50", "9.00"}, {"99.00", "3.00"}, {"0.00", "0.00"}, {"6.50", "9.00"}, {"77.00", "0.00"}};
     for (size_t i = 0; i < chiavi.size(); ++i) {
         EXPECT_EQ(p[i].ultimo, attesi[i].ultimo) << i;
         EXPECT_EQ(p[i].listino, attesi[i].listino) << i;
     }
-    EXPECT_EQ(p[2].medio, "0");
-    EXPECT_EQ(p[2].acquisto, "0");
+    EXPECT_EQ(p[2].medio, "0.00");
+    EXPECT_EQ(p[2].acquisto, "0.00");
 }
 
 // The latest invoice is the one of the greatest date: an invoice without a date (NULL)
@@ -57,10 +57,10 @@ TEST_F(crvInfoPrezziTest, UnaFatturaSenzaDataNonEMaLUltima) {
         std::vector<std::pair<crvValore, double>> fatture;
         const char* ultimo;
     } casi[] = {
-        {{{crvValore(), 11}}, "0"},
-        {{{"2021-05-01", 6.5}, {crvValore(), 11}}, "6.5"},
-        {{{crvValore(), 11}, {"2021-05-01", 6.5}}, "6.5"},
-        {{{"", 11}}, "11.0"},
+        {{{crvValore(), 11}}, "0.00"},
+        {{{"2021-05-01", 6.5}, {crvValore(), 11}}, "6.50"},
+        {{{crvValore(), 11}, {"2021-05-01", 6.5}}, "6.50"},
+        {{{"", 11}}, "11.00"},
     };
     int n = 0;
     for (const auto& c : casi) {
@@ -87,9 +87,9 @@ TEST_F(crvInfoPrezziTest, TestiNonAsciiESenzaCliente) {
         info.Leggi(Db(), wxString::Format("%lld", rossi), {{codice, nome}});
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].ultimo, "3.25");
-    EXPECT_EQ(p[0].listino, "4.0");
+    EXPECT_EQ(p[0].listino, "4.00");
     p = info.Leggi(Db(), "-1", {{codice, nome}});
-    EXPECT_EQ(p[0].ultimo, "0");
-    EXPECT_EQ(p[0].listino, "4.0");
+    EXPECT_EQ(p[0].ultimo, "0.00");
+    EXPECT_EQ(p[0].listino, "4.00");
 }
 } // namespace

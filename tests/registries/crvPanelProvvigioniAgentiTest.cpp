@@ -755,6 +755,8 @@ TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImporte
         {"100,045", "100.05|100.05|10.01", "100.05|100.05|10.01"},
         {10.0, "10.00|10.00|1.00", "10.0|10.0|1.0"},
         {crvValore(), "0.00|0.00|0.00", "0.0|0.0|0.0"},
+        // Thousands marks as a field reads them: 1234.56, not 1.234.
+        {"1.234,56", "1234.56|1234.56|123.46", "1234.56|1234.56|123.46"},
     };
     long id = 0;
     for (const auto& c : casi) {
@@ -780,11 +782,12 @@ TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImporte
                       crvTest::TestoDisegnato(G(), r, C::PROVVIGIONE, Cartella()),
                   casi[r].disegnate);
     }
-    EXPECT_EQ(p->Totale(), "Totale    41.04");
+    EXPECT_EQ(p->Totale(), "Totale    164.50");
     // On paper as on screen: taxable and net 100.05 in four rows.
     const std::vector<crvPaginaPdf> pagine = Stampata(p);
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(pagine[0].Volte("100.05"), 8) << pagine[0].Testo();
-    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 41.04")) << pagine[0].Testo();
+    EXPECT_TRUE(pagine[0].Contiene("Totale provvigioni 164.50")) << pagine[0].Testo();
+    EXPECT_EQ(pagine[0].Volte("1234.56"), 2) << pagine[0].Testo();
     EXPECT_FALSE(pagine[0].Trova("100.00")) << pagine[0].Testo();
 }

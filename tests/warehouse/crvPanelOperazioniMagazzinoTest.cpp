@@ -15,6 +15,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
+#include <sqlite3.h>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -105,10 +106,10 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ModifyLoadsTheStoredValuesAsTheyAre) {
     EXPECT_EQ(T(E::ID_DESCRIZIONE), "Chianti");
     // Stored values that break the price relations are shown unchanged; markup and
     // margin as percentages, with "%g".
-    EXPECT_EQ(T(E::ID_COSTO_MEDIO), "10.0");
+    EXPECT_EQ(T(E::ID_COSTO_MEDIO), "10");
     EXPECT_EQ(T(E::ID_RICARICO), "7");
     EXPECT_EQ(T(E::ID_MARGINE), "99");
-    EXPECT_EQ(T(E::ID_LISTINO1), "1.0");
+    EXPECT_EQ(T(E::ID_LISTINO1), "1");
     EXPECT_FALSE(editor->CasellaListino()->GetValue());
     EXPECT_EQ(Selezionata(), "Rossi");
     EXPECT_FALSE(m_frame->m_modificato);
@@ -896,9 +897,10 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AnOlderFilesRoundedMarkupLeavesItsListPr
         ASSERT_EQ(m_frame->PanelMostrato(), lista);
         EXPECT_EQ(Numero(id, "prezzo_listino"), c.prezzoListino) << c.prezzo;
         EXPECT_EQ(Numero(id, "costo_medio"), c.costoMedio) << c.prezzo;
-        // Kept and stored as the price's own, which "%g" shows as before.
-        EXPECT_NEAR(Numero(id, "ricarico"), proprio, proprio * 1e-13) << c.prezzo;
-        EXPECT_EQ(crvNumeri::FormattaPercentuale(Numero(id, "margine")), c.margine) << c.prezzo;
+        // The rules computed with the price's own; the user changed neither, so both
+        // are stored as they were.
+        EXPECT_EQ(Numero(id, "ricarico"), crvNumeri::LeggiReale(c.ricarico)) << c.prezzo;
+        EXPECT_EQ(Numero(id, "margine"), crvNumeri::LeggiReale(c.margine)) << c.prezzo;
     }
 
     // A margin stored with every digit shows as "%g" when loaded and keeps its digits
@@ -939,14 +941,15 @@ TEST_F(crvPanelOperazioniMagazzinoTest, OnlyAnInputChangedToAnotherValueMovesThe
         const char* caso;
         const char *costo, *prezzo, *ricarico, *margine; // SQL literals, as stored
         const char *costoDigitato, *ricaricoMostrato, *margineMostrato;
-        double ricaricoTenuto, margineTenuto, prezzoDaCosto20;
+        // As stored after the typing: an empty one as filled in, any other as it was.
+        double ricaricoSalvato, margineSalvato, prezzoDaCosto20;
     } casi[] = {
         {"NULL", "10", "15.75", "NULL", "NULL", "10", "57.5", "36.5079", 57.5, 5750 / 157.5, 31.5},
         {"0", "10", "15.75", "0", "0", "10", "0", "0", 0, 0, 20},
         {"NULL beside a rounded margin", "0.37", "4.5", "NULL", "91.7778", "0,37", "1116.22",
-         "91.7778", proprio, proprio * 100 / (proprio + 100), (proprio + 100) * 20 / 100},
-        {"rounded", "0.37", "4.5", "1116.22", "91.7778", "0,37", "1116.22", "91.7778", proprio,
-         proprio * 100 / (proprio + 100), (proprio + 100) * 20 / 100},
+         "91.7778", proprio, 91.7778, (proprio + 100) * 20 / 100},
+        {"rounded", "0.37", "4.5", "1116.22", "91.7778", "0,37", "1116.22", "91.7778", 1116.22,
+         91.7778, (proprio + 100) * 20 / 100},
         {"whole", "0.37", "4.5", "1116.21621621622", "91.7777777777778", "0,37", "1116.22",
          "91.7778", 1116.21621621622, 91.7777777777778, (1116.21621621622 + 100) * 20 / 100},
     };
@@ -985,11 +988,11 @@ TEST_F(crvPanelOperazioniMagazzinoTest, OnlyAnInputChangedToAnotherValueMovesThe
         ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
         EXPECT_EQ(Numero(prodotto, "prezzo_listino"), prezzo) << c.caso;
         EXPECT_EQ(Numero(prodotto, "costo_medio"), crvNumeri::LeggiReale(c.costo)) << c.caso;
-        EXPECT_NEAR(Numero(prodotto, "ricarico"), c.ricaricoTenuto,
-                    std::fabs(c.ricaricoTenuto) * 1e-13)
+        EXPECT_NEAR(Numero(prodotto, "ricarico"), c.ricaricoSalvato,
+                    std::fabs(c.ricaricoSalvato) * 1e-13)
             << c.caso;
-        EXPECT_NEAR(Numero(prodotto, "margine"), c.margineTenuto,
-                    std::fabs(c.margineTenuto) * 1e-13)
+        EXPECT_NEAR(Numero(prodotto, "margine"), c.margineSalvato,
+                    std::fabs(c.margineSalvato) * 1e-13)
             << c.caso;
         EXPECT_EQ(Numero(prodotto, "iva_perc"), 22) << c.caso;
 
@@ -1005,5 +1008,184 @@ TEST_F(crvPanelOperazioniMagazzinoTest, OnlyAnInputChangedToAnotherValueMovesThe
         EXPECT_NEAR(Numero(prodotto, "prezzo_listino"), c.prezzoDaCosto20,
                     c.prezzoDaCosto20 * 1e-13)
             << c.caso;
+    }
+}
+
+namespace {
+// A column of the product as another connection reads it from the file: its type and
+// its number, every digit.
+struct crvLettoAltrove {
+    int tipo = SQLITE_NULL;
+    double numero = 0;
+};
+crvLettoAltrove LeggiAltrove(const wxString& percorso, long long id, const wxString& colonna) {
+    crvLettoAltrove letto;
+    sqlite3* altro = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(percorso.utf8_str(), &altro, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(altro, ("SELECT " + colonna + " FROM magazzino WHERE id = ?").utf8_str(),
+                           -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int64(st, 1, id);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            letto.tipo = sqlite3_column_type(st, 0);
+            letto.numero = sqlite3_column_double(st, 0);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(altro);
+    return letto;
+}
+} // namespace
+
+// A product an earlier version or another program left, with numbers of 17 significant
+// digits, comma texts and NULLs: opened with "Modifica" its fields draw each number as
+// they draw numbers, and OK stores every one as it was, to the last digit (an empty
+// field as the 0 or the markup the save fills it with). Typed again as they show, or
+// beside another field that is typed, they stay so.
+TEST_F(crvPanelOperazioniMagazzinoTest, AProductSavedUnchangedKeepsEveryDigit) {
+    const double proprio = ((4.5 - 0.37) * 100) / 0.37;
+    struct Valore {
+        const char* colonna;
+        int campo;
+        crvValore memorizzato;
+        const char* mostrato;
+        double salvato;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Valore> valori;
+    } casi[] = {
+        {"17 digits",
+         {{"costo_acquisto", E::ID_COSTO_ACQUISTO, 0.30000000000000004, "0.3", 0.30000000000000004},
+          {"costo_medio", E::ID_COSTO_MEDIO, 3.3333333333333335, "3.33333333333333",
+           3.3333333333333335},
+          {"prezzo_listino", E::ID_LISTINO1, 4.4444444444444455, "4.44444444444445",
+           4.4444444444444455},
+          {"ricarico", E::ID_RICARICO, 33.333333333333336, "33.3333", 33.333333333333336},
+          {"margine", E::ID_MARGINE, 25.000000000000004, "25", 25.000000000000004},
+          {"prezzo_listino2", E::ID_LISTINO2, 33.333333333333336, "33.3333333333333",
+           33.333333333333336},
+          {"prezzo_listino3", E::ID_LISTINO3, 1.0000000000000002, "1", 1.0000000000000002},
+          {"quantita_posseduta", E::ID_QUANTITA, 2.0000000000000004, "2", 2.0000000000000004},
+          {"quantita_minima", E::ID_QUANTITA_MINIMA, 0.1 + 0.2, "0.3", 0.1 + 0.2},
+          {"iva_perc", E::ID_IVA, 22.000000000000004, "22", 22.000000000000004}}},
+        {"comma texts",
+         {{"costo_acquisto", E::ID_COSTO_ACQUISTO, "0,385", "0.385", 0.385},
+          {"costo_medio", E::ID_COSTO_MEDIO, "1,25", "1.25", 1.25},
+          {"prezzo_listino", E::ID_LISTINO1, "2,5", "2.5", 2.5},
+          {"ricarico", E::ID_RICARICO, "100,0", "100", 100},
+          {"margine", E::ID_MARGINE, "50,0", "50", 50},
+          {"prezzo_listino2", E::ID_LISTINO2, "12,50", "12.5", 12.5},
+          {"prezzo_listino3", E::ID_LISTINO3, "0,945", "0.945", 0.945},
+          {"quantita_posseduta", E::ID_QUANTITA, "2,5", "2.5", 2.5},
+          {"quantita_minima", E::ID_QUANTITA_MINIMA, "1,0", "1", 1},
+          {"iva_perc", E::ID_IVA, "22,0", "22", 22}}},
+        {"NULLs",
+         {{"costo_acquisto", E::ID_COSTO_ACQUISTO, nullptr, "", 0},
+          {"costo_medio", E::ID_COSTO_MEDIO, 0.37, "0.37", 0.37},
+          {"prezzo_listino", E::ID_LISTINO1, 4.5, "4.5", 4.5},
+          {"ricarico", E::ID_RICARICO, nullptr, "1116.22", proprio},
+          {"margine", E::ID_MARGINE, nullptr, "91.7778", (proprio * 100) / (proprio + 100)},
+          {"prezzo_listino2", E::ID_LISTINO2, nullptr, "", 0},
+          {"prezzo_listino3", E::ID_LISTINO3, nullptr, "", 0},
+          {"quantita_posseduta", E::ID_QUANTITA, nullptr, "", 0},
+          {"quantita_minima", E::ID_QUANTITA_MINIMA, nullptr, "", 0},
+          {"iva_perc", E::ID_IVA, nullptr, "", 0}}},
+    };
+    auto Modifica = [this] {
+        crvTest::SelezionaRiga(lista->Griglia(), 0);
+        Premi(crvPanelMagazzino::ID_MODIFICA);
+        editor = m_frame->m_panelOperazioniMagazzino;
+        return editor != nullptr;
+    };
+    auto DigitaETab = [this](int id, const wxString& testo) {
+        F(id)->SetFocus();
+        Scrivi(id, testo);
+        crvTest::PremiTasto(F(id), WXK_TAB);
+    };
+    // Listed, so that the list can open it.
+    ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET a_magazzino = 1"));
+    Premi(crvPanelMagazzino::ID_AGGIORNA);
+    for (const auto& c : casi) {
+        for (const Valore& v : c.valori)
+            ASSERT_TRUE(
+                m_db->Esegui("UPDATE magazzino SET " + wxString(v.colonna) + " = ? WHERE id = ?",
+                             {v.memorizzato, prodotto}));
+        ASSERT_TRUE(Modifica()) << c.caso;
+        for (const Valore& v : c.valori)
+            EXPECT_EQ(T(v.campo), v.mostrato) << c.caso << ": " << v.colonna;
+        EXPECT_FALSE(m_frame->m_modificato) << c.caso;
+        auto Salvato = [&](const char* quando, const char* altra, double valoreAltra) {
+            for (const Valore& v : c.valori) {
+                const crvLettoAltrove letto = LeggiAltrove(m_db->Percorso(), prodotto, v.colonna);
+                EXPECT_EQ(letto.tipo, SQLITE_FLOAT) << c.caso << quando << v.colonna;
+                EXPECT_EQ(letto.numero, wxString(v.colonna) == altra ? valoreAltra : v.salvato)
+                    << c.caso << quando << v.colonna << " "
+                    << crvNumeri::FormattaEsatto(letto.numero);
+            }
+        };
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        Salvato(", unchanged: ", "", 0);
+
+        // Another field typed, and a VAT rate, a cost and a stock typed again as they
+        // show.
+        ASSERT_TRUE(Modifica()) << c.caso;
+        DigitaETab(E::ID_QUANTITA_MINIMA, "7");
+        for (int id : {E::ID_IVA, E::ID_COSTO_ACQUISTO, E::ID_QUANTITA})
+            DigitaETab(id, T(id));
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.caso;
+        Salvato(", another field typed: ", "quantita_minima", 7);
+    }
+}
+
+// A product made in a new file, its markup typed over a cost, keeps the markup typed
+// and the margin and price computed from it when it is opened again and left with OK,
+// though the price and the cost give back a markup a few units of the last place away.
+TEST_F(crvPanelOperazioniMagazzinoTest, ANewProductOpenedAndSavedAgainKeepsItsMarkup) {
+    const struct {
+        const char *costo, *ricarico;
+        double costoMedio, ricaricoSalvato;
+    } casi[] = {{"0,01", "40", 0.01, 40}, {"0,35", "40", 0.35, 40}, {"3,3", "12,5", 3.3, 12.5}};
+    for (const auto& c : casi) {
+        Apri(MODO_NUOVO, -1);
+        editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+        Scrivi(E::ID_DESCRIZIONE, "Nuovo");
+        Scrivi(E::ID_COSTO_MEDIO, c.costo);
+        Scrivi(E::ID_RICARICO, c.ricarico);
+        Premi(E::ID_OK);
+        ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.costo;
+        long long id = 0;
+        ASSERT_TRUE(
+            m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Nuovo'", {}, id));
+        const double prezzo = ((c.ricaricoSalvato + 100) * c.costoMedio) / 100;
+        const double margine = (c.ricaricoSalvato * 100) / (c.ricaricoSalvato + 100);
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_EQ(LeggiAltrove(m_db->Percorso(), id, "ricarico").numero, c.ricaricoSalvato)
+                << c.costo << " " << volta;
+            EXPECT_EQ(LeggiAltrove(m_db->Percorso(), id, "margine").numero, margine)
+                << c.costo << " " << volta;
+            EXPECT_EQ(LeggiAltrove(m_db->Percorso(), id, "prezzo_listino").numero, prezzo)
+                << c.costo << " " << volta;
+            EXPECT_EQ(LeggiAltrove(m_db->Percorso(), id, "costo_medio").numero, c.costoMedio)
+                << c.costo << " " << volta;
+            if (volta == 1)
+                break;
+            int riga = -1;
+            for (int r = 0; r < lista->Griglia()->GetNumberRows(); ++r)
+                for (int k = 0; k < lista->Griglia()->GetNumberCols(); ++k)
+                    if (lista->Griglia()->GetCellValue(r, k) == "Nuovo")
+                        riga = r;
+            ASSERT_GE(riga, 0) << c.costo;
+            crvTest::SelezionaRiga(lista->Griglia(), riga);
+            Premi(crvPanelMagazzino::ID_MODIFICA);
+            editor = m_frame->m_panelOperazioniMagazzino;
+            ASSERT_TRUE(editor);
+            ASSERT_EQ(editor->IdProdotto(), id);
+            Premi(E::ID_OK);
+            ASSERT_EQ(m_frame->PanelMostrato(), lista) << c.costo;
+        }
+        ASSERT_TRUE(m_db->Esegui("DELETE FROM magazzino WHERE id = ?", {id}));
     }
 }

@@ -87,6 +87,16 @@ TEST_F(crvPanelSceltaDipendenzaMagazzinoTest, FiltersNarrowTheProductsAtEveryKey
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM magazzino"), 5);
 }
 
+// Only the first three columns have a label; the others show none, never the grid's
+// letters "D" ... "N".
+TEST_F(crvPanelSceltaDipendenzaMagazzinoTest, UnlabelledColumnsShowNoLabel) {
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    const wxString etichette[] = {"Codice", "Descrizione", "Fornitore"};
+    for (int c = 0; c < P::COLONNE; ++c)
+        EXPECT_EQ(p->Griglia()->GetColLabelValue(c), c < 3 ? etichette[c] : wxString()) << c;
+}
+
 TEST_F(crvPanelSceltaDipendenzaMagazzinoTest, SelezionaLinksTheRowAndTheEditorShowsIt) {
     P* p = Apri();
     p->Griglia()->SetColSize(13, 33);

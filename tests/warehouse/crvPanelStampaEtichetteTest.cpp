@@ -165,6 +165,28 @@ TEST_F(crvPanelStampaEtichetteTest, SearchFollowsTheFiltersAndTheCheckBoxes) {
     EXPECT_EQ(Codici(p), std::vector<wxString>({"VIT-1", "vit-2"}));
 }
 
+// The search draws its numbers as the product list draws them, one way whatever form an
+// older file holds them in: a stock of 0.8 and a cost of 0.06 alike with two decimals, a
+// "2,5" and a "1.234,5" as the numbers a field reads from them.
+TEST_F(crvPanelStampaEtichetteTest, TheSearchDrawsEveryNumberOneWay) {
+    ProdottiDiProva();
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET quantita_posseduta=0.8,costo_acquisto=0.06,"
+                            "costo_medio='2,5',prezzo_listino='1.234,5' WHERE codice='CHI-1'"));
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    crvTest::Digita(Campo(p, P::ID_CODICE), "CHI");
+    ASSERT_EQ(Codici(p), std::vector<wxString>({"CHI-1"}));
+    wxGrid* g = p->GrigliaMagazzino();
+    const char* const attesi[] = {"0.80", "0.06", "2.50", "1234.50"};
+    for (int c = 4; c <= 7; ++c)
+        EXPECT_EQ(crvTest::TestoDisegnato(g, 0, c, Cartella()), attesi[c - 4]) << c;
+    // The label it queues draws the same price.
+    crvTest::DoppioClickCella(g, 0, 1);
+    ASSERT_EQ(p->GrigliaEtichette()->GetNumberRows(), 1);
+    EXPECT_EQ(crvTest::TestoDisegnato(p->GrigliaEtichette(), 0, P::COL_PREZZO, Cartella()),
+              "1234.50");
+}
+
 TEST_F(crvPanelStampaEtichetteTest, RowsComeFromTheSearchTheCodesAndTheLabelsNotPrinted) {
     ProdottiDiProva();
     P* p = Apri();

@@ -294,8 +294,8 @@ TEST(crvRegolePrezzo, AnEmptyMarkupOrMarginIsThePricesOwn) {
     }
 }
 
-// An input typed again as it stood is no change, also where the text it was held in
-// gave back the double within its rounding; the last digit typed is one.
+// An input typed again as it stood is no change; any other value is one, to the last
+// digit of the double: what the rules read is the number held, not a text standing for it.
 TEST(crvRegolePrezzo, AnInputTypedAgainIsNoChange) {
     const struct {
         double prima, dopo;
@@ -303,8 +303,9 @@ TEST(crvRegolePrezzo, AnInputTypedAgainIsNoChange) {
     } casi[] = {
         {10, 10, false},
         {0, 0, false},
-        {0.37, crvNumeri::LeggiReale(crvNumeri::FormattaG(3 * 0.37 / 3)), false},
-        {1418.0722891566266, 1418.07228915663, false},
+        {0.30000000000000004, 0.30000000000000004, false},
+        {0.30000000000000004, 0.3, true},
+        {1418.0722891566266, 1418.07228915663, true},
         {10, 10.0001, true},
         {0, 1e-300, true},
         {0.315, 0.3151, true},

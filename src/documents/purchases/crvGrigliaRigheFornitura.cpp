@@ -200,8 +200,8 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         return true;
     });
     if (!ok)
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                       m_db->UltimoErrore());
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
+                                                       "): ");
     if (!trovato)
         return false;
     // The row takes the product's values as a load takes stored ones; margin and
@@ -243,8 +243,8 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
                                return true;
                            });
     if (!ok) {
-        crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                       m_db->UltimoErrore());
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
+                                                       "): ");
         giacenza = costoProdotto = 0;
     }
     // Every row of the product in this supply counts, this one with its new values; what

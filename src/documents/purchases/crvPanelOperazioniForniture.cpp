@@ -272,10 +272,13 @@ void crvPanelOperazioniForniture::ApriSceltaParte() {
 // --- shipping-cost outgoing document ---
 
 void crvPanelOperazioniForniture::CreaUscitaSpeseSpedizione(wxCommandEvent&) {
-    bool senzaFornitore = m_etichettaCodiceParte->GetLabel() == "-1";
-    if (senzaFornitore)
+    const auto fornitoreMancante = [] {
         wxMessageBox("Bisogna selezionare il fornitore per poter proseguire", "Errore fornitore",
                      wxOK | wxICON_EXCLAMATION);
+    };
+    bool senzaFornitore = m_etichettaCodiceParte->GetLabel() == "-1";
+    if (senzaFornitore)
+        fornitoreMancante();
     if (m_testoSpeseSpedizione->GetValue().empty())
         m_testoSpeseSpedizione->SetValue("0");
     if (senzaFornitore)
@@ -289,7 +292,11 @@ void crvPanelOperazioniForniture::CreaUscitaSpeseSpedizione(wxCommandEvent&) {
     d.anno = wxDateTime::Now().GetYear();
     long numero = 0;
     long long id = 0;
-    if (!crvUscitaSpeseFornitura::Crea(*m_db, d, numero, id))
+    using Esito = crvUscitaSpeseFornitura::Esito;
+    const Esito esito = crvUscitaSpeseFornitura::Crea(*m_db, d, numero, id);
+    if (esito == Esito::FORNITORE_MANCANTE)
+        fornitoreMancante();
+    if (esito != Esito::CREATA)
         return;
     m_numeroUscitaSpese = wxString::Format("%ld", numero);
     m_idUscitaSpese = wxString::Format("%lld", id);

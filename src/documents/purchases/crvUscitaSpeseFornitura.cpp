@@ -5,8 +5,23 @@
 #include "documents/crvTotaliDocumento.h"
 #include "documents/crvSalvataggioDocumento.h"
 
-bool crvUscitaSpeseFornitura::Crea(crvDatabase& db, const Dati& d, long& numero, long long& id) {
+crvUscitaSpeseFornitura::Esito crvUscitaSpeseFornitura::Crea(crvDatabase& db, const Dati& d,
+                                                              long& numero, long long& id) {
     crvSalvataggioDocumento s(db, crvPoliticaMagazzino());
+    bool trovato = false;
+    s.Leggi({"SELECT id FROM fornitori WHERE (fornitori.id = ?);",
+             {crvNumeri::LeggiIntero(d.idFornitore)},
+             "Errore durante la lettura della tabella fornitori: "},
+            [&](const crvRigaDb&) {
+                trovato = true;
+                return false;
+            });
+    if (!s.IsFallito() && !trovato) {
+        // Rolled back before the caller's box: the file must not stay locked meanwhile.
+        s.Interrompi(wxString(), wxString());
+        s.Concludi(false);
+        return Esito::FORNITORE_MANCANTE;
+    }
     // One row of the cost at 22 %, totalled as its editor totals it once it opens:
     // each part to the cent and the total their sum.
     crvTotaliDocumento totali = crvTipiDocumento::Di(crvTipiDocumento::USCITA).Totali();
@@ -47,5 +62,5 @@ bool crvUscitaSpeseFornitura::Crea(crvDatabase& db, const Dati& d, long& numero,
     pagamento.testoErrore = crvIstruzione::ConTesto(
         "Errore durante il salvataggio del pagamento uscita ", pagamento.sql);
     s.Esegui(pagamento);
-    return s.Concludi();
+    return s.Concludi() ? Esito::CREATA : Esito::FALLITA;
 }

@@ -16,7 +16,12 @@ public:
         wxString numeroFornitura, annoFornitura;
         long anno = 0; // the year of the new document
     };
-    // False when nothing was stored (the failing step's box has been shown);
-    // otherwise the new document's number and id.
-    static bool Crea(crvDatabase& db, const Dati& dati, long& numero, long long& id);
+    enum class Esito {
+        CREATA,            // the new document's number and id are given
+        FALLITA,           // nothing stored; the failing step's box has been shown
+        FORNITORE_MANCANTE // nothing stored, no box: the supplier is gone
+    };
+    // The supplier is looked up inside the write: one deleted since it was chosen (by
+    // the supplier list or another program) would leave a document that no list shows.
+    static Esito Crea(crvDatabase& db, const Dati& dati, long& numero, long long& id);
 };

@@ -1,6 +1,7 @@
 #include "documents/sales/crvPanelOperazioniScontrini.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
+#include "common/crvGrigliaProdottiCercati.h"
 #include "common/crvLarghezzeColonne.h"
 #include "common/crvModi.h"
 #include "common/crvTabellaQuery.h"
@@ -305,11 +306,7 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
 
     m_grigliaMagazzino = new vardoGrigliaSelezione(pagina, ID_GRIGLIA_MAGAZZINO);
     ColoraGriglia(m_grigliaMagazzino);
-    m_tabellaMagazzino = new crvTabellaQuery;
-    for (const char* e : {"Codice barre", "Codice", "Descrizione", "Unita' misura", "Quantita'",
-                          "Prezzo d'acquisto", "Costo medio", "Prezzo listino"})
-        m_tabellaMagazzino->AggiungiColonna(e);
-    m_grigliaMagazzino->SetTable(m_tabellaMagazzino, true, wxGrid::wxGridSelectCells);
+    m_tabellaMagazzino = crvGrigliaProdottiCercati::Imposta(m_grigliaMagazzino);
     LeggiLarghezze(*m_grigliaMagazzino, CHIAVE_MAGAZZINO);
     // The results beside the filters, as in every editor's search: under them, the grid
     // would get what the filters leave of the page's lower half, on a laptop screen
@@ -607,8 +604,8 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             return true;
         });
         if (!ok)
-            crvSegnalatoreErrori::ErroreDb("Errore durante la ricerca del prodotto(" + sql + "): ",
-                                           m_db->UltimoErrore());
+            crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" +
+                                                           sql + "): ");
         break;
     }
     case C_QUANTITA:
@@ -815,9 +812,9 @@ void crvPanelOperazioniScontrini::CercaMagazzino() {
         sql += " AND (magazzino.a_magazzino != '0')";
     sql += " ORDER BY descrizione,lotto,codice";
     if (!m_tabellaMagazzino->Carica(*m_db, sql, parametri))
-        crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella magazzino (" + sql +
-                                           "): ",
-                                       m_db->UltimoErrore(), "Errore db");
+        crvSegnalatoreErrori::ErroreLettura(
+            *m_db,
+            "Errore durante la lettura della tabella magazzino (" + sql + "): ", "Errore db");
     m_grigliaMagazzino->ForceRefresh();
 }
 

@@ -200,6 +200,10 @@ int crvPortaSeriale::ApriPortaSeriale(int porta, int baud, const char* modo,
         return 1;
     }
     cfmakeraw(&t);
+    // An input speed of its own, left on the line by an earlier setting (an arbitrary
+    // rate, another program), would outlast the one set here: the input follows the
+    // output.
+    t.c_cflag &= ~CIBAUD;
     const speed_t velocita = Velocita(baud);
     if (velocita != B0) {
         cfsetispeed(&t, velocita);

@@ -5,6 +5,7 @@
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
+#include "support/crvSecondoProgramma.h"
 #include <wx/datetime.h>
 
 namespace {
@@ -95,4 +96,32 @@ TEST_F(crvUscitaSpeseFornituraTest, UnGuastoNonLasciaMezzaUscita) {
         "Errore durante il salvataggio del pagamento uscita ("));
     EXPECT_EQ(Conta("uscite"), 0);
     EXPECT_EQ(Conta("righe_uscite"), 0);
+}
+
+// The supplier chosen in the supply is deleted by another program while the editor is
+// open: the press finds it gone inside its write, says so with the box for a missing
+// supplier and writes nothing, since a document of no supplier is in no list. The file
+// is let go at once.
+TEST_F(crvUscitaSpeseFornituraTest, UnFornitoreEliminatoDaUnAltroProgrammaNonScriveNulla) {
+    crvSecondoProgramma altro(PercorsoDb());
+    ASSERT_TRUE(altro.Avviato());
+    E* e = NuovaFornitura();
+    crvTest::Digita(e->m_testoNumero, "12");
+    e->m_testoSpese->SetValue("10");
+    ScegliFornitore(e, 0);
+    const wxString fornitore = e->m_etichettaCodiceParte->GetLabel();
+    ASSERT_NE(fornitore, "-1");
+    ASSERT_TRUE(altro.Esegui("DELETE FROM fornitori WHERE id=" + fornitore.ToStdString() + ";"));
+    crvTestDialoghi::Get().Azzera();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    Premi(e, E::ID_USCITA_SPESE);
+    ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore fornitore");
+    EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+              "Bisogna selezionare il fornitore per poter proseguire");
+    EXPECT_EQ(Conta("uscite"), 0);
+    EXPECT_EQ(Conta("righe_uscite"), 0);
+    EXPECT_EQ(Conta("pagamenti_uscite"), 0);
+    EXPECT_TRUE(altro.Esegui("BEGIN IMMEDIATE; ROLLBACK;"));
+    EXPECT_EQ(m_frame->PanelMostrato(), e);
 }

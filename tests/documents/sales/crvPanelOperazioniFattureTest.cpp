@@ -161,7 +161,7 @@ TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
     const RigaFattura& r = e->GetRighe()[0];
     EXPECT_EQ(r.lotto, "L7"); // the row keeps the product's batch
     EXPECT_EQ(r.codice, "V10");
-    EXPECT_EQ(r.prezzo_listino, "2.5");
+    EXPECT_EQ(r.prezzo_listino, "2.50");
 
     Cambia(0, QTA, "5"); // as much as there is: no warning
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
@@ -461,8 +461,8 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_INVARIATA);
     // The first row is shown as the invoice opens; this invoice is the customer's latest.
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.0");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.00");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.00");
     Cambia(0, QTA, "5");
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
     EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
@@ -550,31 +550,31 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     Premi(e, NUOVA_RIGA);
     Cambia(1, CODICE, "B");
     // A row typed in has its information at once.
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "0"); // no customer yet
-    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "8.0");
-    EXPECT_EQ(e->GetRighe()[1].prezzo_listino, "4.0");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "0.00"); // no customer yet
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "8.00");
+    EXPECT_EQ(e->GetRighe()[1].prezzo_listino, "4.00");
 
     // The latest invoice's price counts.
     SceltoCliente(rossi, "Rossi");
     crvTest::ClickCella(Righe(), 0, DESCR);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "7.25");
     crvTest::ClickCella(Righe(), 1, DESCR);
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.00");
 
     // Another customer: the row shown is read again at once, the other when it is
     // shown.
     SceltoCliente(bianchi, "Bianchi");
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.50");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.00");
     EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "7.25"); // not read since
     crvTest::ClickCella(Righe(), 0, DESCR);
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.0");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
-    EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "4.0");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.00");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.00");
+    EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "4.00");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.00");
     crvTest::ClickCella(Righe(), 1, DESCR);
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.00");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.50");
 
     // The row that takes a removed row's place shows its own values.
     crvTestDialoghi::Get().Rispondi(wxID_YES);
@@ -582,8 +582,8 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     Premi(e, ELIMINA_RIGA);
     ASSERT_EQ(Righe()->GetNumberRows(), 1);
     crvTest::ClickCella(Righe(), 0, DESCR);
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.5");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.50");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.00");
 }
 
 // A customer's only invoice with the product has no date (an older file's NULL): it is
@@ -600,12 +600,12 @@ TEST_F(crvPanelOperazioniFattureTest, UnaFatturaSenzaDataNonDaLUltimoPrezzo) {
     Premi(e, NUOVA_RIGA);
     Cambia(0, CODICE, "C");
     crvTest::ClickCella(Righe(), 0, DESCR);
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.00");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.00");
 
     FatturaSalvata(2, 2021, verdi, {Riga("C", "Prodotto C", "1", "9.5")});
     SceltoCliente(verdi, "Verdi");
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.5");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.50");
 }
 
 // A price or cost the file holds as NULL is shown as nothing, not as the "0" of a
@@ -625,7 +625,7 @@ TEST_F(crvPanelOperazioniFattureTest, UnPrezzoNullSiMostraVuoto) {
     Cambia(0, CODICE, "C");
     crvTest::ClickCella(Righe(), 0, DESCR);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.0");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.00");
     EXPECT_EQ(e->m_etichettaListino2->GetLabel(), "");
     EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "");
     EXPECT_EQ(e->m_etichettaCostoMedio->GetLabel(), "");
@@ -647,8 +647,8 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostra
     ASSERT_TRUE(e);
     ASSERT_EQ(Righe()->GetNumberRows(), 30);
     ASSERT_EQ(Righe()->GetGridCursorRow(), 0);
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.5");
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "100.0");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.50");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "100.00");
     for (size_t i = 1; i < 30; ++i) {
         EXPECT_EQ(e->GetRighe()[i].prezzo_ultimo, "") << i;
         EXPECT_EQ(e->GetRighe()[i].prezzo_listino, "") << i;
@@ -657,7 +657,7 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostra
     struct {
         int riga;
         const char *ultimo, *listino;
-    } casi[] = {{20, "20.5", "120.0"}, {29, "29.5", "129.0"}, {0, "0.5", "100.0"}};
+    } casi[] = {{20, "20.50", "120.00"}, {29, "29.50", "129.00"}, {0, "0.50", "100.00"}};
     for (const auto& k : casi) {
         Righe()->SetGridCursor(k.riga, DESCR);
         EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), k.ultimo) << k.riga;

@@ -198,8 +198,8 @@ TEST_F(crvPanelOperazioniVenditeTest, SalvataConMagazzinoERiapertaSenzaCostiInPi
     EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);
     EXPECT_EQ(e->m_etichettaRicavi->GetLabel(), "41.48");
     crvTest::ClickCella(e->m_grigliaRighe, 0, 2);
-    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "10.0");
-    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.0");
+    EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "10.00");
+    EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.00");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, CODICE, "V10");
     crvTest::CambiaCella(e->m_grigliaRighe, 0, QTA, "5");
     EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 1);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 using Orologio = std::chrono::steady_clock;
@@ -78,12 +79,21 @@ TEST(crvPortaSerialeTest, TestoImpostazioniEMessaggi) {
         EXPECT_EQ(crvPortaSeriale::TestoImpostazioni(c.porta, c.baud, c.modo, testo, errore), c.ok)
             << c.atteso;
         EXPECT_EQ(c.ok ? testo : errore, c.atteso);
+        if (c.ok)
+            continue;
+        // What the open prints: the message on a line of its own, and no slot touched.
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(crvPortaSeriale::ApriPortaSeriale(c.porta, c.baud, c.modo), 1);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string(c.atteso) + "\n");
+        EXPECT_FALSE(crvPortaSeriale::IsAperta(c.porta));
     }
 }
 
 TEST(crvPortaSerialeTest, DispositivoMancanteNonApre) {
     crvPortaSeriale::ImpostaDispositivo(3, "/nonexistent/ttyS3");
+    ::testing::internal::CaptureStdout();
     EXPECT_EQ(crvPortaSeriale::ApriPortaSeriale(3, 2400, "7E1"), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open comport\n");
     EXPECT_FALSE(crvPortaSeriale::IsAperta(3));
     // Writing to a port that is not open sends nothing and does not fail.
     EXPECT_EQ(crvPortaSeriale::ScriviByteSeriale(3, 'A'), 0);
@@ -93,6 +103,7 @@ TEST(crvPortaSerialeTest, DispositivoMancanteNonApre) {
     EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(3), 0);
     crvPortaSeriale::ImpostaDispositivo(3, "");
     EXPECT_EQ(crvPortaSeriale::Dispositivo(3), "/dev/ttyS3");
+    EXPECT_EQ(crvPortaSeriale::Dispositivo(15), "/dev/ttyS15");
 }
 
 TEST(crvPortaSerialeTest, ByteSulTerminaleEdUsoEsclusivo) {
@@ -286,16 +297,21 @@ std::string LeggiDallaPorta(int porta, const std::string& fine, int millisecondi
 }
 } // namespace
 
-// Every accepted speed opens and is the line's speed, those without a B constant of
-// their own (128000, 256000) too; the line stays raw whatever way its speed was set.
+// Every accepted speed opens and is the line's speed in both directions, those
+// without a B constant of their own (128000, 256000) too, whatever speed the line was
+// left at (a line keeps its settings between opens); the line stays raw whatever way
+// its speed was set.
 TEST(crvPortaSerialeTest, OgniVelocitaApreEdELaVelocitaDellaLinea) {
     const int PORTA = 7;
-    for (int baud : {110, 300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 128000,
-                     256000, 500000, 1000000}) {
+    const int velocita[] = {110,   300,   600,    1200,   2400,   4800,   9600,   19200,
+                            38400, 57600, 115200, 128000, 256000, 500000, 1000000};
+    std::vector<int> ordine(std::begin(velocita), std::end(velocita));
+    ordine.insert(ordine.end(), std::rbegin(velocita), std::rend(velocita));
+    crvTerminaleProva linea;
+    ASSERT_TRUE(linea.IsPronto());
+    crvPortaSeriale::ImpostaDispositivo(PORTA, linea.Percorso());
+    for (int baud : ordine) {
         SCOPED_TRACE(baud);
-        crvTerminaleProva linea;
-        ASSERT_TRUE(linea.IsPronto());
-        crvPortaSeriale::ImpostaDispositivo(PORTA, linea.Percorso());
         ::testing::internal::CaptureStdout();
         const int aperta = crvPortaSeriale::ApriPortaSeriale(PORTA, baud, "7E1");
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -307,8 +323,8 @@ TEST(crvPortaSerialeTest, OgniVelocitaApreEdELaVelocitaDellaLinea) {
         crvPortaSeriale::ScriviStringaSeriale(PORTA, "FINE");
         EXPECT_EQ(linea.LeggiFino("FINE", 3000), "FINE");
         EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA), 0);
-        crvPortaSeriale::ImpostaDispositivo(PORTA, "");
     }
+    crvPortaSeriale::ImpostaDispositivo(PORTA, "");
 }
 
 // A purge drops what waits in its direction and leaves the other one alone. What the
