@@ -19,18 +19,9 @@ long I(const crvNumero& n) {
 }
 
 crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
-    return {I(t.numero),
-            I(t.anno),
-            I(t.idParte),
-            t.dataIso,
-            t.testoAggiuntivo,
-            N(t.speseSpedizione),
-            N(t.imponibile),
-            N(t.totale),
-            t.modalitaPagamento,
-            I(t.colli),
-            N(t.importoSaldato),
-            t.scaricato ? 1 : 0};
+    return {I(t.numero),         I(t.anno),         I(t.idParte),     t.dataIso,
+            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,     t.totale,
+            t.modalitaPagamento, I(t.colli),        t.importoSaldato, t.scaricato ? 1 : 0};
 }
 
 // The row's values in the column order of righe_forniture after the supply's id.

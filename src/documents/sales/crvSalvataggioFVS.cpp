@@ -8,12 +8,18 @@ namespace {
 // The header values bound by both statements, in table order.
 crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
     using N = crvNumeri;
-    return {N::LeggiIntero(t.numero),        N::LeggiIntero(t.anno),
-            N::LeggiIntero(t.idCliente),     t.dataIso,
-            t.testoAggiuntivo,               N::LeggiReale(t.speseSpedizione),
-            N::LeggiReale(t.imponibile),     N::LeggiReale(t.totale),
-            t.dataPagamentoIso,              t.riferimento,
-            N::LeggiIntero(t.idAgente),      t.modalitaPagamento};
+    return {N::LeggiIntero(t.numero),
+            N::LeggiIntero(t.anno),
+            N::LeggiIntero(t.idCliente),
+            t.dataIso,
+            t.testoAggiuntivo,
+            t.speseSpedizione,
+            t.imponibile,
+            t.totale,
+            t.dataPagamentoIso,
+            t.riferimento,
+            N::LeggiIntero(t.idAgente),
+            t.modalitaPagamento};
 }
 } // namespace
 

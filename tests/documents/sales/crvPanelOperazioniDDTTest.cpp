@@ -7,6 +7,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "registries/crvPanelClienti.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -147,9 +148,9 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
     EXPECT_EQ(C(0, UM), "pz");
     EXPECT_EQ(C(0, PREZZO), "2.5000");
     EXPECT_EQ(C(1, IVATO), "1650000.0000");
-    EXPECT_EQ(e->GetImponibile(), "1500007.50");
-    EXPECT_EQ(e->GetIva(), "150001.65");
-    EXPECT_EQ(e->GetTotale(), "1650016.65");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "1500007.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetIva()), "150001.65");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "1650016.65");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
     // Loading wrote every field; the note opens unchanged.
     EXPECT_FALSE(m_frame->m_modificato);
@@ -253,8 +254,8 @@ TEST_F(crvPanelOperazioniDDTTest, CodiceCercaIlProdottoEsattoConLaSuaIva) {
     EXPECT_DOUBLE_EQ(N(0, PREZZO), 10);
     EXPECT_DOUBLE_EQ(N(0, TOT), 10);
     EXPECT_DOUBLE_EQ(N(0, IVATO), 12.2);
-    EXPECT_EQ(e->GetImponibile(), "10.00");
-    EXPECT_EQ(e->GetTotale(), "12.20");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "10.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "12.20");
 
     // A quote in a code is looked up as typed; the product's own VAT rate comes along.
     Premi(e, NUOVA_RIGA);
@@ -322,7 +323,7 @@ TEST_F(crvPanelOperazioniDDTTest, CelleVuoteEDivisioneNonCalcolabile) {
         EXPECT_FALSE(C(0, c).Lower().Contains("inf") || C(0, c).Lower().Contains("nan"));
     // Typing in the discount column changes no total.
     Cambia(0, QTA, "2");
-    wxString imponibile = e->GetImponibile();
+    const double imponibile = e->GetImponibile();
     Cambia(0, SCONTO, "50");
     EXPECT_EQ(e->GetImponibile(), imponibile);
     EXPECT_DOUBLE_EQ(N(0, TOT), 8);
@@ -382,13 +383,13 @@ TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
     Premi(e, ELIMINA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
     EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 0);
-    EXPECT_EQ(e->GetImponibile(), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "0.00");
     EXPECT_EQ(e->GetColli(), "0");
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, ELIMINA_RIGA);
     EXPECT_EQ(Righe()->GetNumberRows(), 0);
     EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
-    EXPECT_EQ(e->GetTotale(), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "0.00");
 }
 
 // A shipping cost is retyped as a user does: Ctrl+A, then the new amount the Italian
@@ -398,12 +399,12 @@ TEST_F(crvPanelOperazioniDDTTest, LeSpeseSiRiscrivonoConCtrlA) {
     wxTextCtrl* spese = e->m_testoSpeseSpedizione;
     crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
     crvTest::Digita(spese, "2,35");
-    EXPECT_EQ(e->GetTotale(), "2.35");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "2.35");
     spese->SetInsertionPointEnd();
     crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
     crvTest::Digita(spese, "4,90");
     EXPECT_EQ(spese->GetValue(), "4.90");
-    EXPECT_EQ(e->GetTotale(), "4.90");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "4.90");
 }
 
 // The packages field is the rows' sum: each time the totals are computed it follows
@@ -480,7 +481,7 @@ TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
     EXPECT_EQ(r.totale, r.prezzo_unitario);
     EXPECT_EQ(r.lotto, "L7");
     EXPECT_EQ(r.stato, RIGA_NUOVA);
-    EXPECT_EQ(e->GetImponibile(), "12.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "12.50");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
     // The same product twice makes two rows.
     crvTest::DoppioClickCella(g, 0, 2);
@@ -495,6 +496,27 @@ TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
     EXPECT_EQ(g->GetNumberRows(), 2);
     EXPECT_TRUE(e->m_magazzino->m_casellaProdottiAListino->GetValue());
+}
+
+// An older file's stock and VAT typed with a comma, and a list price with thousands
+// marks, are drawn as the product list draws them; the row made from the product reads
+// the same numbers.
+TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoDisegnaINumeriMemorizzatiConLaVirgola) {
+    Prodotto("A1", "Vite", "", 40, 12.5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET quantita_posseduta='2,5',iva_perc='22,0',"
+                            "costo_acquisto='0,945',prezzo_listino='1.234,5'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 1);
+    const struct {
+        int colonna;
+        const char* disegnato;
+    } casi[] = {{3, "2.50"}, {4, "22.00"}, {5, "0.95"}, {7, "1234.50"}};
+    for (const auto& k : casi)
+        EXPECT_EQ(crvTest::TestoDisegnato(g, 0, k.colonna, Cartella()), k.disegnato) << k.colonna;
+    crvTest::DoppioClickCella(g, 0, 2);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "1234.50");
 }
 
 // --- saving ---
