@@ -86,7 +86,7 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
     t.anno = "2030";
     t.idCliente = "1";
     t.dataIso = "2030-01-01";
-    t.speseSpedizione = t.imponibile = t.totale = "0";
+    t.speseSpedizione = t.imponibile = t.totale = 0;
     t.idAgente = "0";
     wxString id = "-1";
     if (!crvSalvataggioFVS::Salva(db, t, id, righe[quante]))

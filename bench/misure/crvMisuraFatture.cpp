@@ -224,7 +224,7 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
     t.anno = "2030";
     t.idCliente = "1";
     t.dataIso = "2030-01-01";
-    t.imponibile = t.totale = t.importoSaldato = "0";
+    t.imponibile = t.totale = t.importoSaldato = 0;
     t.idAgente = "0";
     wxString nuovo = "-1";
     if (!crvSalvataggioFattura::Salva(db, t, nuovo, righe[quante], {}, false))

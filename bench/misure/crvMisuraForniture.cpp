@@ -170,7 +170,8 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
     t.anno = "2030";
     t.idParte = "1";
     t.dataIso = "2030-01-01";
-    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = t.colli = "0";
+    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = 0;
+    t.colli = "0";
     long long id = -1;
     if (!crvSalvataggioFornitura::Salva(db, true, id, t, daSalvare, {}))
         crvFallisciMisura("forniture: the save failed");

@@ -97,7 +97,8 @@ void SalvaConIlProgramma(const wxString& file, int quante) {
     t.anno = "2030";
     t.idFornitore = "1";
     t.dataIso = "2030-01-01";
-    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = t.colli = "0";
+    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = 0;
+    t.colli = "0";
     wxString id = "-1";
     if (!crvSalvataggioUscita::Salva(db, t, id, righe[quante], {}))
         crvFallisciMisura("uscite: the save failed");

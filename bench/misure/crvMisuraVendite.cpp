@@ -158,7 +158,7 @@ void SalvaConIlProgramma(const wxString& file) {
     t.anno = "2030";
     t.idCliente = "1";
     t.dataIso = "2030-01-01";
-    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = t.ricavi = "0";
+    t.speseSpedizione = t.imponibile = t.totale = t.importoSaldato = t.ricavi = 0;
     t.colli = "0";
     t.idAgente = "0";
     wxString id = "-1";

@@ -549,6 +549,8 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     m_pulsanteNuovoPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_pagamentiGriglia->NuovoPagamento(m_testoData->GetValue());
         AggiornaPulsanti();
+        // An instalment added ends the settled amount the file held.
+        CalcolaTotali();
     });
     m_pulsanteEliminaPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_pagamentiGriglia->EliminaPagamentoCorrente();
@@ -865,10 +867,12 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
     const wxString imponibile = tipo.ColonnaImponibile(), totale = tipo.ColonnaTotale();
     if (totale.empty())
         return;
+    const wxString saldato = tipo.ColonnaSaldato();
     const wxString& tabella = m_descrizione.tabella;
     const wxString sql = "SELECT " + totale + "," + (imponibile.empty() ? "NULL" : imponibile) +
-                         "," + (m_testoSpeseSpedizione ? "spese_spedizione" : "NULL") + " FROM " +
-                         tabella + " WHERE (" + tabella + ".id = ?);";
+                         "," + (m_testoSpeseSpedizione ? "spese_spedizione" : "NULL") + "," +
+                         (saldato.empty() ? "NULL" : saldato) + " FROM " + tabella +
+                         " WHERE (" + tabella + ".id = ?);";
     crvTotaliDocumento::Salvati salvati;
     salvati.speseNellImponibile = tipo.SpeseNellImponibile();
     bool letto = false;
@@ -876,6 +880,7 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
         salvati.totale = r.Importo(0);
         salvati.imponibile = r.Importo(1);
         m_speseSalvate = r.Importo(2);
+        salvati.saldato = r.Importo(3);
         letto = true;
         return false;
     });
@@ -887,46 +892,58 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
     m_totaliAperti = TotaliAperti{salvati, TotaliCalcolati()};
 }
 
-const crvTotaliDocumento::Salvati*
+crvTotaliDocumento::Salvati
 crvPanelOperazioniDocumento::SalvatiInVigore(const crvTotaliDocumento& calcolati) const {
     // Until the rows or the shipping change, the totals are those the document was
-    // saved with: an older file's total off the cent stays as it was.
-    return m_totaliAperti && calcolati.StesseVoci(m_totaliAperti->voci) ? &m_totaliAperti->salvati
-                                                                        : nullptr;
+    // saved with: an older file's total off the cent stays as it was. The settled
+    // amount likewise until one of the instalments changes.
+    crvTotaliDocumento::Salvati salvati;
+    salvati.speseNellImponibile = m_descrizione.tipo.SpeseNellImponibile();
+    if (!m_totaliAperti)
+        return salvati;
+    const TotaliAperti& aperti = *m_totaliAperti;
+    if (calcolati.StesseVoci(aperti.voci)) {
+        salvati.imponibile = aperti.salvati.imponibile;
+        salvati.totale = aperti.salvati.totale;
+    }
+    if (calcolati.StesseRate(aperti.voci))
+        salvati.saldato = aperti.salvati.saldato;
+    return salvati;
 }
 
 crvTotaliDocumento crvPanelOperazioniDocumento::Totali() const {
     crvTotaliDocumento t = TotaliCalcolati();
-    if (const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(t))
-        t.ImpostaSalvati(*salvati);
+    t.ImpostaSalvati(SalvatiInVigore(t));
     return t;
 }
 
-wxString crvPanelOperazioniDocumento::ImponibileDaSalvare() const {
-    const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(TotaliCalcolati());
-    if (salvati && salvati->imponibile)
-        return crvNumeri::FormattaEsatto(*salvati->imponibile);
+double crvPanelOperazioniDocumento::ImponibileDaSalvare() const {
     const crvTotaliDocumento t = Totali();
+    if (const auto salvato = SalvatiInVigore(t).imponibile)
+        return *salvato;
     const bool spese = m_descrizione.tipo.SpeseNellImponibile();
-    return crvNumeri::Formatta2f(t.Imponibile() + (spese ? t.Spedizione() : 0));
+    return ImportoAlCentesimo(t.Imponibile() + (spese ? t.Spedizione() : 0));
 }
 
-wxString crvPanelOperazioniDocumento::TotaleDaSalvare() const {
-    const crvTotaliDocumento::Salvati* salvati = SalvatiInVigore(TotaliCalcolati());
-    if (salvati && salvati->totale)
-        return crvNumeri::FormattaEsatto(*salvati->totale);
-    return crvNumeri::Formatta2f(Totali().Totale());
+double crvPanelOperazioniDocumento::TotaleDaSalvare() const {
+    const crvTotaliDocumento t = Totali();
+    if (const auto salvato = SalvatiInVigore(t).totale)
+        return *salvato;
+    return t.Totale();
 }
 
-wxString crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
-    return crvNumeri::Formatta2f(Totali().Saldato());
+double crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
+    const crvTotaliDocumento t = Totali();
+    if (const auto salvato = SalvatiInVigore(t).saldato)
+        return *salvato;
+    return t.Saldato();
 }
 
-wxString crvPanelOperazioniDocumento::SpeseDaSalvare() const {
+double crvPanelOperazioniDocumento::SpeseDaSalvare() const {
     if (m_speseSalvate && m_testoSpeseSpedizione && !m_testoSpeseSpedizione->GetValue().empty() &&
         Spese() == ImportoAlCentesimo(*m_speseSalvate))
-        return crvNumeri::FormattaEsatto(*m_speseSalvate);
-    return GetSpeseSpedizione();
+        return *m_speseSalvate;
+    return Spese();
 }
 
 crvTotaliDocumento crvPanelOperazioniDocumento::TotaliCalcolati() const {
@@ -936,7 +953,7 @@ crvTotaliDocumento crvPanelOperazioniDocumento::TotaliCalcolati() const {
         t.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
     }
     for (const crvRigaPagamento& p : m_pagamenti.Righe())
-        t.AggiungiSaldato(crvNumeri::LeggiReale(p.importo_saldato));
+        t.AggiungiRata(crvNumeri::LeggiReale(p.importo), crvNumeri::LeggiReale(p.importo_saldato));
     t.ImpostaSpedizione(Spese());
     return t;
 }
@@ -1026,6 +1043,7 @@ void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
         m_righeGriglia->DimenticaVerificaGiacenza();
     if (m_pagamentiGriglia->Tasto(event.GetKeyCode())) {
         AggiornaPulsanti();
+        CalcolaTotali();
         return;
     }
     event.Skip();
@@ -1246,14 +1264,12 @@ wxString crvPanelOperazioniDocumento::GetNomeParte() const {
 wxString crvPanelOperazioniDocumento::GetData() const {
     return m_testoData->GetValue();
 }
-wxString crvPanelOperazioniDocumento::GetImponibile() const {
-    return m_etichettaImponibile->GetLabel();
+double crvPanelOperazioniDocumento::GetImponibile() const {
+    return Totali().Imponibile();
 }
-wxString crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
+double crvPanelOperazioniDocumento::GetSpeseSpedizione() const {
     // To the cent, as the totals count it.
-    if (!m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty())
-        return wxString();
-    return crvNumeri::Formatta2f(Spese());
+    return Spese();
 }
 
 void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
@@ -1270,7 +1286,7 @@ void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
         if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
             crvNumeri::LeggiReale(testo) == Spese())
             return;
-        m_testoSpeseSpedizione->SetValue(GetSpeseSpedizione());
+        m_testoSpeseSpedizione->SetValue(crvNumeri::Formatta2f(Spese()));
     });
 }
 
@@ -1282,11 +1298,11 @@ double crvPanelOperazioniDocumento::Spese() const {
 wxString crvPanelOperazioniDocumento::GetTestoAggiuntivo() const {
     return m_testoAggiuntivo->GetValue();
 }
-wxString crvPanelOperazioniDocumento::GetIva() const {
-    return m_etichettaIva->GetLabel();
+double crvPanelOperazioniDocumento::GetIva() const {
+    return Totali().Iva();
 }
-wxString crvPanelOperazioniDocumento::GetTotale() const {
-    return m_etichettaTotale->GetLabel();
+double crvPanelOperazioniDocumento::GetTotale() const {
+    return Totali().Totale();
 }
 wxString crvPanelOperazioniDocumento::GetModalitaPagamento() const {
     return m_testoModalitaPagamento ? m_testoModalitaPagamento->GetValue() : wxString();

@@ -211,13 +211,14 @@ public:
     wxString GetIdCliente() const { return GetIdParte(); }
     wxString GetNomeCliente() const { return GetNomeParte(); }
     wxString GetData() const;
-    wxString GetImponibile() const;
-    // The shipping cost taken to the cent ("2.51" for a typed 2,505); empty when the
-    // field is.
-    wxString GetSpeseSpedizione() const;
+    // The amounts as the totals hold them (each to the cent), drawn by the page.
+    double GetImponibile() const;
+    // The shipping cost taken to the cent (2.51 for a typed 2,505); 0 when the field is
+    // empty.
+    double GetSpeseSpedizione() const;
     wxString GetTestoAggiuntivo() const;
-    wxString GetIva() const;
-    wxString GetTotale() const;
+    double GetIva() const;
+    double GetTotale() const;
     wxString GetModalitaPagamento() const;
     wxString GetRiferimento() const;
     wxString GetColli() const;
@@ -363,14 +364,14 @@ protected:
     // totals it was saved with.
     crvTotaliDocumento Totali() const;
     // What the save stores as the taxable amount (with the shipping where the kind's
-    // holds it), the total and the shipping: the values the file held, as it held
-    // them, while the document shows them (a shipping typed again as it showed keeps
-    // its value too); else the amounts shown.
-    wxString ImponibileDaSalvare() const;
-    wxString TotaleDaSalvare() const;
-    wxString SpeseDaSalvare() const;
-    // The settled amount the save stores: the instalments' as the totals count it.
-    wxString SaldatoDaSalvare() const;
+    // holds it), the total, the shipping and the settled amount: the values the file
+    // held, to the last digit, while the document shows them (a shipping typed again as
+    // it showed keeps its value too; the settled amount while no instalment changed);
+    // else the amounts shown.
+    double ImponibileDaSalvare() const;
+    double TotaleDaSalvare() const;
+    double SpeseDaSalvare() const;
+    double SaldatoDaSalvare() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
     // The number check of the save: false stops it (its box has been shown).
@@ -502,9 +503,11 @@ private:
     // stores them, the shipping drawn to the cent.
     void CaricaTotali();
     crvTotaliDocumento TotaliCalcolati() const;
-    // The totals the document was saved with, while `calcolati` (the totals computed
-    // now) come from the rows and shipping it was opened with; else null.
-    const crvTotaliDocumento::Salvati* SalvatiInVigore(const crvTotaliDocumento& calcolati) const;
+    // The totals the document was saved with, each while what it comes from in
+    // `calcolati` (the totals computed now) is as the document was opened with: the
+    // taxable amount and total while the rows and shipping are, the settled amount
+    // while the instalments are; the others empty.
+    crvTotaliDocumento::Salvati SalvatiInVigore(const crvTotaliDocumento& calcolati) const;
     void SolaLettura();
     bool HaInfoPrezzi() const { return !m_descrizione.infoPrezzi.tabella.empty(); }
     // Reads row i's price information now, for the customer shown, into the row.
@@ -536,8 +539,8 @@ private:
     std::map<std::string, crvInfoPrezzi::Prezzi> m_prezziLetti;
     wxString m_clientePrezzi;
     bool m_costruito = false;
-    // The totals the opened document was saved with, and the rows and shipping they
-    // stand for (the totals computed from them at the opening).
+    // The totals the opened document was saved with, and the rows, shipping and
+    // instalments they stand for (the totals computed from them at the opening).
     struct TotaliAperti {
         crvTotaliDocumento::Salvati salvati;
         crvTotaliDocumento voci;

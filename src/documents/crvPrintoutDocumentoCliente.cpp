@@ -1,5 +1,6 @@
 #include "documents/crvPrintoutDocumentoCliente.h"
 #include "common/crvDisegnoStampa.h"
+#include "controls/crvNumeri.h"
 #include "documents/crvClienteStampa.h"
 #include "db/crvDatabase.h"
 #include <wx/dc.h>
@@ -442,14 +443,14 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
     const int x = m_stile.xTotali, destra = x + m_stile.larghezzaTotali;
     struct Banda {
         wxString etichetta;
-        const wxString* importo;
+        double importo;
         bool grassetto;
     };
-    std::vector<Banda> bande = {{"Imponibile", &m_dati.imponibile, false},
-                                {"Spese di spedizione", &m_dati.speseSpedizione, false}};
+    std::vector<Banda> bande = {{"Imponibile", m_dati.imponibile, false},
+                                {"Spese di spedizione", m_dati.speseSpedizione, false}};
     if (m_stile.ivaNeiTotali)
-        bande.push_back({"IVA", &m_dati.iva, false});
-    bande.push_back({m_stile.etichettaTotale, &m_dati.totale, true});
+        bande.push_back({"IVA", m_dati.iva, false});
+    bande.push_back({m_stile.etichettaTotale, m_dati.totale, true});
     dc.SetPen(wxPen(*wxBLACK, 1));
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(x, 605, m_stile.larghezzaTotali, 13 * static_cast<int>(bande.size()));
@@ -461,7 +462,7 @@ void crvPrintoutDocumentoCliente::StampaTotali(wxDC& dc, int pagina) {
         crvDisegnoStampa::Font(dc, m_stile.puntiEtichette, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, b.etichetta, m_stile.destraEtichette,
                                        crvDisegnoStampa::YCentrata(dc, b.etichetta, y, 13));
-        wxString importo = Euro(*b.importo, 2);
+        const wxString importo = m_stile.valuta + crvNumeri::Formatta2f(b.importo);
         crvDisegnoStampa::Font(dc, m_stile.puntiValori, b.grassetto);
         crvDisegnoStampa::TestoADestra(dc, importo, destra - 5,
                                        crvDisegnoStampa::YCentrata(dc, importo, y, 13),

@@ -63,6 +63,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_SENZA_IVA,  SPESE_AL_22,      SPESE_SENZA_IVA,  SPESE_SENZA_IVA};
     static const Linea<TotaliSalvati> TOTALI_SALVATI =
                                            {IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,IMPONIBILE_TOTALE,TOTALE_IE,        TOTALE,           IMPONIBILE_TOTALE,SENZA_TOTALI,     IMPONIBILE_SPESE, IMPONIBILE_TOTALE,SENZA_TOTALI};
+    static const Linea<SaldatoSalvato> SALDATO_SALVATO =
+                                           {SALDATO,          SENZA_SALDATO,    SENZA_SALDATO,    SALDATO,          SENZA_SALDATO,    SENZA_SALDATO,    SENZA_SALDATO,    SENZA_SALDATO,    SALDATO,          SALDATO,          SENZA_SALDATO};
     // The warehouse search.
     static const Linea<FiltroBarre> FILTRO =
                                            {FILTRO_BARRE,     SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     PROPRIO,          PROPRIO,          SENZA_BARRE,      SENZA_BARRE,      FILTRO_BARRE,     FILTRO_BARRE,     SENZA_BARRE};
@@ -112,7 +114,7 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                          IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i],
                          PREZZO_CODICE.v[i],
                          GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], IVA_SPESE.v[i],
-                         TOTALI_SALVATI.v[i], FILTRO.v[i],
+                         TOTALI_SALVATI.v[i], SALDATO_SALVATO.v[i], FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
                          APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i],
                          NUMERO_VUOTO.v[i], AGGIORNAMENTO_TESTATA.v[i], CONTROLLO_NUMERO.v[i],
@@ -232,6 +234,10 @@ const char* crvTipiDocumento::Tipo::ColonnaTotale() const {
         break;
     }
     return "";
+}
+
+const char* crvTipiDocumento::Tipo::ColonnaSaldato() const {
+    return Valore(saldatoSalvato, "saldato salvato") == SALDATO ? "importo_saldato" : "";
 }
 
 bool crvTipiDocumento::Tipo::SpeseNellImponibile() const {

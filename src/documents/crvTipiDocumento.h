@@ -88,6 +88,9 @@ public:
     // shipping inside the taxable amount (the supply's); the total alone, in totale_ie
     // (the sales note's) or in totale (the receipt's).
     enum TotaliSalvati { SENZA_TOTALI, IMPONIBILE_TOTALE, IMPONIBILE_SPESE, TOTALE_IE, TOTALE };
+    // Whether the header stores the instalments' settled amount (importo_saldato), which
+    // an opened document shows and keeps until an instalment changes.
+    enum SaldatoSalvato { SALDATO, SENZA_SALDATO };
     // The warehouse search: its barcode filter (the first field) or none.
     enum FiltroBarre { FILTRO_BARRE, SENZA_BARRE };
     // Its two price-list boxes ("Prod. a listino", "Prod. non a listino"): they
@@ -150,6 +153,7 @@ public:
         crvVoce<IvaTotali> ivaTotali;
         crvVoce<IvaSpese> ivaSpese;
         crvVoce<TotaliSalvati> totaliSalvati;
+        crvVoce<SaldatoSalvato> saldatoSalvato;
         // The warehouse search.
         crvVoce<FiltroBarre> filtroBarre;
         crvVoce<Caselle> caselle;
@@ -185,6 +189,8 @@ public:
         // does not store), and whether that taxable amount holds the shipping.
         const char* ColonnaImponibile() const;
         const char* ColonnaTotale() const;
+        // The header's column of the stored settled amount ("" where it stores none).
+        const char* ColonnaSaldato() const;
         bool SpeseNellImponibile() const;
 
         // The value of a choice the shared editor makes; a choice marked PROPRIO is

@@ -42,7 +42,8 @@ void crvTotaliDocumento::AggiungiRiga(double totale, double ivaPerc) {
     }
 }
 
-void crvTotaliDocumento::AggiungiSaldato(double importoSaldato) {
+void crvTotaliDocumento::AggiungiRata(double importo, double importoSaldato) {
+    m_rate.emplace_back(importo, importoSaldato);
     Somma(m_saldato, ImportoAlCentesimo(importoSaldato));
 }
 
@@ -83,7 +84,7 @@ double crvTotaliDocumento::Iva() const {
 }
 
 double crvTotaliDocumento::Saldato() const {
-    return ImportoAlCentesimo(m_saldato);
+    return ImportoAlCentesimo(m_salvati.saldato ? *m_salvati.saldato : m_saldato);
 }
 
 double crvTotaliDocumento::Totale() const {

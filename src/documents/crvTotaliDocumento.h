@@ -11,8 +11,9 @@
 // sum that would stop being a finite number keeps its last value.
 //
 // A stored document's totals are those its header holds (Salvati) while its rows and
-// shipping are those it was opened with (StesseVoci): only a change of what they come
-// from makes them computed.
+// shipping are those it was opened with (StesseVoci), and its settled amount the one it
+// holds while its instalments are (StesseRate): only a change of what they come from
+// makes them computed.
 class crvTotaliDocumento {
 public:
     // How the VAT of the rows is summed: each row's rounded to the cent before it is
@@ -27,14 +28,15 @@ public:
         : m_modo(iva), m_ivaSpedizione(ivaSpedizione) {}
 
     void AggiungiRiga(double totale, double ivaPerc);
-    void AggiungiSaldato(double importoSaldato);
+    // An instalment: its amount and its settled amount, as its cells hold them.
+    void AggiungiRata(double importo, double importoSaldato);
     void ImpostaSpedizione(double spese);
 
     // The totals a document's header holds, as the file holds them (none: the file
     // holds NULL there, or the kind stores no such total), and whether its taxable
     // amount holds the shipping (the supply's).
     struct Salvati {
-        std::optional<double> imponibile, totale;
+        std::optional<double> imponibile, totale, saldato;
         bool speseNellImponibile = false;
     };
     // Each total held stands for the computed one, taken to the cent: the taxable
@@ -47,6 +49,9 @@ public:
     bool StesseVoci(const crvTotaliDocumento& altri) const {
         return m_voci == altri.m_voci && m_spedizione == altri.m_spedizione;
     }
+    // Whether the instalments (each one's amount and settled amount, in order) are the
+    // same as those of `altri`.
+    bool StesseRate(const crvTotaliDocumento& altri) const { return m_rate == altri.m_rate; }
 
     double Imponibile() const;
     double Iva() const;
@@ -65,5 +70,6 @@ private:
     double m_spedizione = 0;
     double m_saldato = 0;
     std::vector<std::pair<double, double>> m_voci;
+    std::vector<std::pair<double, double>> m_rate;
     Salvati m_salvati;
 };

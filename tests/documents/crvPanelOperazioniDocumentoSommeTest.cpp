@@ -9,6 +9,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvRigaDb.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/crvTipiDocumento.h"
 #include "documents/sales/crvPanelOperazioniFatture.h"
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "documents/sales/crvPanelOperazioniVendite.h"
@@ -16,6 +17,7 @@
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
 #include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
 #include <algorithm>
@@ -95,7 +97,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
             // The editor: the parts as its kind computes them, the total their sum.
             wxString imponibile, iva, totale = e->m_etichettaTotale->GetLabel();
             if (g.totali == crvGenereDocumento::SENZA_IVA) {
-                imponibile = static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile();
+                imponibile = crvNumeri::Formatta2f(
+                    static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile());
             } else {
                 imponibile = e->m_etichettaImponibile->GetLabel();
                 iva = e->m_etichettaIva->GetLabel();
@@ -304,61 +307,179 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, ThePrintedSupplysLinesAddUpToItsTot
     Chiudi(fornitura);
 }
 
-// Instalments an older file holds off the cent (0.945 settled twice): each cell draws
-// 0.95, and the settled total is their sum as drawn, 1.90, in every kind that keeps
-// instalments; the supply summed them unrounded and showed 1.89. Saved unchanged, the
-// document stores 1.90 and keeps the instalments as they were.
-TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindSettlesOlderInstalmentsAsTheirCellsShow) {
+namespace {
+// What an editor does to a stored document before OK, as a user does it.
+enum Azione {
+    NIENTE,
+    MODALITA,          // "Bonifico" typed into the first instalment's "Modalita'"
+    PREZZO_RIPETUTO,   // the row's price typed another, then as it stood
+    SALDATO_DIGITATO,  // "0,5" typed into the first instalment's "Importo saldato"
+    NUOVA_RATA,        // an instalment added by its button
+};
+
+struct CasoSaldato {
+    const char* nome;
+    // The header's settled amount as an earlier version left it (SQL), and what else.
+    const char* testata;
+    Azione azione;
+    // "Imp. saldato" as the editor shows it, and what the header holds after OK (read
+    // from outside the program), to the last digit.
+    const char* mostrato;
+    double memorizzato;
+    // Whether the list's "Saldato" box lists it (the total is 1.89).
+    bool saldato;
+};
+
+const CasoSaldato CASI_SALDATO[] = {
+    {"1.89 opened and saved unchanged", "1.89", NIENTE, "1.89", 1.89, true},
+    {"17 digits kept whole", "1.8900000000000003", NIENTE, "1.89", 1.8900000000000003, true},
+    {"a text with a comma", "'1,89'", NIENTE, "1.89", 1.89, true},
+    {"a NULL taxable amount beside it", "1.89, totale_ie = NULL", NIENTE, "1.89", 1.89, true},
+    {"a credit note's -5,7645", "'-5,7645'", NIENTE, "-5.76", -5.7645, false},
+    {"a mode typed", "1.89", MODALITA, "1.89", 1.89, true},
+    {"a price changed and typed back", "1.89", PREZZO_RIPETUTO, "1.89", 1.89, true},
+    // From the first change of an instalment: the instalments as their cells show them.
+    {"a settled amount typed", "1.89", SALDATO_DIGITATO, "1.45", 1.45, false},
+    {"an instalment added", "1.89", NUOVA_RATA, "1.90", 1.9, false},
+};
+
+// Each instalment's amounts as the file holds them: storage class and every digit.
+wxString RateNelFile(crvDatabase& db, const wxString& tabella) {
+    wxString rate;
+    EXPECT_TRUE(db.Esegui("SELECT importo, importo_saldato FROM " + tabella + " ORDER BY id", {},
+                          [&](const crvRigaDb& r) {
+                              for (int c = 0; c < 2; ++c)
+                                  rate << (r.Tipo(c) == SQLITE_FLOAT
+                                               ? wxString::Format("%.17g", r.Reale(c))
+                                               : "'" + r.Testo(c) + "'")
+                                       << (c ? ";" : "/");
+                              return true;
+                          }));
+    return rate;
+}
+} // namespace
+
+// A document's stored settled amount is one of the totals it was saved with: an older
+// file's sale of total "1,89" settled 1.89 by instalments of 0.945 and "0,945" (each
+// drawn 0.95) shows 1.89 settled and keeps it, also with a mode typed or a price typed
+// back, and stays in the list's "Saldato"; the editor showed and stored 1.90 and the
+// list moved it to "Da saldare". Once an instalment changes, the settled amount is the
+// instalments' as their cells show them. Every kind that keeps instalments.
+TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindKeepsItsStoredSettledAmountUntilAnInstalmentChanges) {
+    // The kinds whose header stores a settled amount are those that keep instalments.
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        bool trovato = false;
+        for (int k = 0; k < crvTipiDocumento::DOCUMENTI; ++k) {
+            const crvTipiDocumento::Tipo& t =
+                crvTipiDocumento::Di(static_cast<crvTipiDocumento::Documento>(k));
+            if (wxString(t.nome) != g.nome)
+                continue;
+            trovato = true;
+            EXPECT_EQ(*t.ColonnaSaldato() != 0, *g.pagamenti != 0) << g.nome;
+        }
+        EXPECT_TRUE(trovato) << g.nome;
+    }
     for (const crvGenereDocumento& g : GeneriDocumento()) {
         if (!*g.pagamenti)
             continue;
         SCOPED_TRACE(g.nome);
-        crvPanelOperazioniDocumento* e = Nuovo(g);
-        ASSERT_TRUE(e);
-        Righe(g, e, {{"1", "22", "1,55", "", "", ""}});
-        Pagamento(e, "1", "1");
-        ASSERT_TRUE(Ok(g, e));
-        Chiudi(g);
-        // As an earlier version left them: two instalments of 0.945, and the header's
-        // settled amount summed unrounded.
         const wxString rate = g.pagamenti, tabella = g.tabella;
-        std::vector<wxString> colonne;
-        ASSERT_TRUE(Db().Esegui("SELECT name FROM pragma_table_info(?) WHERE name <> 'id'",
-                                {rate}, [&](const crvRigaDb& r) {
-                                    colonne.push_back(r.Testo(0));
-                                    return true;
-                                }));
-        const wxString elenco = wxJoin(wxArrayString(colonne.size(), colonne.data()), ',');
-        ASSERT_TRUE(Db().Esegui("UPDATE " + rate + " SET importo = 0.945, importo_saldato = 0.945"));
-        ASSERT_TRUE(Db().Esegui("INSERT INTO " + rate + "(" + elenco + ") SELECT " + elenco +
-                                " FROM " + rate));
-        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET importo_saldato = 1.89"));
-        const wxString primaRate = Valore("SELECT group_concat(importo||'/'||importo_saldato) "
-                                          "FROM " + rate);
+        for (const CasoSaldato& c : CASI_SALDATO) {
+            SCOPED_TRACE(c.nome);
+            crvPanelOperazioniDocumento* e = Nuovo(g);
+            ASSERT_TRUE(e);
+            Righe(g, e, {{"1", "22", "1,55", "", "", ""}});
+            Pagamento(e, "1", "1");
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+            // As an earlier version left it: the total as typed text, two instalments of
+            // 0.945, the second as text, and the header's settled amount.
+            std::vector<wxString> colonne;
+            ASSERT_TRUE(Db().Esegui("SELECT name FROM pragma_table_info(?) WHERE name <> 'id'",
+                                    {rate}, [&](const crvRigaDb& r) {
+                                        colonne.push_back(r.Testo(0));
+                                        return true;
+                                    }));
+            const wxString elenco = wxJoin(wxArrayString(colonne.size(), colonne.data()), ',');
+            ASSERT_TRUE(Db().Esegui("UPDATE " + rate +
+                                    " SET importo = 0.945, importo_saldato = 0.945"));
+            ASSERT_TRUE(Db().Esegui("INSERT INTO " + rate + "(" + elenco + ") SELECT " +
+                                    elenco + " FROM " + rate));
+            ASSERT_TRUE(Db().Esegui("UPDATE " + rate + " SET importo = '0,945', importo_saldato "
+                                    "= '0,945' WHERE id = (SELECT max(id) FROM " + rate + ")"));
+            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET totale_ic = '1,89', "
+                                    "importo_saldato = " + c.testata));
+            if (tabella == "fatture" && c.memorizzato < 0)
+                ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito = 1"));
+            const wxString rateLasciate = RateNelFile(Db(), rate);
 
-        e = Modifica(g);
-        ASSERT_TRUE(e);
-        wxGrid* p = e->m_grigliaPagamenti;
-        ASSERT_EQ(p->GetNumberRows(), 2);
-        const int col = Colonna(p, "Importo saldato");
-        for (int r = 0; r < 2; ++r)
-            EXPECT_EQ(crvTest::TestoDisegnato(p, r, col, Cartella()), "0.95") << r;
-        ASSERT_TRUE(e->m_etichettaImportoSaldato);
-        EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "1.90");
-        ASSERT_TRUE(Ok(g, e));
-        Chiudi(g);
-        EXPECT_EQ(Valore("SELECT importo_saldato FROM " + tabella), "1.9");
-        EXPECT_EQ(Valore("SELECT group_concat(importo||'/'||importo_saldato) FROM " + rate),
-                  primaRate);
+            e = Modifica(g);
+            ASSERT_TRUE(e);
+            wxGrid* p = e->m_grigliaPagamenti;
+            ASSERT_EQ(p->GetNumberRows(), 2);
+            for (int r = 0; r < 2; ++r)
+                EXPECT_EQ(crvTest::TestoDisegnato(p, r, Colonna(p, "Importo saldato"), Cartella()),
+                          "0.95")
+                    << r;
+            EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.89");
+            switch (c.azione) {
+            case NIENTE:
+                break;
+            case MODALITA:
+                crvTest::DigitaInCella(p, 0, Colonna(p, "Modalita'"), "Bonifico");
+                break;
+            case PREZZO_RIPETUTO: {
+                wxGrid* righe = e->m_grigliaRighe;
+                const int prezzo = Colonna(righe, "Prezzo unitario");
+                crvTest::DigitaInCellaETab(righe, 0, prezzo, "2");
+                crvTest::SvuotaEventi();
+                EXPECT_NE(e->m_etichettaTotale->GetLabel(), "1.89");
+                crvTest::DigitaInCellaETab(righe, 0, prezzo, "1,55");
+                break;
+            }
+            case SALDATO_DIGITATO:
+                crvTest::DigitaInCellaETab(p, 0, Colonna(p, "Importo saldato"), "0,5");
+                break;
+            case NUOVA_RATA:
+                Premi(e->m_pulsanteNuovoPagamento);
+                break;
+            }
+            crvTest::SvuotaEventi();
+            ASSERT_TRUE(e->m_etichettaImportoSaldato);
+            EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), c.mostrato);
+            EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.89");
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
 
-        // Opened again, it shows the same.
-        e = Modifica(g);
-        ASSERT_TRUE(e);
-        EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), "1.90");
-        Premi(e->m_pulsanteAnnulla);
-        Chiudi(g);
-        for (const wxString& t : {tabella, rate})
-            ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+            // Read from outside the program.
+            {
+                crvDatabase fuori;
+                ASSERT_TRUE(fuori.Apri(PercorsoDb()));
+                double saldato = 0, totale = 0;
+                ASSERT_TRUE(fuori.LeggiReale("SELECT importo_saldato FROM " + tabella, {}, saldato));
+                EXPECT_EQ(saldato, c.memorizzato);
+                EXPECT_EQ(Valore("SELECT typeof(importo_saldato) FROM " + tabella), "real");
+                ASSERT_TRUE(fuori.LeggiReale("SELECT totale_ic FROM " + tabella, {}, totale));
+                EXPECT_EQ(totale, 1.89);
+                if (c.azione == NIENTE || c.azione == PREZZO_RIPETUTO)
+                    EXPECT_EQ(RateNelFile(fuori, rate), rateLasciate);
+            }
+
+            // The list's "Saldato" box lists it while its settled amount is its total.
+            auto* lista = static_cast<crvPanelListaDocumentiSaldati*>(g.lista(m_frame));
+            ASSERT_TRUE(lista);
+            const bool saldatoPrima = lista->m_casellaSaldato->GetValue(),
+                       daSaldarePrima = lista->m_casellaDaSaldare->GetValue();
+            crvTest::Spunta(lista->m_casellaSaldato, true);
+            crvTest::Spunta(lista->m_casellaDaSaldare, false);
+            EXPECT_EQ(lista->Griglia()->GetNumberRows(), c.saldato ? 1 : 0);
+            // The boxes as they were, for the next case's list.
+            crvTest::Spunta(lista->m_casellaSaldato, saldatoPrima);
+            crvTest::Spunta(lista->m_casellaDaSaldare, daSaldarePrima);
+            Chiudi(g);
+            for (const wxString& t : {tabella, rate})
+                ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
+        }
     }
 }
 
@@ -395,7 +516,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, TheSalesNotesTotalIsItsRowsAsTheySh
         const int col = Colonna(righe, "Totale");
         for (int r = 0; r < 2; ++r)
             EXPECT_EQ(crvTest::TestoDisegnato(righe, r, col, Cartella()), "0.95") << r;
-        EXPECT_EQ(n->GetImponibile(), "1.90");
+        EXPECT_EQ(crvNumeri::Formatta2f(n->GetImponibile()), "1.90");
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.90");
 
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
@@ -554,8 +675,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         // What the editor's labels draw: taxable amount, VAT and total.
         auto Etichette = [&](crvPanelOperazioniDocumento* e) {
             if (senzaIva)
-                return static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile() + "||" +
-                       e->m_etichettaTotale->GetLabel();
+                return crvNumeri::Formatta2f(
+                           static_cast<crvPanelOperazioniNoteVendita*>(e)->GetImponibile()) +
+                       "||" + e->m_etichettaTotale->GetLabel();
             return e->m_etichettaImponibile->GetLabel() + "|" + e->m_etichettaIva->GetLabel() +
                    "|" + e->m_etichettaTotale->GetLabel();
         };

@@ -1,4 +1,5 @@
 #include "documents/crvTestDocumentoPdf.h"
+#include "controls/crvNumeri.h"
 #include "app/crvApp.h"
 #include <wx/config.h>
 
@@ -47,10 +48,10 @@ crvDatiStampaDocumentoCliente crvTestDocumentoPdf::Dati(int n) const {
     d.anno = "2026";
     d.data = "31/12/2026";
     d.righe = Righe<crvRigaDocumento>(n);
-    d.imponibile = crvTestDatiLunghi::IMPORTO;
-    d.speseSpedizione = "9999999.99";
-    d.iva = crvTestDatiLunghi::IMPORTO;
-    d.totale = crvTestDatiLunghi::IMPORTO;
+    d.imponibile = crvNumeri::LeggiReale(crvTestDatiLunghi::IMPORTO);
+    d.speseSpedizione = 9999999.99;
+    d.iva = crvNumeri::LeggiReale(crvTestDatiLunghi::IMPORTO);
+    d.totale = crvNumeri::LeggiReale(crvTestDatiLunghi::IMPORTO);
     d.modalitaPagamento = Testo(200, 4);
     d.riferimento = Testo(50, 5);
     d.testoAggiuntivo = Testo(250, 6);

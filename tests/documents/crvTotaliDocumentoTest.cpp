@@ -30,8 +30,8 @@ TEST(crvTotaliDocumento, IvaDiRigaAMezzoCentesimoVaInSu) {
 TEST(crvTotaliDocumento, SaldatoEValoriNonFiniti) {
     crvTotaliDocumento t;
     t.AggiungiRiga(12345678.90, 0);
-    t.AggiungiSaldato(100);
-    t.AggiungiSaldato(22.5);
+    t.AggiungiRata(100, 100);
+    t.AggiungiRata(22.5, 22.5);
     EXPECT_DOUBLE_EQ(t.Saldato(), 122.5);
     EXPECT_DOUBLE_EQ(t.Totale(), 12345678.90);
     t.AggiungiRiga(1e308, 0);
@@ -62,8 +62,8 @@ TEST(crvTotaliDocumento, LePartiAlCentesimoSommanoIlTotale) {
         EXPECT_EQ(t.Iva(), 0.21);
         EXPECT_EQ(t.Spedizione(), 2.51);
         EXPECT_EQ(t.Totale(), 3.67);
-        t.AggiungiSaldato(3.195);
-        t.AggiungiSaldato(3.195);
+        t.AggiungiRata(3.195, 3.195);
+        t.AggiungiRata(3.195, 3.195);
         EXPECT_EQ(t.Saldato(), 6.4); // each instalment to the cent, as it is stored
 
         crvTotaliDocumento molte(m.modo);
@@ -105,7 +105,7 @@ TEST(crvTotaliDocumento, LaFornituraTassaLeSpeseESommaLeRateComeSiVedono) {
             t.AggiungiRiga(totale, iva);
         t.ImpostaSpedizione(c.spese);
         for (double s : c.saldati)
-            t.AggiungiSaldato(s);
+            t.AggiungiRata(s, s);
         EXPECT_EQ(t.Imponibile(), c.imponibile);
         EXPECT_EQ(t.Iva(), c.iva);
         EXPECT_EQ(t.Totale(), c.totale);
@@ -199,7 +199,7 @@ TEST(crvTotaliDocumento, LeVociSonoLeRigheELeSpese) {
         for (const auto& [totale, iva] : righe)
             t.AggiungiRiga(totale, iva);
         t.ImpostaSpedizione(spese);
-        t.AggiungiSaldato(spese); // what is settled is no part of them
+        t.AggiungiRata(spese, spese); // what is settled is no part of them
         return t;
     };
     const crvTotaliDocumento aperti = Totali({{0.945, 22}, {1, 10}}, 2.505);

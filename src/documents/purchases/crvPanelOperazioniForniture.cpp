@@ -208,8 +208,8 @@ void crvPanelOperazioniForniture::DopoTotali(const crvTotaliDocumento& t) {
                                crvNumeri::Formatta2f(t.Imponibile() + t.Spedizione()));
 }
 
-wxString crvPanelOperazioniForniture::GetImponibileRighe() const {
-    return crvNumeri::Formatta2f(Totali().Imponibile());
+double crvPanelOperazioniForniture::GetImponibileRighe() const {
+    return Totali().Imponibile();
 }
 
 // --- save ---
@@ -285,7 +285,7 @@ void crvPanelOperazioniForniture::CreaUscitaSpeseSpedizione(wxCommandEvent&) {
         return;
     crvUscitaSpeseFornitura::Dati d;
     d.idFornitore = m_etichettaCodiceParte->GetLabel();
-    d.spese = GetSpeseSpedizione();
+    d.spese = Spese();
     d.dataIso = m_testoData->LeggiDataIso();
     d.numeroFornitura = m_testoNumero->GetValue();
     d.annoFornitura = m_testoAnno->GetValue();

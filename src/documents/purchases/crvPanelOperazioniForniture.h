@@ -33,7 +33,7 @@ public:
     wxString GetColli() const;
     // The rows' taxable amount, which the printout lists beside the shipping and the
     // VAT ("Totale IVA esclusa" holds the shipping as well).
-    wxString GetImponibileRighe() const;
+    double GetImponibileRighe() const;
     wxString GetIdFornitura() const { return GetIdDocumento(); }
 
     // Control ids.

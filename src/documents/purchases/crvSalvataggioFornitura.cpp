@@ -18,12 +18,12 @@ crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
             I(t.idParte),
             t.dataIso,
             t.testoAggiuntivo,
-            N(t.speseSpedizione),
-            N(t.imponibile),
-            N(t.totale),
+            t.speseSpedizione,
+            t.imponibile,
+            t.totale,
             t.modalitaPagamento,
             I(t.colli),
-            N(t.importoSaldato),
+            t.importoSaldato,
             t.scaricato ? 1 : 0};
 }
 

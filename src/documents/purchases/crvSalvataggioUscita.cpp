@@ -7,9 +7,6 @@
 #include "documents/crvValoriRiga.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -40,8 +37,8 @@ crvIstruzione crvSalvataggioUscita::InserisciTestata(const crvTestataUscita& t) 
             "'',0,'',?,?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idFornitore, t.dataIso,
-        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.totale), t.modalitaPagamento,
-         Intero(t.colli), t.riferimento, Reale(t.importoSaldato), t.scaricato ? 1 : 0});
+        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento,
+         Intero(t.colli), t.riferimento, t.importoSaldato, t.scaricato ? 1 : 0});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'uscita ", i.sql);
     return i;
 }
@@ -56,7 +53,7 @@ crvIstruzione crvSalvataggioUscita::AggiornaTestata(const crvTestataUscita& t, l
             "causale_trasporto='',porto='',scaricato=? WHERE (uscite.id = ?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idFornitore, t.dataIso,
-        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.importoSaldato), Reale(t.totale),
+        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale,
          t.modalitaPagamento, Intero(t.colli), t.riferimento, t.scaricato ? 1 : 0, id});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'uscita ", i.sql);
     return i;

@@ -1,12 +1,11 @@
 #pragma once
 #include "documents/crvTestataDocumento.h"
 
-// The header of a supply as the editor's fields hold it; the save reads the numbers
-// out of the texts.
+// The header of a supply as the editor hands it to the save.
 struct crvTestataFornitura : crvTestataDocumento {
     wxString idParte;
     wxString dataIso; // year-month-day
-    wxString importoSaldato;
+    double importoSaldato = 0;
     wxString colli;
     bool scaricato = true;
 };

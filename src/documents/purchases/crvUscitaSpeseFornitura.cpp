@@ -22,12 +22,10 @@ crvUscitaSpeseFornitura::Esito crvUscitaSpeseFornitura::Crea(crvDatabase& db, co
         s.Concludi(false);
         return Esito::FORNITORE_MANCANTE;
     }
-    wxString spese = d.spese;
-    spese.Replace(",", ".");
     // One row of the cost at 22 %, totalled as its editor totals it once it opens:
     // each part to the cent and the total their sum.
     crvTotaliDocumento totali = crvTipiDocumento::Di(crvTipiDocumento::USCITA).Totali();
-    totali.AggiungiRiga(ImportoAlCentesimo(crvNumeri::LeggiReale(spese)), 22);
+    totali.AggiungiRiga(ImportoAlCentesimo(d.spese), 22);
     const double imponibile = totali.Imponibile();
     const double totale = totali.Totale();
     // The number is read inside the transaction, so two presses never share one.

@@ -11,7 +11,7 @@ class crvUscitaSpeseFornitura {
 public:
     struct Dati {
         wxString idFornitore;
-        wxString spese;   // as typed; a comma reads as a point
+        double spese = 0; // the supply's shipping, to the cent
         wxString dataIso; // the supply's date, empty when it is not one
         wxString numeroFornitura, annoFornitura;
         long anno = 0; // the year of the new document

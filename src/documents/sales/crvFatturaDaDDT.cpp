@@ -68,11 +68,11 @@ Destinazione Di(crvFatturaDaDDT::Documento documento) {
             &crvSalvataggioFattura::InserisciRiga};
 }
 
-// The two totals ("%.2f") as the document's editor shows them once it loads the rows,
-// and so stores them: each row's total rounded and the VAT summed as that editor's
-// kind does, the sums to cents.
+// The two totals as the document's editor shows them once it loads the rows, and so
+// stores them: each row's total rounded and the VAT summed as that editor's kind does,
+// the sums to cents.
 void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento documento,
-            wxString& imponibile, wxString& totale) {
+            double& imponibile, double& totale) {
     const crvTipiDocumento::Tipo& tipo = crvTipiDocumento::Di(documento);
     const crvAritmeticaRighe aritmetica(tipo.QuattroDecimali()
                                             ? crvAritmeticaRighe::QUATTRO_DECIMALI
@@ -82,8 +82,8 @@ void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento 
         totali.AggiungiRiga(
             aritmetica.Totale(Reale(r.quantita), Reale(r.prezzo_unitario), 0, 0).value_or(0),
             Reale(r.iva_perc));
-    imponibile = crvNumeri::Formatta2f(totali.Imponibile());
-    totale = crvNumeri::Formatta2f(totali.Totale());
+    imponibile = totali.Imponibile();
+    totale = totali.Totale();
 }
 } // namespace
 
@@ -132,7 +132,7 @@ bool crvFatturaDaDDT::Crea(crvDatabase& db, Documento documento, const std::vect
     t.anno = wxString::Format("%ld", risultato.anno);
     t.idCliente = wxString::Format("%lld", cliente);
     t.dataIso = wxDateTime::Now().Format("%Y-%m-%d");
-    t.speseSpedizione = t.colli = t.idAgente = t.importoSaldato = "0";
+    t.colli = t.idAgente = "0";
     t.riferimento = Riferimento(ddt);
     Totali(righe, destinazione.tipo, t.imponibile, t.totale);
     crvIstruzione testata = destinazione.testata(t);

@@ -42,7 +42,6 @@ bool crvFatturaDaVendita::Crea(crvDatabase& db, const crvTestataVendita& v,
     t.speseSpedizione = v.speseSpedizione;
     t.imponibile = v.imponibile;
     t.totale = v.totale;
-    t.importoSaldato = "0";
     t.modalitaPagamento = v.modalitaPagamento;
     t.colli = v.colli;
     t.dataPagamentoIso = v.dataPagamentoIso;

@@ -240,8 +240,8 @@ void crvPanelOperazioniNoteVendita::CalcolaTotali() {
     crvTestoEtichetta::Imposta(m_etichettaTotale, crvNumeri::Formatta2f(t.Totale()));
 }
 
-wxString crvPanelOperazioniNoteVendita::GetImponibile() const {
-    return crvNumeri::Formatta2f(m_totaleRighe);
+double crvPanelOperazioniNoteVendita::GetImponibile() const {
+    return m_totaleRighe;
 }
 
 void crvPanelOperazioniNoteVendita::InserisciRiga(const RigaNotaVendita& riga) {

@@ -24,7 +24,7 @@ public:
     // What the printout reads (the rest comes from the base).
     const arrayRigheNoteVendita& GetRighe() const { return m_righe; }
     // The rows' sum without shipping.
-    wxString GetImponibile() const;
+    double GetImponibile() const;
 
     // Controls reached by the tests as a user reaches them, by this editor's names.
     wxStaticText*& m_etichettaCodiceCliente = m_etichettaCodiceParte;

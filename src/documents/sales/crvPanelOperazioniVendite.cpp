@@ -387,9 +387,9 @@ crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     RiempiTestataCliente(t, m_testoNumero->GetValue(), m_testoAnno->GetValue());
     t.importoSaldato = SaldatoDaSalvare();
     // The revenue the file holds stays as it was while it shows as it did.
-    const wxString ricavi = crvNumeri::Formatta2f(Totali().Totale() - Costi());
-    t.ricavi = m_ricaviSalvati && crvNumeri::Formatta2f(*m_ricaviSalvati) == ricavi
-                   ? crvNumeri::FormattaEsatto(*m_ricaviSalvati)
+    const double ricavi = ImportoAlCentesimo(Totali().Totale() - Costi());
+    t.ricavi = m_ricaviSalvati && ImportoAlCentesimo(*m_ricaviSalvati) == ricavi
+                   ? *m_ricaviSalvati
                    : ricavi;
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();

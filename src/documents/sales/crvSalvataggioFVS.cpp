@@ -11,8 +11,8 @@ crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
     using N = crvNumeri;
     return {N::LeggiIntero(t.numero),        N::LeggiIntero(t.anno),
             N::LeggiIntero(t.idCliente),     t.dataIso,
-            t.testoAggiuntivo,               N::LeggiReale(t.speseSpedizione),
-            N::LeggiReale(t.imponibile),     N::LeggiReale(t.totale),
+            t.testoAggiuntivo,               t.speseSpedizione,
+            t.imponibile,     t.totale,
             t.dataPagamentoIso,              t.riferimento,
             N::LeggiIntero(t.idAgente),      t.modalitaPagamento};
 }

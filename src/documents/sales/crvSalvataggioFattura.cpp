@@ -6,9 +6,6 @@
 #include "documents/crvValoriRiga.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -28,9 +25,9 @@ namespace {
 crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
     return {
         Intero(t.numero),    Intero(t.anno),           Intero(t.idCliente),   t.dataIso,
-        t.testoAggiuntivo,   Reale(t.speseSpedizione), Reale(t.imponibile),   Reale(t.totale),
+        t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,   t.totale,
         t.modalitaPagamento, Intero(t.colli),          t.dataPagamentoIso,    t.riferimento,
-        Intero(t.idAgente),  Reale(t.importoSaldato),  t.notaCredito ? 1 : 0, t.ritenuta ? 1 : 0};
+        Intero(t.idAgente),  t.importoSaldato,  t.notaCredito ? 1 : 0, t.ritenuta ? 1 : 0};
 }
 } // namespace
 

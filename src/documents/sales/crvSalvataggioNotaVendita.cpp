@@ -15,7 +15,7 @@ long Intero(const wxString& t) {
 
 crvDatabase::Parametri ValoriTestata(const crvTestataNotaVendita& t) {
     return {Intero(t.numero),  Intero(t.anno),           Intero(t.idCliente), t.data,
-            t.testoAggiuntivo, Reale(t.speseSpedizione), Reale(t.totale),     t.modalitaPagamento};
+            t.testoAggiuntivo, t.speseSpedizione, t.totale,     t.modalitaPagamento};
 }
 } // namespace
 

@@ -13,7 +13,7 @@ long Intero(const wxString& t) {
 
 crvDatabase::Parametri ValoriTestata(const crvTestataPreventivo& t) {
     return {Intero(t.numero),    Intero(t.anno),           Intero(t.idCliente), t.dataIso,
-            t.testoAggiuntivo,   Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.totale),
+            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile, t.totale,
             t.modalitaPagamento, Intero(t.colli),          t.riferimento};
 }
 

@@ -59,7 +59,7 @@ bool crvSalvataggioScontrino::IsNumeroUsato(crvDatabase& db, long numero, const 
 crvIstruzione crvSalvataggioScontrino::InserisciTestata(const crvTestataScontrino& t) {
     crvIstruzione i;
     i.sql = "INSERT INTO scontrini VALUES(NULL,?,?,?);";
-    i.parametri = {crvNumeri::LeggiIntero(t.numero), t.dataIso, Reale(t.totale)};
+    i.parametri = {crvNumeri::LeggiIntero(t.numero), t.dataIso, t.totale};
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante il salvataggio dello scontrino ", i.sql);
     return i;
@@ -68,7 +68,7 @@ crvIstruzione crvSalvataggioScontrino::InserisciTestata(const crvTestataScontrin
 crvIstruzione crvSalvataggioScontrino::AggiornaTestata(const crvTestataScontrino& t, long long id) {
     crvIstruzione i;
     i.sql = "UPDATE scontrini SET numero=?,data=?,totale=? WHERE (scontrini.id = ?);";
-    i.parametri = {crvNumeri::LeggiIntero(t.numero), t.dataIso, Reale(t.totale), id};
+    i.parametri = {crvNumeri::LeggiIntero(t.numero), t.dataIso, t.totale, id};
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante l'aggiornamento dello scontrino ", i.sql);
     return i;

@@ -9,7 +9,7 @@ class crvDatabase;
 struct crvTestataScontrino {
     wxString numero;
     wxString dataIso; // year-month-day
-    wxString totale;
+    double totale = 0;
 };
 
 // Writes a receipt: header, rows with their stock movements, removed rows, in one

@@ -44,9 +44,9 @@ crvIstruzione crvSalvataggioVendita::InserisciTestata(const crvTestataVendita& t
             "'','',?,?,?,?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idCliente, t.dataIso,
-        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.totale), t.modalitaPagamento,
+        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento,
          Intero(t.colli), t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.fattura,
-         Reale(t.importoSaldato), Reale(t.ricavi)});
+         t.importoSaldato, t.ricavi});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio della vendita ", i.sql);
     return i;
 }
@@ -62,9 +62,9 @@ crvIstruzione crvSalvataggioVendita::AggiornaTestata(const crvTestataVendita& t,
             "causale_trasporto='',porto='',id_agente=?,ricavi=? WHERE (vendite.id = ?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idCliente, t.dataIso,
-        {Reale(t.speseSpedizione), Reale(t.imponibile), Reale(t.importoSaldato), Reale(t.totale),
+        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale,
          t.modalitaPagamento, Intero(t.colli), t.dataPagamentoIso, t.riferimento,
-         Intero(t.idAgente), Reale(t.ricavi), id});
+         Intero(t.idAgente), t.ricavi, id});
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante l'aggiornamento della vendita ", i.sql);
     return i;

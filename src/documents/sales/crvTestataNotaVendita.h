@@ -1,7 +1,7 @@
 #pragma once
 #include <wx/string.h>
 
-// The header of a sales note as the editor shows it. The date is kept as typed
+// The header of a sales note as the editor hands it to the save. The date is kept as typed
 // (day/month/year): sales notes store it unconverted.
 struct crvTestataNotaVendita {
     wxString numero;
@@ -9,7 +9,7 @@ struct crvTestataNotaVendita {
     wxString idCliente;
     wxString data;
     wxString testoAggiuntivo;
-    wxString speseSpedizione;
-    wxString totale; // rows plus shipping
+    double speseSpedizione = 0;
+    double totale = 0; // rows plus shipping
     wxString modalitaPagamento;
 };

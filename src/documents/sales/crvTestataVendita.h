@@ -1,14 +1,14 @@
 #pragma once
 #include "documents/crvTestataDocumento.h"
 
-// The header of a pro-forma sale as the editor holds it: the texts of its fields and
-// labels. The save reads the numbers out of them in the C locale and binds them as
-// numbers, so a pasted text can store nothing but its leading number.
+// The header of a pro-forma sale as the editor hands it to the save. A typed number
+// (the packages) is read in the C locale and bound as a number, so a pasted text can
+// store nothing but its leading number.
 struct crvTestataVendita : crvTestataDocumento {
     wxString idCliente;
     wxString dataIso; // year-month-day, or empty
-    wxString importoSaldato;
-    wxString ricavi;
+    double importoSaldato = 0;
+    double ricavi = 0;
     wxString colli;
     wxString dataPagamentoIso;
     wxString idAgente;

@@ -63,7 +63,8 @@ TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
     EXPECT_EQ(r.stato, RIGA_INVARIATA);
     EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_TOTALE), "999.0000");
     EXPECT_EQ(e->m_grigliaPagamenti->GetCellValue(0, 0), "01/04/2025");
-    EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "12.50");
+    // The settled amount the header holds, until an instalment changes.
+    EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "3.00");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "1006.50");
     EXPECT_FALSE(m_frame->m_modificato);
     // Cancel without edits asks nothing.

@@ -1,4 +1,5 @@
 #include "documents/purchases/crvTestUscite.h"
+#include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoData.h"
 #include "documents/crvRicercaMagazzino.h"
@@ -196,13 +197,13 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "22.00");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.00");
     // What the printout reads: the cost to the cent.
-    EXPECT_EQ(e->GetSpeseSpedizione(), "10.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetSpeseSpedizione()), "10.00");
     m_frame->m_modificato = false;
     crvTest::PremiTasto(e->m_testoSpeseSpedizione, WXK_BACK);
     EXPECT_TRUE(m_frame->m_modificato);
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "123.00");
     crvTest::Digita(e->m_testoSpeseSpedizione, "0,5");
-    EXPECT_EQ(e->GetSpeseSpedizione(), "10.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetSpeseSpedizione()), "10.50");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "132.50");
 
     // Printed as typed, beside its label, with the total that holds it.
@@ -232,8 +233,8 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
         false);
     EXPECT_FALSE(nascosto->IsShown());
     EXPECT_EQ(nascosto->m_magazzino->Griglia()->GetNumberRows(), 0);
-    EXPECT_EQ(nascosto->GetSpeseSpedizione(), "");
-    EXPECT_EQ(nascosto->GetTotale(), "122.00");
+    EXPECT_EQ(nascosto->GetSpeseSpedizione(), 0);
+    EXPECT_EQ(crvNumeri::Formatta2f(nascosto->GetTotale()), "122.00");
     EXPECT_FALSE(nascosto->m_testoSpeseSpedizione->IsEditable());
     // Its printout shows the empty shipping as 0.00, not the amount above it.
     {

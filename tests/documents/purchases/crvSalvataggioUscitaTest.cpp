@@ -12,10 +12,10 @@ protected:
         testata.anno = "2024";
         testata.idFornitore = "1";
         testata.dataIso = "2024-05-02";
-        testata.speseSpedizione = "7.5";
-        testata.imponibile = "20.00";
-        testata.totale = "31.90";
-        testata.importoSaldato = "10.00";
+        testata.speseSpedizione = 7.5;
+        testata.imponibile = 20.00;
+        testata.totale = 31.90;
+        testata.importoSaldato = 10.00;
         testata.colli = "2";
         testata.riferimento = "rif. 'A'";
         testata.scaricato = true;
@@ -195,7 +195,7 @@ TEST_F(crvSalvataggioUscitaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNume
     };
     for (auto& c : casi) {
         SCOPED_TRACE(c.testo.Left(30));
-        testata.speseSpedizione = c.testo;
+        testata.speseSpedizione = crvNumeri::LeggiReale(c.testo);
         testata.colli = c.testo;
         arrayRigheUscite righe;
         RigaUscita r = RigaU("", "x", c.testo);

@@ -44,8 +44,8 @@ long long crvTestUscite::UscitaSalvata(long numero, long anno, long long fornito
     t.anno = wxString::Format("%ld", anno);
     t.idFornitore = wxString::Format("%lld", fornitore);
     t.dataIso = wxString::Format("%ld-03-07", anno);
-    t.imponibile = t.totale = totale;
-    t.importoSaldato = saldato;
+    t.imponibile = t.totale = crvNumeri::LeggiReale(totale);
+    t.importoSaldato = crvNumeri::LeggiReale(saldato);
     t.scaricato = scaricato;
     arrayRigheUscite a;
     for (const RigaUscita& r : righe)

@@ -1,4 +1,5 @@
 #include "documents/sales/crvTestDDT.h"
+#include "controls/crvNumeri.h"
 #include "app/crvPanelPrincipale.h"
 #include "common/crvTestLarghezzeLista.h"
 #include "common/crvTabellaQuery.h"
@@ -296,7 +297,10 @@ TEST_F(crvPanelDDTTest, ITotaliSonoQuelliDellEditoreDelDocumento) {
         else
             e = m_frame->m_panelOperazioniFatture;
         ASSERT_TRUE(e) << caso.tabella;
-        EXPECT_EQ(e->GetImponibile() + "|" + e->GetTotale(), caso.attesi) << caso.tabella;
+        EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()) + "|" +
+                      crvNumeri::Formatta2f(e->GetTotale()),
+                  caso.attesi)
+            << caso.tabella;
         crvTest::PremiPulsante(e->m_pulsanteSalva);
         crvTest::SvuotaEventi();
         Premi(elenco, caso.esci);

@@ -142,8 +142,8 @@ TEST_F(crvPanelNoteVenditaTest, NuovaNotaControlliESalvataggio) {
     EXPECT_EQ(Nota()->m_testoNumero->GetValue(), "7");
     EXPECT_EQ(Nota()->m_testoAnno->GetValue(), wxString::Format("%ld", anno));
     EXPECT_EQ(Nota()->GetData(), wxDateTime::Now().Format("%d/%m/%Y"));
-    EXPECT_EQ(Nota()->GetSpeseSpedizione(), "0.00");
-    EXPECT_EQ(Nota()->GetTotale(), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetSpeseSpedizione()), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "0.00");
     EXPECT_EQ(Nota()->GetIdCliente(), "-1");
     EXPECT_EQ(Nota()->m_etichettaNomeCliente->GetLabel(), "Cliente ancora non selezionato");
     EXPECT_FALSE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
@@ -186,7 +186,7 @@ TEST_F(crvPanelNoteVenditaTest, NuovaNotaControlliESalvataggio) {
     r.stato = RIGA_NUOVA;
     Nota()->InserisciRiga(r);
     Nota()->m_testoSpeseSpedizione->SetValue("");
-    EXPECT_EQ(Nota()->GetTotale(), "7.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "7.00");
     Nota()->m_testoNumero->SetValue("");
     Nota()->m_testoAggiuntivo->SetValue("Consegna all'ingresso");
     Premi(Nota()->m_pulsanteOK);
@@ -222,15 +222,15 @@ TEST_F(crvPanelNoteVenditaTest, ModificaVisualizzaERighe) {
     EXPECT_EQ(Nota()->GetData(), "05/03/2024");
     EXPECT_EQ(Nota()->m_griglia->GetCellValue(0, 4), "7.00");
     EXPECT_EQ(Nota()->m_griglia->GetCellValue(1, 4), "10.00");
-    EXPECT_EQ(Nota()->GetTotale(), "22.00");
-    EXPECT_EQ(Nota()->GetImponibile(), "17.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "22.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetImponibile()), "17.00");
     Nota()->m_griglia->SetGridCursor(1, 0);
     crvTestDialoghi::Get().Rispondi(wxID_NO);
     Premi(Nota()->m_pulsanteEliminaRiga);
     EXPECT_EQ(Nota()->GetRighe().GetCount(), 2u);
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(Nota()->m_pulsanteEliminaRiga);
-    EXPECT_EQ(Nota()->GetTotale(), "12.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "12.00");
     RigaNotaVendita r = Nota()->GetRighe()[0];
     r.quantita = "5";
     r.totale = "17.5";
@@ -364,7 +364,7 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
     EXPECT_EQ(Nota()->GetRighe()[0].id, "");
     EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "0.5");
     EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"P1|Penna|4|0.50|2.00|A1|A4"}));
-    EXPECT_EQ(Nota()->GetTotale(), "2.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "2.00");
     EXPECT_TRUE(Nota()->m_pulsanteModificaRiga->IsEnabled());
     EXPECT_TRUE(Nota()->m_pulsanteEliminaRiga->IsEnabled());
     EXPECT_FALSE(m_frame->m_modificato);
@@ -380,8 +380,8 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
         Premi(Nota()->m_pulsanteNuovaRiga);
     }
     Nota()->m_testoSpeseSpedizione->SetValue("1");
-    EXPECT_EQ(Nota()->GetTotale(), "15.50");
-    EXPECT_EQ(Nota()->GetImponibile(), "14.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "15.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetImponibile()), "14.50");
 
     // Changing a row not yet stored keeps it new; the dialog shows the row.
     crvTest::SelezionaRiga(Nota()->m_griglia, 0);
@@ -399,7 +399,7 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
     EXPECT_EQ(mostrati, (std::vector<wxString>{"P1", "Penna", "4", "0.5", "A1", "A4"}));
     EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_NUOVA);
     EXPECT_EQ(RigheGriglia(Nota())[0], "P1|Penna|3.5|0.50|1.75|A1|A4");
-    EXPECT_EQ(Nota()->GetTotale(), "15.25");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "15.25");
 
     Premi(Nota()->m_pulsanteOK);
     ASSERT_FALSE(Nota());
@@ -435,8 +435,8 @@ TEST_F(crvPanelNoteVenditaTest, IMezziCentesimiVannoInSu) {
     EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "70.13");
     for (int colonna : {3, 4})
         EXPECT_EQ(crvTest::TestoDisegnato(Nota()->m_griglia, 0, colonna, Cartella()), "70.13");
-    EXPECT_EQ(Nota()->GetImponibile(), "70.13");
-    EXPECT_EQ(Nota()->GetTotale(), "70.13");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetImponibile()), "70.13");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "70.13");
 
     const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
         [&] {
@@ -516,7 +516,7 @@ TEST_F(crvPanelNoteVenditaTest, ModificaRigaSalvataECasiDelDialogo) {
     EXPECT_EQ(r.stato, RIGA_MODIFICATA);
     EXPECT_FALSE(r.id.empty());
     EXPECT_EQ(RigheGriglia(Nota())[0], "P1|Penna rossa|5|3.00|15.00|S1|S2");
-    EXPECT_EQ(Nota()->GetTotale(), "20.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "20.00");
 
     Premi(Nota()->m_pulsanteOK);
     ASSERT_FALSE(Nota());

@@ -147,9 +147,9 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
     EXPECT_EQ(C(0, UM), "pz");
     EXPECT_EQ(C(0, PREZZO), "2.5000");
     EXPECT_EQ(C(1, IVATO), "1650000.0000");
-    EXPECT_EQ(e->GetImponibile(), "1500007.50");
-    EXPECT_EQ(e->GetIva(), "150001.65");
-    EXPECT_EQ(e->GetTotale(), "1650016.65");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "1500007.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetIva()), "150001.65");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "1650016.65");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
     // Loading wrote every field; the note opens unchanged.
     EXPECT_FALSE(m_frame->m_modificato);
@@ -253,8 +253,8 @@ TEST_F(crvPanelOperazioniDDTTest, CodiceCercaIlProdottoEsattoConLaSuaIva) {
     EXPECT_DOUBLE_EQ(N(0, PREZZO), 10);
     EXPECT_DOUBLE_EQ(N(0, TOT), 10);
     EXPECT_DOUBLE_EQ(N(0, IVATO), 12.2);
-    EXPECT_EQ(e->GetImponibile(), "10.00");
-    EXPECT_EQ(e->GetTotale(), "12.20");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "10.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "12.20");
 
     // A quote in a code is looked up as typed; the product's own VAT rate comes along.
     Premi(e, NUOVA_RIGA);
@@ -322,7 +322,7 @@ TEST_F(crvPanelOperazioniDDTTest, CelleVuoteEDivisioneNonCalcolabile) {
         EXPECT_FALSE(C(0, c).Lower().Contains("inf") || C(0, c).Lower().Contains("nan"));
     // Typing in the discount column changes no total.
     Cambia(0, QTA, "2");
-    wxString imponibile = e->GetImponibile();
+    const double imponibile = e->GetImponibile();
     Cambia(0, SCONTO, "50");
     EXPECT_EQ(e->GetImponibile(), imponibile);
     EXPECT_DOUBLE_EQ(N(0, TOT), 8);
@@ -382,13 +382,13 @@ TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
     Premi(e, ELIMINA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
     EXPECT_EQ(e->GetRighe()[0].colli, "0");
-    EXPECT_EQ(e->GetImponibile(), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "0.00");
     EXPECT_EQ(e->GetColli(), "0");
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, ELIMINA_RIGA);
     EXPECT_EQ(Righe()->GetNumberRows(), 0);
     EXPECT_FALSE(e->m_pulsanteEliminaRiga->IsEnabled());
-    EXPECT_EQ(e->GetTotale(), "0.00");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "0.00");
 }
 
 // A shipping cost is retyped as a user does: Ctrl+A, then the new amount the Italian
@@ -398,12 +398,12 @@ TEST_F(crvPanelOperazioniDDTTest, LeSpeseSiRiscrivonoConCtrlA) {
     wxTextCtrl* spese = e->m_testoSpeseSpedizione;
     crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
     crvTest::Digita(spese, "2,35");
-    EXPECT_EQ(e->GetTotale(), "2.35");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "2.35");
     spese->SetInsertionPointEnd();
     crvTest::PremiTasto(spese, 'A', wxMOD_CONTROL);
     crvTest::Digita(spese, "4,90");
     EXPECT_EQ(spese->GetValue(), "4.90");
-    EXPECT_EQ(e->GetTotale(), "4.90");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetTotale()), "4.90");
 }
 
 // The packages field is the rows' sum: each time the totals are computed it follows
@@ -480,7 +480,7 @@ TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
     EXPECT_EQ(r.totale, r.prezzo_unitario);
     EXPECT_EQ(r.lotto, "L7");
     EXPECT_EQ(r.stato, RIGA_NUOVA);
-    EXPECT_EQ(e->GetImponibile(), "12.50");
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "12.50");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
     // The same product twice makes two rows.
     crvTest::DoppioClickCella(g, 0, 2);

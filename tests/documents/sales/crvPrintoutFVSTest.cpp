@@ -11,10 +11,10 @@ protected:
         dati.anno = "2014";
         dati.idCliente = wxString::Format("%lld", c);
         dati.data = "07/03/2014";
-        dati.imponibile = "171";
-        dati.speseSpedizione = "5";
-        dati.iva = "37.62";
-        dati.totale = "213.62";
+        dati.imponibile = 171;
+        dati.speseSpedizione = 5;
+        dati.iva = 37.62;
+        dati.totale = 213.62;
         dati.modalitaPagamento = "Bonifico 30 gg";
         dati.riferimento = "Vs. richiesta";
         dati.testoAggiuntivo = "Consegna entro marzo";

@@ -12,10 +12,10 @@ protected:
         dati.anno = "2024";
         dati.idCliente = wxString::Format("%lld", c);
         dati.data = "07/03/2024";
-        dati.imponibile = "100.00";
-        dati.speseSpedizione = "5.5";
-        dati.iva = "22.00";
-        dati.totale = "127.50";
+        dati.imponibile = 100.00;
+        dati.speseSpedizione = 5.5;
+        dati.iva = 22.00;
+        dati.totale = 127.50;
         dati.modalitaPagamento = "Bonifico 30 gg";
         dati.colli = "3";
         dati.riferimento = "Ordine 7";

@@ -12,9 +12,9 @@ protected:
         dati.idCliente = wxString::Format("%lld", Cliente("Rossi Forniture"));
         dati.data = "05/03/2024";
         dati.testoAggiuntivo = "Merce resa franco magazzino";
-        dati.imponibile = "17.00";
-        dati.speseSpedizione = "";
-        dati.totale = "17.00";
+        dati.imponibile = 17.00;
+        dati.speseSpedizione = 0;
+        dati.totale = 17.00;
         dati.modalitaPagamento = "Contanti alla consegna";
     }
     void Riga(const wxString& descrizione, const wxString& inizio = "A1",

@@ -14,10 +14,10 @@ protected:
         dati.anno = "2014";
         dati.idCliente = wxString::Format("%lld", c);
         dati.data = "07/03/2014";
-        dati.imponibile = "171.00";
-        dati.speseSpedizione = "";
-        dati.iva = "37.62";
-        dati.totale = "208.62";
+        dati.imponibile = 171.00;
+        dati.speseSpedizione = 0;
+        dati.iva = 37.62;
+        dati.totale = 208.62;
         dati.modalitaPagamento = "Bonifico 30 gg";
         dati.riferimento = "Vs. richiesta";
         dati.testoAggiuntivo = "Validita' 30 giorni";

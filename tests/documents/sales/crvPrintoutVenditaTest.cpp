@@ -17,10 +17,10 @@ TEST_F(crvPrintoutVenditaTest, LaPaginaDellaFatturaConIlTitoloDDT) {
     RigaFattura r = Riga("V10", "Vite 10", "4", "2.5");
     r.totale = "10.0000";
     d.righe.push_back(r);
-    d.imponibile = "10.00";
-    d.speseSpedizione = "0.00";
-    d.iva = "2.20";
-    d.totale = "12.20";
+    d.imponibile = 10.00;
+    d.speseSpedizione = 0.00;
+    d.iva = 2.20;
+    d.totale = 12.20;
     d.colli = "1";
     d.modalitaPagamento = "Contanti";
     d.riferimento = "Ordine 7";

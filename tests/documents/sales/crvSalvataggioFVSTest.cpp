@@ -1,4 +1,5 @@
 #include "documents/sales/crvSalvataggioFVS.h"
+#include "controls/crvNumeri.h"
 #include "documents/crvTestDocumenti.h"
 #include "documents/crvTestGuastoMagazzino.h"
 #include "support/crvTestDialoghi.h"
@@ -21,9 +22,9 @@ protected:
         testata.anno = "2024";
         testata.idCliente = wxString::Format("%lld", cliente);
         testata.dataIso = "2024-03-07";
-        testata.speseSpedizione = "5.5";
-        testata.imponibile = "100.00";
-        testata.totale = "127.50";
+        testata.speseSpedizione = 5.5;
+        testata.imponibile = 100.00;
+        testata.totale = 127.50;
         testata.dataPagamentoIso = "2024-04-30";
         testata.riferimento = "Ordine dell'anno";
         testata.modalitaPagamento = "Bonifico";
@@ -103,7 +104,7 @@ TEST_F(crvSalvataggioFVSTest, ModificaScriveSoloLeRigheCambiateEDaIndietroIlProd
     c[c.GetCount() - 1].codice_barre = "777";
     c.Add(R("B", "Prodotto B", "50", "1"));
     c.Elimina(3); // new and removed: no statement, no stock
-    testata.totale = "99.00";
+    testata.totale = 99.00;
     ASSERT_TRUE(crvSalvataggioFVS::Salva(Db(), testata, id, c));
 
     EXPECT_EQ(Conta("fvs"), 1);
@@ -213,7 +214,8 @@ TEST_F(crvSalvataggioFVSTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNumeric
     long long n = 0;
     for (auto& c : casi) {
         crvTestataFattura t = testata;
-        t.numero = t.anno = t.speseSpedizione = c.testo;
+        t.numero = t.anno = c.testo;
+        t.speseSpedizione = crvNumeri::LeggiReale(c.testo);
         t.testoAggiuntivo = c.testo;
         arrayRigheFVS righe;
         righe.Add(R("A", "Prodotto A", c.testo, c.testo));

@@ -1,4 +1,5 @@
 #include "documents/sales/crvSalvataggioFattura.h"
+#include "controls/crvNumeri.h"
 #include "documents/crvTestDocumenti.h"
 #include "support/crvLavoroFiglio.h"
 #include "support/crvTestDialoghi.h"
@@ -36,10 +37,10 @@ public:
         testata.anno = "2024";
         testata.idCliente = wxString::Format("%lld", cliente);
         testata.dataIso = "2024-03-07";
-        testata.speseSpedizione = "5.5";
-        testata.imponibile = "100.00";
-        testata.totale = "127.50";
-        testata.importoSaldato = "0.00";
+        testata.speseSpedizione = 5.5;
+        testata.imponibile = 100.00;
+        testata.totale = 127.50;
+        testata.importoSaldato = 0.00;
         testata.colli = "2";
         testata.idAgente = "0";
         return testata;
@@ -120,7 +121,7 @@ TEST_F(crvSalvataggioFatturaTest, FatturaModificataScriveSoloLeRigheCambiate) {
     pagCaricati[0].importo = "15";
     pagCaricati[0].stato = RIGA_MODIFICATA;
     pagCaricati.Elimina(1);
-    testata.totale = "99.00";
+    testata.totale = 99.00;
     ASSERT_TRUE(crvSalvataggioFattura::Salva(Db(), testata, id, caricate, pagCaricati));
 
     EXPECT_EQ(Conta("fatture"), 1);
@@ -180,9 +181,9 @@ TEST_F(crvSalvataggioFatturaTest, GrandiImportiEGiacenzeAlCentesimo) {
     righe.Add(Riga("G", "Grande", "1", "12345678.90"));
     arrayRighePagamentiFatture pagamenti;
     pagamenti.Add(Pagamento("1/1/2024", "12345678.90"));
-    testata.imponibile = "12345678.90";
-    testata.totale = "15061728.26";
-    testata.importoSaldato = "12345678.90";
+    testata.imponibile = 12345678.90;
+    testata.totale = 15061728.26;
+    testata.importoSaldato = 12345678.90;
     wxString id = "-1";
     ASSERT_TRUE(crvSalvataggioFattura::Salva(Db(), testata, id, righe, pagamenti));
     Riapri();
@@ -212,7 +213,7 @@ TEST_F(crvSalvataggioFatturaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNum
         crvTestataFattura t = testata;
         t.numero = c.testo;
         t.anno = c.testo;
-        t.speseSpedizione = c.testo;
+        t.speseSpedizione = crvNumeri::LeggiReale(c.testo);
         t.colli = c.testo;
         arrayRigheFatture righe;
         RigaFattura r = Riga("A", "Prodotto A", c.testo, c.testo);

@@ -23,8 +23,8 @@ protected:
         t.idCliente = wxString::Format("%lld", cliente);
         t.data = "05/03/2024";
         t.testoAggiuntivo = "Consegna all'ingresso";
-        t.speseSpedizione = "5";
-        t.totale = "22.00";
+        t.speseSpedizione = 5;
+        t.totale = 22.00;
         t.modalitaPagamento = "Contanti";
         return t;
     }

@@ -18,7 +18,7 @@ protected:
     }
     wxString Salva(const arrayRigheScontrini& righe, const wxString& numero = "1",
                    const wxString& data = "2024-03-07", wxString id = "-1") {
-        crvTestataScontrino t{numero, data, "12.50"};
+        crvTestataScontrino t{numero, data, 12.50};
         EXPECT_TRUE(crvSalvataggioScontrino::Salva(Db(), t, id, righe));
         return id;
     }
@@ -105,7 +105,7 @@ TEST_F(crvSalvataggioScontrinoTest, UnErroreNonLasciaNulla) {
     righe.Add(Riga("P1", "Penna", "3"));
     righe.Add(Riga("ROTTA", "Rotta", "1"));
     wxString id = "-1", errore;
-    crvTestataScontrino t{"1", "2024-03-07", "5"};
+    crvTestataScontrino t{"1", "2024-03-07", 5};
     EXPECT_FALSE(crvSalvataggioScontrino::Salva(Db(), t, id, righe, false, &errore));
     EXPECT_EQ(id, "-1");
     EXPECT_TRUE(errore.StartsWith("Errore durante il salvataggio della riga scontrino (INSERT"))
@@ -137,7 +137,7 @@ TEST_F(crvSalvataggioScontrinoTest, UnAggiornamentoDelMagazzinoFallitoMostraLIst
         arrayRigheScontrini righe;
         righe.Add(Riga("P1", "Penna", "3"));
         wxString id = caso.nuovo ? wxString("-1") : idSalvato, errore;
-        crvTestataScontrino t{caso.nuovo ? "2" : "1", "2024-03-07", "5"};
+        crvTestataScontrino t{caso.nuovo ? "2" : "1", "2024-03-07", 5};
         EXPECT_FALSE(crvSalvataggioScontrino::Salva(Db(), t, id, righe, false, &errore));
         EXPECT_EQ(errore, caso.atteso);
         EXPECT_EQ(Conta("scontrini"), 1);

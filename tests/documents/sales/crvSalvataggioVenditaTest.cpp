@@ -1,4 +1,5 @@
 #include "documents/sales/crvSalvataggioVendita.h"
+#include "controls/crvNumeri.h"
 #include "documents/sales/crvFatturaDaVendita.h"
 #include "documents/crvTestDocumenti.h"
 #include "documents/crvTestGuastoMagazzino.h"
@@ -35,11 +36,11 @@ protected:
         testata.idCliente = wxString::Format("%lld", cliente);
         testata.dataIso = "2024-03-07";
         testata.testoAggiuntivo = "consegna l'indomani";
-        testata.speseSpedizione = "10";
-        testata.imponibile = "100.00";
-        testata.totale = "132.00";
-        testata.importoSaldato = "50.00";
-        testata.ricavi = "58.80";
+        testata.speseSpedizione = 10;
+        testata.imponibile = 100.00;
+        testata.totale = 132.00;
+        testata.importoSaldato = 50.00;
+        testata.ricavi = 58.80;
         testata.modalitaPagamento = "Bonifico";
         testata.colli = "3";
         testata.riferimento = "Ordine 7";
@@ -202,7 +203,7 @@ TEST_F(crvSalvataggioVenditaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNum
     long long n = 0;
     for (auto& c : casi) {
         testata.numero = wxString::Format("%lld", ++n);
-        testata.speseSpedizione = c.testo;
+        testata.speseSpedizione = crvNumeri::LeggiReale(c.testo);
         testata.colli = c.testo;
         testata.anno = c.testo;
         arrayRigheVendite righe, spese;

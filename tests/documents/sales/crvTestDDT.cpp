@@ -1,4 +1,5 @@
 #include "documents/sales/crvTestDDT.h"
+#include "controls/crvConversioni.h"
 #include "app/crvPanelPrincipale.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -84,12 +85,12 @@ long long crvTestDDT::DDTSalvato(long numero, long anno, long long cliente, cons
     t.anno = wxString::Format("%ld", anno);
     t.idCliente = wxString::Format("%lld", cliente);
     t.data = data;
-    t.speseSpedizione = "0";
+    t.speseSpedizione = 0;
     double imponibile = 0;
     for (const RigaDDT& r : righe)
         imponibile += crvNumeri::LeggiReale(r.totale);
-    t.imponibile = crvNumeri::Formatta2f(imponibile);
-    t.totale = crvNumeri::Formatta2f(imponibile * 1.22);
+    t.imponibile = ImportoAlCentesimo(imponibile);
+    t.totale = ImportoAlCentesimo(imponibile * 1.22);
     t.colli = wxString::Format("%zu", righe.size());
     t.fatturato = fatturato;
     arrayRigheDDT a;

@@ -23,9 +23,9 @@ long long crvTestFVS::FVSSalvata(long numero, long anno, long long cliente,
     t.anno = wxString::Format("%ld", anno);
     t.idCliente = wxString::Format("%lld", cliente);
     t.dataIso = wxString::Format("%ld-03-07", anno);
-    t.speseSpedizione = "10";
-    t.imponibile = "0";
-    t.totale = totale;
+    t.speseSpedizione = 10;
+    t.imponibile = 0;
+    t.totale = crvNumeri::LeggiReale(totale);
     t.idAgente = "0";
     arrayRigheFVS a;
     for (const RigaFattura& r : righe)

@@ -72,8 +72,8 @@ long long crvTestFatture::FatturaSalvata(long numero, long anno, long long clien
     t.anno = wxString::Format("%ld", anno);
     t.idCliente = wxString::Format("%lld", cliente);
     t.dataIso = wxString::Format("%ld-03-07", anno);
-    t.speseSpedizione = "10";
-    t.imponibile = t.totale = t.importoSaldato = "0";
+    t.speseSpedizione = 10;
+    t.imponibile = t.totale = t.importoSaldato = 0;
     t.colli = "1";
     t.idAgente = "0";
     arrayRigheFatture a;

@@ -41,10 +41,10 @@ long long crvTestVendite::VenditaSalvata(long numero, long anno, long long clien
     t.anno = wxString::Format("%ld", anno);
     t.idCliente = wxString::Format("%lld", cliente);
     t.dataIso = wxString::Format("%ld-03-07", anno);
-    t.speseSpedizione = "0";
-    t.imponibile = t.ricavi = "0";
-    t.totale = totale;
-    t.importoSaldato = saldato;
+    t.speseSpedizione = 0;
+    t.imponibile = t.ricavi = 0;
+    t.totale = crvNumeri::LeggiReale(totale);
+    t.importoSaldato = crvNumeri::LeggiReale(saldato);
     t.colli = "0";
     t.idAgente = "0";
     arrayRigheVendite r, s;
