@@ -313,3 +313,46 @@ TEST_F(crvImportiMemorizzatiTest, EveryListReadsEachStoredFormAsTheNumberItShows
         ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + l.tabella));
     }
 }
+
+// An older file's amounts typed with thousands marks ("1.234,56", as a field takes them
+// typed or pasted) are the numbers they show in every list: never 1.23 in a cell, and
+// the footers and the printed totals add the same numbers.
+TEST_F(crvImportiMemorizzatiTest, EveryListReadsThousandsMarksAsAFieldDoes) {
+    InserisciCliente(1, "Rossi");
+    InserisciFornitore(1, "Bianchi");
+    for (const crvListaImporti& l : Liste()) {
+        SCOPED_TRACE(l.tabella);
+        // The settled amount, third where a list has one, is "1.000,00": 234.56 to settle.
+        std::vector<crvValore> importi(l.importi.size(), crvValore("1.234,56"));
+        std::vector<const char*> disegnati(l.importi.size(), "1234.56");
+        const bool saldata = l.importi.size() > 2;
+        if (saldata) {
+            importi[2] = crvValore("1.000,00");
+            disegnati[2] = "1000.00";
+        }
+        Documento(l, 1, importi);
+        (m_frame->*l.apri)();
+        crvPanelLista* lista = l.lista(m_frame);
+        ASSERT_TRUE(lista);
+        const int r = Riga(lista, l, 1);
+        ASSERT_NE(r, -1);
+        for (size_t i = 0; i < l.colonne.size(); ++i)
+            EXPECT_EQ(crvTest::TestoDisegnato(lista->Griglia(), r, l.colonne[i], Cartella()),
+                      disegnati[i])
+                << l.colonne[i];
+        for (size_t i = 0; i < l.piede.size(); ++i)
+            EXPECT_EQ(Piede(lista, l.piede[i]), wxString(l.piede[i]) + "    " + disegnati[i]);
+        if (saldata)
+            EXPECT_EQ(Piede(lista, "Da saldare"), "Da saldare    234.56");
+        if (!l.stampati.empty()) {
+            const crvPaginaPdf pagina = Stampata(lista, l, wxString(l.tabella) + "_migliaia");
+            EXPECT_EQ(pagina.Accanto("Totale"), "1234.56") << pagina.Testo();
+            if (saldata)
+                EXPECT_EQ(pagina.Accanto("Da saldare"), "234.56") << pagina.Testo();
+            EXPECT_FALSE(pagina.Trova("1.23")) << pagina.Testo();
+        }
+        (m_frame->*l.chiudi)();
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + l.tabella));
+    }
+}

@@ -1091,6 +1091,13 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AProductSavedUnchangedKeepsEveryDigit) {
           {"quantita_posseduta", E::ID_QUANTITA, nullptr, "", 0},
           {"quantita_minima", E::ID_QUANTITA_MINIMA, nullptr, "", 0},
           {"iva_perc", E::ID_IVA, nullptr, "", 0}}},
+        // Typed into a field of an earlier version with thousands marks, as a field
+        // still takes them.
+        {"thousands marks",
+         {{"costo_acquisto", E::ID_COSTO_ACQUISTO, "1.234,5", "1234.5", 1234.5},
+          {"prezzo_listino2", E::ID_LISTINO2, "1.000,00", "1000", 1000},
+          {"prezzo_listino3", E::ID_LISTINO3, "-1.250,75", "-1250.75", -1250.75},
+          {"quantita_posseduta", E::ID_QUANTITA, "2.500,5", "2500.5", 2500.5}}},
     };
     auto Modifica = [this] {
         crvTest::SelezionaRiga(lista->Griglia(), 0);

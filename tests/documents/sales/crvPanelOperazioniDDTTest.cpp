@@ -7,6 +7,7 @@
 #include "documents/crvRicercaMagazzino.h"
 #include "registries/crvPanelClienti.h"
 #include "support/crvTestAmbiente.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
@@ -495,6 +496,27 @@ TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "");
     EXPECT_EQ(g->GetNumberRows(), 2);
     EXPECT_TRUE(e->m_magazzino->m_casellaProdottiAListino->GetValue());
+}
+
+// An older file's stock and VAT typed with a comma, and a list price with thousands
+// marks, are drawn as the product list draws them; the row made from the product reads
+// the same numbers.
+TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoDisegnaINumeriMemorizzatiConLaVirgola) {
+    Prodotto("A1", "Vite", "", 40, 12.5);
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET quantita_posseduta='2,5',iva_perc='22,0',"
+                            "costo_acquisto='0,945',prezzo_listino='1.234,5'"));
+    crvPanelOperazioniDDT* e = NuovoDDT();
+    vardoGrigliaSelezione* g = e->m_magazzino->Griglia();
+    ASSERT_EQ(g->GetNumberRows(), 1);
+    const struct {
+        int colonna;
+        const char* disegnato;
+    } casi[] = {{3, "2.50"}, {4, "22.00"}, {5, "0.95"}, {7, "1234.50"}};
+    for (const auto& k : casi)
+        EXPECT_EQ(crvTest::TestoDisegnato(g, 0, k.colonna, Cartella()), k.disegnato) << k.colonna;
+    crvTest::DoppioClickCella(g, 0, 2);
+    ASSERT_EQ(e->GetRighe().GetCount(), 1u);
+    EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "1234.50");
 }
 
 // --- saving ---
