@@ -149,6 +149,10 @@ void crvPanelListaDocumenti::CompletaTotali() {
         return;
     if (wxSizer* colonna = Griglia()->GetContainingSizer())
         colonna->Add(m_sizerTotali, 0, wxEXPAND | wxALL, 2);
+    // Tab reaches the bar's buttons under the grid before the search column beside it,
+    // as they stand; made after the column, they would come after its last button.
+    m_mostra->MoveBeforeInTabOrder(Laterale());
+    m_nascondi->MoveAfterInTabOrder(m_mostra);
     NascondiTotali();
     Layout();
 }

@@ -2,12 +2,14 @@
 #include "app/crvPanelPrincipale.h"
 #include "accounts/crvDialogAppuntamento.h"
 #include "common/crvModi.h"
+#include "documents/crvPanelListaDocumenti.h"
 #include "documents/sales/RigaNotaVendita.h"
 #include "documents/sales/crvDialogQuantitaRiga.h"
 #include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "warehouse/crvDialogSeriali.h"
 #include "documents/sales/crvPortaSeriale.h"
 #include "support/crvTestDialoghi.h"
+#include "support/crvTestEventi.h"
 #include "support/crvTestSchermo.h"
 #include "support/crvTestTastiX.h"
 #include <wx/anybutton.h>
@@ -333,6 +335,46 @@ TEST_F(crvOrdineTabFiglio, DISABLED_NegliAltriSchermi) {
         {"statement", [](F* f) { f->ApriPanelEstrattoContoDaClienti("1", "Rossi"); }},
         {"invoice schedule", [](F* f) { f->ApriPanelScadenziarioDaFatture(); }},
     });
+}
+
+// The lists with a totals bar under the grid, with a row to show, the totals hidden and
+// shown.
+TEST_F(crvOrdineTabFiglio, DISABLED_NelleListe) {
+    for (const char* sql :
+         {"INSERT INTO clienti (id, ragione_sociale) VALUES (1, 'Rossi')",
+          "INSERT INTO fornitori (id, ragione_sociale) VALUES (1, 'Bianchi')",
+          "INSERT INTO fatture (numero, anno, id_cliente, data, totale_ic, importo_saldato) "
+          "VALUES (1, strftime('%Y','now'), 1, date('now'), 10, 0)",
+          "INSERT INTO vendite (numero, anno, id_cliente, data, totale_ic, importo_saldato) "
+          "VALUES (1, strftime('%Y','now'), 1, date('now'), 10, 0)",
+          "INSERT INTO forniture (numero, anno, id_fornitore, data, totale_ic) "
+          "VALUES (1, strftime('%Y','now'), 1, date('now'), 10)",
+          "INSERT INTO uscite (numero, anno, id_fornitore, data, totale_ic, importo_saldato) "
+          "VALUES (1, strftime('%Y','now'), 1, date('now'), 10, 0)"})
+        ASSERT_TRUE(m_db->Esegui(sql));
+    std::vector<crvSchermoDaAprire> liste;
+    for (const auto& l : std::vector<std::pair<const char*, int>>{
+             {"invoices", crvPanelPrincipale::ID_FATTURE},
+             {"pro-forma sales", crvPanelPrincipale::ID_VENDITE},
+             {"supplies", crvPanelPrincipale::ID_FORNITURE},
+             {"outgoing documents", crvPanelPrincipale::ID_USCITE}}) {
+        for (bool totali : {false, true})
+            liste.push_back({l.first, [id = l.second, totali](F* f) {
+                                 crvTest::PremiPulsante(dynamic_cast<wxAnyButton*>(
+                                     f->m_panelPrincipale->FindWindow(id)));
+                                 crvTest::Attendi();
+                                 auto* lista =
+                                     dynamic_cast<crvPanelListaDocumenti*>(f->PanelMostrato());
+                                 ASSERT_TRUE(lista);
+                                 if (totali)
+                                     crvTest::PremiPulsante(lista->PulsanteMostraTotali());
+                             }});
+    }
+    OgniPagina(liste);
+}
+
+TEST(crvOrdineTab, A1366x768NelleListe) {
+    crvTest::InUnoSchermo("crvOrdineTabFiglio.DISABLED_NelleListe", "1366x768");
 }
 
 TEST(crvOrdineTab, A1366x768NegliAltriSchermi) {
