@@ -169,6 +169,36 @@ TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
     EXPECT_EQ(ListaScontrini()->Somma(), 37.82);
 }
 
+// A rows table with a column of its own (as a file another tool touched may have) still
+// takes a new receipt's row and an edited one.
+TEST_F(crvPanelOperazioniScontriniTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRighe) {
+    ASSERT_TRUE(Db().Esegui("ALTER TABLE righe_scontrini ADD COLUMN nota_esterna TEXT"));
+    enum { C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5 };
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    crvTest::DigitaInCella(Righe(), 0, C_DESCRIZIONE, "Dado");
+    crvTest::DigitaInCella(Righe(), 0, C_QUANTITA, "3");
+    crvTest::DigitaInCella(Righe(), 0, C_PREZZO, "2,5");
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT descrizione||'|'||quantita||'|'||prezzo_unitario FROM "
+                     "righe_scontrini"),
+              "Dado|3.0|2.5");
+
+    long long id = 0;
+    ASSERT_TRUE(Db().LeggiIntero("SELECT id FROM scontrini", {}, id));
+    ASSERT_TRUE(ApriScontrino(id, MODO_MODIFICA));
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    crvTest::DigitaInCellaETab(Righe(), 0, C_QUANTITA, "4");
+    crvTest::SvuotaEventi();
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT descrizione||'|'||quantita||'|'||prezzo_unitario FROM "
+                     "righe_scontrini"),
+              "Dado|4.0|2.5");
+}
+
 // The quantity typed into a cell whose editor is still open when the receipt is closed
 // (the mouse on a button; F4 from the cell, or the mouse, to the amount paid, then F4
 // there) is the row's quantity: its amount, the receipt's total, the change, what is
