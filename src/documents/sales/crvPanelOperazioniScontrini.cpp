@@ -591,9 +591,9 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             const double netto = riga.quantita.Valore() * (1 - riga.sconto1.Valore() / 100);
             riga.totale = Breve(t);
             const double prezzo = t / netto;
-            // Drawn as the column draws it; the row keeps every digit.
+            // Drawn as the column draws it; the row keeps and stores every digit.
             if (netto != 0 && std::isfinite(prezzo))
-                riga.prezzo_unitario = Breve(prezzo);
+                riga.prezzo_unitario = prezzo;
         }
         m_grigliaRighe->ForceRefresh();
         // The stock is compared with what the row names now.

@@ -127,7 +127,7 @@ TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga)
     // Typing the total sets the price that gives it back with the quantity and the
     // discount: 30 / (2 x 0.9), every digit kept.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 7, "30"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 16.6666666666667);
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 30 / (2 * (1 - 10.0 / 100)));
     EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 30);
     // The change follows the amount paid.
     Cassa()->m_campoImportoPagato->SetValue("40");
