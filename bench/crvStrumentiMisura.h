@@ -94,11 +94,11 @@ template <class R> crvInsiemeRighe<R> RigheProdotti(crvDatabase& db, int quante)
                   r.codice = v.Testo(0);
                   r.descrizione = v.Testo(1);
                   r.lotto = v.Testo(2);
-                  r.quantita = "2";
-                  r.prezzo_unitario = v.Testo(3);
-                  r.iva_perc = "22";
-                  r.colli = "1";
-                  r.sconto = r.sconto2 = "0";
+                  r.quantita = 2.0;
+                  r.prezzo_unitario = v.Importo(3);
+                  r.iva_perc = 22.0;
+                  r.colli = 1.0;
+                  r.sconto = r.sconto2 = 0.0;
                   r.stato = RIGA_NUOVA;
                   righe.Add(r);
                   return true;

@@ -131,9 +131,9 @@ wxString FileConFattura(const wxString& file, long long& id, int righeFattura = 
                 f.codice = r.Testo(0);
                 f.descrizione = r.Testo(1);
                 f.lotto = r.Testo(2);
-                f.quantita = "1";
-                f.prezzo_unitario = r.Testo(3);
-                f.iva_perc = "22";
+                f.quantita = 1.0;
+                f.prezzo_unitario = r.Importo(3);
+                f.iva_perc = 22.0;
                 f.stato = RIGA_NUOVA;
                 righe.Add(f);
                 return true;
@@ -257,8 +257,8 @@ crvDatiStampaFattura DatiMille() {
         r.codice = wxString::Format("P%06d", i);
         r.descrizione =
             wxString::Format("Guarnizione alluminio %dx%d per raccordo filettato", i % 20, i % 120);
-        r.quantita = "1";
-        r.prezzo_unitario = r.totale = "12.5";
+        r.quantita = 1.0;
+        r.prezzo_unitario = r.totale = 12.5;
         d.righe.push_back(r);
     }
     d.testoAggiuntivo = "Merce resa franco magazzino";

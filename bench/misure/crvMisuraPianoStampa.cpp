@@ -31,8 +31,8 @@ template <class Riga> std::vector<Riga> Righe() {
     std::vector<Riga> righe(1000);
     for (int i = 0; i < 1000; ++i) {
         Testi(i, righe[i].codice, righe[i].descrizione);
-        righe[i].quantita = "1";
-        righe[i].prezzo_unitario = righe[i].totale = "12.5";
+        righe[i].quantita = 1.0;
+        righe[i].prezzo_unitario = righe[i].totale = 12.5;
     }
     return righe;
 }

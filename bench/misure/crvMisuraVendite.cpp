@@ -140,7 +140,7 @@ void SalvaConIlProgramma(const wxString& file) {
         arrayRigheVendite vendita = RigheProdotti<RigaVendita>(db, RIGHE), costi;
         for (const RigaVendita& r : vendita.Righe()) {
             RigaVendita c = r;
-            c.quantita = "1";
+            c.quantita = 1.0;
             costi.Add(c);
         }
         righe[file] = {vendita, costi};
@@ -149,8 +149,8 @@ void SalvaConIlProgramma(const wxString& file) {
     RigaPagamentoVendita p;
     p.data = "31/01/2030";
     p.modalita = "Bonifico";
-    p.importo = "100";
-    p.importo_saldato = "0";
+    p.importo = 100.0;
+    p.importo_saldato = 0.0;
     p.stato = RIGA_NUOVA;
     pagamenti.Add(p);
     crvTestataVendita t;

@@ -1,4 +1,5 @@
 #include "common/crvDisegnoStampa.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "common/crvMisuratoreDC.h"
 #include "common/crvPianoLista.h"
 #include "common/crvTestoACapo.h"
@@ -508,4 +509,16 @@ wxString crvDisegnoStampa::Importo(const wxString& testo, int decimali) {
 
 wxString crvDisegnoStampa::Quantita(const wxString& testo) {
     return crvNumeri::FormattaQuantita(Numero(testo));
+}
+
+wxString crvDisegnoStampa::Importo(const crvNumero& numero, int decimali) {
+    wxASSERT(decimali == 2 || decimali == 4);
+    return decimali == 4 ? crvNumeri::Formatta4f(numero.Valore())
+                         : crvNumeri::Formatta2f(numero.Valore());
+}
+
+wxString crvDisegnoStampa::Cifra(const crvNumero& numero) {
+    return numero.Vuoto()
+               ? wxString()
+               : crvDisegnoCellaNumerica::Testo(numero.Testo(), crvDisegnoCellaNumerica::INTERO);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/crvNumero.h"
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -154,4 +155,9 @@ public:
     static wxString Importo(const wxString& testo, int decimali = 2);
     // Numero(testo) as a quantity or a percentage with two decimals ("%.2f").
     static wxString Quantita(const wxString& testo);
+    // A number a record holds, as an amount so (none: 0).
+    static wxString Importo(const crvNumero& numero, int decimali = 2);
+    // A row's quantity, VAT rate or discount as its grid column draws it: a whole number
+    // without decimals, a fraction with its digits ("2.5", "22"); none is empty.
+    static wxString Cifra(const crvNumero& numero);
 };

@@ -2,11 +2,24 @@
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "documents/crvCampoCella.h"
 #include <wx/msgdlg.h>
 
 namespace {
 enum { COL_DATA, COL_MODALITA, COL_IMPORTO, COL_SALDATO, COL_DATA_SALDO, COLONNE };
+
+double AlCentesimo(double valore) {
+    return ImportoAlCentesimo(valore);
 }
+
+// The field each column writes; a typed amount goes in to the cent, as the instalment
+// holds, sums and stores what its cell shows.
+typedef crvCampoCella<crvRigaPagamento> Campo;
+const Campo CAMPI[COLONNE] = {&crvRigaPagamento::data, &crvRigaPagamento::modalita,
+                              Campo(&crvRigaPagamento::importo, AlCentesimo),
+                              Campo(&crvRigaPagamento::importo_saldato, AlCentesimo),
+                              &crvRigaPagamento::data_saldo};
+} // namespace
 
 crvGrigliaPagamentiDocumento::crvGrigliaPagamentiDocumento(
     wxGrid* griglia, crvInsiemeRighe<crvRigaPagamento>& pagamenti)
@@ -15,7 +28,8 @@ crvGrigliaPagamentiDocumento::crvGrigliaPagamentiDocumento(
           crvTabellaRigheDocumento::Modello{
               [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
               [this](size_t riga, int colonna, const wxString& testo) {
-                  ScriviCella(riga, colonna, testo);
+                  m_scritta = {static_cast<long>(riga), colonna, testo, true};
+                  m_scritta.cambiata = ScriviCella(riga, colonna, testo);
               }})) {}
 
 void crvGrigliaPagamentiDocumento::CreaColonne() {
@@ -38,54 +52,18 @@ void crvGrigliaPagamentiDocumento::Aggiorna() {
 }
 
 wxString crvGrigliaPagamentiDocumento::TestoCella(size_t riga, int colonna) const {
-    if (riga >= m_pagamenti.GetCount())
+    if (riga >= m_pagamenti.GetCount() || colonna < 0 || colonna >= COLONNE)
         return wxString();
-    const crvRigaPagamento& p = m_pagamenti[riga];
-    switch (colonna) {
-    case COL_DATA:
-        return p.data;
-    case COL_MODALITA:
-        return p.modalita;
-    case COL_IMPORTO:
-        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo));
-    case COL_SALDATO:
-        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(p.importo_saldato));
-    case COL_DATA_SALDO:
-        return p.data_saldo;
-    default:
-        return wxString();
-    }
+    // An amount as the instalment shows it, to the cent; what it holds stays whole.
+    if (const crvNumero* n = CAMPI[colonna].Numero(m_pagamenti[riga]))
+        return crvNumeri::Formatta2f(n->Valore());
+    return CAMPI[colonna].Testo(m_pagamenti[riga]);
 }
 
-void crvGrigliaPagamentiDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
-    if (riga >= m_pagamenti.GetCount())
-        return;
-    crvRigaPagamento& p = m_pagamenti[riga];
-    // A typed amount goes in to the cent: the instalment holds, sums and stores what
-    // its cell shows.
-    auto Importo = [&](const wxString& t) {
-        return t.empty() ? wxString()
-                         : crvNumeri::FormattaG(ImportoAlCentesimo(crvNumeri::LeggiReale(t)));
-    };
-    switch (colonna) {
-    case COL_DATA:
-        p.data = testo;
-        break;
-    case COL_MODALITA:
-        p.modalita = testo;
-        break;
-    case COL_IMPORTO:
-        p.importo = Importo(testo);
-        break;
-    case COL_SALDATO:
-        p.importo_saldato = Importo(testo);
-        break;
-    case COL_DATA_SALDO:
-        p.data_saldo = testo;
-        break;
-    default:
-        break;
-    }
+bool crvGrigliaPagamentiDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
+    if (riga >= m_pagamenti.GetCount() || colonna < 0 || colonna >= COLONNE)
+        return false;
+    return CAMPI[colonna].Scrivi(m_pagamenti[riga], testo);
 }
 
 void crvGrigliaPagamentiDocumento::VaiA(int riga, bool fuoco) {
@@ -109,7 +87,7 @@ void crvGrigliaPagamentiDocumento::NuovoPagamento(const wxString& data) {
         SegnaModifica();
     crvRigaPagamento p;
     p.data = data;
-    p.importo = p.importo_saldato = "0";
+    p.importo = p.importo_saldato = 0.0;
     p.stato = RIGA_NUOVA;
     Accoda(p);
     VaiA(m_griglia->GetNumberRows() - 1, true);
@@ -124,7 +102,7 @@ void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, doubl
     crvRigaPagamento p;
     p.data = p.data_saldo = data;
     p.modalita = "Contanti";
-    p.importo = p.importo_saldato = crvNumeri::Formatta2f(totale - saldato);
+    p.importo = p.importo_saldato = ImportoAlCentesimo(totale - saldato);
     p.stato = RIGA_NUOVA;
     Accoda(p);
     if (TotaliCambiati)
@@ -147,16 +125,20 @@ void crvGrigliaPagamentiDocumento::EliminaPagamentoCorrente() {
         TotaliCambiati();
 }
 
-void crvGrigliaPagamentiDocumento::CellaCambiata(int riga) {
+void crvGrigliaPagamentiDocumento::CellaCambiata(int riga, int colonna) {
     if (!m_pagamenti.IsIndice(riga))
         return;
     if (SegnaModifica)
         SegnaModifica();
-    // The cell typed into has put its own field in; the others stay as held.
+    // The cell typed into has put its own field in, and marked the instalment changed
+    // if it changed it; the others stay as held.
+    const bool cambiata = m_scritta.Cambiata(riga, colonna);
+    m_scritta = crvCellaScritta();
+    if (!cambiata)
+        return;
     crvRigaPagamento& p = m_pagamenti[riga];
-    if (p.importo.empty())
-        p.importo = "0";
-    p.stato = crvInsiemeRighe<crvRigaPagamento>::StatoDopoModifica(p.stato);
+    if (p.importo.Vuoto())
+        p.importo = 0.0;
     m_griglia->ForceRefresh();
     if (TotaliCambiati)
         TotaliCambiati();
@@ -176,7 +158,7 @@ bool crvGrigliaPagamentiDocumento::Tasto(int codice) {
             SegnaModifica();
         crvRigaPagamento p;
         p.data = DataDocumento ? DataDocumento() : wxString();
-        p.importo = p.importo_saldato = "0";
+        p.importo = p.importo_saldato = 0.0;
         p.stato = RIGA_NUOVA;
         Accoda(p);
         VaiA(m_griglia->GetNumberRows() - 1, false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvCampoCella.h"
 #include "documents/crvInsiemeRighe.h"
 #include "documents/crvRigaPagamento.h"
 #include "documents/crvTabellaRigheDocumento.h"
@@ -22,7 +23,9 @@ public:
 
     void CreaColonne();
     void Aggiorna();
-    void CellaCambiata(int riga);
+    // A cell of the instalment was written: a value typed again as it stood changes
+    // nothing.
+    void CellaCambiata(int riga, int colonna);
     // Key-down on the grid; true when consumed.
     bool Tasto(int codice);
     // A new instalment dated `data`, amounts 0; cursor on it.
@@ -36,7 +39,8 @@ public:
 
 private:
     wxString TestoCella(size_t riga, int colonna) const;
-    void ScriviCella(size_t riga, int colonna, const wxString& testo);
+    // False when the instalment holds the same value as before.
+    bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     void Accoda(const crvRigaPagamento& p);
     void VaiA(int riga, bool fuoco);
 
@@ -45,4 +49,5 @@ private:
     // The grid's table (the grid owns it) and how it reaches the instalments.
     crvTabellaRigheDocumento* m_tabella = nullptr;
     std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
+    crvCellaScritta m_scritta;
 };

@@ -16,30 +16,29 @@ namespace {
 // What an empty number cell becomes when any cell of its row is edited.
 struct Predefinito {
     crvCampoRiga campo;
-    const char* valore;
+    double valore;
 };
-const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, "1"}, {CAMPO_PREZZO, "0"},
-                                   {CAMPO_TOTALE, "0"},   {CAMPO_TOTALE_IVATO, "0"},
-                                   {CAMPO_SCONTO, "0"},   {CAMPO_SCONTO2, "0"}};
+const Predefinito PREDEFINITI[] = {{CAMPO_QUANTITA, 1},
+                                   {CAMPO_PREZZO, 0},
+                                   {CAMPO_TOTALE, 0},
+                                   {CAMPO_SCONTO, 0},
+                                   {CAMPO_SCONTO2, 0}};
 
-// The field of a row each column shows, and whether it holds a number.
-struct CampoRiga {
-    wxString crvRigaDocumento::*membro;
-    bool numero;
-};
-const CampoRiga CAMPI[CAMPI_RIGA] = {{&crvRigaDocumento::codice_barre, false},
-                                     {&crvRigaDocumento::codice, false},
-                                     {&crvRigaDocumento::descrizione, false},
-                                     {&crvRigaDocumento::unita_misura, false},
-                                     {&crvRigaDocumento::quantita, true},
-                                     {&crvRigaDocumento::iva_perc, true},
-                                     {&crvRigaDocumento::prezzo_unitario, true},
-                                     {&crvRigaDocumento::sconto, true},
-                                     {&crvRigaDocumento::sconto2, true},
-                                     {&crvRigaDocumento::totale, true},
-                                     {nullptr, true},
-                                     {&crvRigaDocumento::data_consegna, false},
-                                     {nullptr, false}};
+// The field of a row each column shows.
+typedef crvCampoCella<crvRigaDocumento> CampoRiga;
+const CampoRiga CAMPI[CAMPI_RIGA] = {&crvRigaDocumento::codice_barre,
+                                     &crvRigaDocumento::codice,
+                                     &crvRigaDocumento::descrizione,
+                                     &crvRigaDocumento::unita_misura,
+                                     &crvRigaDocumento::quantita,
+                                     &crvRigaDocumento::iva_perc,
+                                     &crvRigaDocumento::prezzo_unitario,
+                                     &crvRigaDocumento::sconto,
+                                     &crvRigaDocumento::sconto2,
+                                     &crvRigaDocumento::totale,
+                                     CampoRiga(),
+                                     &crvRigaDocumento::data_consegna,
+                                     CampoRiga()};
 } // namespace
 
 crvGrigliaRigheDocumento::crvGrigliaRigheDocumento(wxGrid* griglia, crvDatabase* db,
@@ -108,23 +107,20 @@ void crvGrigliaRigheDocumento::CreaColonne() {
     }
 }
 
-wxString* crvGrigliaRigheDocumento::Campo(crvRigaDocumento& r, crvCampoRiga campo) const {
-    if (m_indice[campo] < 0 || !CAMPI[campo].membro)
-        return nullptr;
-    return &(r.*CAMPI[campo].membro);
+crvNumero* crvGrigliaRigheDocumento::Campo(crvRigaDocumento& r, crvCampoRiga campo) const {
+    return m_indice[campo] < 0 ? nullptr : CAMPI[campo].Numero(r);
 }
 
 double crvGrigliaRigheDocumento::Numero(const crvRigaDocumento& r, crvCampoRiga campo) const {
     // A field the grid shows no column for counts as nothing, as an empty cell would.
-    if (m_indice[campo] < 0 || !CAMPI[campo].membro)
-        return 0;
-    return crvNumeri::LeggiReale(r.*CAMPI[campo].membro);
+    const crvNumero* n = m_indice[campo] < 0 ? nullptr : CAMPI[campo].Numero(r);
+    return n ? n->Valore() : 0;
 }
 
 void crvGrigliaRigheDocumento::Scrivi(crvRigaDocumento& r, crvCampoRiga campo,
                                       double valore) const {
-    if (wxString* c = Campo(r, campo))
-        *c = crvNumeri::FormattaG(valore);
+    if (crvNumero* c = Campo(r, campo))
+        *c = valore;
 }
 
 bool crvGrigliaRigheDocumento::ScriviCella(size_t riga, int colonna, const wxString& testo) {
@@ -134,34 +130,31 @@ bool crvGrigliaRigheDocumento::ScriviCella(size_t riga, int colonna, const wxStr
     if (campo == CAMPO_NESSUNO || m_indice[campo] != colonna)
         return false;
     // The VAT-inclusive total has no field: what is typed there is always news.
-    wxString* c = Campo(m_righe.Riga(riga), campo);
-    if (!c)
+    if (!CAMPI[campo].IsCampo())
         return true;
-    const wxString prima = *c;
-    *c = CAMPI[campo].numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
-    return crvTabellaRigheDocumento::Cambiato(prima, *c, CAMPI[campo].numero);
+    return CAMPI[campo].Scrivi(m_righe.Riga(riga), testo);
 }
 
 const wxString* crvGrigliaRigheDocumento::Digitato(int riga, int colonna) const {
-    return m_scritta.riga == riga && m_scritta.colonna == colonna ? &m_scritta.testo : nullptr;
+    return m_scritta.E(riga, colonna) ? &m_scritta.testo : nullptr;
 }
 
 bool crvGrigliaRigheDocumento::CellaCambiataDavvero(int riga, int colonna) const {
-    return Digitato(riga, colonna) == nullptr || m_scritta.cambiata;
+    return m_scritta.Cambiata(riga, colonna);
 }
 
 void crvGrigliaRigheDocumento::Ridisegna() {
     m_griglia->ForceRefresh();
 }
 
-crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(const wxString& colli, const wxString& iva) {
+crvRigaDocumento crvGrigliaRigheDocumento::RigaVuota(double colli, double iva) {
     crvRigaDocumento r;
-    r.quantita = "1";
+    r.quantita = 1;
     r.iva_perc = iva;
-    r.peso_lordo = r.tara = r.peso_netto = "0";
+    r.peso_lordo = r.tara = r.peso_netto = 0;
     r.colli = colli;
-    r.prezzo_unitario = r.totale = "0";
-    r.sconto = r.sconto2 = "0";
+    r.prezzo_unitario = r.totale = 0;
+    r.sconto = r.sconto2 = 0;
     r.stato = RIGA_NUOVA;
     return r;
 }
@@ -181,40 +174,21 @@ wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
         return wxString();
     const crvRigaDocumento& r = m_righe.Riga(riga);
     switch (campo) {
-    case CAMPO_CODICE:
-        return r.codice;
-    case CAMPO_CODICE_BARRE:
-        return r.codice_barre;
-    case CAMPO_DESCRIZIONE:
-        return r.descrizione;
-    case CAMPO_UNITA_MISURA:
-        return r.unita_misura;
-    case CAMPO_QUANTITA:
-        return r.quantita;
-    case CAMPO_IVA:
-        return r.iva_perc;
-    case CAMPO_SCONTO:
-        return r.sconto;
-    case CAMPO_SCONTO2:
-        return r.sconto2;
-    case CAMPO_DATA_CONSEGNA:
-        return r.data_consegna;
     case CAMPO_PREZZO:
-        return crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.prezzo_unitario));
+        return crvNumeri::Formatta4f(r.prezzo_unitario.Valore());
     case CAMPO_TOTALE:
-        return crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale));
+        return crvNumeri::Formatta4f(r.totale.Valore());
     case CAMPO_TOTALE_IVATO: {
         // From the total as its cell reads (four decimals) and the VAT as stored.
         double t = m_indice[CAMPO_TOTALE] >= 0
-                       ? crvNumeri::LeggiReale(
-                             crvNumeri::Formatta4f(crvNumeri::LeggiReale(r.totale)))
+                       ? crvNumeri::LeggiReale(crvNumeri::Formatta4f(r.totale.Valore()))
                        : 0;
-        double v = m_indice[CAMPO_IVA] >= 0 ? crvNumeri::LeggiReale(r.iva_perc) : 0;
+        double v = m_indice[CAMPO_IVA] >= 0 ? r.iva_perc.Valore() : 0;
         auto ivato = crvAritmeticaRighe(m_arrotondamentoMostrato).TotaleIvato(t, v);
         return crvNumeri::Formatta4f(ivato ? *ivato : 0);
     }
     default:
-        return wxString();
+        return CAMPI[campo].Testo(r);
     }
 }
 
@@ -233,8 +207,8 @@ void crvGrigliaRigheDocumento::Accoda(const crvRigaDocumento& riga) {
 }
 
 void crvGrigliaRigheDocumento::AccodaRigaVuota(bool perTab) {
-    Accoda(RigaVuota(perTab ? "0" : "1",
-                     perTab && !ivaRigaTab.empty() ? ivaRigaTab : ivaNuovaRiga));
+    Accoda(RigaVuota(perTab ? 0 : 1,
+                     perTab && !ivaRigaTab.Vuoto() ? ivaRigaTab.Valore() : ivaNuovaRiga));
 }
 
 void crvGrigliaRigheDocumento::NuovaRiga() {
@@ -291,28 +265,33 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
     const wxString sql = IstruzioneProdotto(perCodiceBarre);
     bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
         // The product's values as a load takes stored ones.
-        auto Imposta = [&](crvCampoRiga campo, const wxString& valore) {
-            if (wxString* c = Campo(riga, campo))
+        auto Imposta = [&](crvCampoRiga campo, const crvNumero& valore) {
+            if (crvNumero* c = Campo(riga, campo))
                 *c = valore;
         };
         // The product's own code, not the pattern typed: the row must name the product
-        // exactly for its stock to be found.
-        Imposta(CAMPO_CODICE_BARRE, r.Testo(0));
-        Imposta(CAMPO_CODICE, r.Testo(1));
-        Imposta(CAMPO_DESCRIZIONE, r.Testo(2));
-        Imposta(CAMPO_UNITA_MISURA, r.Testo(3));
-        Imposta(CAMPO_QUANTITA, "1");
-        Imposta(CAMPO_IVA, ivaDalProdotto ? r.Testo(10) : wxString("22"));
-        Imposta(CAMPO_PREZZO, r.Testo(4));
-        Imposta(CAMPO_SCONTO, "0");
-        Imposta(CAMPO_SCONTO2, "0");
-        Imposta(CAMPO_TOTALE, r.Testo(4));
+        // exactly for its stock to be found. A text column the grid shows no column for
+        // is left as it is.
+        auto ImpostaTesto = [&](crvCampoRiga campo, wxString crvRigaDocumento::*membro, int i) {
+            if (m_indice[campo] >= 0)
+                riga.*membro = r.Testo(i);
+        };
+        ImpostaTesto(CAMPO_CODICE_BARRE, &crvRigaDocumento::codice_barre, 0);
+        ImpostaTesto(CAMPO_CODICE, &crvRigaDocumento::codice, 1);
+        ImpostaTesto(CAMPO_DESCRIZIONE, &crvRigaDocumento::descrizione, 2);
+        ImpostaTesto(CAMPO_UNITA_MISURA, &crvRigaDocumento::unita_misura, 3);
+        Imposta(CAMPO_QUANTITA, 1.0);
+        Imposta(CAMPO_IVA, ivaDalProdotto ? r.Importo(10) : crvNumero(22.0));
+        Imposta(CAMPO_PREZZO, r.Importo(4));
+        Imposta(CAMPO_SCONTO, 0.0);
+        Imposta(CAMPO_SCONTO2, 0.0);
+        Imposta(CAMPO_TOTALE, r.Importo(4));
         // The row takes the batch, weights and packages of the product it now names.
         riga.lotto = r.Testo(5);
-        riga.peso_lordo = r.Testo(6);
-        riga.tara = r.Testo(7);
-        riga.peso_netto = r.Testo(8);
-        riga.colli = r.Testo(9);
+        riga.peso_lordo = r.Importo(6);
+        riga.tara = r.Importo(7);
+        riga.peso_netto = r.Importo(8);
+        riga.colli = r.Importo(9);
         return true;
     });
     if (!ok)
@@ -327,10 +306,10 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
     wxString sql = "SELECT magazzino.quantita_posseduta FROM magazzino WHERE " +
                    crvChiaveMagazzino::Condizione() + ";";
     bool trovata = false;
-    wxString giacenza;
+    double giacenza = 0;
     bool ok = m_db->Esegui(sql, crvChiaveMagazzino::Parametri(r.codice, r.descrizione, r.lotto),
                            [&](const crvRigaDb& rr) {
-                               giacenza = rr.Testo(0);
+                               giacenza = rr.Reale(0);
                                trovata = true;
                                return true;
                            });
@@ -340,7 +319,7 @@ void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
                                                 ? sql + " - "
                                                 : wxString()),
                                        m_db->UltimoErrore());
-    if (trovata && Numero(r, CAMPO_QUANTITA) > crvNumeri::LeggiReale(giacenza))
+    if (trovata && Numero(r, CAMPO_QUANTITA) > giacenza)
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
                      wxOK);
 }
@@ -353,15 +332,15 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         SegnaModifica();
     // A value typed again as it stood changes nothing, and computes nothing.
     if (!CellaCambiataDavvero(riga, colonna)) {
-        m_scritta = Scritta();
+        m_scritta = crvCellaScritta();
         return;
     }
     const crvCampoRiga campo = m_colonne[colonna].campo;
     crvRigaDocumento& r = m_righe.Riga(riga);
     for (const Predefinito& d : PREDEFINITI)
-        if (wxString* c = Campo(r, d.campo); c && c->empty())
+        if (crvNumero* c = Campo(r, d.campo); c && c->Vuoto())
             *c = d.valore;
-    if (wxString* c = Campo(r, CAMPO_IVA); c && c->empty())
+    if (crvNumero* c = Campo(r, CAMPO_IVA); c && c->Vuoto())
         *c = ivaPredefinita;
 
     // The row's numbers as it holds them, every digit kept: the cell typed into has
@@ -423,7 +402,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     default:
         break;
     }
-    m_scritta = Scritta();
+    m_scritta = crvCellaScritta();
     r.stato = crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(r.stato);
     Ridisegna();
     if (RigaCambiata)

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvAritmeticaRighe.h"
+#include "documents/crvCampoCella.h"
 #include "documents/crvRigaDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/grid.h>
@@ -64,11 +65,11 @@ public:
     bool modificabile = true;
     // What an emptied VAT cell becomes and the VAT of a row the new-row button or the
     // Tab key makes.
-    wxString ivaPredefinita = "22";
-    wxString ivaNuovaRiga = "22";
+    double ivaPredefinita = 22;
+    double ivaNuovaRiga = 22;
     // The VAT of the row the Tab key adds after the last cell, where a grid gives it
     // another rate than the new-row button's; empty: the button's.
-    wxString ivaRigaTab;
+    crvNumero ivaRigaTab;
     // A product found by code or barcode brings its own VAT rate (else the new-row
     // rate of the invoices, 22).
     bool ivaDalProdotto = false;
@@ -113,7 +114,7 @@ public:
     void CondividiVerificaGiacenza(const crvGrigliaRigheDocumento& altra);
     // A key elsewhere in the editor (the payments grid) clears the note.
     void DimenticaVerificaGiacenza() { *m_giacenzaVerificata = false; }
-    // Appends a row with the new-row defaults (colli "1"); cursor on its first cell.
+    // Appends a row with the new-row defaults (colli 1); cursor on its first cell.
     void NuovaRiga();
     // Appends a row for a product (the warehouse search fills the record).
     void AggiungiProdotto(const crvRigaDocumento& prodotto);
@@ -122,19 +123,18 @@ public:
     // Ends an edit open in the cursor cell, keeping what is typed (the cell changes).
     void ChiudiEditore();
 
-    // A row as a new-row button makes it; colli "1", or "0" for the Tab key's row.
-    static crvRigaDocumento RigaVuota(const wxString& colli, const wxString& iva = "22");
+    // A row as a new-row button makes it; colli 1, or 0 for the Tab key's row.
+    static crvRigaDocumento RigaVuota(double colli, double iva = 22);
 
 protected:
-    // What the cell of record `riga` in column `colonna` shows until it is written: the
-    // texts as stored, price and totals with four decimals. A document with columns
-    // of its own answers for them.
+    // What the cell of record `riga` in column `colonna` holds: the texts as stored, the
+    // numbers with every digit (the column draws them with its decimals), price and
+    // totals with four decimals. A document with columns of its own answers for them.
     virtual wxString TestoCella(size_t riga, int colonna) const;
-    // The text written into cell (`riga`, `colonna`) goes into its record: the field
-    // that column shows, a number as the number it reads (a typed comma is a point),
-    // an emptied number empty. A document with columns of its own takes them. False
-    // when the record holds the same value as before (a number typed again as it
-    // stood, in any form): the change then computes nothing.
+    // The text written into cell (`riga`, `colonna`) goes into its record through the
+    // field that column shows (crvCampoCella). A document with columns of its own takes
+    // them. False when the record holds the same value as before (a number typed again
+    // as it stood, in any form): the change then computes nothing.
     virtual bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     // Whether the last text written into that cell changed its row.
     bool CellaCambiataDavvero(int riga, int colonna) const;
@@ -145,14 +145,14 @@ protected:
     // The row's cells are drawn again from it.
     void Ridisegna();
 
-    // Appends the empty row of the new-row button (colli "1") or, `perTab`, of the Tab
-    // key at the end of the last row (colli "0").
+    // Appends the empty row of the new-row button (colli 1) or, `perTab`, of the Tab
+    // key at the end of the last row (colli 0).
     virtual void AccodaRigaVuota(bool perTab);
 
 private:
-    // The row's field that `campo` shows; null for a field the grid has no column
-    // for, or that no field holds (the VAT-inclusive total).
-    wxString* Campo(crvRigaDocumento& r, crvCampoRiga campo) const;
+    // The row's number that `campo` shows; null for a field the grid has no column
+    // for, a text, or what no field holds (the VAT-inclusive total).
+    crvNumero* Campo(crvRigaDocumento& r, crvCampoRiga campo) const;
     double Numero(const crvRigaDocumento& r, crvCampoRiga campo) const;
     void Scrivi(crvRigaDocumento& r, crvCampoRiga campo, double valore) const;
     void CercaProdotto(crvRigaDocumento& r, bool perCodiceBarre);
@@ -174,11 +174,5 @@ private:
     int m_indice[CAMPI_RIGA];
     // The Tab key in a quantity column has just checked the stock of the row.
     std::shared_ptr<bool> m_giacenzaVerificata = std::make_shared<bool>(false);
-    // The cell last written, its text and whether it changed the row.
-    struct Scritta {
-        long riga = -1;
-        int colonna = -1;
-        wxString testo;
-        bool cambiata = true;
-    } m_scritta;
+    crvCellaScritta m_scritta;
 };

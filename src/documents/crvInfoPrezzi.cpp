@@ -32,13 +32,6 @@ void AggiungiColonna(std::string& k, const crvRigaDb& r, int colonna) {
             return AggiungiUtf8(k, r.Testo(colonna));
     k.append(b, size_t(n));
 }
-
-// A price as the strip draws every one: the stored number read once and written as an
-// amount ("0,945" and 0.945 both 0.95, 0.0 0.00); a stored NULL or empty text is none.
-wxString Prezzo(const crvRigaDb& r, int colonna) {
-    const std::optional<double> valore = r.Importo(colonna);
-    return valore ? crvNumeri::Formatta2f(*valore) : wxString();
-}
 } // namespace
 
 std::string crvInfoPrezzi::Chiave::Testo(const wxString& codice, const wxString& descrizione) {
@@ -56,7 +49,6 @@ crvInfoPrezzi::crvInfoPrezzi(const wxString& tabellaDocumenti, const wxString& t
 
 std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const wxString& idCliente,
                                                         const std::vector<Chiave>& chiavi) const {
-    // One default value copied: each "0" made anew would go through the text decoder.
     std::vector<Prezzi> risultato(chiavi.size(), Prezzi());
     if (chiavi.empty())
         return risultato;
@@ -100,7 +92,7 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
             AggiungiColonna(k, r, 1);
             auto it = posizione.find(k);
             if (it != posizione.end()) {
-                const wxString prezzo = Prezzo(r, 2);
+                const crvNumero prezzo = r.Importo(2);
                 for (size_t i : indici[it->second])
                     risultato[i].ultimo = prezzo;
             }
@@ -118,8 +110,8 @@ std::vector<crvInfoPrezzi::Prezzi> crvInfoPrezzi::Leggi(crvDatabase& db, const w
     ok = db.Esegui(sqlListino, {prodotti}, [&](const crvRigaDb& r) {
         size_t k = static_cast<size_t>(r.Intero(0));
         if (k < indici.size()) {
-            const wxString listino = Prezzo(r, 1), listino2 = Prezzo(r, 2), acquisto = Prezzo(r, 3),
-                           medio = Prezzo(r, 4);
+            const crvNumero listino = r.Importo(1), listino2 = r.Importo(2),
+                            acquisto = r.Importo(3), medio = r.Importo(4);
             for (size_t i : indici[k]) {
                 risultato[i].listino = listino;
                 risultato[i].listino2 = listino2;

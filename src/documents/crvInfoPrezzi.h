@@ -11,14 +11,13 @@ class crvDatabase;
 // the two costs of the product. A product is named by code and description.
 //
 // One query reads the last prices of every row at once, and one the product
-// prices, however many rows there are. Each price is drawn as an amount, two decimals
-// with a point, whatever form the file holds it in; a value the queries do not find is
-// "0.00", as the strip starts; a stored NULL is the empty text.
+// prices, however many rows there are. A value the queries do not find is 0; a
+// stored NULL is none; others are the numbers the file holds, read as every stored
+// number is.
 class crvInfoPrezzi {
 public:
     struct Prezzi {
-        wxString ultimo = "0.00", listino = "0.00", listino2 = "0.00", acquisto = "0.00",
-                 medio = "0.00";
+        crvNumero ultimo = 0.0, listino = 0.0, listino2 = 0.0, acquisto = 0.0, medio = 0.0;
         // Into the row's price fields.
         void Scrivi(crvRigaDocumento& r) const {
             r.prezzo_ultimo = ultimo;
@@ -40,7 +39,7 @@ public:
                   const wxString& colonnaDocumento);
 
     // One result per key, in key order. A failing query shows its "Errore db" box
-    // and leaves its values at "0"; the other query still runs.
+    // and leaves its values at 0; the other query still runs.
     std::vector<Prezzi> Leggi(crvDatabase& db, const wxString& idCliente,
                               const std::vector<Chiave>& chiavi) const;
 

@@ -15,12 +15,8 @@ crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
                                                       long long idDocumento) const {
     // The amounts as the instalment holds them: a typed amount went in to the cent,
     // and one stored off the cent by an earlier version stays as it was.
-    return {idDocumento,
-            ConvertiDataInIso(p.data),
-            p.modalita,
-            crvNumeri::LeggiReale(p.importo),
-            crvNumeri::LeggiReale(p.importo_saldato),
-            ConvertiDataInIso(p.data_saldo)};
+    return {idDocumento,        ConvertiDataInIso(p.data),  p.modalita,
+            p.importo.Valore(), p.importo_saldato.Valore(), ConvertiDataInIso(p.data_saldo)};
 }
 
 crvIstruzione crvIstruzioniPagamenti::Inserisci(const crvRigaPagamento& p,

@@ -542,8 +542,9 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
            1, wxEXPAND | wxALL, 2);
     pagina->SetSizer(s);
 
-    m_grigliaPagamenti->Bind(wxEVT_GRID_CELL_CHANGED,
-                             [this](wxGridEvent& e) { m_pagamentiGriglia->CellaCambiata(e.GetRow()); });
+    m_grigliaPagamenti->Bind(wxEVT_GRID_CELL_CHANGED, [this](wxGridEvent& e) {
+        m_pagamentiGriglia->CellaCambiata(e.GetRow(), e.GetCol());
+    });
     m_grigliaPagamenti->Bind(wxEVT_KEY_DOWN, &crvPanelOperazioniDocumento::GestisciTastoPagamenti,
                              this);
     m_pulsanteNuovoPagamento->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -656,8 +657,8 @@ void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
                                p.id = v.Testo(0);
                                p.data = ConvertiDataDaIso(v.Testo(2));
                                p.modalita = v.Testo(3);
-                               p.importo = v.Testo(4);
-                               p.importo_saldato = v.Testo(5);
+                               p.importo = v.Importo(4);
+                               p.importo_saldato = v.Importo(5);
                                p.data_saldo = ConvertiDataDaIso(v.Testo(6));
                                p.stato = RIGA_INVARIATA;
                                m_pagamenti.Add(p);
@@ -707,7 +708,7 @@ wxTextCtrl* crvPanelOperazioniDocumento::CampoColli(wxWindow* pagina, int id) {
 wxString crvPanelOperazioniDocumento::SommaColli() const {
     long colli = 0;
     for (size_t i = 0; i < m_righe->Numero(); ++i)
-        colli += crvNumeri::LeggiIntero(m_righe->Riga(i).colli);
+        colli += static_cast<long>(m_righe->Riga(i).colli.Valore());
     return wxString::Format("%ld", colli);
 }
 
@@ -831,28 +832,20 @@ void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wx
         m_righe->Riserva(m_righe->Numero() + static_cast<size_t>(righe));
 }
 
-void crvPanelOperazioniDocumento::CaricaRigheDocumento(const wxString& tabella,
-                                                       const wxString& colonna, bool codiceBarre) {
-    RiservaRighe(tabella, colonna);
+void crvPanelOperazioniDocumento::CaricaRigheDocumento(const crvColonneRiga& colonne) {
+    const wxString tabella = colonne.Tabella();
+    RiservaRighe(tabella, colonne.ColonnaDocumento());
     const bool quattro = m_descrizione.tipo.QuattroDecimali();
     const crvAritmeticaRighe aritmetica(quattro ? crvAritmeticaRighe::QUATTRO_DECIMALI
                                                 : crvAritmeticaRighe::NON_ARROTONDATO);
-    LeggiDocumento(tabella,
-                   "SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna + " = ?);",
+    LeggiDocumento(tabella, colonne.Seleziona(),
                    [&](const crvRigaDb& v) {
                        crvRigaDocumento& r = m_righe->AggiungiVuota();
-                       crvRigaSalvata::Leggi(v, r);
-                       if (codiceBarre) {
-                           wxString codice = v.Testo(17);
-                           r.codice_barre.swap(codice);
-                       }
-                       auto t = aritmetica.Totale(crvNumeri::LeggiReale(r.quantita),
-                                                  crvNumeri::LeggiReale(r.prezzo_unitario),
-                                                  crvNumeri::LeggiReale(r.sconto),
-                                                  crvNumeri::LeggiReale(r.sconto2));
-                       wxString totale = quattro ? crvNumeri::Formatta4f(t ? *t : 0)
-                                                 : crvNumeri::FormattaG(t ? *t : 0);
-                       r.totale.swap(totale);
+                       colonne.Leggi(v, r);
+                       auto t = aritmetica.Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(),
+                                                  r.sconto.Valore(), r.sconto2.Valore());
+                       r.totale = quattro ? crvNumeri::LeggiReale(crvNumeri::Formatta4f(t ? *t : 0))
+                                          : (t ? *t : 0);
                        return true;
                    });
 }
@@ -872,8 +865,8 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
     const wxString& tabella = m_descrizione.tabella;
     const wxString sql = "SELECT " + totale + "," + (imponibile.empty() ? "NULL" : imponibile) +
                          "," + (m_testoSpeseSpedizione ? "spese_spedizione" : "NULL") + "," +
-                         (saldato.empty() ? "NULL" : saldato) + " FROM " + tabella +
-                         " WHERE (" + tabella + ".id = ?);";
+                         (saldato.empty() ? "NULL" : saldato) + " FROM " + tabella + " WHERE (" +
+                         tabella + ".id = ?);";
     crvTotaliDocumento::Salvati salvati;
     salvati.speseNellImponibile = tipo.SpeseNellImponibile();
     bool letto = false;
@@ -951,10 +944,10 @@ crvTotaliDocumento crvPanelOperazioniDocumento::TotaliCalcolati() const {
     crvTotaliDocumento t = m_descrizione.tipo.Totali();
     for (size_t i = 0; i < m_righe->Numero(); ++i) {
         const crvRigaDocumento& r = m_righe->Riga(i);
-        t.AggiungiRiga(crvNumeri::LeggiReale(r.totale), crvNumeri::LeggiReale(r.iva_perc));
+        t.AggiungiRiga(r.totale.Valore(), r.iva_perc.Valore());
     }
     for (const crvRigaPagamento& p : m_pagamenti.Righe())
-        t.AggiungiRata(crvNumeri::LeggiReale(p.importo), crvNumeri::LeggiReale(p.importo_saldato));
+        t.AggiungiRata(p.importo.Valore(), p.importo_saldato.Valore());
     t.ImpostaSpedizione(Spese());
     return t;
 }
@@ -1001,11 +994,15 @@ void crvPanelOperazioniDocumento::MostraInfoPrezzi(int riga) {
         CalcolaInfoPrezzi(static_cast<size_t>(riga));
     else
         letti->second.Scrivi(r);
-    crvTestoEtichetta::Imposta(m_etichettaUltimoPrezzo, r.prezzo_ultimo);
-    crvTestoEtichetta::Imposta(m_etichettaListino1, r.prezzo_listino);
-    crvTestoEtichetta::Imposta(m_etichettaListino2, r.prezzo_listino2);
-    crvTestoEtichetta::Imposta(m_etichettaAcquisto, r.costo_acquisto);
-    crvTestoEtichetta::Imposta(m_etichettaCostoMedio, r.costo_medio);
+    // Each price as an amount is drawn; one the file holds as NULL shows nothing.
+    auto Prezzo = [](const crvNumero& n) {
+        return n.Vuoto() ? wxString() : crvNumeri::Formatta2f(n.Valore());
+    };
+    crvTestoEtichetta::Imposta(m_etichettaUltimoPrezzo, Prezzo(r.prezzo_ultimo));
+    crvTestoEtichetta::Imposta(m_etichettaListino1, Prezzo(r.prezzo_listino));
+    crvTestoEtichetta::Imposta(m_etichettaListino2, Prezzo(r.prezzo_listino2));
+    crvTestoEtichetta::Imposta(m_etichettaAcquisto, Prezzo(r.costo_acquisto));
+    crvTestoEtichetta::Imposta(m_etichettaCostoMedio, Prezzo(r.costo_medio));
 }
 
 // --- handlers ---

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 // The editor every document editor derives from: one screen with the number and
 // year, the party (customer or supplier) and its chooser, date and additional text,
 // the rows grid with the warehouse search and the price information, an optional
@@ -470,10 +471,9 @@ protected:
     void CaricaTestataDocumento(const wxString& tabella, std::initializer_list<const char*> colonne,
                                 const std::function<void(const crvRigaDb&)>& resto,
                                 bool dataIso = true);
-    // The rows of a rows table laid out as crvRigaSalvata reads it, by `colonna` =
-    // the document's id; `codiceBarre` reads the barcode in the column after them.
+    // The rows of the document in the table `colonne` describes, read by column name.
     // Each row's total is computed as the rows grid computes it.
-    void CaricaRigheDocumento(const wxString& tabella, const wxString& colonna, bool codiceBarre);
+    void CaricaRigheDocumento(const crvColonneRiga& colonne);
     // Before a load of the rows of `tabella` by `colonna` = the document's id: room for
     // them all, so that the rows read are not copied as the storage grows. A failed
     // count leaves the load as it is.

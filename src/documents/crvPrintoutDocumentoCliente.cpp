@@ -417,14 +417,18 @@ wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, int decimali) 
     return m_stile.valuta + crvDisegnoStampa::Importo(testo, decimali);
 }
 
+wxString crvPrintoutDocumentoCliente::Euro(const crvNumero& numero, int decimali) const {
+    return m_stile.valuta + crvDisegnoStampa::Importo(numero, decimali);
+}
+
 void crvPrintoutDocumentoCliente::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
-    ValoreADestra(dc, r.quantita, 325, y);
-    ValoreADestra(dc, r.iva_perc + "%", 355, y);
+    ValoreADestra(dc, crvDisegnoStampa::Cifra(r.quantita), 325, y);
+    ValoreADestra(dc, crvDisegnoStampa::Cifra(r.iva_perc) + "%", 355, y);
     ValoreADestra(dc, Euro(r.prezzo_unitario, 4), m_stile.destraPrezzo, y);
     if (m_stile.destraSconto > 0)
-        ValoreADestra(dc, r.sconto + "%", m_stile.destraSconto, y);
+        ValoreADestra(dc, crvDisegnoStampa::Cifra(r.sconto) + "%", m_stile.destraSconto, y);
     if (m_stile.destraSconto2 > 0)
-        ValoreADestra(dc, r.sconto2 + "%", m_stile.destraSconto2, y);
+        ValoreADestra(dc, crvDisegnoStampa::Cifra(r.sconto2) + "%", m_stile.destraSconto2, y);
     ValoreADestra(dc, Euro(r.totale, 4), 551, y);
 }
 

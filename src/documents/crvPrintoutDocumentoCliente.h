@@ -153,6 +153,7 @@ protected:
     // An amount as the page writes it: the currency, then the number with two decimals
     // taken to the cent, or with four (a row's price and total).
     wxString Euro(const wxString& testo, int decimali) const;
+    wxString Euro(const crvNumero& numero, int decimali) const;
 
     const crvDatiStampaDocumentoCliente& DatiStampa() const { return m_dati; }
     const crvStileStampaDocumentoCliente& Stile() const { return m_stile; }

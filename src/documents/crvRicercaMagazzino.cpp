@@ -1,4 +1,5 @@
 #include "documents/crvRicercaMagazzino.h"
+#include "controls/crvNumeri.h"
 #include "common/crvColori.h"
 #include "common/crvComposizioneQuery.h"
 #include "common/crvLarghezzeColonne.h"
@@ -259,23 +260,28 @@ bool crvRicercaMagazzino::Prodotto(int riga, crvRigaDocumento& p) const {
     if (riga < 0 || riga >= m_tabella->Righe())
         return false;
     p = crvRigaDocumento();
+    // The search holds the product's values as texts; the row takes them as numbers.
+    auto Numero = [&](int colonna) {
+        const wxString t = m_tabella->Testo(riga, colonna);
+        return t.empty() ? crvNumero() : crvNumero(crvNumeri::LeggiReale(t));
+    };
     p.codice_barre = m_tabella->Testo(riga, C_CODICE_BARRE);
     p.codice = m_tabella->Testo(riga, C_CODICE);
     p.descrizione = m_tabella->Testo(riga, C_DESCRIZIONE);
-    p.quantita = "1";
-    p.iva_perc = ivaDalProdotto ? m_tabella->Testo(riga, C_IVA) : wxString("22");
-    p.prezzo_unitario = p.totale = m_tabella->Testo(riga, C_LISTINO);
-    p.prezzo_listino = m_tabella->Testo(riga, C_LISTINO);
-    p.costo_acquisto = m_tabella->Testo(riga, C_ACQUISTO);
-    p.costo_medio = m_tabella->Testo(riga, C_MEDIO);
-    p.sconto = p.sconto2 = "0";
+    p.quantita = 1.0;
+    p.iva_perc = ivaDalProdotto ? Numero(C_IVA) : crvNumero(22.0);
+    p.prezzo_unitario = p.totale = Numero(C_LISTINO);
+    p.prezzo_listino = Numero(C_LISTINO);
+    p.costo_acquisto = Numero(C_ACQUISTO);
+    p.costo_medio = Numero(C_MEDIO);
+    p.sconto = p.sconto2 = 0.0;
     p.lotto = m_tabella->Testo(riga, C_LOTTO + m_spostamento);
-    p.peso_lordo = m_tabella->Testo(riga, C_PESO_LORDO + m_spostamento);
-    p.tara = m_tabella->Testo(riga, C_TARA + m_spostamento);
-    p.peso_netto = m_tabella->Testo(riga, C_PESO_NETTO + m_spostamento);
-    p.colli = m_tabella->Testo(riga, C_COLLI + m_spostamento);
+    p.peso_lordo = Numero(C_PESO_LORDO + m_spostamento);
+    p.tara = Numero(C_TARA + m_spostamento);
+    p.peso_netto = Numero(C_PESO_NETTO + m_spostamento);
+    p.colli = Numero(C_COLLI + m_spostamento);
     if (m_spostamento)
-        p.prezzo_listino2 = m_tabella->Testo(riga, C_VUOTA);
+        p.prezzo_listino2 = Numero(C_VUOTA);
     p.stato = RIGA_NUOVA;
     return true;
 }

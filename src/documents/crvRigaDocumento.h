@@ -1,36 +1,38 @@
 #pragma once
+#include "controls/crvNumero.h"
 #include "documents/crvInsiemeRighe.h"
 #include <wx/string.h>
 
-// The fields every sales or purchase document row has. Values are texts as the
-// database renders them or as the editor wrote them; `totale` and the five price
-// fields are never stored. A document whose rows carry more derives from this.
+// The fields every sales or purchase document row has. Numbers are held as read from
+// the file or computed, every digit, and become text only where they are drawn;
+// `totale` and the five price fields are never stored. A document whose rows carry
+// more derives from this.
 struct crvRigaDocumento {
     wxString codice;
     wxString codice_barre;
     wxString descrizione;
-    wxString quantita;
-    wxString iva_perc;
+    crvNumero quantita;
+    crvNumero iva_perc;
     wxString unita_misura;
-    wxString peso_lordo;
-    wxString tara;
-    wxString peso_netto;
-    wxString colli;
-    wxString prezzo_unitario;
-    wxString totale;
+    crvNumero peso_lordo;
+    crvNumero tara;
+    crvNumero peso_netto;
+    crvNumero colli;
+    crvNumero prezzo_unitario;
+    crvNumero totale;
     wxString id;
     wxString lotto;
-    wxString sconto;
-    wxString sconto2;
+    crvNumero sconto;
+    crvNumero sconto2;
     int stato = RIGA_NUOVA;
     wxString seriale_inizio;
     wxString seriale_fine;
     // Delivery date of an ordered row, free text as typed.
     wxString data_consegna;
     // Price information, recomputed from the database, never saved.
-    wxString prezzo_ultimo;
-    wxString prezzo_listino;
-    wxString prezzo_listino2;
-    wxString costo_acquisto;
-    wxString costo_medio;
+    crvNumero prezzo_ultimo;
+    crvNumero prezzo_listino;
+    crvNumero prezzo_listino2;
+    crvNumero costo_acquisto;
+    crvNumero costo_medio;
 };

@@ -1,18 +1,15 @@
 #pragma once
-#include "db/crvDatabase.h"
 #include "documents/crvRigaDocumento.h"
 
 class crvRigaDb;
 
-// The rows tables of invoices, quotes and the other sales documents begin with the
-// same seventeen columns: id, the document's id, codice, descrizione, quantita,
-// prezzo_unitario, iva_perc, seriale_inizio, seriale_fine, unita_misura, peso_lordo,
-// tara, peso_netto, colli, lotto, sconto, sconto2.
+// The rows of a DDT and of the orders, read from a `SELECT *` row (the other rows
+// tables are read by name through crvColonneRiga). A DDT's rows table begins with
+// id, the document's id, codice, descrizione, quantita, prezzo_unitario, iva_perc,
+// seriale_inizio, seriale_fine, unita_misura, peso_lordo, tara, peso_netto, colli,
+// lotto.
 class crvRigaSalvata {
 public:
-    // Those columns of a `SELECT *` row into the record, as texts; the record's
-    // state becomes RIGA_INVARIATA. Other fields are left alone.
-    static void Leggi(const crvRigaDb& valori, crvRigaDocumento& riga);
     // A row of righe_ddt, whose columns after lotto are riferimento and codice_barre,
     // without discounts: the fields up to lotto, the barcode, and the total, quantity
     // times price. The row's reference is left to the caller.
@@ -21,9 +18,6 @@ public:
     // id, the order's id, codice, descrizione, quantita, data_consegna,
     // prezzo_unitario, iva_perc; the total is quantity times price.
     static void LeggiOrdine(const crvRigaDb& valori, crvRigaDocumento& riga);
-    // The values of those columns after id, in that order, for an insert or update:
-    // numbers read in the C locale (an empty colli, sconto or sconto2 is 0).
-    static crvDatabase::Parametri Valori(const crvRigaDocumento& riga, long long idDocumento);
 
 private:
     // The columns up to lotto, which every rows table of these shares.

@@ -82,7 +82,7 @@ public:
     template <class R> void MuoviRighe(const crvInsiemeRighe<R>& righe, bool documentoNuovo) {
         m_magazzino.DocumentoNuovo(documentoNuovo);
         for (const R& r : righe.Righe()) {
-            double q = crvNumeri::LeggiReale(r.quantita);
+            double q = r.quantita.Valore();
             auto prima = m_salvate.end();
             if (!documentoNuovo && r.stato == RIGA_MODIFICATA)
                 prima = m_salvate.find(wxString::Format("%ld", crvNumeri::LeggiIntero(r.id)));

@@ -1,17 +1,6 @@
 #include "documents/crvTabellaRigheDocumento.h"
 #include "common/crvRicaricaGriglia.h"
-#include "controls/crvNumeri.h"
 #include <algorithm>
-
-wxString crvTabellaRigheDocumento::NumeroScritto(const wxString& testo) {
-    return testo.empty() ? wxString() : crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
-}
-
-bool crvTabellaRigheDocumento::Cambiato(const wxString& prima, const wxString& dopo, bool numero) {
-    if (!numero || prima.empty() || dopo.empty())
-        return prima != dopo;
-    return crvNumeri::LeggiReale(prima) != crvNumeri::LeggiReale(dopo);
-}
 
 crvTabellaRigheDocumento::crvTabellaRigheDocumento(int colonne,
                                                    std::weak_ptr<const Modello> modello)

@@ -25,14 +25,6 @@ public:
     // it is gone, the records' cells read empty and take nothing.
     crvTabellaRigheDocumento(int colonne, std::weak_ptr<const Modello> modello);
 
-    // A number written into a cell as its record keeps it: read once, its leading
-    // number with a comma as the point, written with every digit ("0,5" is "0.5");
-    // an emptied cell stays empty.
-    static wxString NumeroScritto(const wxString& testo);
-    // Whether a field that held `prima` holds another value with `dopo`: a number by
-    // the number it reads ("2.000" and "2" are one value), any other text as written.
-    static bool Cambiato(const wxString& prima, const wxString& dopo, bool numero);
-
     // Shows records 0..n-1, one a row.
     void Riempi(size_t record);
 

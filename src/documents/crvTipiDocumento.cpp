@@ -38,12 +38,12 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
     static const Linea<Pagamenti> PAGAMENTI =
                                            {RATE_E_CONTANTI,  PAGINA_VUOTA,     SENZA_PAGAMENTI,  RATE_E_CONTANTI,  PROPRIO,          PROPRIO,          SENZA_PAGAMENTI,  SENZA_PAGAMENTI,  RATE,             RATE,             SENZA_PAGAMENTI};
     // The rows grid.
-    static const Linea<const char*> IVA_CELLA_VUOTA =
-                                           {"22",             "20",             "20",             "22",             PROPRIO,          PROPRIO,          "20",             "20",             PROPRIO,          "22",             "20"};
-    static const Linea<const char*> IVA_NUOVA_RIGA =
-                                           {"22",             "22",             "20",             "22",             PROPRIO,          PROPRIO,          "22",             "20",             "22",             "22",             "20"};
-    static const Linea<const char*> IVA_RIGA_TAB =
-                                           {"22",             "22",             "20",             "21",             PROPRIO,          PROPRIO,          "22",             "20",             PROPRIO,          "20",             "20"};
+    static const Linea<double> IVA_CELLA_VUOTA =
+                                           {22.0,             20.0,             20.0,             22.0,             PROPRIO,          PROPRIO,          20.0,             20.0,             PROPRIO,          22.0,             20.0};
+    static const Linea<double> IVA_NUOVA_RIGA =
+                                           {22.0,             22.0,             20.0,             22.0,             PROPRIO,          PROPRIO,          22.0,             20.0,             22.0,             22.0,             20.0};
+    static const Linea<double> IVA_RIGA_TAB =
+                                           {22.0,             22.0,             20.0,             21.0,             PROPRIO,          PROPRIO,          22.0,             20.0,             PROPRIO,          20.0,             20.0};
     static const Linea<IvaProdotto> IVA_CODICE =
                                            {IVA_22,           IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO, IVA_22,           PROPRIO,          PROPRIO,          IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO, PROPRIO,          IVA_DEL_PRODOTTO, IVA_DEL_PRODOTTO};
     static const Linea<IvaProdotto> IVA_MAGAZZINO =

@@ -140,9 +140,9 @@ public:
         crvVoce<Pagamenti> pagamenti;
         // The rows grid: the VAT an emptied cell, the new-row button's row and the
         // row Tab adds after the last cell take.
-        crvVoce<const char*> ivaCellaVuota;
-        crvVoce<const char*> ivaNuovaRiga;
-        crvVoce<const char*> ivaRigaTab;
+        crvVoce<double> ivaCellaVuota;
+        crvVoce<double> ivaNuovaRiga;
+        crvVoce<double> ivaRigaTab;
         // The VAT of a row found by its code and of a product chosen in the search.
         crvVoce<IvaProdotto> ivaCodice;
         crvVoce<IvaProdotto> ivaMagazzino;

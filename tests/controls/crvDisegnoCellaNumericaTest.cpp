@@ -451,7 +451,7 @@ TEST_F(crvNumeriDisegnatiFattureTest, ListaERigheMostranoINumeriMemorizzati) {
     // The price cell's editor opened and confirmed keeps the stored price.
     const int prezzo = ColonnaDi(righe, "Prezzo unitario");
     const wxString cella = righe->GetCellValue(1, prezzo);
-    const wxString record = e->GetRighe()[1].prezzo_unitario;
+    const crvNumero record = e->GetRighe()[1].prezzo_unitario;
     EXPECT_EQ(crvNumeri::LeggiReale(cella), 1234.56) << cella;
     const wxString scritto = crvTest::DigitaInCella(righe, 1, prezzo, "", false);
     EXPECT_EQ(scritto, cella);

@@ -171,9 +171,7 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, IlPrezzoDigitatoInFrettaInUnaCellaRest
             // The cell shows the number typed, as its column draws numbers.
             EXPECT_EQ(crvNumeri::LeggiReale(righe->GetCellValue(0, PREZZO)), c.valore)
                 << c.digitato << come;
-            double prezzo = 0;
-            EXPECT_TRUE(e->GetRighe()[0].prezzo_unitario.ToCDouble(&prezzo)) << c.digitato << come;
-            EXPECT_EQ(prezzo, c.valore) << c.digitato << come;
+            EXPECT_EQ(e->GetRighe()[0].prezzo_unitario.Valore(), c.valore) << c.digitato << come;
             if (righe->IsCellEditControlEnabled())
                 righe->DisableCellEditControl();
         }
@@ -447,7 +445,7 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, LeCelleAperteColMousePrendonoIlNumeroD
         wxGrid* griglia;
         int colonna;
         const char* nome;
-        wxString crvRigaDocumento::*campo; // null: the cell itself
+        crvNumero crvRigaDocumento::*campo; // null: the cell itself
     } celle[] = {
         {righe, QTA, "quantity", &crvRigaDocumento::quantita},
         {righe, SC1, "discount", &crvRigaDocumento::sconto},
@@ -472,9 +470,11 @@ TEST_F(vardoDigitazioneRapidaFatturaTest, LeCelleAperteColMousePrendonoIlNumeroD
             Digita({"\r"});
             EXPECT_FALSE(g->IsCellEditControlShown()) << caso;
             double valore = 0;
-            const wxString testo =
-                cella.campo ? e->GetRighe()[0].*cella.campo : g->GetCellValue(0, cella.colonna);
-            EXPECT_TRUE(testo.ToCDouble(&valore)) << caso << ": " << testo;
+            const wxString testo = g->GetCellValue(0, cella.colonna);
+            if (cella.campo)
+                valore = (e->GetRighe()[0].*cella.campo).Valore();
+            else
+                EXPECT_TRUE(testo.ToCDouble(&valore)) << caso << ": " << testo;
             EXPECT_EQ(valore, c.valore) << caso;
             if (g->IsCellEditControlEnabled())
                 g->DisableCellEditControl();

@@ -196,9 +196,9 @@ TEST_F(crvNumeriItalianiFatturaTest, PrezzoQuantitaERataDigitatiAllItaliana) {
     Premi(e, NUOVA_RIGA);
     wxGrid* righe = e->m_grigliaRighe;
     crvTest::DigitaInCella(righe, 0, PREZZO, "1.234,56");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario, "1234.56");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario.Valore(), 1234.56);
     crvTest::DigitaInCella(righe, 0, QTA, "2,5", true);
-    EXPECT_EQ(e->GetRighe()[0].quantita, "2.5");
+    EXPECT_EQ(e->GetRighe()[0].quantita.Valore(), 2.5);
     EXPECT_EQ(righe->GetCellValue(0, TOT), "3086.4000");
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "3086.40");
 

@@ -32,12 +32,12 @@ RigaDDT Riga(const wxString& codice, const wxString& quantita, const wxString& p
     r.codice_barre = "800" + codice;
     r.descrizione = "Articolo " + codice;
     r.unita_misura = "PZ";
-    r.quantita = quantita;
-    r.iva_perc = iva;
-    r.prezzo_unitario = prezzo;
-    r.sconto = "10";
-    r.sconto2 = "";
-    r.totale = totale;
+    r.quantita = crvNumero::Digitato(quantita);
+    r.iva_perc = crvNumero::Digitato(iva);
+    r.prezzo_unitario = crvNumero::Digitato(prezzo);
+    r.sconto = 10;
+    r.sconto2 = crvNumero();
+    r.totale = crvNumero::Digitato(totale);
     r.data_consegna = "2026-12-24";
     r.stato = RIGA_INVARIATA;
     return r;
@@ -93,16 +93,17 @@ TEST_F(crvGrigliaRigheDocumentoTest, IlRiempimentoMostraIRecordComeSalvati) {
         int riga, colonna;
         const char* atteso;
     };
-    // Texts as stored; price and totals with four decimals; the VAT-inclusive total
-    // from the total as its cell reads (0.3333 * 1.22 = 0.40663, not 0.40667).
+    // Texts as stored, numbers with their digits (the column draws them); price and totals
+    // with four decimals; the VAT-inclusive total from the total as its cell reads
+    // (0.3333 * 1.22 = 0.40663, not 0.40667).
     const Caso casi[] = {
-        {0, C_CODICE, "A1"},          {0, C_BARRE, "800A1"},       {0, C_DESCRIZIONE, "Articolo A1"},
-        {0, C_UM, "PZ"},              {0, C_QUANTITA, "2.000"},    {0, C_IVA, "22"},
-        {0, C_PREZZO, "1.5000"},      {0, C_SCONTO, "10"},         {0, C_SCONTO2, ""},
-        {0, C_TOTALE, "0.3333"},      {0, C_IVATO, "0.4066"},      {0, C_CONSEGNA, "2026-12-24"},
-        {0, C_NESSUNO, ""},           {1, C_PREZZO, "12.3457"},    {1, C_TOTALE, "37.0370"},
-        {1, C_IVATO, "40.7407"},      {1, C_IVA, "10"},            {2, C_TOTALE, "0.0000"},
-        {2, C_IVATO, "0.0000"},       {2, C_CODICE, "C3"}};
+        {0, C_CODICE, "A1"},     {0, C_BARRE, "800A1"},    {0, C_DESCRIZIONE, "Articolo A1"},
+        {0, C_UM, "PZ"},         {0, C_QUANTITA, "2"},     {0, C_IVA, "22"},
+        {0, C_PREZZO, "1.5000"}, {0, C_SCONTO, "10"},      {0, C_SCONTO2, ""},
+        {0, C_TOTALE, "0.3333"}, {0, C_IVATO, "0.4066"},   {0, C_CONSEGNA, "2026-12-24"},
+        {0, C_NESSUNO, ""},      {1, C_PREZZO, "12.3457"}, {1, C_TOTALE, "37.0370"},
+        {1, C_IVATO, "40.7407"}, {1, C_IVA, "10"},         {2, C_TOTALE, "0.0000"},
+        {2, C_IVATO, "0.0000"},  {2, C_CODICE, "C3"}};
     for (const Caso& c : casi)
         EXPECT_EQ(C(c.riga, c.colonna), c.atteso) << c.riga << "," << c.colonna;
     // Out of the grid reads empty.
@@ -156,17 +157,17 @@ TEST_F(crvGrigliaRigheDocumentoTest, UnaCellaScrittaVaNelSuoCampoDelRecord) {
     EXPECT_EQ(C(1, C_DESCRIZIONE), "Scritta dal codice");
     EXPECT_EQ(C(0, C_DESCRIZIONE), "Articolo A1");
     EXPECT_EQ(m_righe[1].codice, "B2");
-    EXPECT_EQ(m_righe[1].prezzo_unitario, "12.345678");
+    EXPECT_EQ(m_righe[1].prezzo_unitario.Valore(), 12.345678);
     // A number goes in read once, a comma as the point; the cell draws it as every
     // number of its column.
     m_griglia->SetCellValue(1, C_PREZZO, "5,5");
-    EXPECT_EQ(m_righe[1].prezzo_unitario, "5.5");
+    EXPECT_EQ(m_righe[1].prezzo_unitario.Valore(), 5.5);
     EXPECT_EQ(C(1, C_PREZZO), "5.5000");
-    EXPECT_EQ(m_righe[1].totale, "37.037034");
+    EXPECT_EQ(m_righe[1].totale.Valore(), 37.037034);
     // The VAT-inclusive total has no field: it stays drawn from the total.
     m_griglia->SetCellValue(1, C_IVATO, "99");
     EXPECT_EQ(C(1, C_IVATO), "40.7407");
-    EXPECT_EQ(m_righe[1].totale, "37.037034");
+    EXPECT_EQ(m_righe[1].totale.Valore(), 37.037034);
     m_controllo->Aggiorna();
     EXPECT_EQ(C(1, C_DESCRIZIONE), "Scritta dal codice");
 }
@@ -174,15 +175,15 @@ TEST_F(crvGrigliaRigheDocumentoTest, UnaCellaScrittaVaNelSuoCampoDelRecord) {
 TEST_F(crvGrigliaRigheDocumentoTest, LaCellaDigitataCambiaIlSuoCampoEQuelliCalcolati) {
     m_controllo->Aggiorna();
     // The price typed in row 0: the record takes it and the totals computed from it;
-    // the quantity nobody typed keeps its text.
+    // the quantity nobody typed keeps its number.
     ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 0, C_PREZZO, "5,5"));
     EXPECT_EQ(C(0, C_PREZZO), "5.5000");
     EXPECT_EQ(C(0, C_TOTALE), "9.9000");
     EXPECT_EQ(C(0, C_IVATO), "12.0780");
-    EXPECT_EQ(C(0, C_QUANTITA), "2.000");
-    EXPECT_EQ(m_righe[0].quantita, "2.000");
-    EXPECT_EQ(m_righe[0].prezzo_unitario, "5.5");
-    EXPECT_EQ(m_righe[0].totale, "9.9");
+    EXPECT_EQ(C(0, C_QUANTITA), "2");
+    EXPECT_EQ(m_righe[0].quantita.Valore(), 2.000);
+    EXPECT_EQ(m_righe[0].prezzo_unitario.Valore(), 5.5);
+    EXPECT_EQ(m_righe[0].totale.Valore(), 9.9);
     EXPECT_EQ(m_righe[0].stato, RIGA_MODIFICATA);
     // The other rows read their records.
     EXPECT_EQ(C(1, C_QUANTITA), "3");
@@ -190,9 +191,9 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaCellaDigitataCambiaIlSuoCampoEQuelliCalco
     EXPECT_EQ(m_righe[1].stato, RIGA_INVARIATA);
     // The VAT-inclusive total typed: the total and the price follow from it.
     ASSERT_TRUE(crvTest::CambiaCella(m_griglia, 2, C_IVATO, "12,20"));
-    EXPECT_EQ(m_righe[2].totale, "10");
+    EXPECT_EQ(m_righe[2].totale.Valore(), 10);
     // Its discount of 10 % taken back out.
-    EXPECT_NEAR(crvNumeri::LeggiReale(m_righe[2].prezzo_unitario), 100.0 / 9, 1e-12);
+    EXPECT_NEAR(m_righe[2].prezzo_unitario.Valore(), 100.0 / 9, 1e-12);
     EXPECT_EQ(C(2, C_IVATO), "12.2000");
 }
 
@@ -204,13 +205,13 @@ TEST_F(crvGrigliaRigheDocumentoTest, UnNumeroDigitatoComeEraNonCambiaNulla) {
     for (const char* testo : {"2", "2,0", "2.000"}) {
         SCOPED_TRACE(testo);
         crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, testo);
-        EXPECT_EQ(m_righe[0].totale, "0.33333333");
-        EXPECT_EQ(m_righe[0].prezzo_unitario, "1.5");
+        EXPECT_EQ(m_righe[0].totale.Valore(), 0.33333333);
+        EXPECT_EQ(m_righe[0].prezzo_unitario.Valore(), 1.5);
         EXPECT_EQ(m_righe[0].stato, RIGA_INVARIATA);
     }
     crvTest::DigitaInCella(m_griglia, 0, C_QUANTITA, "3");
-    EXPECT_EQ(m_righe[0].quantita, "3");
-    EXPECT_EQ(m_righe[0].totale, "4.05");
+    EXPECT_EQ(m_righe[0].quantita.Valore(), 3);
+    EXPECT_EQ(m_righe[0].totale.Valore(), 4.05);
     EXPECT_EQ(m_righe[0].stato, RIGA_MODIFICATA);
 }
 
@@ -361,16 +362,16 @@ protected:
         RigaFornitura r;
         r.codice = "F1";
         r.descrizione = "Vite";
-        r.quantita = "4";
-        r.iva_perc = "22";
-        r.prezzo_base = "2.5";
-        r.sconto = "10";
-        r.prezzo_unitario = "2.25";
-        r.totale = "9";
-        r.costo_medio = "2.123456";
-        r.prezzo_listino = "3.10";
-        r.prezzo_listino2 = "3.2";
-        r.prezzo_listino3 = "";
+        r.quantita = 4;
+        r.iva_perc = 22;
+        r.prezzo_base = 2.5;
+        r.sconto = 10;
+        r.prezzo_unitario = 2.25;
+        r.totale = 9;
+        r.costo_medio = 2.123456;
+        r.prezzo_listino = 3.10;
+        r.prezzo_listino2 = 3.2;
+        r.prezzo_listino3 = crvNumero();
         r.margine = "27.4";
         r.ricarico = "37.77777";
         m_righe.Add(r);
@@ -386,13 +387,14 @@ TEST_F(crvGrigliaRigheFornituraTabellaTest, LeColonneDellaFornituraDaiSuoiRecord
         const char* atteso;
     };
     // Its own number columns with four decimals, margin and markup as percentages with
-    // "%g", the list prices as stored; the shared ones as the shared grid shows them.
+    // "%g", the list prices with their digits; the shared ones as the shared grid shows
+    // them.
     const Caso casi[] = {{F::COL_CODICE, "F1"},        {F::COL_VUOTA, ""},
                          {F::COL_DESCRIZIONE, "Vite"}, {F::COL_QUANTITA, "4"},
                          {F::COL_IVA, "22"},           {F::COL_PREZZO_BASE, "2.5000"},
                          {F::COL_SCONTO, "10.0000"},   {F::COL_PREZZO_UNITARIO, "2.2500"},
                          {F::COL_TOTALE, "9.0000"},    {F::COL_COSTO_MEDIO, "2.1235"},
-                         {F::COL_LISTINO, "3.10"},     {F::COL_LISTINO2, "3.2"},
+                         {F::COL_LISTINO, "3.1"},      {F::COL_LISTINO2, "3.2"},
                          {F::COL_LISTINO3, ""},        {F::COL_MARGINE, "27.4"},
                          {F::COL_RICARICO, "37.7778"}};
     for (const Caso& c : casi)
@@ -402,9 +404,9 @@ TEST_F(crvGrigliaRigheFornituraTabellaTest, LeColonneDellaFornituraDaiSuoiRecord
 
     // A cell of its own written goes into its own field, a number read once.
     m_griglia->SetCellValue(0, F::COL_LISTINO2, "9,99");
-    EXPECT_EQ(m_righe[0].prezzo_listino2, "9.99");
+    EXPECT_EQ(m_righe[0].prezzo_listino2.Valore(), 9.99);
     EXPECT_EQ(C(0, F::COL_LISTINO2), "9.99");
-    EXPECT_EQ(m_righe[0].prezzo_listino, "3.10");
+    EXPECT_EQ(m_righe[0].prezzo_listino.Valore(), 3.10);
     EXPECT_EQ(m_righe[0].ricarico, "37.77777");
 }
 } // namespace

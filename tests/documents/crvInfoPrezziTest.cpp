@@ -1,3 +1,4 @@
+#include "controls/crvNumeri.h"
 #include "documents/crvInfoPrezzi.h"
 #include "crvTestDocumenti.h"
 #include <gtest/gtest.h>
@@ -42,11 +43,11 @@ TEST_F(crvInfoPrezziTest, UltimoPrezzoDelProdottoEsatto) {
         const char *ultimo, *listino;
     } attesi[] = {{"6.50", "9.00"}, {"99.00", "3.00"}, {"0.00", "0.00"}, {"6.50", "9.00"}, {"77.00", "0.00"}};
     for (size_t i = 0; i < chiavi.size(); ++i) {
-        EXPECT_EQ(p[i].ultimo, attesi[i].ultimo) << i;
-        EXPECT_EQ(p[i].listino, attesi[i].listino) << i;
+        EXPECT_EQ(p[i].ultimo.Valore(), crvNumeri::LeggiReale(attesi[i].ultimo)) << i;
+        EXPECT_EQ(p[i].listino.Valore(), crvNumeri::LeggiReale(attesi[i].listino)) << i;
     }
-    EXPECT_EQ(p[2].medio, "0.00");
-    EXPECT_EQ(p[2].acquisto, "0.00");
+    EXPECT_EQ(p[2].medio.Valore(), 0);
+    EXPECT_EQ(p[2].acquisto.Valore(), 0);
 }
 
 // The latest invoice is the one of the greatest date: an invoice without a date (NULL)
@@ -72,7 +73,7 @@ TEST_F(crvInfoPrezziTest, UnaFatturaSenzaDataNonEMaLUltima) {
             crvInfoPrezzi("fatture", "righe_fatture", "id_fattura")
                 .Leggi(Db(), wxString::Format("%lld", cliente), {{"A", "Vite A"}});
         ASSERT_EQ(p.size(), 1u);
-        EXPECT_EQ(p[0].ultimo, c.ultimo);
+        EXPECT_EQ(p[0].ultimo.Valore(), crvNumeri::LeggiReale(c.ultimo));
     }
 }
 
@@ -86,10 +87,10 @@ TEST_F(crvInfoPrezziTest, TestiNonAsciiESenzaCliente) {
     std::vector<crvInfoPrezzi::Prezzi> p =
         info.Leggi(Db(), wxString::Format("%lld", rossi), {{codice, nome}});
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0].ultimo, "3.25");
-    EXPECT_EQ(p[0].listino, "4.00");
+    EXPECT_EQ(p[0].ultimo.Valore(), 3.25);
+    EXPECT_EQ(p[0].listino.Valore(), 4.0);
     p = info.Leggi(Db(), "-1", {{codice, nome}});
-    EXPECT_EQ(p[0].ultimo, "0.00");
-    EXPECT_EQ(p[0].listino, "4.00");
+    EXPECT_EQ(p[0].ultimo.Valore(), 0);
+    EXPECT_EQ(p[0].listino.Valore(), 4.0);
 }
 } // namespace

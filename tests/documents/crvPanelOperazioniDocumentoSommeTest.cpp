@@ -311,11 +311,11 @@ namespace {
 // What an editor does to a stored document before OK, as a user does it.
 enum Azione {
     NIENTE,
-    MODALITA,          // "Bonifico" typed into the first instalment's "Modalita'"
-    PREZZO_RIPETUTO,   // the row's price typed another, then as it stood
-    SALDATO_DIGITATO,  // "0,5" typed into the first instalment's "Importo saldato"
-    NUOVA_RATA,        // an instalment added by its button
-    CONTANTI,          // the rest paid in cash, where the kind has the button
+    MODALITA,         // "Bonifico" typed into the first instalment's "Modalita'"
+    PREZZO_RIPETUTO,  // the row's price typed another, then as it stood
+    SALDATO_DIGITATO, // "0,5" typed into the first instalment's "Importo saldato"
+    NUOVA_RATA,       // an instalment added by its button
+    CONTANTI,         // the rest paid in cash, where the kind has the button
 };
 
 struct CasoSaldato {
@@ -369,7 +369,8 @@ wxString RateNelFile(crvDatabase& db, const wxString& tabella) {
 // back, and stays in the list's "Saldato"; the editor showed and stored 1.90 and the
 // list moved it to "Da saldare". Once an instalment changes, the settled amount is the
 // instalments' as their cells show them. Every kind that keeps instalments.
-TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindKeepsItsStoredSettledAmountUntilAnInstalmentChanges) {
+TEST_F(crvPanelOperazioniDocumentoSommeTest,
+       EveryKindKeepsItsStoredSettledAmountUntilAnInstalmentChanges) {
     // The kinds whose header stores a settled amount are those that keep instalments.
     for (const crvGenereDocumento& g : GeneriDocumento()) {
         bool trovato = false;
@@ -405,14 +406,18 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindKeepsItsStoredSettledAmoun
                                         return true;
                                     }));
             const wxString elenco = wxJoin(wxArrayString(colonne.size(), colonne.data()), ',');
+            ASSERT_TRUE(
+                Db().Esegui("UPDATE " + rate + " SET importo = 0.945, importo_saldato = 0.945"));
+            ASSERT_TRUE(Db().Esegui("INSERT INTO " + rate + "(" + elenco + ") SELECT " + elenco +
+                                    " FROM " + rate));
             ASSERT_TRUE(Db().Esegui("UPDATE " + rate +
-                                    " SET importo = 0.945, importo_saldato = 0.945"));
-            ASSERT_TRUE(Db().Esegui("INSERT INTO " + rate + "(" + elenco + ") SELECT " +
-                                    elenco + " FROM " + rate));
-            ASSERT_TRUE(Db().Esegui("UPDATE " + rate + " SET importo = '0,945', importo_saldato "
-                                    "= '0,945' WHERE id = (SELECT max(id) FROM " + rate + ")"));
-            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET totale_ic = '1,89', "
-                                    "importo_saldato = " + c.testata));
+                                    " SET importo = '0,945', importo_saldato "
+                                    "= '0,945' WHERE id = (SELECT max(id) FROM " +
+                                    rate + ")"));
+            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella +
+                                    " SET totale_ic = '1,89', "
+                                    "importo_saldato = " +
+                                    c.testata));
             if (tabella == "fatture" && c.memorizzato < 0)
                 ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito = 1"));
             const wxString rateLasciate = RateNelFile(Db(), rate);
@@ -469,7 +474,8 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindKeepsItsStoredSettledAmoun
                 crvDatabase fuori;
                 ASSERT_TRUE(fuori.Apri(PercorsoDb()));
                 double saldato = 0, totale = 0;
-                ASSERT_TRUE(fuori.LeggiReale("SELECT importo_saldato FROM " + tabella, {}, saldato));
+                ASSERT_TRUE(
+                    fuori.LeggiReale("SELECT importo_saldato FROM " + tabella, {}, saldato));
                 EXPECT_EQ(saldato, c.memorizzato);
                 EXPECT_EQ(Valore("SELECT typeof(importo_saldato) FROM " + tabella), "real");
                 ASSERT_TRUE(fuori.LeggiReale("SELECT totale_ic FROM " + tabella, {}, totale));

@@ -13,7 +13,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             righe[i].codice = wxString::Format("C%d", i);
             righe[i].descrizione = wxString::Format("Articolo %d", i);
-            righe[i].quantita = "1";
+            righe[i].quantita = 1;
         }
         return righe;
     }

@@ -64,7 +64,7 @@ TEST_F(crvRicercaMagazzinoBlocchiTest, ADoubleClickAnywhereHandsThatProduct) {
         ASSERT_FALSE(m_scelti.empty());
         const wxString i = wxString::Format("%d", riga + 1);
         EXPECT_EQ(m_scelti.back().codice, "P" + i) << riga;
-        EXPECT_EQ(crvNumeri::LeggiReale(m_scelti.back().prezzo_listino), 2 * (riga + 1)) << riga;
+        EXPECT_EQ(m_scelti.back().prezzo_listino.Valore(), 2 * (riga + 1)) << riga;
         EXPECT_EQ(crvNumeri::LeggiReale(m_ricerca->Giacenza(riga)), riga + 1) << riga;
     }
     EXPECT_LE(tabella->BlocchiLetti(), 4);

@@ -72,12 +72,12 @@ RigaFattura crvTestDocumenti::Riga(const wxString& codice, const wxString& descr
     RigaFattura r;
     r.codice = codice;
     r.descrizione = descrizione;
-    r.quantita = quantita;
-    r.prezzo_unitario = prezzo;
-    r.iva_perc = "22";
+    r.quantita = crvNumero::Digitato(quantita);
+    r.prezzo_unitario = crvNumero::Digitato(prezzo);
+    r.iva_perc = 22;
     r.lotto = lotto;
-    r.colli = "1";
-    r.sconto = r.sconto2 = "0";
+    r.colli = 1;
+    r.sconto = r.sconto2 = 0;
     r.stato = RIGA_NUOVA;
     return r;
 }

@@ -32,13 +32,13 @@ void crvTestDocumentoPdf::RigaLunga(int i, crvRigaDocumento& r) {
                            : wxString::Format("COD-%05d-ART", i);
     r.codice.Replace(" ", "-");
     r.descrizione = numero + Testo(150 - numero.length(), i);
-    r.quantita = i % 2 ? "1" : "12345.678";
-    r.iva_perc = "22";
+    r.quantita = i % 2 ? 1 : 12345.678;
+    r.iva_perc = 22;
     r.unita_misura = "CONFEZ";
-    r.prezzo_unitario = crvTestDatiLunghi::IMPORTO;
-    r.totale = crvTestDatiLunghi::IMPORTO;
-    r.sconto = "12.5";
-    r.sconto2 = "100";
+    r.prezzo_unitario = crvNumero::Digitato(crvTestDatiLunghi::IMPORTO);
+    r.totale = crvNumero::Digitato(crvTestDatiLunghi::IMPORTO);
+    r.sconto = 12.5;
+    r.sconto2 = 100;
 }
 
 crvDatiStampaDocumentoCliente crvTestDocumentoPdf::Dati(int n) const {

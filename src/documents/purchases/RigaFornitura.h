@@ -5,8 +5,8 @@
 // discount, the third list price, markup and margin. Unlike a sale row, the list
 // prices, the average cost and the total are the row's own stored values.
 struct RigaFornitura : crvRigaDocumento {
-    wxString prezzo_base;
-    wxString prezzo_listino3;
+    crvNumero prezzo_base;
+    crvNumero prezzo_listino3;
     wxString ricarico;
     wxString margine;
 };

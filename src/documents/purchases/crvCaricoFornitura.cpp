@@ -8,6 +8,9 @@ namespace {
 double N(const wxString& t) {
     return crvNumeri::LeggiReale(t);
 }
+double N(const crvNumero& n) {
+    return n.Valore();
+}
 } // namespace
 
 crvCaricoFornitura::crvCaricoFornitura(crvSalvataggioDocumento& salvataggio,
@@ -84,9 +87,9 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
                     .first;
         }
         if (c->second)
-            r.costo_medio = crvNumeri::FormattaG(*c->second);
-        else if (r.costo_medio.empty())
-            r.costo_medio = "0";
+            r.costo_medio = *c->second;
+        else if (r.costo_medio.Vuoto())
+            r.costo_medio = 0.0;
     }
     return true;
 }
@@ -139,7 +142,7 @@ bool crvCaricoFornitura::Inserisci(const RigaFornitura& r, double quantita) {
                    N(r.peso_lordo),
                    N(r.tara),
                    N(r.peso_netto),
-                   crvNumeri::LeggiIntero(r.colli),
+                   static_cast<long>(r.colli.Valore()),
                    N(r.iva_perc),
                    r.lotto,
                    N(r.prezzo_listino),

@@ -28,15 +28,29 @@ const int COLONNA_DI_VALORE[VF_NUMERO] = {
     C::COL_PREZZO_UNITARIO, C::COL_TOTALE, C::COL_COSTO_MEDIO,  C::COL_LISTINO,
     C::COL_MARGINE,         C::COL_RICARICO};
 
-// The row's field each number of the arithmetic is held in.
-wxString RigaFornitura::*const CAMPI[VF_NUMERO] = {
-    &RigaFornitura::quantita,    &RigaFornitura::iva_perc,        &RigaFornitura::prezzo_base,
-    &RigaFornitura::sconto,      &RigaFornitura::prezzo_unitario, &RigaFornitura::totale,
-    &RigaFornitura::costo_medio, &RigaFornitura::prezzo_listino,  &RigaFornitura::margine,
-    &RigaFornitura::ricarico};
+// The row's number each value of the arithmetic is held in; margin and markup are
+// held as the texts the price rules keep them in.
+crvNumero RigaFornitura::*const CAMPI[VF_NUMERO] = {&RigaFornitura::quantita,
+                                                    &RigaFornitura::iva_perc,
+                                                    &RigaFornitura::prezzo_base,
+                                                    &RigaFornitura::sconto,
+                                                    &RigaFornitura::prezzo_unitario,
+                                                    &RigaFornitura::totale,
+                                                    &RigaFornitura::costo_medio,
+                                                    &RigaFornitura::prezzo_listino,
+                                                    nullptr,
+                                                    nullptr};
+
+double Valore(const RigaFornitura& r, int f) {
+    if (f == VF_MARGINE)
+        return Reale(r.margine);
+    if (f == VF_RICARICO)
+        return Reale(r.ricarico);
+    return (r.*CAMPI[f]).Valore();
+}
 
 // The supply's own columns and the fields they show; the others are the shared grid's.
-wxString RigaFornitura::*CampoProprio(int colonna) {
+crvCampoCella<RigaFornitura> CampoProprio(int colonna) {
     switch (colonna) {
     case C::COL_PREZZO_BASE:
         return &RigaFornitura::prezzo_base;
@@ -51,7 +65,7 @@ wxString RigaFornitura::*CampoProprio(int colonna) {
     case C::COL_LISTINO3:
         return &RigaFornitura::prezzo_listino3;
     default:
-        return nullptr;
+        return crvCampoCella<RigaFornitura>();
     }
 }
 } // namespace
@@ -100,7 +114,7 @@ wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
     if (riga >= m_righe.GetCount())
         return wxString();
     const RigaFornitura& r = m_righe[riga];
-    auto F4 = [](const wxString& t) { return crvNumeri::Formatta4f(Reale(t)); };
+    auto F4 = [](const crvNumero& n) { return crvNumeri::Formatta4f(n.Valore()); };
     switch (colonna) {
     case COL_PREZZO_BASE:
         return F4(r.prezzo_base);
@@ -109,11 +123,9 @@ wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
     case COL_COSTO_MEDIO:
         return F4(r.costo_medio);
     case COL_LISTINO:
-        return r.prezzo_listino;
     case COL_LISTINO2:
-        return r.prezzo_listino2;
     case COL_LISTINO3:
-        return r.prezzo_listino3;
+        return CampoProprio(colonna).Testo(r);
     // Percentages, shown as "%g" shows them from the load on; the row keeps them whole.
     case COL_MARGINE:
         return crvRegolePrezzo::Mostrata(r.margine);
@@ -131,13 +143,10 @@ bool crvGrigliaRigheFornitura::ScriviCella(size_t riga, int colonna, const wxStr
     // reads as the one shown stands for the value kept behind it.
     if (colonna == COL_MARGINE || colonna == COL_RICARICO)
         return true;
-    wxString RigaFornitura::*campo = CampoProprio(colonna);
-    if (!campo)
+    const crvCampoCella<RigaFornitura> campo = CampoProprio(colonna);
+    if (!campo.IsCampo())
         return crvGrigliaRigheDocumento::ScriviCella(riga, colonna, testo);
-    wxString& valore = m_righe[riga].*campo;
-    const wxString prima = valore;
-    valore = crvTabellaRigheDocumento::NumeroScritto(testo);
-    return crvTabellaRigheDocumento::Cambiato(prima, valore, true);
+    return campo.Scrivi(m_righe[riga], testo);
 }
 
 void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
@@ -145,12 +154,13 @@ void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
     // starts at an average cost of 0, the button's with none.
     RigaFornitura r;
     if (perTab)
-        r.costo_medio = "0";
-    r.quantita = "1";
+        r.costo_medio = 0.0;
+    r.quantita = 1.0;
     r.iva_perc = ivaNuovaRiga;
-    r.prezzo_base = r.sconto = r.prezzo_unitario = r.totale = "0";
-    r.peso_lordo = r.tara = r.peso_netto = r.colli = "0";
-    r.prezzo_listino = r.prezzo_listino2 = r.prezzo_listino3 = r.margine = r.ricarico = "0";
+    r.prezzo_base = r.sconto = r.prezzo_unitario = r.totale = 0.0;
+    r.peso_lordo = r.tara = r.peso_netto = r.colli = 0.0;
+    r.prezzo_listino = r.prezzo_listino2 = r.prezzo_listino3 = 0.0;
+    r.margine = r.ricarico = "0";
     r.stato = RIGA_NUOVA;
     m_righe.Add(r);
     if (RigaAggiunta)
@@ -162,8 +172,8 @@ void crvGrigliaRigheFornitura::SegnaSalvate() {
     m_salvate.clear();
     for (const RigaFornitura& r : m_righe.Righe())
         if (!r.id.empty())
-            m_salvate[r.id] = {crvCaricoFornitura::ChiaveDi(r), Reale(r.quantita),
-                               Reale(r.quantita) * Reale(r.prezzo_unitario)};
+            m_salvate[r.id] = {crvCaricoFornitura::ChiaveDi(r), r.quantita.Valore(),
+                               r.quantita.Valore() * r.prezzo_unitario.Valore()};
 }
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
@@ -181,22 +191,22 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.codice_barre = d.Testo(2);
         p.codice = d.Testo(3);
         p.descrizione = d.Testo(4);
-        p.costo_acquisto = d.Testo(5);
+        p.costo_acquisto = d.Importo(5);
         p.unita_misura = d.Testo(8);
-        p.peso_lordo = d.Testo(9);
-        p.tara = d.Testo(10);
-        p.peso_netto = d.Testo(11);
-        p.colli = d.Testo(12);
-        p.iva_perc = d.Testo(13);
+        p.peso_lordo = d.Importo(9);
+        p.tara = d.Importo(10);
+        p.peso_netto = d.Importo(11);
+        p.colli = d.Importo(12);
+        p.iva_perc = d.Importo(13);
         p.lotto = d.Testo(14);
-        p.prezzo_listino = d.Testo(15);
-        p.prezzo_listino2 = d.Testo(16);
-        p.costo_medio = d.Testo(17);
+        p.prezzo_listino = d.Importo(15);
+        p.prezzo_listino2 = d.Importo(16);
+        p.costo_medio = d.Importo(17);
         p.margine = crvRegolePrezzo::Mostrata(d.Testo(25));
         p.ricarico = crvRegolePrezzo::Mostrata(d.Testo(26));
         margine = d.Testo(25);
         ricarico = d.Testo(26);
-        p.prezzo_listino3 = d.Testo(33);
+        p.prezzo_listino3 = d.Importo(33);
         return true;
     });
     if (!ok)
@@ -210,10 +220,10 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     r.codice_barre = p.codice_barre;
     r.codice = p.codice;
     r.descrizione = p.descrizione;
-    r.quantita = "1";
+    r.quantita = 1.0;
     r.iva_perc = p.iva_perc;
     r.prezzo_base = r.prezzo_unitario = r.totale = p.costo_acquisto;
-    r.sconto = "0";
+    r.sconto = 0.0;
     r.prezzo_listino = p.prezzo_listino;
     r.prezzo_listino2 = p.prezzo_listino2;
     r.prezzo_listino3 = p.prezzo_listino3;
@@ -258,8 +268,8 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
         }
         if (static_cast<int>(i) == riga || crvCaricoFornitura::ChiaveDi(m_righe[i]) != chiave)
             continue;
-        quantita += Reale(m_righe[i].quantita);
-        valore += Reale(m_righe[i].quantita) * Reale(m_righe[i].prezzo_unitario);
+        quantita += m_righe[i].quantita.Valore();
+        valore += m_righe[i].quantita.Valore() * m_righe[i].prezzo_unitario.Valore();
     }
     crvProdottoPrima prima =
         crvAritmeticaFornitura::Prima(giacenza, costoProdotto, quantitaSalvata, valoreSalvato);
@@ -278,14 +288,14 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     // What the cell typed into said; margin and markup wait for it below.
     const wxString* puntatoreDigitato = Digitato(r, c);
     const wxString digitato = puntatoreDigitato ? *puntatoreDigitato : wxString();
-    const std::pair<wxString RigaFornitura::*, const char*> predefiniti[] = {
-        {&RigaFornitura::quantita, "1"},        {&RigaFornitura::iva_perc, "21"},
-        {&RigaFornitura::prezzo_unitario, "0"}, {&RigaFornitura::costo_medio, "0"},
-        {&RigaFornitura::sconto, "0"},          {&RigaFornitura::prezzo_base, "0"},
-        {&RigaFornitura::totale, "0"},          {&RigaFornitura::prezzo_listino, "0"},
-        {&RigaFornitura::prezzo_listino2, "0"}, {&RigaFornitura::prezzo_listino3, "0"}};
+    const std::pair<crvNumero RigaFornitura::*, double> predefiniti[] = {
+        {&RigaFornitura::quantita, 1},        {&RigaFornitura::iva_perc, 21},
+        {&RigaFornitura::prezzo_unitario, 0}, {&RigaFornitura::costo_medio, 0},
+        {&RigaFornitura::sconto, 0},          {&RigaFornitura::prezzo_base, 0},
+        {&RigaFornitura::totale, 0},          {&RigaFornitura::prezzo_listino, 0},
+        {&RigaFornitura::prezzo_listino2, 0}, {&RigaFornitura::prezzo_listino3, 0}};
     for (const auto& p : predefiniti)
-        if ((record.*p.first).empty())
+        if ((record.*p.first).Vuoto())
             record.*p.first = p.second;
 
     // Markup and margin as the row or its product stores them, and what is kept of
@@ -296,7 +306,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         memorizzato[VF_MARGINE] = Reale(da.margine);
         memorizzato[VF_RICARICO] = Reale(da.ricarico);
         const crvPercentualiPrezzo t = crvRegolePrezzo::Tenute(
-            da.ricarico, da.margine, Reale(da.prezzo_listino), Reale(da.costo_medio));
+            da.ricarico, da.margine, da.prezzo_listino.Valore(), da.costo_medio.Valore());
         tenuto[VF_MARGINE] = t.margine;
         tenuto[VF_RICARICO] = t.ricarico;
         riempito[VF_MARGINE] = t.margineRiempito;
@@ -328,7 +338,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     // behind what their cells show, or as typed over it.
     crvNumeriRigaFornitura v;
     for (int f = 0; f < VF_NUMERO; ++f)
-        v.valore[f] = Reale(record.*CAMPI[f]);
+        v.valore[f] = Valore(record, f);
     for (int f : {VF_MARGINE, VF_RICARICO})
         v.valore[f] = f == campo ? crvRegolePrezzo::Percentuale(digitato, memorizzato[f], tenuto[f])
                                  : tenuto[f];
@@ -366,8 +376,12 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         if (!v.scritto[f] && f != campo && !(trovato && percentuale) &&
             !(riempito[f] && v[f] == tenuto[f]))
             continue;
-        record.*CAMPI[f] = f == VF_MARGINE || f == VF_RICARICO ? crvRegolePrezzo::TestoPieno(v[f])
-                                                               : crvNumeri::FormattaG(v[f]);
+        if (f == VF_MARGINE)
+            record.margine = crvRegolePrezzo::TestoPieno(v[f]);
+        else if (f == VF_RICARICO)
+            record.ricarico = crvRegolePrezzo::TestoPieno(v[f]);
+        else
+            record.*CAMPI[f] = v[f];
     }
     record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
     Ridisegna();
@@ -376,21 +390,21 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
 }
 
 void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
-                                                    const wxString& listino3) {
+                                                    const crvNumero& listino3) {
     if (!modificabile)
         return;
     if (SegnaModifica)
         SegnaModifica();
     RigaFornitura r;
     static_cast<crvRigaDocumento&>(r) = p;
-    r.quantita = "1";
+    r.quantita = 1.0;
     r.prezzo_base = r.prezzo_unitario = r.totale = p.costo_acquisto;
-    r.sconto = "0";
-    r.sconto2.clear();
-    if (r.iva_perc == "20.0" || r.iva_perc == "20,0")
-        r.iva_perc = "21";
+    r.sconto = 0.0;
+    r.sconto2 = crvNumero();
+    if (r.iva_perc == crvNumero(20.0))
+        r.iva_perc = 21.0;
     r.prezzo_listino3 = listino3;
-    r.costo_acquisto.clear();
+    r.costo_acquisto = crvNumero();
     m_righe.Add(r);
     const int nuova = static_cast<int>(m_righe.GetCount()) - 1;
     Aggiorna();
@@ -398,10 +412,10 @@ void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
     // markup and margin of its list price over its present average cost, or over the
     // new one when no cost was known.
     double costoProdotto = 0;
-    auto n = CostoMedio(nuova, 1, Reale(p.costo_acquisto), costoProdotto);
-    m_righe[nuova].costo_medio = n ? crvNumeri::FormattaG(*n) : wxString("0");
-    auto margini = crvAritmeticaFornitura::MarginiProdotto(Reale(p.prezzo_listino),
-                                                           Reale(p.costo_medio), n);
+    auto n = CostoMedio(nuova, 1, p.costo_acquisto.Valore(), costoProdotto);
+    m_righe[nuova].costo_medio = n ? *n : 0.0;
+    auto margini = crvAritmeticaFornitura::MarginiProdotto(p.prezzo_listino.Valore(),
+                                                           p.costo_medio.Valore(), n);
     m_righe[nuova].ricarico =
         margini.ricarico ? crvRegolePrezzo::TestoPieno(*margini.ricarico) : wxString();
     m_righe[nuova].margine =

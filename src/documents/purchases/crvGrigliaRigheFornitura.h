@@ -32,7 +32,7 @@ public:
     void SegnaSalvate();
     // A product picked in the warehouse search, with its list price 3, becomes a row
     // at its purchase price.
-    void AggiungiDalMagazzino(const crvRigaDocumento& prodotto, const wxString& listino3);
+    void AggiungiDalMagazzino(const crvRigaDocumento& prodotto, const crvNumero& listino3);
 
 protected:
     // The supply's own columns from its records; the shared ones as the shared grid

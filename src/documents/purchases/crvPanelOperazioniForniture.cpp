@@ -68,8 +68,9 @@ crvPanelOperazioniForniture::crvPanelOperazioniForniture(crvFramePrincipale* fra
     // A product picked in the warehouse search becomes a row at its purchase price,
     // with the third list price the search shows.
     m_magazzino->ProdottoScelto = [this](const crvRigaDocumento& p) {
+        const wxString listino3 = m_magazzino->Listino3(m_magazzino->Griglia()->GetGridCursorRow());
         m_grigliaFornitura->AggiungiDalMagazzino(
-            p, m_magazzino->Listino3(m_magazzino->Griglia()->GetGridCursorRow()));
+            p, listino3.empty() ? crvNumero() : crvNumero(crvNumeri::LeggiReale(listino3)));
         AggiornaPulsanti();
     };
 }
@@ -158,25 +159,25 @@ void crvPanelOperazioniForniture::CaricaDocumento() {
             r.id = d.Testo(0);
             r.codice = d.Testo(2);
             r.descrizione = d.Testo(3);
-            r.quantita = d.Testo(4);
-            r.prezzo_unitario = d.Testo(5);
-            r.iva_perc = d.Testo(6);
+            r.quantita = d.Importo(4);
+            r.prezzo_unitario = d.Importo(5);
+            r.iva_perc = d.Importo(6);
             r.unita_misura = d.Testo(9);
-            r.peso_lordo = d.Testo(10);
-            r.tara = d.Testo(11);
-            r.peso_netto = d.Testo(12);
-            r.colli = d.Testo(13);
+            r.peso_lordo = d.Importo(10);
+            r.tara = d.Importo(11);
+            r.peso_netto = d.Importo(12);
+            r.colli = d.Importo(13);
             r.lotto = d.Testo(14);
-            r.prezzo_listino = d.Testo(15);
-            r.prezzo_listino2 = d.Testo(16);
+            r.prezzo_listino = d.Importo(15);
+            r.prezzo_listino2 = d.Importo(16);
             r.codice_barre = d.Testo(17);
-            r.totale = d.Testo(18);
-            r.costo_medio = d.Testo(19);
+            r.totale = d.Importo(18);
+            r.costo_medio = d.Importo(19);
             r.margine = d.Testo(20);
             r.ricarico = d.Testo(21);
-            r.prezzo_listino3 = d.Testo(22);
-            r.sconto = d.Testo(23);
-            r.prezzo_base = d.Testo(24);
+            r.prezzo_listino3 = d.Importo(22);
+            r.sconto = d.Importo(23);
+            r.prezzo_base = d.Importo(24);
             r.stato = RIGA_INVARIATA;
             m_righe.Add(r);
             return true;

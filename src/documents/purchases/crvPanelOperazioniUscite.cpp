@@ -87,7 +87,7 @@ void crvPanelOperazioniUscite::CaricaDocumento() {
             m_testoRiferimento->SetValue(r.Testo(9));
             m_checkScaricato->SetValue(r.Testo(10) == "1");
         });
-    CaricaRigheDocumento("righe_uscite", "id_uscita", true);
+    CaricaRigheDocumento(crvSalvataggioUscita::Colonne());
     CaricaPagamenti("pagamenti_uscite", "id_uscita");
 }
 

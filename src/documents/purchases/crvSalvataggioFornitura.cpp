@@ -8,23 +8,20 @@ namespace {
 double N(const wxString& t) {
     return crvNumeri::LeggiReale(t);
 }
+double N(const crvNumero& n) {
+    return n.Valore();
+}
 long I(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
+long I(const crvNumero& n) {
+    return static_cast<long>(n.Valore());
+}
 
 crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
-    return {I(t.numero),
-            I(t.anno),
-            I(t.idParte),
-            t.dataIso,
-            t.testoAggiuntivo,
-            t.speseSpedizione,
-            t.imponibile,
-            t.totale,
-            t.modalitaPagamento,
-            I(t.colli),
-            t.importoSaldato,
-            t.scaricato ? 1 : 0};
+    return {I(t.numero),         I(t.anno),         I(t.idParte),     t.dataIso,
+            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,     t.totale,
+            t.modalitaPagamento, I(t.colli),        t.importoSaldato, t.scaricato ? 1 : 0};
 }
 
 // The row's values in the column order of righe_forniture after the supply's id.

@@ -5,9 +5,6 @@
 #include "documents/crvSalvataggioSemplice.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -37,9 +34,10 @@ crvIstruzione crvSalvataggioOrdineFornitore::InserisciRiga(const RigaOrdineForni
                                                            long long idOrdine, bool nuovo) {
     crvIstruzione i;
     i.sql = "INSERT INTO righe_ordini_fornitori VALUES(NULL,?,?,?,?,?,?,?);";
-    i.parametri = {idOrdine,          r.codice,        r.descrizione,
-                   Reale(r.quantita), r.data_consegna, Reale(r.prezzo_unitario),
-                   Reale(r.iva_perc)};
+    i.parametri = {idOrdine,           r.codice,
+                   r.descrizione,      r.quantita.Valore(),
+                   r.data_consegna,    r.prezzo_unitario.Valore(),
+                   r.iva_perc.Valore()};
     i.testoErrore =
         crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga ordine "
                                       : "Errore durante il salvataggio della riga ordine ",
@@ -55,9 +53,9 @@ crvIstruzione crvSalvataggioOrdineFornitore::AggiornaRiga(const RigaOrdineFornit
     i.parametri = {idOrdine,
                    r.codice,
                    r.descrizione,
-                   Reale(r.quantita),
-                   Reale(r.prezzo_unitario),
-                   Reale(r.iva_perc),
+                   r.quantita.Valore(),
+                   r.prezzo_unitario.Valore(),
+                   r.iva_perc.Valore(),
                    r.data_consegna,
                    Intero(r.id)};
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);

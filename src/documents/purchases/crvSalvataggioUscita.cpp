@@ -4,7 +4,6 @@
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioConMagazzino.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include "documents/crvValoriRiga.h"
 
 namespace {
 long Intero(const wxString& t) {
@@ -37,8 +36,8 @@ crvIstruzione crvSalvataggioUscita::InserisciTestata(const crvTestataUscita& t) 
             "'',0,'',?,?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idFornitore, t.dataIso,
-        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento,
-         Intero(t.colli), t.riferimento, t.importoSaldato, t.scaricato ? 1 : 0});
+        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento, Intero(t.colli),
+         t.riferimento, t.importoSaldato, t.scaricato ? 1 : 0});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'uscita ", i.sql);
     return i;
 }
@@ -53,39 +52,30 @@ crvIstruzione crvSalvataggioUscita::AggiornaTestata(const crvTestataUscita& t, l
             "causale_trasporto='',porto='',scaricato=? WHERE (uscite.id = ?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idFornitore, t.dataIso,
-        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale,
-         t.modalitaPagamento, Intero(t.colli), t.riferimento, t.scaricato ? 1 : 0, id});
+        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale, t.modalitaPagamento,
+         Intero(t.colli), t.riferimento, t.scaricato ? 1 : 0, id});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento dell'uscita ", i.sql);
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioUscita::Colonne() {
+    static const crvColonneRiga c("righe_uscite", "id_uscita", true);
+    return c;
+}
+
 crvIstruzione crvSalvataggioUscita::InserisciRiga(const RigaUscita& r, long long idUscita,
                                                   bool nuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_uscite VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = crvValoriRigaCompleta(r, idUscita);
-    i.testoErrore =
-        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga uscita "
-                                      : "Errore durante il salvataggio della riga uscita ",
-                                i.sql);
-    return i;
+    return Colonne().Inserisci(r, idUscita,
+                               nuovo ? "Errore durante il salvataggio delal riga uscita "
+                                     : "Errore durante il salvataggio della riga uscita ");
 }
 
 crvIstruzione crvSalvataggioUscita::AggiornaRiga(const RigaUscita& r, long long idUscita) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_uscite SET id_uscita=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
-            "WHERE (righe_uscite.id = ?);";
-    i.parametri = crvValoriRigaCompleta(r, idUscita);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idUscita, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioUscita::EliminaRiga(const RigaUscita& r) {
-    return crvIstruzione::EliminaPerId("righe_uscite", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 crvIstruzione crvSalvataggioUscita::InserisciPagamento(const RigaPagamentoUscita& p,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/purchases/RigaPagamentoUscita.h"
@@ -24,6 +25,8 @@ public:
     static crvIstruzione InserisciTestata(const crvTestataUscita& t);
     static crvIstruzione AggiornaTestata(const crvTestataUscita& t, long long id);
     // `nuovo`: the row belongs to a document being inserted (the words of its box differ).
+    // The columns of the rows table, which the editor's load reads too.
+    static const crvColonneRiga& Colonne();
     static crvIstruzione InserisciRiga(const RigaUscita& r, long long idUscita, bool nuovo);
     static crvIstruzione AggiornaRiga(const RigaUscita& r, long long idUscita);
     static crvIstruzione EliminaRiga(const RigaUscita& r);

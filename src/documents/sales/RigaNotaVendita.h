@@ -2,8 +2,8 @@
 #include "documents/crvRigaDocumento.h"
 
 // One row of a sales note: code, description, quantity, unit price and the range
-// of serial numbers delivered with it; the other document fields stay empty. Every
-// value is text as loaded or typed; `totale` is quantita x prezzo_unitario and never
+// of serial numbers delivered with it; the other document fields stay empty.
+// `totale` is quantita x prezzo_unitario and never
 // stored. A record made from nothing is taken as unchanged until its entry sets it.
 struct RigaNotaVendita : crvRigaDocumento {
     RigaNotaVendita() { stato = RIGA_INVARIATA; }

@@ -2,12 +2,10 @@
 #include "documents/crvRigaDocumento.h"
 
 // One row of a receipt: the document row with the receipt's three discounts (only
-// the first applies; the row's own `sconto` is not used). Every value is text as
-// typed, loaded or formatted; numbers are read from it only when something is
-// computed. `totale` is never stored.
+// the first applies; the row's own `sconto` is not used). `totale` is never stored.
 struct RigaScontrino : crvRigaDocumento {
-    wxString sconto1;
-    wxString sconto3;
+    crvNumero sconto1;
+    crvNumero sconto3;
     // Written by an editing action; a new receipt stores only such rows.
     bool compilata = false;
 };

@@ -32,9 +32,8 @@ bool ValoreCentesimi(double valore, long long& centesimi) {
 }
 
 // The unit price less the first discount per cent of it.
-double PrezzoNetto(const wxString& prezzo, const wxString& sconto1) {
-    const double p = crvNumeri::LeggiReale(prezzo);
-    return p - p / 100 * crvNumeri::LeggiReale(sconto1);
+double PrezzoNetto(double p, double sconto1) {
+    return p - p / 100 * sconto1;
 }
 
 char SenzaAccento(wxUniChar c) {
@@ -51,48 +50,48 @@ std::string crvComandiCassa::Apertura() {
     return "KXCL\n";
 }
 
-bool crvComandiCassa::ServeQuantita(const wxString& quantita) {
-    return crvNumeri::LeggiReale(quantita) != 1.0;
+bool crvComandiCassa::ServeQuantita(double quantita) {
+    return quantita != 1.0;
 }
 
-std::string crvComandiCassa::RigaQuantita(const wxString& quantita) {
+std::string crvComandiCassa::RigaQuantita(double quantita) {
     return "KR" + QuantitaIntera(quantita) + "*\r\n";
 }
 
-std::string crvComandiCassa::QuantitaIntera(const wxString& quantita) {
-    return Intero(crvNumeri::LeggiReale(quantita));
+std::string crvComandiCassa::QuantitaIntera(double quantita) {
+    return Intero(quantita);
 }
 
-std::string crvComandiCassa::RigaArticolo(const wxString& prezzo, const wxString& sconto1,
+std::string crvComandiCassa::RigaArticolo(double prezzo, double sconto1,
                                           const wxString& descrizione) {
     return "KR" + Centesimi(PrezzoNetto(prezzo, sconto1)) + "R1" +
            Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
 }
 
-std::string crvComandiCassa::RigaImporto(const wxString& importo, const wxString& descrizione) {
-    return "KR" + Centesimi(crvNumeri::LeggiReale(importo)) + "R1" +
-           Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) + "\r\n";
+std::string crvComandiCassa::RigaImporto(double importo, const wxString& descrizione) {
+    return "KR" + Centesimi(importo) + "R1" + Ascii(descrizione.Left(LUNGHEZZA_DESCRIZIONE)) +
+           "\r\n";
 }
 
 bool crvComandiCassa::IsPerQuantita(const RigaScontrino& r) {
-    const double q = crvNumeri::LeggiReale(r.quantita);
+    const double q = r.quantita.Valore();
     // The register multiplies a whole quantity by a unit price in cents.
     if (q != std::trunc(q) || std::fabs(q) >= 0x1p53)
         return false;
     long long unitario = 0, importo = 0, prodotto = 0;
-    return ValoreCentesimi(PrezzoNetto(r.prezzo_unitario, r.sconto1), unitario) &&
-           ValoreCentesimi(crvNumeri::LeggiReale(r.totale), importo) &&
+    return ValoreCentesimi(PrezzoNetto(r.prezzo_unitario.Valore(), r.sconto1.Valore()), unitario) &&
+           ValoreCentesimi(r.totale.Valore(), importo) &&
            !__builtin_mul_overflow(static_cast<long long>(q), unitario, &prodotto) &&
            prodotto == importo;
 }
 
 std::vector<std::string> crvComandiCassa::LineeRiga(const RigaScontrino& r) {
     if (!IsPerQuantita(r))
-        return {RigaImporto(r.totale, r.descrizione)};
+        return {RigaImporto(r.totale.Valore(), r.descrizione)};
     std::vector<std::string> linee;
-    if (ServeQuantita(r.quantita))
-        linee.push_back(RigaQuantita(r.quantita));
-    linee.push_back(RigaArticolo(r.prezzo_unitario, r.sconto1, r.descrizione));
+    if (ServeQuantita(r.quantita.Valore()))
+        linee.push_back(RigaQuantita(r.quantita.Valore()));
+    linee.push_back(RigaArticolo(r.prezzo_unitario.Valore(), r.sconto1.Valore(), r.descrizione));
     return linee;
 }
 

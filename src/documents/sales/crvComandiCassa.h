@@ -17,19 +17,18 @@ public:
     // "KXCL\n", sent when a receipt editor opens.
     static std::string Apertura();
     // False for a quantity of exactly 1: only the item line is sent then.
-    static bool ServeQuantita(const wxString& quantita);
+    static bool ServeQuantita(double quantita);
     // "KR" + quantity as a whole number + "*" CR LF.
-    static std::string RigaQuantita(const wxString& quantita);
+    static std::string RigaQuantita(double quantita);
     // The quantity as that line gives it to the register: the whole number.
-    static std::string QuantitaIntera(const wxString& quantita);
+    static std::string QuantitaIntera(double quantita);
     // "KR" + net unit price in cents + "R1" + first 15 characters of the
     // description + CR LF.
-    static std::string RigaArticolo(const wxString& prezzo, const wxString& sconto1,
-                                    const wxString& descrizione);
+    static std::string RigaArticolo(double prezzo, double sconto1, const wxString& descrizione);
     // "KR" + an amount in cents + "R1" + first 15 characters of the description +
     // CR LF, with no quantity line: the one line of a row the register would charge
     // otherwise than the receipt.
-    static std::string RigaImporto(const wxString& importo, const wxString& descrizione);
+    static std::string RigaImporto(double importo, const wxString& descrizione);
     // True when the quantity line and the unit price line charge exactly the row's
     // amount (`totale`, as the receipt shows and stores it): a whole quantity times the
     // net unit price in cents makes the amount's cents. A quantity with a fraction, or

@@ -24,8 +24,17 @@ const long LUNGHEZZA_DESCRIZIONE = 150;
 const long LUNGHEZZA_SERIALE = 20;
 const long LUNGHEZZA_NUMERO = 15;
 
-wxString Numero(const wxString& testo) {
-    return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
+// A number as its field shows it.
+wxString Mostrato(const crvNumero& n) {
+    return n.Vuoto() ? wxString() : crvNumeri::FormattaG(n.Valore());
+}
+
+// What the field holds: the row's number while the field shows it untouched, else
+// the number typed (an empty field is 0).
+crvNumero Numero(const wxString& testo, const crvNumero& prima) {
+    if (testo == Mostrato(prima))
+        return prima;
+    return crvNumeri::LeggiReale(testo);
 }
 } // namespace
 
@@ -57,9 +66,9 @@ crvDialogRigaNotaVendita::crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase
                                LUNGHEZZA_DESCRIZIONE, riga.descrizione);
     m_testoDescrizione->SetMinSize(wxSize(320, -1));
     m_testoQuantita = Campo("Quantita'", new vardoTestoNumericoVirgola(this, ID_QUANTITA, ""),
-                            LUNGHEZZA_NUMERO, riga.quantita);
+                            LUNGHEZZA_NUMERO, Mostrato(riga.quantita));
     m_testoPrezzo = Campo("Prezzo unitario", new vardoTestoNumericoVirgola(this, ID_PREZZO, ""),
-                          LUNGHEZZA_NUMERO, riga.prezzo_unitario);
+                          LUNGHEZZA_NUMERO, Mostrato(riga.prezzo_unitario));
     m_testoPrimoSeriale = Campo("Primo seriale", new wxTextCtrl(this, ID_PRIMO_SERIALE, ""),
                                 LUNGHEZZA_SERIALE, riga.seriale_inizio);
     m_testoUltimoSeriale = Campo("Ultimo seriale", new wxTextCtrl(this, ID_ULTIMO_SERIALE, ""),
@@ -122,11 +131,12 @@ RigaNotaVendita crvDialogRigaNotaVendita::GetRiga() const {
     RigaNotaVendita r = m_riga;
     r.codice = m_testoCodice->GetValue();
     r.descrizione = m_testoDescrizione->GetValue();
-    r.quantita = Numero(m_testoQuantita->GetValue());
-    // The price goes in to the cent, as the note shows, prints and stores it: the row's
-    // total and the note's are then those of the stored price.
-    r.prezzo_unitario = crvNumeri::FormattaG(
-        ImportoAlCentesimo(crvNumeri::LeggiReale(m_testoPrezzo->GetValue())));
+    r.quantita = Numero(m_testoQuantita->GetValue(), m_riga.quantita);
+    // A price typed goes in to the cent, as the note shows, prints and stores it: the
+    // row's total and the note's are then those of the stored price.
+    const crvNumero prezzo = Numero(m_testoPrezzo->GetValue(), m_riga.prezzo_unitario);
+    r.prezzo_unitario =
+        prezzo == m_riga.prezzo_unitario ? prezzo : crvNumero(ImportoAlCentesimo(prezzo.Valore()));
     r.CalcolaTotale();
     r.seriale_inizio = m_testoPrimoSeriale->GetValue();
     r.seriale_fine = m_testoUltimoSeriale->GetValue();

@@ -15,9 +15,6 @@ namespace {
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 
 crvDatabase::Parametri NumeroAnno(const crvFatturaDaDDT::DDTScelto& d) {
     return {Intero(d.numero), Intero(d.anno)};
@@ -80,8 +77,8 @@ void Totali(const arrayRigheFattureDaCreare& righe, crvTipiDocumento::Documento 
     crvTotaliDocumento totali = tipo.Totali();
     for (const RigaFatturaDaCreare& r : righe.Righe())
         totali.AggiungiRiga(
-            aritmetica.Totale(Reale(r.quantita), Reale(r.prezzo_unitario), 0, 0).value_or(0),
-            Reale(r.iva_perc));
+            aritmetica.Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(), 0, 0).value_or(0),
+            r.iva_perc.Valore());
     imponibile = totali.Imponibile();
     totale = totali.Totale();
 }

@@ -75,7 +75,7 @@ void crvPanelOperazioniFVS::CaricaDocumento() {
                                m_testoModalitaPagamento->SetValue(r.Testo(11));
                            });
     // The rows are read whatever became of the header.
-    CaricaRigheDocumento("righe_fvs", "id_fattura", true);
+    CaricaRigheDocumento(crvSalvataggioFVS::Colonne());
 }
 
 bool crvPanelOperazioniFVS::ScriviDocumento(const wxString& numero, const wxString& anno) {

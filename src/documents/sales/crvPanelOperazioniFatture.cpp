@@ -102,7 +102,7 @@ void crvPanelOperazioniFatture::CaricaDocumento() {
                                m_casellaNotaDiCredito->SetValue(r.Testo(13) == "1");
                                m_casellaRitenuta->SetValue(r.Testo(14) == "1");
                            });
-    CaricaRigheDocumento("righe_fatture", "id_fattura", true);
+    CaricaRigheDocumento(crvSalvataggioFattura::Colonne());
     CaricaPagamenti("pagamenti_fatture", "id_fattura");
 }
 

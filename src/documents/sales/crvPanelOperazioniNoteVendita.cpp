@@ -190,8 +190,8 @@ void crvPanelOperazioniNoteVendita::CaricaRighe() {
             riga.id = r.Testo(0);
             riga.codice = r.Testo(2);
             riga.descrizione = r.Testo(3);
-            riga.quantita = r.Testo(4);
-            riga.prezzo_unitario = r.Testo(5);
+            riga.quantita = r.Importo(4);
+            riga.prezzo_unitario = r.Importo(5);
             riga.seriale_inizio = r.Testo(6);
             riga.seriale_fine = r.Testo(7);
             riga.CalcolaTotale();
@@ -211,14 +211,13 @@ void crvPanelOperazioniNoteVendita::AggiornaGrigliaRighe() {
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
         const RigaNotaVendita& r = m_righe[i];
         const int g = static_cast<int>(i);
-        const wxString celle[COLONNE] = {
-            r.codice,
-            r.descrizione,
-            r.quantita,
-            crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario)),
-            crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale)),
-            r.seriale_inizio,
-            r.seriale_fine};
+        const wxString celle[COLONNE] = {r.codice,
+                                         r.descrizione,
+                                         r.quantita.Testo(),
+                                         crvNumeri::Formatta2f(r.prezzo_unitario.Valore()),
+                                         crvNumeri::Formatta2f(r.totale.Valore()),
+                                         r.seriale_inizio,
+                                         r.seriale_fine};
         for (int c = 0; c < COLONNE; ++c)
             m_grigliaRighe->SetCellValue(g, c, celle[c]);
     }
@@ -259,7 +258,7 @@ void crvPanelOperazioniNoteVendita::SostituisciRiga(size_t indice, const RigaNot
 void crvPanelOperazioniNoteVendita::AggiungiRiga() {
     RigaNotaVendita vuota;
     vuota.stato = RIGA_NUOVA;
-    vuota.quantita = "1";
+    vuota.quantita = 1.0;
     crvDialogRigaNotaVendita dialogo(this, m_db, vuota);
     dialogo.ShowModal();
     if (dialogo.IsConfermato())

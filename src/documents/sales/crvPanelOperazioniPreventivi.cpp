@@ -64,7 +64,7 @@ void crvPanelOperazioniPreventivi::CaricaDocumento() {
             m_testoColli->SetValue(r.Testo(8));
             m_testoRiferimento->SetValue(r.Testo(9));
         });
-    CaricaRigheDocumento("righe_preventivi", "id_preventivo", false);
+    CaricaRigheDocumento(crvSalvataggioPreventivo::Colonne());
 }
 
 void crvPanelOperazioniPreventivi::DopoTotali(const crvTotaliDocumento&) {

@@ -49,24 +49,31 @@ const char* SELECT_MAGAZZINO =
     "magazzino.costo_medio,magazzino.prezzo_listino FROM magazzino,fornitori WHERE "
     "(fornitori.id = magazzino.id_fornitore)";
 
+// A value the receipt computes, to fifteen significant digits.
+double Breve(double valore) {
+    return crvNumeri::LeggiReale(crvNumeri::FormattaG(valore));
+}
+
 // The price of a product on a receipt: its list price with VAT.
-double PrezzoAlPubblico(const wxString& listino) {
-    return crvNumeri::LeggiReale(listino) * 1.22;
+double PrezzoAlPubblico(double listino) {
+    return Breve(listino * 1.22);
 }
 
-wxString Breve(double valore) {
-    return crvNumeri::FormattaG(valore);
+// The row's amount, from the figures the row keeps: what the grid shows, the receipt
+// sums and stores, and the register charges for the row.
+double ImportoRiga(const RigaScontrino& r) {
+    return Breve(crvRigheScontrino::Importo(r.quantita.Valore(), r.prezzo_unitario.Valore(),
+                                            r.sconto1.Valore()));
 }
 
-wxString Breve(const wxString& testo) {
-    return crvNumeri::FormattaG(crvNumeri::LeggiReale(testo));
-}
-
-// The row's amount in short form, from the figures the row keeps: what the grid
-// shows, the receipt sums and stores, and the register charges for the row.
-wxString ImportoRiga(const RigaScontrino& r) {
-    return Breve(crvRigheScontrino::Importo(r.quantita, r.prezzo_unitario, r.sconto1));
-}
+// What each column writes into its row. What the grid does not show (VAT, the other
+// discounts, the id) stays as the row has it, and so do the cells not typed into: a
+// price kept with more decimals than the two drawn stays as kept.
+typedef crvCampoCella<RigaScontrino> CampoScontrino;
+const CampoScontrino CAMPI[COLONNE] = {
+    &RigaScontrino::codice_barre, &RigaScontrino::codice,   &RigaScontrino::descrizione,
+    &RigaScontrino::unita_misura, &RigaScontrino::quantita, &RigaScontrino::prezzo_unitario,
+    &RigaScontrino::sconto1,      &RigaScontrino::totale};
 
 void AvvisoPorta() {
     wxMessageBox("Can not open comport", wxMessageBoxCaptionStr, wxOK | wxCENTRE);
@@ -116,7 +123,7 @@ wxString TestoInterruzione(const std::vector<RigaScontrino>& righe, size_t linee
         // Named as the cashier sees it on the register: a quantity waiting there.
         const RigaScontrino& r = righe[presa.righe];
         const wxString quantita =
-            wxString::FromUTF8(crvComandiCassa::QuantitaIntera(r.quantita).c_str());
+            wxString::FromUTF8(crvComandiCassa::QuantitaIntera(r.quantita.Valore()).c_str());
         testo += wxString::FromUTF8("\nHa ricevuto anche la quantità ") + quantita +
                  " della riga " + wxString::Format("%zu", presa.righe + 1) + " (" +
                  r.descrizione + ") ma non il suo articolo: sulla cassa moltiplicherebbe per " +
@@ -256,12 +263,13 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
 
     m_grigliaRighe = new crvGrigliaModificabile(pagina, ID_GRIGLIA_RIGHE);
     ColoraGriglia(m_grigliaRighe);
-    m_modelloTabella = std::make_shared<
-        const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
-        [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
-        [this](size_t riga, int colonna, const wxString& testo) {
-            m_cellaScritta = {static_cast<int>(riga), colonna, ScriviCella(riga, colonna, testo)};
-        }});
+    m_modelloTabella =
+        std::make_shared<const crvTabellaRigheDocumento::Modello>(crvTabellaRigheDocumento::Modello{
+            [this](size_t riga, int colonna) { return TestoCella(riga, colonna); },
+            [this](size_t riga, int colonna, const wxString& testo) {
+                m_cellaScritta = {static_cast<long>(riga), colonna, testo, true};
+                m_cellaScritta.cambiata = ScriviCella(riga, colonna, testo);
+            }});
     m_tabellaRighe = new crvTabellaRigheDocumento(COLONNE, m_modelloTabella);
     m_grigliaRighe->SetTable(m_tabellaRighe, true, wxGrid::wxGridSelectCells);
     const char* etichette[COLONNE] = {"Codice barre",  "Codice",    "Descrizione",
@@ -406,17 +414,17 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
             r.Prendi(0, riga.id);
             r.Prendi(2, riga.codice);
             r.Prendi(3, riga.descrizione);
-            r.Prendi(4, riga.quantita);
-            r.Prendi(5, riga.prezzo_unitario);
-            r.Prendi(6, riga.iva_perc);
+            riga.quantita = r.Importo(4);
+            riga.prezzo_unitario = r.Importo(5);
+            riga.iva_perc = r.Importo(6);
             r.Prendi(7, riga.unita_misura);
             r.Prendi(8, riga.codice_barre);
-            r.Prendi(9, riga.sconto1);
-            r.Prendi(10, riga.sconto2);
-            r.Prendi(11, riga.sconto3);
+            riga.sconto1 = r.Importo(9);
+            riga.sconto2 = r.Importo(10);
+            riga.sconto3 = r.Importo(11);
             // The table keeps no total: the amount comes again from the row's figures.
-            riga.totale = crvNumeri::Formatta2f(
-                crvRigheScontrino::Importo(riga.quantita, riga.prezzo_unitario, riga.sconto1));
+            riga.totale = crvRigheScontrino::Importo(
+                riga.quantita.Valore(), riga.prezzo_unitario.Valore(), riga.sconto1.Valore());
             riga.stato = RIGA_INVARIATA;
             riga.compilata = false;
             return true;
@@ -438,63 +446,27 @@ void crvPanelOperazioniScontrini::AggiornaGrigliaRighe() {
 }
 
 wxString crvPanelOperazioniScontrini::TestoCella(size_t riga, int colonna) const {
-    if (riga >= m_righe.GetCount())
+    if (riga >= m_righe.GetCount() || colonna < 0 || colonna >= COLONNE)
         return wxString();
     const RigaScontrino& r = m_righe[riga];
+    // Price, discount and amount as the receipt shows them, two decimals each; the
+    // quantity with its digits.
     switch (colonna) {
-    case C_CODICE_BARRE:
-        return r.codice_barre;
-    case C_CODICE:
-        return r.codice;
-    case C_DESCRIZIONE:
-        return r.descrizione;
-    case C_UNITA:
-        return r.unita_misura;
-    case C_QUANTITA:
-        // As every number is drawn, whatever text an earlier version stored.
-        return crvTabellaRigheDocumento::NumeroScritto(r.quantita);
     case C_PREZZO:
-        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.prezzo_unitario));
+        return crvNumeri::Formatta2f(r.prezzo_unitario.Valore());
     case C_SCONTO:
-        return crvNumeri::FormattaQuantita(crvNumeri::LeggiReale(r.sconto1));
+        return crvNumeri::FormattaQuantita(r.sconto1.Valore());
     case C_TOTALE:
-        return crvNumeri::Formatta2f(crvNumeri::LeggiReale(r.totale));
+        return crvNumeri::Formatta2f(r.totale.Valore());
     default:
-        return wxString();
+        return CAMPI[colonna].Testo(r);
     }
 }
 
 bool crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wxString& testo) {
-    if (riga >= m_righe.GetCount())
+    if (riga >= m_righe.GetCount() || colonna < 0 || colonna >= COLONNE)
         return false;
-    RigaScontrino& r = m_righe[riga];
-    // What the grid does not show (VAT, the other discounts, the id) stays as the row
-    // has it, and so do the cells not typed into: a price kept with more decimals than
-    // the two drawn stays as kept.
-    static const struct {
-        int colonna;
-        wxString RigaScontrino::*campo;
-        bool numero;
-    } CAMPI[] = {{C_CODICE_BARRE, &RigaScontrino::codice_barre, false},
-                 {C_CODICE, &RigaScontrino::codice, false},
-                 {C_DESCRIZIONE, &RigaScontrino::descrizione, false},
-                 {C_UNITA, &RigaScontrino::unita_misura, false},
-                 {C_QUANTITA, &RigaScontrino::quantita, true},
-                 {C_PREZZO, &RigaScontrino::prezzo_unitario, true},
-                 {C_SCONTO, &RigaScontrino::sconto1, true},
-                 {C_TOTALE, &RigaScontrino::totale, true}};
-    wxString* campo = nullptr;
-    bool numero = false;
-    for (const auto& c : CAMPI)
-        if (c.colonna == colonna) {
-            campo = &(r.*c.campo);
-            numero = c.numero;
-        }
-    if (!campo)
-        return false;
-    const wxString prima = *campo;
-    *campo = numero ? crvTabellaRigheDocumento::NumeroScritto(testo) : testo;
-    return crvTabellaRigheDocumento::Cambiato(prima, *campo, numero);
+    return CAMPI[colonna].Scrivi(m_righe[riga], testo);
 }
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
@@ -504,7 +476,7 @@ void crvPanelOperazioniScontrini::AccodaRigaVuota() {
     int ultima = m_grigliaRighe->GetNumberRows() - 1;
     m_grigliaRighe->SetGridCursor(ultima, 0);
     m_grigliaRighe->MakeCellVisible(ultima, 0);
-    m_quantitaProssimaRiga.clear();
+    m_quantitaProssimaRiga = crvNumero();
 }
 
 void crvPanelOperazioniScontrini::AggiungiRiga() {
@@ -556,7 +528,7 @@ void crvPanelOperazioniScontrini::ControllaGiacenza(int r, const wxString& testo
     if (!ok)
         crvSegnalatoreErrori::ErroreDb(testoErrore + (conIstruzione ? sql + " - " : wxString()),
                                        m_db->UltimoErrore());
-    if (trovata && crvNumeri::LeggiReale(m_righe[r].quantita) > giacenza)
+    if (trovata && m_righe[r].quantita.Valore() > giacenza)
         wxMessageBox("ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta", "Avviso",
                      wxOK);
 }
@@ -568,16 +540,16 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
         return;
     SegnaModificaFlag();
     // A value typed again as it stood changes nothing, and computes nothing.
-    if (m_cellaScritta.riga == r && m_cellaScritta.colonna == c && !m_cellaScritta.cambiata)
+    if (!m_cellaScritta.Cambiata(r, c))
         return;
     // The cell typed into has put its own field in; empty numbers take their defaults.
     {
         RigaScontrino& riga = m_righe[r];
-        if (riga.quantita.empty())
-            riga.quantita = "1";
-        for (wxString* v : {&riga.prezzo_unitario, &riga.sconto1, &riga.totale})
-            if (v->empty())
-                *v = "0";
+        if (riga.quantita.Vuoto())
+            riga.quantita = 1.0;
+        for (crvNumero* v : {&riga.prezzo_unitario, &riga.sconto1, &riga.totale})
+            if (v->Vuoto())
+                *v = 0.0;
     }
     m_rigaSuccessivaPresente =
         m_grigliaRighe->GetGridCursorRow() != m_grigliaRighe->GetNumberRows() - 1;
@@ -628,9 +600,8 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             // that gives it back with the row's quantity and discount, unrounded: the
             // row shows, stores, charges and reopens at that total. Nothing to divide
             // by (a quantity of 0, a discount of 100) leaves the price alone.
-            const double t = ImportoAlCentesimo(crvNumeri::LeggiReale(riga.totale));
-            const double netto = crvNumeri::LeggiReale(riga.quantita) *
-                                 (1 - crvNumeri::LeggiReale(riga.sconto1) / 100);
+            const double t = ImportoAlCentesimo(riga.totale.Valore());
+            const double netto = riga.quantita.Valore() * (1 - riga.sconto1.Valore() / 100);
             riga.totale = Breve(t);
             const double prezzo = t / netto;
             // Drawn as the column draws it; the row keeps every digit.
@@ -661,14 +632,13 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     riga.codice = prodotto.Testo(1);
     riga.descrizione = prodotto.Testo(2);
     riga.unita_misura = prodotto.Testo(3);
-    riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
-    riga.prezzo_unitario = Breve(PrezzoAlPubblico(prodotto.Testo(4)));
+    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? crvNumero(1.0) : m_quantitaProssimaRiga;
+    riga.prezzo_unitario = PrezzoAlPubblico(prodotto.Reale(4));
     // The discount cell is not applied here; the cell change that looked the product
     // up applies it.
-    riga.sconto1 = "0";
-    riga.iva_perc = "0";
-    riga.sconto2.clear();
-    riga.sconto3.clear();
+    riga.sconto1 = 0.0;
+    riga.iva_perc = 0.0;
+    riga.sconto2 = riga.sconto3 = crvNumero();
     riga.totale = ImportoRiga(riga);
     riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
     riga.compilata = true;
@@ -689,15 +659,14 @@ void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
     riga.codice_barre = sopra.codice_barre;
     riga.codice = sopra.codice;
     riga.descrizione = sopra.descrizione;
-    riga.quantita = m_quantitaProssimaRiga.empty() ? sopra.quantita : m_quantitaProssimaRiga;
-    m_quantitaProssimaRiga.clear();
+    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? sopra.quantita : m_quantitaProssimaRiga;
+    m_quantitaProssimaRiga = crvNumero();
     riga.unita_misura = sopra.unita_misura;
     riga.prezzo_unitario = sopra.prezzo_unitario;
     riga.sconto1 = sopra.sconto1;
     // The copy's amount is its own quantity's, from the price it takes.
     riga.totale = ImportoRiga(riga);
-    riga.sconto2.clear();
-    riga.sconto3.clear();
+    riga.sconto2 = riga.sconto3 = crvNumero();
     riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
     riga.compilata = true;
     // The grid is filled again from the rows right after, by the row appended.
@@ -828,16 +797,16 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     riga.codice = m_tabellaMagazzino->Testo(r, 1);
     riga.descrizione = m_tabellaMagazzino->Testo(r, 2);
     riga.unita_misura = m_tabellaMagazzino->Testo(r, 3);
-    riga.quantita = m_quantitaProssimaRiga.empty() ? wxString("1") : m_quantitaProssimaRiga;
-    riga.prezzo_unitario = Breve(PrezzoAlPubblico(m_tabellaMagazzino->Testo(r, 7)));
-    riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = "0";
+    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? crvNumero(1.0) : m_quantitaProssimaRiga;
+    riga.prezzo_unitario = PrezzoAlPubblico(crvNumeri::LeggiReale(m_tabellaMagazzino->Testo(r, 7)));
+    riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = 0.0;
     riga.totale = ImportoRiga(riga);
     riga.stato = RIGA_NUOVA;
     riga.compilata = true;
     m_righe.Add(riga);
     AggiornaGrigliaRighe();
     CalcolaTotali();
-    m_quantitaProssimaRiga.clear();
+    m_quantitaProssimaRiga = crvNumero();
 }
 
 void crvPanelOperazioniScontrini::Chiudi() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvCampoCella.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
@@ -32,10 +33,10 @@ public:
 
     const arrayRigheScontrini& GetRighe() const { return m_righe; }
     wxString GetId() const { return m_idDocumento; }
-    wxString QuantitaProssimaRiga() const { return m_quantitaProssimaRiga; }
+    wxString QuantitaProssimaRiga() const { return m_quantitaProssimaRiga.Testo(); }
     // The quantity F1 gives the next row, read once as a number ("0,5" is 0.5).
     void ImpostaQuantitaProssimaRiga(const wxString& q) {
-        m_quantitaProssimaRiga = crvTabellaRigheDocumento::NumeroScritto(q);
+        m_quantitaProssimaRiga = crvNumero::Digitato(q);
     }
 
     // Row operations.
@@ -143,12 +144,8 @@ private:
     // Held by the grid's table as a weak_ptr: the grid may outlive this editor.
     std::shared_ptr<const crvTabellaRigheDocumento::Modello> m_modelloTabella;
     crvModelloInsiemeRighe<RigaScontrino> m_modelloRighe;
-    wxString m_quantitaProssimaRiga;
-    // The cell last written, and whether it changed its row.
-    struct {
-        int riga = -1, colonna = -1;
-        bool cambiata = true;
-    } m_cellaScritta;
+    crvNumero m_quantitaProssimaRiga;
+    crvCellaScritta m_cellaScritta;
     bool m_aggiornamentoGriglia = false;
     bool m_giacenzaVerificata = false;
     bool m_guardiaCursore = false;

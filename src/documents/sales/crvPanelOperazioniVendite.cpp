@@ -102,20 +102,20 @@ crvDescrizioneDocumento Descrizione() {
 const char* const CHIAVE_SPESE = "operazioni_vendite_tab_spese";
 
 // The cost row of a product: one piece at its average cost with its own VAT.
-RigaVendita RigaCosto(const crvRigaDocumento& prodotto, const wxString& costo,
-                      const wxString& iva) {
+RigaVendita RigaCosto(const crvRigaDocumento& prodotto, const crvNumero& costo,
+                      const crvNumero& iva) {
     RigaVendita c;
     c.codice = prodotto.codice;
     c.codice_barre = prodotto.codice_barre;
     c.descrizione = prodotto.descrizione;
     c.unita_misura = prodotto.unita_misura;
     c.lotto = prodotto.lotto;
-    c.quantita = "1";
+    c.quantita = 1.0;
     c.prezzo_unitario = c.totale = costo;
     c.iva_perc = iva;
-    c.peso_lordo = c.tara = c.peso_netto = "0";
-    c.colli = "1";
-    c.sconto = c.sconto2 = "0";
+    c.peso_lordo = c.tara = c.peso_netto = 0.0;
+    c.colli = 1.0;
+    c.sconto = c.sconto2 = 0.0;
     c.stato = RIGA_NUOVA;
     return c;
 }
@@ -175,7 +175,7 @@ void crvPanelOperazioniVendite::CostruisciAltrePagine(wxNotebook* schede) {
     g.ivaDalProdotto = true;
     g.controllaGiacenza = false;
     // A cost added by Tab after the last cell comes at 20%, the button's at 22%.
-    g.ivaRigaTab = "20";
+    g.ivaRigaTab = 20.0;
     g.arrotondamento = crvAritmeticaRighe::QUATTRO_DECIMALI;
     crvLarghezzeColonne::Applica(*m_grigliaSpese, CHIAVE_SPESE);
     g.SegnaModifica = [this] { SegnaModificaFlag(); };
@@ -256,9 +256,9 @@ void crvPanelOperazioniVendite::SolaLetturaDocumento() {
 
 void crvPanelOperazioniVendite::CaricaDocumento() {
     CaricaTestata();
-    CaricaRighe("righe_vendite", m_righe);
+    CaricaRighe(crvSalvataggioVendita::Colonne(false), m_righe);
     CaricaPagamenti("pagamenti_vendite", "id_vendita");
-    CaricaRighe("righe_spese_vendite", m_righeSpese);
+    CaricaRighe(crvSalvataggioVendita::Colonne(true), m_righeSpese);
     m_modelloRighe.Collega();
     AggiornaSpese();
 }
@@ -292,19 +292,18 @@ void crvPanelOperazioniVendite::CaricaTestata() {
                                        m_db->UltimoErrore());
 }
 
-void crvPanelOperazioniVendite::CaricaRighe(const wxString& tabella, arrayRigheVendite& righe) {
+void crvPanelOperazioniVendite::CaricaRighe(const crvColonneRiga& colonne,
+                                            arrayRigheVendite& righe) {
+    const wxString tabella = colonne.Tabella();
     // The rows are read whatever became of the header.
     bool ok = m_db->Esegui(
-        "SELECT * FROM " + tabella + " WHERE (" + tabella + ".id_vendita = ?);",
-        {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
+        colonne.Seleziona(), {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
             RigaVendita r;
-            crvRigaSalvata::Leggi(v, r);
-            r.codice_barre = v.Testo(17);
+            colonne.Leggi(v, r);
             auto t = crvAritmeticaRighe(crvAritmeticaRighe::QUATTRO_DECIMALI)
-                         .Totale(crvNumeri::LeggiReale(r.quantita),
-                                 crvNumeri::LeggiReale(r.prezzo_unitario),
-                                 crvNumeri::LeggiReale(r.sconto), crvNumeri::LeggiReale(r.sconto2));
-            r.totale = crvNumeri::Formatta4f(t ? *t : 0);
+                         .Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(), r.sconto.Valore(),
+                                 r.sconto2.Valore());
+            r.totale = t ? *t : 0;
             righe.Add(r);
             return true;
         });
@@ -322,7 +321,8 @@ void crvPanelOperazioniVendite::PreparaProdotto(crvRigaDocumento& p) {
     int r = m_magazzino->Griglia()->GetGridCursorRow();
     RigaVendita c = RigaCosto(
         p, p.costo_medio,
-        r >= 0 ? m_magazzino->Griglia()->GetCellValue(r, COL_IVA_MAGAZZINO) : wxString("22"));
+        r >= 0 ? crvNumeri::LeggiReale(m_magazzino->Griglia()->GetCellValue(r, COL_IVA_MAGAZZINO))
+               : 22.0);
     m_modelloRighe.Prenota(c);
 }
 
@@ -340,7 +340,7 @@ bool crvPanelOperazioniVendite::CostoProdotto(const crvRigaDocumento& riga, Riga
             prodotto.descrizione = r.Testo(2);
             prodotto.unita_misura = r.Testo(3);
             prodotto.lotto = r.Testo(6);
-            c = RigaCosto(prodotto, r.Testo(4), r.Testo(5));
+            c = RigaCosto(prodotto, r.Importo(4), r.Importo(5));
             trovato = true;
             return true;
         });
@@ -372,7 +372,7 @@ void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     // The packages follow the rows.
     long colli = 0;
     for (const RigaVendita& r : m_righe.Righe())
-        colli += crvNumeri::LeggiIntero(r.colli);
+        colli += static_cast<long>(r.colli.Valore());
     // The revenue is the total shown less the costs.
     const double costi = Costi();
     m_testoColli->SetValue(wxString::Format("%ld", colli));
@@ -388,9 +388,8 @@ crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     t.importoSaldato = SaldatoDaSalvare();
     // The revenue the file holds stays as it was while it shows as it did.
     const double ricavi = ImportoAlCentesimo(Totali().Totale() - Costi());
-    t.ricavi = m_ricaviSalvati && ImportoAlCentesimo(*m_ricaviSalvati) == ricavi
-                   ? *m_ricaviSalvati
-                   : ricavi;
+    t.ricavi = m_ricaviSalvati && ImportoAlCentesimo(*m_ricaviSalvati) == ricavi ? *m_ricaviSalvati
+                                                                                 : ricavi;
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();
     t.idAgente = m_etichettaCodiceAgente->GetLabel();

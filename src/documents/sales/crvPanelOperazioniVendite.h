@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/RigaPagamentoVendita.h"
 #include "documents/sales/RigaVendita.h"
@@ -73,7 +74,7 @@ protected:
 
 private:
     void CaricaTestata();
-    void CaricaRighe(const wxString& tabella, arrayRigheVendite& righe);
+    void CaricaRighe(const crvColonneRiga& colonne, arrayRigheVendite& righe);
     // Refills the expense grid, then AbilitaEliminaSpesa.
     void AggiornaSpese();
     // The delete-expense button is usable while there is a cost row to remove.

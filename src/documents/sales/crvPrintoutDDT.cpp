@@ -82,7 +82,7 @@ void crvPrintoutDDT::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
                              trovata != m_righeUnita.end() ? trovata->second
                                                            : RigheNellaColonna(dc, r.unita_misura, 445),
                              445, y);
-    ValoreADestra(dc, r.quantita, 475, y);
+    ValoreADestra(dc, crvDisegnoStampa::Cifra(r.quantita), 475, y);
 }
 
 void crvPrintoutDDT::StampaTotali(wxDC&, int) {

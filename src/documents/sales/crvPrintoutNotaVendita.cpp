@@ -94,10 +94,11 @@ wxArrayString crvPrintoutNotaVendita::RigheCodice(const wxDC& dc, const crvRigaD
 
 void crvPrintoutNotaVendita::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
     // A quantity too wide for its place takes the column up to the line at its right.
-    if (dc.GetTextExtent(r.quantita).x <= DESTRA_QUANTITA - LINEA_QUANTITA - 2)
-        ValoreADestra(dc, r.quantita, DESTRA_QUANTITA, y);
+    const wxString quantita = crvDisegnoStampa::Cifra(r.quantita);
+    if (dc.GetTextExtent(quantita).x <= DESTRA_QUANTITA - LINEA_QUANTITA - 2)
+        ValoreADestra(dc, quantita, DESTRA_QUANTITA, y);
     else
-        ValoreADestra(dc, r.quantita, LINEA_PREZZO - 2, y);
+        ValoreADestra(dc, quantita, LINEA_PREZZO - 2, y);
     ValoreADestra(dc, Euro(r.prezzo_unitario, 2), 455, y);
     ValoreADestra(dc, Euro(r.totale, 2), 551, y);
 }

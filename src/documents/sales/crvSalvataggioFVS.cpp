@@ -2,19 +2,24 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include "documents/crvValoriRiga.h"
 #include "documents/sales/crvSalvataggioFattura.h"
 
 namespace {
 // The header values bound by both statements, in table order.
 crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
     using N = crvNumeri;
-    return {N::LeggiIntero(t.numero),        N::LeggiIntero(t.anno),
-            N::LeggiIntero(t.idCliente),     t.dataIso,
-            t.testoAggiuntivo,               t.speseSpedizione,
-            t.imponibile,     t.totale,
-            t.dataPagamentoIso,              t.riferimento,
-            N::LeggiIntero(t.idAgente),      t.modalitaPagamento};
+    return {N::LeggiIntero(t.numero),
+            N::LeggiIntero(t.anno),
+            N::LeggiIntero(t.idCliente),
+            t.dataIso,
+            t.testoAggiuntivo,
+            t.speseSpedizione,
+            t.imponibile,
+            t.totale,
+            t.dataPagamentoIso,
+            t.riferimento,
+            N::LeggiIntero(t.idAgente),
+            t.modalitaPagamento};
 }
 } // namespace
 
@@ -49,35 +54,25 @@ crvIstruzione crvSalvataggioFVS::AggiornaTestata(const crvTestataFattura& t, lon
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioFVS::Colonne() {
+    static const crvColonneRiga c("righe_fvs", "id_fattura", true, {{"previdenza", 0}});
+    return c;
+}
+
 crvIstruzione crvSalvataggioFVS::InserisciRiga(const crvRigaDocumento& r, long long idFVS,
                                                bool fvsNuova) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_fvs VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
-    i.parametri = crvValoriRigaCompleta(r, idFVS);
-    i.testoErrore = crvIstruzione::ConTesto(fvsNuova
-                                                ? "Errore durante il salvataggio della riga fvs "
-                                                : "Errore durante il salvataggio delal riga fvs ",
-                                            i.sql);
-    return i;
+    return Colonne().Inserisci(r, idFVS,
+                               fvsNuova ? "Errore durante il salvataggio della riga fvs "
+                                        : "Errore durante il salvataggio delal riga fvs ");
 }
 
 crvIstruzione crvSalvataggioFVS::AggiornaRiga(const RigaFVS& r, long long idFVS) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_fvs SET id_fattura=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=? "
-            "WHERE (righe_fvs.id = ?);";
     // The stored barcode stays as it is.
-    i.parametri = crvValoriRigaCompleta(r, idFVS);
-    i.parametri.pop_back();
-    i.parametri.push_back(crvNumeri::LeggiIntero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idFVS, "Errore durante l'aggiornamento della riga ", false);
 }
 
 crvIstruzione crvSalvataggioFVS::EliminaRiga(const RigaFVS& r) {
-    return crvIstruzione::EliminaPerId("righe_fvs", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioFVS::Salva(crvDatabase& db, const crvTestataFattura& testata, wxString& idFVS,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaFVS.h"
@@ -27,6 +28,8 @@ public:
     // own in the error box.
     static crvIstruzione InserisciTestata(const crvTestataFattura& t);
     static crvIstruzione AggiornaTestata(const crvTestataFattura& t, long long id);
+    // The columns of the rows table, which the editor's load reads too.
+    static const crvColonneRiga& Colonne();
     static crvIstruzione InserisciRiga(const crvRigaDocumento& r, long long idFVS, bool fvsNuova);
     static crvIstruzione AggiornaRiga(const RigaFVS& r, long long idFVS);
     static crvIstruzione EliminaRiga(const RigaFVS& r);

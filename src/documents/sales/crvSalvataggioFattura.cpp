@@ -3,7 +3,6 @@
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioConMagazzino.h"
-#include "documents/crvValoriRiga.h"
 
 namespace {
 long Intero(const wxString& t) {
@@ -23,11 +22,10 @@ crvPoliticaMagazzino crvSalvataggioFattura::Politica() {
 namespace {
 // The header values bound by both statements, in table order.
 crvDatabase::Parametri ValoriTestata(const crvTestataFattura& t) {
-    return {
-        Intero(t.numero),    Intero(t.anno),           Intero(t.idCliente),   t.dataIso,
-        t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,   t.totale,
-        t.modalitaPagamento, Intero(t.colli),          t.dataPagamentoIso,    t.riferimento,
-        Intero(t.idAgente),  t.importoSaldato,  t.notaCredito ? 1 : 0, t.ritenuta ? 1 : 0};
+    return {Intero(t.numero),    Intero(t.anno),    Intero(t.idCliente),   t.dataIso,
+            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,          t.totale,
+            t.modalitaPagamento, Intero(t.colli),   t.dataPagamentoIso,    t.riferimento,
+            Intero(t.idAgente),  t.importoSaldato,  t.notaCredito ? 1 : 0, t.ritenuta ? 1 : 0};
 }
 } // namespace
 
@@ -69,30 +67,21 @@ const crvIstruzioniPagamenti& Pagamenti() {
 }
 } // namespace
 
+const crvColonneRiga& crvSalvataggioFattura::Colonne() {
+    static const crvColonneRiga c("righe_fatture", "id_fattura", true, {{"previdenza", 0}});
+    return c;
+}
+
 crvIstruzione crvSalvataggioFattura::InserisciRiga(const crvRigaDocumento& r, long long idFattura) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_fatture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0);";
-    i.parametri = crvValoriRigaCompleta(r, idFattura);
-    i.testoErrore =
-        crvIstruzione::ConTesto("Errore durante il salvataggio delal riga fattura ", i.sql);
-    return i;
+    return Colonne().Inserisci(r, idFattura, "Errore durante il salvataggio delal riga fattura ");
 }
 
 crvIstruzione crvSalvataggioFattura::AggiornaRiga(const RigaFattura& r, long long idFattura) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_fatture SET id_fattura=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? "
-            "WHERE (righe_fatture.id = ?);";
-    i.parametri = crvValoriRigaCompleta(r, idFattura);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idFattura, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioFattura::EliminaRiga(const RigaFattura& r) {
-    return crvIstruzione::EliminaPerId("righe_fatture", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 crvIstruzione crvSalvataggioFattura::InserisciPagamento(const RigaPagamentoFattura& p,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvRigaDocumento.h"
 #include "documents/crvPoliticaMagazzino.h"
@@ -27,6 +28,8 @@ public:
     static crvIstruzione InserisciTestata(const crvTestataFattura& t);
     static crvIstruzione AggiornaTestata(const crvTestataFattura& t, long long id);
     // Any document row: the invoice made from delivery notes writes theirs.
+    // The columns of the rows table, which the editor's load reads too.
+    static const crvColonneRiga& Colonne();
     static crvIstruzione InserisciRiga(const crvRigaDocumento& r, long long idFattura);
     static crvIstruzione AggiornaRiga(const RigaFattura& r, long long idFattura);
     static crvIstruzione EliminaRiga(const RigaFattura& r);

@@ -14,8 +14,8 @@ long Intero(const wxString& t) {
 }
 
 crvDatabase::Parametri ValoriTestata(const crvTestataNotaVendita& t) {
-    return {Intero(t.numero),  Intero(t.anno),           Intero(t.idCliente), t.data,
-            t.testoAggiuntivo, t.speseSpedizione, t.totale,     t.modalitaPagamento};
+    return {Intero(t.numero),  Intero(t.anno), Intero(t.idCliente), t.data, t.testoAggiuntivo,
+            t.speseSpedizione, t.totale,       t.modalitaPagamento};
 }
 } // namespace
 
@@ -55,10 +55,10 @@ crvIstruzione crvSalvataggioNotaVendita::InserisciRiga(const RigaNotaVendita& r,
     crvIstruzione i;
     i.sql = "INSERT INTO righe_note_vendita(id,id_nota,codice,descrizione,quantita,"
             "prezzo_unitario,seriale_inizio,seriale_fine) VALUES(NULL,?,?,?,?,?,?,?);";
-    double prezzo = Reale(r.prezzo_unitario);
+    double prezzo = r.prezzo_unitario.Valore();
     if (nuovaNota)
         prezzo = ImportoAlCentesimo(prezzo);
-    i.parametri = {idNota, r.codice,         r.descrizione, Reale(r.quantita),
+    i.parametri = {idNota, r.codice,         r.descrizione, r.quantita.Valore(),
                    prezzo, r.seriale_inizio, r.seriale_fine};
     i.testoErrore = crvIstruzione::ConTesto(
         nuovaNota ? "Errore durante il salvataggio della riga nota di vendita "
@@ -74,8 +74,8 @@ crvIstruzione crvSalvataggioNotaVendita::AggiornaRiga(const RigaNotaVendita& r, 
     i.parametri = {idNota,
                    r.codice,
                    r.descrizione,
-                   Reale(r.quantita),
-                   Reale(r.prezzo_unitario),
+                   r.quantita.Valore(),
+                   r.prezzo_unitario.Valore(),
                    r.seriale_inizio,
                    r.seriale_fine,
                    static_cast<long long>(Intero(r.id))};
@@ -111,7 +111,7 @@ bool crvSalvataggioNotaVendita::Salva(crvDatabase& db, const crvTestataNotaVendi
         [](const RigaNotaVendita& r) { return EliminaRiga(r); });
     for (const RigaNotaVendita& r : righe.Righe())
         salvate.Annota(s.Magazzino(), nuova, r.stato, r.id, r.codice, r.descrizione, "",
-                       Reale(r.quantita));
+                       r.quantita.Valore());
     bool ok = s.Concludi(mostraErrore);
     if (errore)
         *errore = s.Errore();

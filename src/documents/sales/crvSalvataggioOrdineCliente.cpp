@@ -5,9 +5,6 @@
 #include "documents/crvSalvataggioSemplice.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -43,9 +40,14 @@ crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente
                                                          long long idOrdine, bool nuovo) {
     crvIstruzione i;
     i.sql = "INSERT INTO righe_ordini_cliente VALUES(NULL,?,?,?,?,?,?,?,?);";
-    i.parametri = {idOrdine,          r.codice,        r.descrizione,
-                   Reale(r.quantita), r.data_consegna, Reale(r.prezzo_unitario),
-                   Reale(r.iva_perc), r.codice_barre};
+    i.parametri = {idOrdine,
+                   r.codice,
+                   r.descrizione,
+                   r.quantita.Valore(),
+                   r.data_consegna,
+                   r.prezzo_unitario.Valore(),
+                   r.iva_perc.Valore(),
+                   r.codice_barre};
     i.testoErrore =
         crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga ordine "
                                       : "Errore durante il salvataggio della riga ordine ",
@@ -62,9 +64,9 @@ crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente&
     i.parametri = {idOrdine,
                    r.codice,
                    r.descrizione,
-                   Reale(r.quantita),
-                   Reale(r.prezzo_unitario),
-                   Reale(r.iva_perc),
+                   r.quantita.Valore(),
+                   r.prezzo_unitario.Valore(),
+                   r.iva_perc.Valore(),
                    r.data_consegna,
                    r.codice_barre,
                    Intero(r.id)};

@@ -12,29 +12,11 @@ long Intero(const wxString& t) {
 }
 
 crvDatabase::Parametri ValoriTestata(const crvTestataPreventivo& t) {
-    return {Intero(t.numero),    Intero(t.anno),           Intero(t.idCliente), t.dataIso,
-            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile, t.totale,
-            t.modalitaPagamento, Intero(t.colli),          t.riferimento};
+    return {Intero(t.numero),    Intero(t.anno),    Intero(t.idCliente), t.dataIso,
+            t.testoAggiuntivo,   t.speseSpedizione, t.imponibile,        t.totale,
+            t.modalitaPagamento, Intero(t.colli),   t.riferimento};
 }
 
-crvDatabase::Parametri ValoriRiga(const RigaPreventivo& r, long long idPreventivo) {
-    return {idPreventivo,
-            r.codice,
-            r.descrizione,
-            Reale(r.quantita),
-            Reale(r.prezzo_unitario),
-            Reale(r.iva_perc),
-            r.seriale_inizio,
-            r.seriale_fine,
-            r.unita_misura,
-            Reale(r.peso_lordo),
-            Reale(r.tara),
-            Reale(r.peso_netto),
-            Reale(r.colli),
-            r.lotto,
-            Reale(r.sconto),
-            Reale(r.sconto2)};
-}
 } // namespace
 
 crvIstruzione crvSalvataggioPreventivo::InserisciTestata(const crvTestataPreventivo& t) {
@@ -59,32 +41,24 @@ crvIstruzione crvSalvataggioPreventivo::AggiornaTestata(const crvTestataPreventi
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioPreventivo::Colonne() {
+    static const crvColonneRiga c("righe_preventivi", "id_preventivo", false);
+    return c;
+}
+
 crvIstruzione crvSalvataggioPreventivo::InserisciRiga(const RigaPreventivo& r,
                                                       long long idPreventivo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_preventivi VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = ValoriRiga(r, idPreventivo);
-    i.testoErrore =
-        crvIstruzione::ConTesto("Errore durante il salvataggio delal riga preventivo ", i.sql);
-    return i;
+    return Colonne().Inserisci(r, idPreventivo,
+                               "Errore durante il salvataggio delal riga preventivo ");
 }
 
 crvIstruzione crvSalvataggioPreventivo::AggiornaRiga(const RigaPreventivo& r,
                                                      long long idPreventivo) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_preventivi SET id_preventivo=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,"
-            "peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,sconto=?,sconto2=? "
-            "WHERE (righe_preventivi.id = ?);";
-    i.parametri = ValoriRiga(r, idPreventivo);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idPreventivo, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioPreventivo::EliminaRiga(const RigaPreventivo& r) {
-    return crvIstruzione::EliminaPerId("righe_preventivi", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioPreventivo::Salva(crvDatabase& db, const crvTestataPreventivo& testata,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvTestataDocumento.h"
 #include "documents/sales/RigaPreventivo.h"
@@ -24,6 +25,8 @@ public:
     static crvIstruzione InserisciTestata(const crvTestataPreventivo& t);
     // The update also empties the five other-destination columns.
     static crvIstruzione AggiornaTestata(const crvTestataPreventivo& t, long long id);
+    // The columns of the rows table, which the editor's load reads too.
+    static const crvColonneRiga& Colonne();
     static crvIstruzione InserisciRiga(const RigaPreventivo& r, long long idPreventivo);
     static crvIstruzione AggiornaRiga(const RigaPreventivo& r, long long idPreventivo);
     static crvIstruzione EliminaRiga(const RigaPreventivo& r);

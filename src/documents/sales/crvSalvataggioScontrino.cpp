@@ -14,14 +14,14 @@ crvDatabase::Parametri ValoriRiga(const RigaScontrino& r, long long idScontrino)
     return {idScontrino,
             r.codice,
             r.descrizione,
-            Reale(r.quantita),
-            Reale(r.prezzo_unitario),
-            Reale(r.iva_perc),
+            r.quantita.Valore(),
+            r.prezzo_unitario.Valore(),
+            r.iva_perc.Valore(),
             r.unita_misura,
             r.codice_barre,
-            Reale(r.sconto1),
-            Reale(r.sconto2),
-            Reale(r.sconto3)};
+            r.sconto1.Valore(),
+            r.sconto2.Valore(),
+            r.sconto3.Valore()};
 }
 } // namespace
 
@@ -134,7 +134,7 @@ bool crvSalvataggioScontrino::Salva(crvDatabase& db, const crvTestataScontrino& 
         [](const RigaScontrino& r) { return EliminaRiga(r); });
     for (const RigaScontrino& r : scritte.Righe())
         salvate.Annota(s.Magazzino(), nuovo, r.stato, r.id, r.codice, r.descrizione, "",
-                       Reale(r.quantita));
+                       r.quantita.Valore());
     bool ok = s.Concludi(mostraErrore);
     if (errore)
         *errore = s.Errore();

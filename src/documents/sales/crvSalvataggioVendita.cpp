@@ -2,7 +2,6 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvIstruzioniPagamenti.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/crvRigheSalvate.h"
 #include "documents/crvSalvataggioDocumento.h"
 
@@ -44,9 +43,9 @@ crvIstruzione crvSalvataggioVendita::InserisciTestata(const crvTestataVendita& t
             "'','',?,?,?,?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idCliente, t.dataIso,
-        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento,
-         Intero(t.colli), t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.fattura,
-         t.importoSaldato, t.ricavi});
+        {t.speseSpedizione, t.imponibile, t.totale, t.modalitaPagamento, Intero(t.colli),
+         t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.fattura, t.importoSaldato,
+         t.ricavi});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio della vendita ", i.sql);
     return i;
 }
@@ -62,46 +61,35 @@ crvIstruzione crvSalvataggioVendita::AggiornaTestata(const crvTestataVendita& t,
             "causale_trasporto='',porto='',id_agente=?,ricavi=? WHERE (vendite.id = ?);";
     i.parametri = crvSalvataggioDocumento::ValoriTestata(
         t, t.idCliente, t.dataIso,
-        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale,
-         t.modalitaPagamento, Intero(t.colli), t.dataPagamentoIso, t.riferimento,
-         Intero(t.idAgente), t.ricavi, id});
+        {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale, t.modalitaPagamento,
+         Intero(t.colli), t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.ricavi, id});
     i.testoErrore =
         crvIstruzione::ConTesto("Errore durante l'aggiornamento della vendita ", i.sql);
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioVendita::Colonne(bool spese) {
+    static const crvColonneRiga righe(Tabella(false), "id_vendita", true),
+        costi(Tabella(true), "id_vendita", true);
+    return spese ? costi : righe;
+}
+
 crvIstruzione crvSalvataggioVendita::InserisciRiga(const RigaVendita& r, long long idVendita,
                                                    bool spese, bool nuovaVendita) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO " + Tabella(spese) + " VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = crvRigaSalvata::Valori(r, idVendita);
-    i.parametri.push_back(r.codice_barre);
-    wxString prefisso = !spese          ? "Errore durante il salvataggio delal riga vendita "
-                        : nuovaVendita ? "Errore durante il salvataggio della riga spese vendita "
-                                       : "Errore durante il salvataggio delal riga spese vendita ";
-    i.testoErrore = crvIstruzione::ConTesto(prefisso, i.sql);
-    return i;
+    const wxString prefisso = !spese ? "Errore durante il salvataggio delal riga vendita "
+                              : nuovaVendita
+                                  ? "Errore durante il salvataggio della riga spese vendita "
+                                  : "Errore durante il salvataggio delal riga spese vendita ";
+    return Colonne(spese).Inserisci(r, idVendita, prefisso);
 }
 
 crvIstruzione crvSalvataggioVendita::AggiornaRiga(const RigaVendita& r, long long idVendita,
                                                   bool spese) {
-    crvIstruzione i;
-    const wxString t = Tabella(spese);
-    i.sql = "UPDATE " + t +
-            " SET id_vendita=?,codice=?,descrizione=?,quantita=?,prezzo_unitario=?,iva_perc=?,"
-            "seriale_inizio=?,seriale_fine=?,unita_misura=?,peso_lordo=?,tara=?,peso_netto=?,"
-            "colli=?,lotto=?,sconto=?,sconto2=?,codice_barre=? WHERE (" +
-            t + ".id = ?);";
-    i.parametri = crvRigaSalvata::Valori(r, idVendita);
-    i.parametri.push_back(r.codice_barre);
-    i.parametri.push_back(static_cast<long long>(Intero(r.id)));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne(spese).Aggiorna(r, idVendita, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioVendita::EliminaRiga(const RigaVendita& r, bool spese) {
-    return crvIstruzione::EliminaPerId(Tabella(spese), r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne(spese).Elimina(r);
 }
 
 crvIstruzione crvSalvataggioVendita::InserisciPagamento(const RigaPagamentoVendita& p,
@@ -145,7 +133,7 @@ bool crvSalvataggioVendita::Salva(crvDatabase& db, const crvTestataVendita& test
         [](const RigaVendita& r) { return EliminaRiga(r, false); });
     for (const RigaVendita& r : righe.Righe())
         salvate.Annota(s.Magazzino(), nuova, r.stato, r.id, r.codice, r.descrizione, r.lotto,
-                       Reale(r.quantita));
+                       r.quantita.Valore());
     s.SalvaRighe<RigaPagamentoVendita>(
         pagamenti, nuova, [&](const RigaPagamentoVendita& p) { return InserisciPagamento(p, id); },
         [&](const RigaPagamentoVendita& p) { return AggiornaPagamento(p, id); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaPagamentoVendita.h"
@@ -28,6 +29,9 @@ public:
     // the words of a failing expense-row insert.
     static crvIstruzione InserisciTestata(const crvTestataVendita& t);
     static crvIstruzione AggiornaTestata(const crvTestataVendita& t, long long id);
+    // The columns of the rows table, or of the costs' (`spese`), which the editor's load
+    // reads too.
+    static const crvColonneRiga& Colonne(bool spese);
     static crvIstruzione InserisciRiga(const RigaVendita& r, long long idVendita, bool spese,
                                        bool nuovaVendita);
     static crvIstruzione AggiornaRiga(const RigaVendita& r, long long idVendita, bool spese);

@@ -57,7 +57,7 @@ TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
     EXPECT_EQ(e->m_etichettaNomeFornitore->GetLabel(), "Fornitore uno");
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
     const RigaFornitura& r = e->GetRighe()[0];
-    EXPECT_EQ(r.totale, "999.0"); // as stored
+    EXPECT_EQ(r.totale.Valore(), 999.0); // as stored
     EXPECT_EQ(r.seriale_inizio, "");
     EXPECT_EQ(r.lotto, "L1");
     EXPECT_EQ(r.stato, RIGA_INVARIATA);
@@ -78,7 +78,7 @@ TEST_F(crvCaricoFornituraTest, CaricaLaFornituraComeSalvata) {
     crvTest::CambiaCella(e->m_grigliaRighe, 0, E::COL_PREZZO_UNITARIO, "11");
     EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
     EXPECT_EQ(e->GetRighe()[0].unita_misura, "pz");
-    EXPECT_EQ(e->GetRighe()[0].colli, "3");
+    EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 3);
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
     EXPECT_TRUE(m_frame->m_modificato);
     // Choosing a supplier changes only the two labels.
@@ -111,7 +111,7 @@ TEST_F(crvCaricoFornituraTest, TastiTabEliminaRigaELarghezze) {
     e->m_grigliaRighe->SetGridCursor(0, E::COL_RICARICO);
     crvTest::PremiTasto(e->m_grigliaRighe, WXK_TAB);
     ASSERT_EQ(e->GetRighe().GetCount(), 2u);
-    EXPECT_EQ(e->GetRighe()[1].costo_medio, "0");
+    EXPECT_EQ(e->GetRighe()[1].costo_medio.Valore(), 0);
     EXPECT_EQ(e->m_grigliaRighe->GetGridCursorRow(), 1);
     e->m_grigliaRighe->SetGridCursor(0, E::COL_RICARICO);
     crvTest::PremiTasto(e->m_grigliaRighe, WXK_TAB);

@@ -22,7 +22,7 @@ TEST_F(crvTestForniture, IMezziCentesimiDiUnaFornituraVannoInSu) {
                   {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "22"}, {E::COL_PREZZO_UNITARIO, "2.25"}});
     RigaPerCodice(e, "D20",
                   {{E::COL_QUANTITA, "1"}, {E::COL_IVA, "0"}, {E::COL_PREZZO_UNITARIO, "67.875"}});
-    EXPECT_EQ(e->GetRighe()[1].totale, "67.875");
+    EXPECT_EQ(e->GetRighe()[1].totale.Valore(), 67.875);
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.50");
     // The total is the sum of the two amounts shown.

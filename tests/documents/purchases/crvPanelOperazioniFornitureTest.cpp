@@ -127,11 +127,11 @@ TEST_F(crvPanelOperazioniFornitureTest, IlCodiceCercatoPortaPrezziEMarginiDelPro
     EXPECT_EQ(Cella(e, 0, E::COL_TOTALE), "8.0000");
     // The product's list price stays; markup and margin follow the new average cost.
     double n = (10 * 5 + 8) / 11.0;
-    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].costo_medio), n, 1e-9);
-    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
+    EXPECT_NEAR(e->GetRighe()[0].costo_medio.Valore(), n, 1e-9);
+    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20");
     // (20 - n) * 100 / n, a percentage: six significant digits.
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "279.31");
-    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
+    EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18");
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(Prodotto1("prezzo_listino", id), 20);
@@ -189,19 +189,19 @@ TEST_F(crvPanelOperazioniFornitureTest, ProdottoDalMagazzino) {
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 1, 1);
     ASSERT_EQ(e->GetRighe().GetCount(), 2u);
     const RigaFornitura& a = e->GetRighe()[0];
-    EXPECT_EQ(a.quantita, "1");
-    EXPECT_EQ(a.prezzo_base, "15.0");
-    EXPECT_EQ(a.prezzo_unitario, "15.0");
-    EXPECT_EQ(a.sconto, "0");
-    EXPECT_EQ(a.costo_medio, "11");
+    EXPECT_EQ(a.quantita.Valore(), 1);
+    EXPECT_EQ(a.prezzo_base.Valore(), 15.0);
+    EXPECT_EQ(a.prezzo_unitario.Valore(), 15.0);
+    EXPECT_EQ(a.sconto.Valore(), 0);
+    EXPECT_EQ(a.costo_medio.Valore(), 11);
     EXPECT_EQ(a.ricarico, "100");
     EXPECT_EQ(a.margine, "50");
-    EXPECT_EQ(a.prezzo_listino2, "18.0");
+    EXPECT_EQ(a.prezzo_listino2.Valore(), 18.0);
     EXPECT_EQ(a.stato, RIGA_NUOVA);
     const RigaFornitura& b = e->GetRighe()[1];
-    EXPECT_EQ(b.costo_medio, "12.875");
+    EXPECT_EQ(b.costo_medio.Valore(), 12.875);
     EXPECT_EQ(b.ricarico, "44");
-    EXPECT_EQ(b.iva_perc, "21");
+    EXPECT_EQ(b.iva_perc.Valore(), 21);
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "29.00");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
 }
@@ -220,7 +220,7 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
     EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[0].margine), 44.0 * 100 / 144);
     EXPECT_EQ(e->GetRighe()[0].ricarico, "44");
     EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_MARGINE), "30.5556");
-    EXPECT_EQ(e->GetRighe()[0].costo_medio, "12.875");
+    EXPECT_EQ(e->GetRighe()[0].costo_medio.Valore(), 12.875);
 
     // Products the warehouse does not know, a new row typed cell by cell.
     auto RigaDigitata = [&](std::initializer_list<std::pair<int, const char*>> celle) {
@@ -241,7 +241,7 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
                   {E::COL_PREZZO_UNITARIO, "7"},
                   {E::COL_MARGINE, "10"}});
     EXPECT_EQ(Cella(e, 2, E::COL_RICARICO), "11.1111");
-    EXPECT_EQ(Cella(e, 2, E::COL_LISTINO), "7.77777777777778");
+    EXPECT_EQ(Cella(e, 2, E::COL_LISTINO), "7.777777777777779");
 
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
@@ -544,9 +544,9 @@ TEST_F(crvPanelOperazioniFornitureTest, CodiceOCodiceABarrePortanoListiniEPrezzo
         EXPECT_EQ(Cella(e, 0, E::COL_CODICE), c.codice);
         EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_BASE), "8.0000");
         EXPECT_EQ(Cella(e, 0, E::COL_PREZZO_UNITARIO), "8.0000");
-        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20.0");
-        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18.0");
-        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO3), "16.0");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "20");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO2), "18");
+        EXPECT_EQ(Cella(e, 0, E::COL_LISTINO3), "16");
         EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "279.31");
         EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "73.6364");
         Premi(e, E::ID_SALVA);

@@ -76,7 +76,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, DallaHomeAllaStampaPassandoPerIlFo
     Cella(0, CODICE, "VT10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
     EXPECT_EQ(C(0, PREZZO), "2.5000");
-    EXPECT_EQ(C(0, IVA), "22.0");
+    EXPECT_EQ(C(0, IVA), "22");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
     // No stock warning in an order.
     Cella(0, QTA, "10");
@@ -163,9 +163,9 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     RigaOrdineFornitore r;
     r.codice = "A";
     r.descrizione = "Articolo";
-    r.quantita = "2";
-    r.prezzo_unitario = "50";
-    r.iva_perc = "22";
+    r.quantita = 2;
+    r.prezzo_unitario = 50;
+    r.iva_perc = 22;
     r.stato = RIGA_NUOVA;
     long long id = OrdineSalvato(1, 2024, f, "2024-02-03", {r});
 
@@ -184,7 +184,7 @@ TEST_F(crvPanelOperazioniOrdiniFornitoriTest, SpeseDiSpedizioneSiDigitanoContano
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica ordine");
     EXPECT_EQ(e->m_testoData->GetValue(), "03/02/2024");
-    EXPECT_EQ(e->GetRighe()[0].totale, "100");
+    EXPECT_EQ(e->GetRighe()[0].totale.Valore(), 100);
     // Not stored: a stored order shows the field empty and totals without it.
     EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "122.00");

@@ -160,8 +160,8 @@ TEST_F(crvPanelOperazioniUsciteTest, CaricataModificataERigaDiKit) {
     long long vite = Prodotto("V", "Vite", "", 100);
     Componente(kit, vite, 4.0);
     RigaUscita r = RigaU("KIT", "Kit", "2", "10");
-    r.sconto = "10";
-    r.sconto2 = "50";
+    r.sconto = 10;
+    r.sconto2 = 50;
     long long id = UscitaSalvata(1, 2024, f, {r});
     ASSERT_EQ(Giacenza(vite), 92);
     ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_uscite VALUES(NULL,?,'2024-03-07','RB',9,0,'')",
@@ -171,7 +171,7 @@ TEST_F(crvPanelOperazioniUsciteTest, CaricataModificataERigaDiKit) {
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_EQ(e->m_titolo->GetLabel(), "Modifica uscita");
     EXPECT_EQ(e->m_testoData->GetValue(), "07/03/2024");
-    EXPECT_EQ(e->GetRighe()[0].totale, "9.0000");
+    EXPECT_EQ(e->GetRighe()[0].totale.Valore(), 9.0000);
     ASSERT_EQ(e->m_grigliaPagamenti->GetNumberRows(), 1);
     EXPECT_EQ(e->m_grigliaPagamenti->GetCellValue(0, P_DATA), "07/03/2024");
     EXPECT_TRUE(e->m_checkScaricato->GetValue());
@@ -308,14 +308,14 @@ TEST_F(crvPanelOperazioniUsciteTest, RigaDaTabAl20ECodiciSenzaBadareAlleMaiuscol
     ASSERT_TRUE(e);
     Premi(e->m_pulsanteNuovaRiga);
     EXPECT_EQ(C(0, IVA), "22");
-    EXPECT_EQ(e->GetRighe()[0].colli, "1");
+    EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 1);
     Righe()->SetGridCursor(0, IVATO);
     crvTest::PremiTasto(Righe(), WXK_TAB);
     crvTest::SvuotaEventi();
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     EXPECT_EQ(C(1, IVA), "20");
-    EXPECT_EQ(e->GetRighe()[1].iva_perc, "20");
-    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    EXPECT_EQ(e->GetRighe()[1].iva_perc.Valore(), 20);
+    EXPECT_EQ(e->GetRighe()[1].colli.Valore(), 0);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
     EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
 

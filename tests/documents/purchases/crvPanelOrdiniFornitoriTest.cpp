@@ -54,7 +54,7 @@ TEST_F(crvPanelOrdiniFornitoriTest, EliminaLOrdineConLeSueRighe) {
     long long f = Fornitore("Bianchi");
     RigaOrdineFornitore r;
     r.codice = "A";
-    r.quantita = "1";
+    r.quantita = 1;
     r.stato = RIGA_NUOVA;
     long long id = OrdineSalvato(1, 2016, f, "2016-01-02", {r, r});
     OrdineSalvato(2, 2016, f, "2016-01-01", {r});

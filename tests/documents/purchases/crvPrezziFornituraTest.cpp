@@ -129,7 +129,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
         const double ricarico = (c.listino - n) * 100 / n;
         EXPECT_EQ(Cella(e, r, E::COL_RICARICO), crvNumeri::FormattaPercentuale(ricarico))
             << c.codice;
-        EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[i].prezzo_listino), c.listino) << c.codice;
+        EXPECT_EQ(e->GetRighe()[i].prezzo_listino.Valore(), c.listino) << c.codice;
         EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), ricarico,
                     std::fabs(ricarico) * 1e-14)
             << c.codice;
@@ -172,7 +172,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "P315"));
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_IVA, "22");
     EXPECT_EQ(Cella(e, 0, E::COL_LISTINO), "0.315");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "0.315");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino.Valore(), 0.315);
     Premi(e, E::ID_SALVA);
     ASSERT_EQ(Editore(), nullptr);
     EXPECT_EQ(DiProdotto("prezzo_listino", scelto), 0.315);
@@ -181,9 +181,8 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
     // A markup typed over the one shown does move the price.
     e = NuovaFornitura();
     RigaDigitata(e, {{E::COL_CODICE, "A450"}, {E::COL_RICARICO, "1000"}});
-    EXPECT_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
-              crvNumeri::LeggiReale(crvNumeri::FormattaG(
-                  1100 * crvNumeri::LeggiReale(e->GetRighe()[0].costo_medio) / 100)));
+    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(Cella(e, 0, E::COL_LISTINO)),
+                     1100 * e->GetRighe()[0].costo_medio.Valore() / 100);
 }
 
 // Stock held before the supply counts once at its cost: a stored row removed keeps
@@ -211,7 +210,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     ASSERT_EQ(e->GetRighe().GetCount(), 0u);
     // The pick: one unit at the purchase price 7 over those 10 at 5.
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "V10"));
-    EXPECT_EQ(e->GetRighe()[0].costo_medio, crvNumeri::FormattaG((10 * 5.0 + 7) / 11));
+    EXPECT_DOUBLE_EQ(e->GetRighe()[0].costo_medio.Valore(), (10 * 5.0 + 7) / 11);
     // Ten at 7 typed into the picked row: 20 in stock at 6.
     crvTest::DigitaInCella(e->m_grigliaRighe, 0, E::COL_QUANTITA, "10");
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "6.0000");
@@ -228,7 +227,7 @@ TEST_F(crvPrezziFornituraTest, CostoMedioDellaGiacenzaTenutaPrima) {
     e = NuovaFornitura();
     Intestazione(e, "2");
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "CV"));
-    EXPECT_EQ(e->GetRighe()[0].costo_medio, "0.4");
+    EXPECT_EQ(e->GetRighe()[0].costo_medio.Valore(), 0.4);
     RigaDigitata(
         e, {{E::COL_CODICE, "CV"}, {E::COL_QUANTITA, "100"}, {E::COL_PREZZO_UNITARIO, "0,40"}});
     EXPECT_EQ(Cella(e, 1, E::COL_COSTO_MEDIO), "0.4000");
@@ -457,7 +456,7 @@ TEST_F(crvPrezziFornituraTest, UnLottoNulloEIlLottoVuoto) {
     E* e = NuovaFornitura();
     Intestazione(e);
     ASSERT_NO_FATAL_FAILURE(ScegliDalMagazzino(e, "N1"));
-    EXPECT_EQ(e->GetRighe()[0].costo_medio, "11");
+    EXPECT_EQ(e->GetRighe()[0].costo_medio.Valore(), 11);
     EXPECT_EQ(Cella(e, 0, E::COL_COSTO_MEDIO), "11.0000");
     EXPECT_EQ(Cella(e, 0, E::COL_RICARICO), "100");
     EXPECT_EQ(Cella(e, 0, E::COL_MARGINE), "50");

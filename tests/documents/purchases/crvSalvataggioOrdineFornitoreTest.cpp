@@ -18,9 +18,9 @@ protected:
         RigaOrdineFornitore r;
         r.codice = codice;
         r.descrizione = "Prodotto " + codice;
-        r.quantita = quantita;
-        r.iva_perc = "22";
-        r.prezzo_unitario = "1.5";
+        r.quantita = crvNumero::Digitato(quantita);
+        r.iva_perc = 22;
+        r.prezzo_unitario = 1.5;
         r.data_consegna = "30/06/2024";
         r.stato = RIGA_NUOVA;
         return r;
@@ -55,7 +55,7 @@ TEST_F(crvSalvataggioOrdineFornitoreTest, NuovoEModificatoSenzaMuovereIlMagazzin
                     return true;
                 });
     ASSERT_EQ(c.GetCount(), 2u);
-    c[0].quantita = "7";
+    c[0].quantita = 7;
     c[0].stato = RIGA_MODIFICATA;
     c.Elimina(1);
     c.Add(RigaO("C", "1"));

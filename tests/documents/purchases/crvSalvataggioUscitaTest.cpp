@@ -30,8 +30,8 @@ protected:
         RigaPagamentoUscita p;
         p.data = data;
         p.modalita = "Bonifico";
-        p.importo = importo;
-        p.importo_saldato = importo;
+        p.importo = crvNumero::Digitato(importo);
+        p.importo_saldato = crvNumero::Digitato(importo);
         p.stato = RIGA_NUOVA;
         return p;
     }
@@ -89,7 +89,7 @@ TEST_F(crvSalvataggioUscitaTest, RigheCambiateRestituisconoIlVecchioProdotto) {
 
     arrayRigheUscite c = Caricate(id);
     ASSERT_EQ(c.GetCount(), 3u);
-    c[0].quantita = "3"; // 5 -> 3: two come back
+    c[0].quantita = 3; // 5 -> 3: two come back
     c[0].stato = RIGA_MODIFICATA;
     RigaUscita ora = RigaU("A", "Prodotto A", "2"); // row 1 turns from B into A
     ora.id = c[1].id;
@@ -123,7 +123,7 @@ TEST_F(crvSalvataggioUscitaTest, UnKitMuoveIComponentiPerLaQuantitaDiOgnuno) {
     // 3 -> 5 kits: two more of each; then the row becomes a screw: the kits give
     // their components back and the screws leave by the full quantity.
     arrayRigheUscite c = Caricate(id);
-    c[0].quantita = "5";
+    c[0].quantita = 5;
     c[0].stato = RIGA_MODIFICATA;
     ASSERT_TRUE(crvSalvataggioUscita::Salva(Db(), testata, id, c, {}));
     EXPECT_EQ(Giacenza(vite), 80);
@@ -199,7 +199,7 @@ TEST_F(crvSalvataggioUscitaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNume
         testata.colli = c.testo;
         arrayRigheUscite righe;
         RigaUscita r = RigaU("", "x", c.testo);
-        r.prezzo_unitario = r.sconto = r.iva_perc = c.testo;
+        r.prezzo_unitario = r.sconto = r.iva_perc = crvNumero::Digitato(c.testo);
         righe.Add(r);
         arrayRighePagamentiUscite pagamenti;
         pagamenti.Add(Pagamento("1/1/2024", c.testo));

@@ -1,4 +1,5 @@
 #include "documents/sales/crvComandiCassa.h"
+#include "controls/crvNumeri.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -6,13 +7,13 @@ RigaScontrino Riga(const wxString& quantita, const wxString& prezzo, const wxStr
                    const wxString& descrizione, const wxString& sconto2 = "0",
                    const wxString& totale = "0") {
     RigaScontrino r;
-    r.quantita = quantita;
-    r.prezzo_unitario = prezzo;
-    r.sconto1 = sconto1;
-    r.sconto2 = sconto2;
-    r.sconto3 = sconto2;
+    r.quantita = crvNumero::Digitato(quantita);
+    r.prezzo_unitario = crvNumero::Digitato(prezzo);
+    r.sconto1 = crvNumero::Digitato(sconto1);
+    r.sconto2 = crvNumero::Digitato(sconto2);
+    r.sconto3 = crvNumero::Digitato(sconto2);
     r.descrizione = descrizione;
-    r.totale = totale;
+    r.totale = crvNumero::Digitato(totale);
     return r;
 }
 } // namespace
@@ -77,7 +78,8 @@ TEST(crvComandiCassaTest, PrezzoNettoInCentesimi) {
         {"-12.5", "0", "0", "-12.5", "KR-1250R1"}, {"12,50", "", "", "12.5", "KR1250R1"},
     };
     for (const Caso& c : casi) {
-        std::string linea = crvComandiCassa::RigaArticolo(c.prezzo, c.sconto1, "X");
+        std::string linea = crvComandiCassa::RigaArticolo(crvNumeri::LeggiReale(c.prezzo),
+                                                          crvNumeri::LeggiReale(c.sconto1), "X");
         EXPECT_EQ(linea.substr(0, std::string(c.inizio).size()), c.inizio) << c.prezzo;
         // sconto2 and sconto3 never change the price sent.
         EXPECT_EQ(crvComandiCassa::Righe(
@@ -87,19 +89,19 @@ TEST(crvComandiCassaTest, PrezzoNettoInCentesimi) {
 }
 
 TEST(crvComandiCassaTest, DescrizioneQuindiciCaratteriInAscii) {
-    EXPECT_EQ(crvComandiCassa::RigaArticolo("2.5", "0", "PENNA A SFERA BLU"),
+    EXPECT_EQ(crvComandiCassa::RigaArticolo(2.5, 0, "PENNA A SFERA BLU"),
               std::string("KR250R1PENNA A SFERA B\r\n"));
-    EXPECT_EQ(crvComandiCassa::RigaArticolo("1", "0", "ABC"), std::string("KR100R1ABC\r\n"));
+    EXPECT_EQ(crvComandiCassa::RigaArticolo(1, 0, "ABC"), std::string("KR100R1ABC\r\n"));
     // Cut after 15 characters, then one byte each: the register reads 7-bit text.
-    EXPECT_EQ(crvComandiCassa::RigaArticolo("1", "0", L"Caffè decaffeinàto forte"),
+    EXPECT_EQ(crvComandiCassa::RigaArticolo(1, 0, L"Caffè decaffeinàto forte"),
               std::string("KR100R1Caffe decaffein\r\n"));
     EXPECT_EQ(crvComandiCassa::Ascii(L"€ Città"), std::string("? Citta"));
 }
 
 TEST(crvComandiCassaTest, RigaAImportoTagliaEConverteLaDescrizione) {
-    EXPECT_EQ(crvComandiCassa::RigaImporto("2.19", "Cavo elettrico rosso"),
+    EXPECT_EQ(crvComandiCassa::RigaImporto(2.19, "Cavo elettrico rosso"),
               std::string("KR219R1Cavo elettrico \r\n"));
-    EXPECT_EQ(crvComandiCassa::RigaImporto("-0.5", L"Caffè decaffeinàto forte"),
+    EXPECT_EQ(crvComandiCassa::RigaImporto(-0.5, L"Caffè decaffeinàto forte"),
               std::string("KR-050R1Caffe decaffein\r\n"));
 }
 

@@ -1,5 +1,6 @@
 // An invoice whose taxable amount and row VAT land on half a cent: the editor's totals,
 // the printed page and the stored totals all take the half cent up.
+#include "controls/crvNumeri.h"
 #include "documents/sales/crvTestFatture.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
@@ -25,7 +26,8 @@ TEST_F(crvTestFatture, IMezziCentesimiDiUnaFatturaVannoInSu) {
         crvTest::CambiaCella(e->m_grigliaRighe, r, QTA, "1");
         crvTest::CambiaCella(e->m_grigliaRighe, r, IVA, "22");
         crvTest::CambiaCella(e->m_grigliaRighe, r, PREZZO, prezzo);
-        EXPECT_EQ(e->GetRighe()[r].totale, prezzo); // the row keeps its digits
+        EXPECT_EQ(e->GetRighe()[r].totale.Valore(),
+                  crvNumeri::LeggiReale(prezzo)); // the row keeps its digits
     }
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "15.43");

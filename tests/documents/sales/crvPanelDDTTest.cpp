@@ -182,7 +182,7 @@ TEST_F(crvPanelDDTTest, FatturaDaUnDDT) {
     DDTSalvato(5, 2014, c, "12/03/2014", {Riga("A1", "Vite", "2", "10"), [] {
                                               RigaDDT r =
                                                   Riga("B'1", "Dado d'acciaio", "1", "5", "L1");
-                                              r.iva_perc = "10";
+                                              r.iva_perc = 10;
                                               r.seriale_inizio = "S1";
                                               return r;
                                           }()});
@@ -251,7 +251,7 @@ TEST_F(crvPanelDDTTest, FatturaDaUnDDT) {
 TEST_F(crvPanelDDTTest, ITotaliSonoQuelliDellEditoreDelDocumento) {
     long long c = Cliente("Rossi");
     RigaDDT piccola = Riga("C1", "Rondella", "1", "0.02");
-    piccola.iva_perc = "20";
+    piccola.iva_perc = 20;
     DDTSalvato(5, 2014, c, "12/03/2014",
                {Riga("A1", "Vite", "1", "29.75"), piccola, piccola, piccola});
     struct Caso {

@@ -180,9 +180,9 @@ TEST_F(crvPanelNoteVenditaTest, NuovaNotaControlliESalvataggio) {
     RigaNotaVendita r;
     r.codice = "P1";
     r.descrizione = "Penna";
-    r.quantita = "2";
-    r.prezzo_unitario = "3.5";
-    r.totale = "7";
+    r.quantita = 2;
+    r.prezzo_unitario = 3.5;
+    r.totale = 7;
     r.stato = RIGA_NUOVA;
     Nota()->InserisciRiga(r);
     Nota()->m_testoSpeseSpedizione->SetValue("");
@@ -232,8 +232,8 @@ TEST_F(crvPanelNoteVenditaTest, ModificaVisualizzaERighe) {
     Premi(Nota()->m_pulsanteEliminaRiga);
     EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "12.00");
     RigaNotaVendita r = Nota()->GetRighe()[0];
-    r.quantita = "5";
-    r.totale = "17.5";
+    r.quantita = 5;
+    r.totale = 17.5;
     r.stato = RIGA_MODIFICATA;
     Nota()->SostituisciRiga(0, r);
     // The number of another year is taken there: refused.
@@ -362,7 +362,7 @@ TEST_F(crvPanelNoteVenditaTest, RigheDalDialogoNuovaNota) {
     ASSERT_EQ(Nota()->GetRighe().GetCount(), 1u);
     EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_NUOVA);
     EXPECT_EQ(Nota()->GetRighe()[0].id, "");
-    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "0.5");
+    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario.Valore(), 0.5);
     EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"P1|Penna|4|0.50|2.00|A1|A4"}));
     EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetTotale()), "2.00");
     EXPECT_TRUE(Nota()->m_pulsanteModificaRiga->IsEnabled());
@@ -432,7 +432,7 @@ TEST_F(crvPanelNoteVenditaTest, IMezziCentesimiVannoInSu) {
     }
     EXPECT_EQ(RigheGriglia(Nota()), (std::vector<wxString>{"|Montaggio|1|70.13|70.13||"}));
     // The price went in to the cent, as the note stores it.
-    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario, "70.13");
+    EXPECT_EQ(Nota()->GetRighe()[0].prezzo_unitario.Valore(), 70.13);
     for (int colonna : {3, 4})
         EXPECT_EQ(crvTest::TestoDisegnato(Nota()->m_griglia, 0, colonna, Cartella()), "70.13");
     EXPECT_EQ(crvNumeri::Formatta2f(Nota()->GetImponibile()), "70.13");
@@ -475,7 +475,7 @@ TEST_F(crvPanelNoteVenditaTest, ModificaRigaSalvataECasiDelDialogo) {
         Premi(Nota()->m_pulsanteModificaRiga);
     }
     EXPECT_EQ(Nota()->GetRighe()[0].stato, RIGA_INVARIATA);
-    EXPECT_EQ(Nota()->GetRighe()[0].quantita, "2.0");
+    EXPECT_EQ(Nota()->GetRighe()[0].quantita.Valore(), 2.0);
 
     // An unknown code says so and changes nothing; a code two products share asks
     // which one. An emptied code and description are refused and the dialog stays.

@@ -100,12 +100,12 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
     long long c = Cliente("Bianchi & C.");
     Prodotto("A1", "Vite", "L1", 100, 10);
     RigaDDT a = Riga("A1", "Vite", "3", "2.5", "L1");
-    a.colli = "4";
+    a.colli = 4;
     a.riferimento = "ord. 7";
     a.seriale_inizio = "S1";
     a.seriale_fine = "S9";
     RigaDDT b = Riga("B2", "Dado", "1000000", "1.5");
-    b.iva_perc = "10";
+    b.iva_perc = 10;
     long long id = DDTSalvato(5, 2014, c, "15/03/2014", {a, b}, "no");
     ASSERT_TRUE(Db().Esegui("UPDATE ddt SET testo_aggiuntivo='Fragile',spese_spedizione=7.5,"
                             "modalita_pagamento='Bonifico',totale_colli=99,data_pagamento='3/4/"
@@ -138,12 +138,12 @@ TEST_F(crvPanelOperazioniDDTTest, CaricaTestataERigheComeSalvate) {
     EXPECT_EQ(e->GetColli(), "5");
     ASSERT_EQ(e->GetRighe().GetCount(), 2u);
     const RigaDDT& r0 = e->GetRighe()[0];
-    EXPECT_EQ(r0.totale, "7.5");
+    EXPECT_EQ(r0.totale.Valore(), 7.5);
     EXPECT_EQ(r0.lotto, "L1");
     EXPECT_EQ(r0.riferimento, "ord. 7");
     EXPECT_EQ(r0.seriale_inizio, "S1");
     EXPECT_EQ(r0.stato, RIGA_INVARIATA);
-    EXPECT_EQ(e->GetRighe()[1].totale, "1500000");
+    EXPECT_EQ(e->GetRighe()[1].totale.Valore(), 1500000);
     EXPECT_EQ(C(0, CODICE), "A1");
     EXPECT_EQ(C(0, UM), "pz");
     EXPECT_EQ(C(0, PREZZO), "2.5000");
@@ -299,11 +299,11 @@ TEST_F(crvPanelOperazioniDDTTest, AritmeticaDellaRiga) {
         Cambia(r, k.colonna, k.valore);
         // The row keeps every digit; the cells draw it with their decimals.
         const RigaDDT& riga = e->GetRighe()[r];
-        EXPECT_NEAR(crvNumeri::LeggiReale(riga.quantita), k.q, 1e-9) << k.valore;
-        EXPECT_NEAR(crvNumeri::LeggiReale(riga.prezzo_unitario), k.p, 1e-9) << k.valore;
-        EXPECT_NEAR(crvNumeri::LeggiReale(riga.totale), k.t, 1e-9) << k.valore;
+        EXPECT_NEAR(riga.quantita.Valore(), k.q, 1e-9) << k.valore;
+        EXPECT_NEAR(riga.prezzo_unitario.Valore(), k.p, 1e-9) << k.valore;
+        EXPECT_NEAR(riga.totale.Valore(), k.t, 1e-9) << k.valore;
         EXPECT_NEAR(N(r, IVATO), k.ti, 1e-4) << k.valore;
-        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[r].totale), k.t, 1e-9) << k.valore;
+        EXPECT_NEAR(e->GetRighe()[r].totale.Valore(), k.t, 1e-9) << k.valore;
     }
 }
 
@@ -332,8 +332,8 @@ TEST_F(crvPanelOperazioniDDTTest, CelleVuoteEDivisioneNonCalcolabile) {
 TEST_F(crvPanelOperazioniDDTTest, LaModificaDiUnaCellaTieneIlRestoDellaRiga) {
     long long c = Cliente("Rossi");
     RigaDDT a = Riga("A1", "Vite", "3", "2", "L1");
-    a.colli = "4";
-    a.peso_lordo = "2.5";
+    a.colli = 4;
+    a.peso_lordo = 2.5;
     a.riferimento = "rif";
     a.seriale_inizio = "S1";
     long long id = DDTSalvato(1, 2014, c, "01/02/2014", {a});
@@ -342,11 +342,11 @@ TEST_F(crvPanelOperazioniDDTTest, LaModificaDiUnaCellaTieneIlRestoDellaRiga) {
     Cambia(0, QTA, "5");
     const RigaDDT& r = e->GetRighe()[0];
     EXPECT_EQ(r.stato, RIGA_MODIFICATA);
-    EXPECT_EQ(r.quantita, "5");
-    EXPECT_EQ(r.totale, "10");
+    EXPECT_EQ(r.quantita.Valore(), 5);
+    EXPECT_EQ(r.totale.Valore(), 10);
     EXPECT_EQ(r.lotto, "L1");
-    EXPECT_EQ(r.colli, "4");
-    EXPECT_EQ(r.peso_lordo, "2.5");
+    EXPECT_EQ(r.colli.Valore(), 4);
+    EXPECT_EQ(r.peso_lordo.Valore(), 2.5);
     EXPECT_EQ(r.riferimento, "rif");
     EXPECT_EQ(r.seriale_inizio, "S1");
     EXPECT_EQ(e->GetColli(), "4");
@@ -357,15 +357,15 @@ TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
     crvPanelOperazioniDDT* e = NuovoDDT();
     Premi(e, NUOVA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
-    EXPECT_EQ(e->GetRighe()[0].colli, "1");
-    EXPECT_EQ(e->GetRighe()[0].iva_perc, "20");
+    EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 1);
+    EXPECT_EQ(e->GetRighe()[0].iva_perc.Valore(), 20);
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_NUOVA);
     EXPECT_EQ(C(0, IVA), "20");
     // Tab at the end of the last row adds a row with no package.
     Righe()->SetGridCursor(0, IVATO);
     crvTest::PremiTasto(Righe(), WXK_TAB);
     ASSERT_EQ(e->GetRighe().GetCount(), 2u);
-    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    EXPECT_EQ(e->GetRighe()[1].colli.Valore(), 0);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
     EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
     Cambia(0, PREZZO, "3");
@@ -382,7 +382,7 @@ TEST_F(crvPanelOperazioniDDTTest, NuovaRigaTabEliminaRiga) {
     crvTestDialoghi::Get().Rispondi(wxID_YES);
     Premi(e, ELIMINA_RIGA);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
-    EXPECT_EQ(e->GetRighe()[0].colli, "0");
+    EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 0);
     EXPECT_EQ(crvNumeri::Formatta2f(e->GetImponibile()), "0.00");
     EXPECT_EQ(e->GetColli(), "0");
     crvTestDialoghi::Get().Rispondi(wxID_YES);
@@ -475,9 +475,9 @@ TEST_F(crvPanelOperazioniDDTTest, RicercaMagazzinoEDoppioClick) {
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
     const RigaDDT& r = e->GetRighe()[0];
     EXPECT_EQ(r.codice, "A1");
-    EXPECT_EQ(r.quantita, "1");
-    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(r.iva_perc), 10);
-    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(r.prezzo_unitario), 12.5);
+    EXPECT_EQ(r.quantita.Valore(), 1);
+    EXPECT_DOUBLE_EQ(r.iva_perc.Valore(), 10);
+    EXPECT_DOUBLE_EQ(r.prezzo_unitario.Valore(), 12.5);
     EXPECT_EQ(r.totale, r.prezzo_unitario);
     EXPECT_EQ(r.lotto, "L7");
     EXPECT_EQ(r.stato, RIGA_NUOVA);
@@ -792,13 +792,13 @@ TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) 
     Prodotto("A1", "Vite", "L1", 10, 4);
     RigaDDT a = Riga("A1", "Vite", "3", "2.5", "L1");
     a.unita_misura = "kg";
-    a.iva_perc = "10";
+    a.iva_perc = 10;
     a.seriale_inizio = "S1";
     a.seriale_fine = "S9";
-    a.peso_lordo = "1.5";
-    a.tara = "0.25";
-    a.peso_netto = "1.25";
-    a.colli = "4";
+    a.peso_lordo = 1.5;
+    a.tara = 0.25;
+    a.peso_netto = 1.25;
+    a.colli = 4;
     a.riferimento = "ord. 7";
     long long id = DDTSalvato(1, 2014, c, "01/02/2014", {a});
     const wxString colonne =

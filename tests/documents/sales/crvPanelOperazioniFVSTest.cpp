@@ -122,7 +122,7 @@ TEST_F(crvPanelOperazioniFVSTest, RigheDaCodiceConLIvaDelProdottoEDalMagazzinoCo
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     EXPECT_EQ(Righe()->GetCellValue(1, IVA), "22");
-    EXPECT_EQ(e->GetRighe()[1].iva_perc, "22");
+    EXPECT_EQ(e->GetRighe()[1].iva_perc.Valore(), 22);
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "12.50");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "15.05");
 }
@@ -147,7 +147,7 @@ TEST_F(crvPanelOperazioniFVSTest, LIvaSommataSiTieneAQuattroDecimali) {
     crvPanelOperazioniFVS* e = NuovaFVS();
     Premi(e, NUOVA_RIGA);
     Cambia(0, PREZZO, "0.0227");
-    ASSERT_EQ(e->GetRighe()[0].totale, "0.0227");
+    ASSERT_EQ(e->GetRighe()[0].totale.Valore(), 0.0227);
     EXPECT_EQ(e->m_etichettaIva->GetLabel(), "0.01");
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "0.03");
 }
@@ -157,7 +157,7 @@ TEST_F(crvPanelOperazioniFVSTest, CaricataEVistaSenzaModificare) {
     long long c = Cliente("Rossi");
     long long p = Prodotto("A", "Prodotto A", "", 10);
     RigaFattura r = Riga("A", "Prodotto A", "2", "50");
-    r.sconto = "10";
+    r.sconto = 10;
     long long id = FVSSalvata(3, anno, c, {r});
     ASSERT_TRUE(Db().Esegui("UPDATE fvs SET riferimento='Ord. 5', data_pagamento=? WHERE id=?",
                             {wxString::Format("%d-04-30", anno), id}));
@@ -170,7 +170,7 @@ TEST_F(crvPanelOperazioniFVSTest, CaricataEVistaSenzaModificare) {
     EXPECT_EQ(e->m_testoRiferimento->GetValue(), "Ord. 5");
     EXPECT_EQ(e->m_testoDataPagamento->GetValue(), wxString::Format("30/04/%d", anno));
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
-    EXPECT_EQ(e->GetRighe()[0].totale, "90.0000");
+    EXPECT_EQ(e->GetRighe()[0].totale.Valore(), 90.0000);
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_FALSE(e->m_testoNumero->IsEditable());
     EXPECT_FALSE(e->m_testoDataPagamento->IsEditable());

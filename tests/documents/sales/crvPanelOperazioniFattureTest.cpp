@@ -88,7 +88,7 @@ TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
     Premi(e, NUOVA_RIGA);
     ASSERT_EQ(Righe()->GetNumberRows(), 1);
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
-    EXPECT_EQ(e->GetRighe()[0].colli, "1");
+    EXPECT_EQ(e->GetRighe()[0].colli.Valore(), 1);
     Cambia(0, QTA, "2");
     Cambia(0, PREZZO, "10");
     Cambia(0, SC1, "10");
@@ -106,10 +106,10 @@ TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
     EXPECT_EQ(C(1, TOT), "100.0000");
     EXPECT_EQ(C(1, PREZZO), "100.0000");
     Cambia(1, PREZZO, "1234.5678");
-    EXPECT_EQ(e->GetRighe()[1].prezzo_unitario, "1234.5678"); // no digit rounded away
+    EXPECT_EQ(e->GetRighe()[1].prezzo_unitario.Valore(), 1234.5678); // no digit rounded away
     Cambia(1, QTA, "1000");
     EXPECT_EQ(C(1, TOT), "1234567.8000");
-    EXPECT_EQ(e->GetRighe()[1].totale, "1234567.8");
+    EXPECT_EQ(e->GetRighe()[1].totale.Valore(), 1234567.8);
 
     // Division by zero leaves the cell it would compute as it was.
     Premi(e, NUOVA_RIGA);
@@ -161,7 +161,7 @@ TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
     const RigaFattura& r = e->GetRighe()[0];
     EXPECT_EQ(r.lotto, "L7"); // the row keeps the product's batch
     EXPECT_EQ(r.codice, "V10");
-    EXPECT_EQ(r.prezzo_listino, "2.50");
+    EXPECT_EQ(r.prezzo_listino.Valore(), 2.5);
 
     Cambia(0, QTA, "5"); // as much as there is: no warning
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
@@ -184,7 +184,7 @@ TEST_F(crvPanelOperazioniFattureTest, CodiceCercatoGiacenzaETastoTab) {
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
     EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
-    EXPECT_EQ(e->GetRighe()[1].colli, "0");
+    EXPECT_EQ(e->GetRighe()[1].colli.Valore(), 0);
     Righe()->SetGridCursor(0, IVATO);
     crvTest::PremiTasto(Righe(), WXK_TAB, wxMOD_SHIFT);
     EXPECT_EQ(Righe()->GetNumberRows(), 2);
@@ -424,8 +424,8 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     long long c = Cliente("Rossi");
     long long p = Prodotto("A", "Prodotto A", "L1", 100, 10);
     RigaFattura r = Riga("A", "Prodotto A", "2", "10", "L1");
-    r.sconto = "10";
-    r.sconto2 = "5";
+    r.sconto = 10;
+    r.sconto2 = 5;
     long long id = FatturaSalvata(3, 2015, c, {r, Riga("", "Libera", "1", "5")});
     ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito=1, data_pagamento='2015-04-01'"));
     ASSERT_TRUE(Db().Esegui("INSERT INTO pagamenti_fatture VALUES(NULL,?,'2015-03-07','Banca',10,"
@@ -462,7 +462,7 @@ TEST_F(crvPanelOperazioniFattureTest, CaricaModificaEVisualizza) {
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_INVARIATA);
     // The first row is shown as the invoice opens; this invoice is the customer's latest.
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "10.00");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "10.00");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo.Valore(), 10.0);
     Cambia(0, QTA, "5");
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_MODIFICATA);
     EXPECT_EQ(e->GetRighe()[0].lotto, "L1");
@@ -506,7 +506,7 @@ TEST_F(crvPanelOperazioniFattureTest, RicercaMagazzinoEDoppioClic) {
     EXPECT_EQ(C(0, PREZZO), "1.5000");
     const RigaFattura& r = e->GetRighe()[0];
     EXPECT_EQ(r.lotto, "L3");
-    EXPECT_EQ(r.colli, "1");
+    EXPECT_EQ(r.colli.Valore(), 1);
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.83");
 
     long long c = Cliente("Rossi");
@@ -550,9 +550,9 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     Premi(e, NUOVA_RIGA);
     Cambia(1, CODICE, "B");
     // A row typed in has its information at once.
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "0.00"); // no customer yet
-    EXPECT_EQ(e->GetRighe()[0].prezzo_listino, "8.00");
-    EXPECT_EQ(e->GetRighe()[1].prezzo_listino, "4.00");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo.Valore(), 0); // no customer yet
+    EXPECT_EQ(e->GetRighe()[0].prezzo_listino.Valore(), 8.0);
+    EXPECT_EQ(e->GetRighe()[1].prezzo_listino.Valore(), 4.0);
 
     // The latest invoice's price counts.
     SceltoCliente(rossi, "Rossi");
@@ -566,12 +566,12 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziPerClienteERiga) {
     SceltoCliente(bianchi, "Bianchi");
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.50");
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.00");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "7.25"); // not read since
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo.Valore(), 7.25); // not read since
     crvTest::ClickCella(Righe(), 0, DESCR);
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "9.00");
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "8.00");
     EXPECT_EQ(e->m_etichettaAcquisto->GetLabel(), "4.00");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo, "9.00");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_ultimo.Valore(), 9.0);
     crvTest::ClickCella(Righe(), 1, DESCR);
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "4.00");
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "3.50");
@@ -650,8 +650,8 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostra
     EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), "0.50");
     EXPECT_EQ(e->m_etichettaListino1->GetLabel(), "100.00");
     for (size_t i = 1; i < 30; ++i) {
-        EXPECT_EQ(e->GetRighe()[i].prezzo_ultimo, "") << i;
-        EXPECT_EQ(e->GetRighe()[i].prezzo_listino, "") << i;
+        EXPECT_TRUE(e->GetRighe()[i].prezzo_ultimo.Vuoto()) << i;
+        EXPECT_TRUE(e->GetRighe()[i].prezzo_listino.Vuoto()) << i;
     }
 
     struct {
@@ -662,9 +662,10 @@ TEST_F(crvPanelOperazioniFattureTest, InformazioniPrezziLetteSoloPerLaRigaMostra
         Righe()->SetGridCursor(k.riga, DESCR);
         EXPECT_EQ(e->m_etichettaUltimoPrezzo->GetLabel(), k.ultimo) << k.riga;
         EXPECT_EQ(e->m_etichettaListino1->GetLabel(), k.listino) << k.riga;
-        EXPECT_EQ(e->GetRighe()[k.riga].prezzo_ultimo, k.ultimo) << k.riga;
+        EXPECT_EQ(e->GetRighe()[k.riga].prezzo_ultimo.Valore(), crvNumeri::LeggiReale(k.ultimo))
+            << k.riga;
     }
-    EXPECT_EQ(e->GetRighe()[10].prezzo_ultimo, "");
+    EXPECT_TRUE(e->GetRighe()[10].prezzo_ultimo.Vuoto());
     EXPECT_FALSE(m_frame->m_modificato); // looking at rows changes nothing
 }
 

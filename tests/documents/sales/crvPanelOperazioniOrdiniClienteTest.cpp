@@ -67,7 +67,7 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, NuovoOrdineERigheSenzaSconti) {
     Cella(1, CODICE, "VT10");
     EXPECT_EQ(C(1, DESCR), "Vite 10");
     EXPECT_EQ(C(1, BARRE), "BVT10");
-    EXPECT_EQ(C(1, IVA), "22.0");
+    EXPECT_EQ(C(1, IVA), "22");
     EXPECT_EQ(C(1, PREZZO), "2.5000");
     EXPECT_EQ(e->m_magazzino->m_testoFiltroCodice->GetValue(), "VT10");
     Cella(1, QTA, "50");
@@ -93,7 +93,7 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, ProdottoDalMagazzinoAlCostoDAcquisto
     crvTest::SvuotaEventi();
     ASSERT_EQ(Righe()->GetNumberRows(), 1);
     EXPECT_EQ(C(0, CODICE), "BU1");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario, "4.0");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario.Valore(), 4.0);
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "4.00");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
 }
@@ -253,7 +253,7 @@ TEST_F(crvPanelOperazioniOrdiniClienteTest, RicercaMagazzinoConCodiciBarreInColo
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
     EXPECT_EQ(e->GetRighe()[0].codice_barre, "800222");
     EXPECT_EQ(C(0, BARRE), "800222");
-    EXPECT_DOUBLE_EQ(crvNumeri::LeggiReale(e->GetRighe()[0].prezzo_unitario), 3.5);
+    EXPECT_DOUBLE_EQ(e->GetRighe()[0].prezzo_unitario.Valore(), 3.5);
 }
 
 TEST_F(crvPanelOperazioniOrdiniClienteTest, LeCaselleDelListinoValgonoSoloConUnFiltro) {

@@ -77,7 +77,7 @@ TEST_F(crvPanelOperazioniPreventiviTest, ScontiInCascataECalcoliInversi) {
     Cella(0, SC2, "5");
     EXPECT_EQ(C(0, TOT), "171.0000");
     EXPECT_EQ(C(0, IVATO), "208.6200");
-    EXPECT_EQ(Preventivo()->GetRighe()[0].totale, "171");
+    EXPECT_EQ(Preventivo()->GetRighe()[0].totale.Valore(), 171);
     EXPECT_EQ(Preventivo()->GetRighe()[0].stato, RIGA_NUOVA);
     EXPECT_EQ(Preventivo()->m_etichettaImponibile->GetLabel(), "171.00");
     EXPECT_EQ(Preventivo()->m_etichettaIva->GetLabel(), "37.62");
@@ -122,7 +122,7 @@ TEST_F(crvPanelOperazioniPreventiviTest, TotaliIvaNonArrotondataEColli) {
     crvTest::SvuotaEventi();
     ASSERT_EQ(Righe()->GetNumberRows(), 4);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 3);
-    EXPECT_EQ(Preventivo()->GetRighe()[3].colli, "0");
+    EXPECT_EQ(Preventivo()->GetRighe()[3].colli.Valore(), 0);
     EXPECT_EQ(C(3, IVA), "22");
     // Tab in the last column of another row moves to the next row.
     Righe()->SetGridCursor(0, IVATO);
@@ -141,7 +141,7 @@ TEST_F(crvPanelOperazioniPreventiviTest, CodiceCercaIlProdottoEGiacenzaAvvisa) {
     EXPECT_EQ(C(0, CODICE), "VT10");
     EXPECT_EQ(C(0, DESCR), "Vite 10");
     EXPECT_EQ(C(0, UM), "pz");
-    EXPECT_EQ(C(0, IVA), "10.0"); // the text the database gives
+    EXPECT_EQ(C(0, IVA), "10"); // the text the database gives
     EXPECT_EQ(C(0, PREZZO), "2.5000");
     EXPECT_EQ(C(0, IVATO), "2.7500");
     // The row keeps the product's batch, so the stock of that batch is compared.
@@ -185,8 +185,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, ProdottoDalMagazzinoEdEliminazioneRighe
     crvTest::SvuotaEventi();
     ASSERT_EQ(Righe()->GetNumberRows(), 1);
     EXPECT_EQ(C(0, CODICE), "BU1");
-    EXPECT_EQ(C(0, IVA), "4.0");
-    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario, "8.0");
+    EXPECT_EQ(C(0, IVA), "4");
+    EXPECT_EQ(e->GetRighe()[0].prezzo_unitario.Valore(), 8.0);
     EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "8.32");
 
     // No keeps the row but marks the quote as changed; Yes removes it.
@@ -222,8 +222,8 @@ TEST_F(crvPanelOperazioniPreventiviTest, PreventivoCaricatoEVisualizzato) {
     EXPECT_EQ(e->m_testoData->GetValue(), "05/03/2024");
     EXPECT_EQ(e->GetRiferimento(), "Rif");
     ASSERT_EQ(e->GetRighe().GetCount(), 2u);
-    EXPECT_EQ(e->GetRighe()[0].totale, "16.2");
-    EXPECT_EQ(e->GetRighe()[1].totale, "15");
+    EXPECT_EQ(e->GetRighe()[0].totale.Valore(), 16.2);
+    EXPECT_EQ(e->GetRighe()[1].totale.Valore(), 15);
     EXPECT_EQ(e->GetRighe()[0].stato, RIGA_INVARIATA);
     EXPECT_EQ(C(0, PREZZO), "10.0000");
     EXPECT_EQ(e->m_testoColli->GetValue(), "3");
@@ -308,7 +308,7 @@ TEST_F(crvPanelOperazioniPreventiviTest, IValoriCalcolatiRestanoInteri) {
     NuovaRiga();
     Cella(0, QTA, "3");
     Cella(0, TOT, "10");
-    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].prezzo_unitario), 10.0 / 3, 1e-12);
+    EXPECT_NEAR(e->GetRighe()[0].prezzo_unitario.Valore(), 10.0 / 3, 1e-12);
     Cella(0, PREZZO, "12.34567");
-    EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[0].totale), 37.03701, 1e-12);
+    EXPECT_NEAR(e->GetRighe()[0].totale.Valore(), 37.03701, 1e-12);
 }

@@ -1,10 +1,12 @@
 // Receipt rows and their cents: an amount on half a cent is taken up by the grid, the
 // receipt's total, the stored total and the register alike, and a receipt keeps every
 // amount through its reopening.
+#include "controls/crvNumeri.h"
 #include "common/crvModi.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/sales/crvTestScontrini.h"
+#include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include <wx/grid.h>
 #include <wx/stattext.h>
@@ -131,7 +133,7 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
         if (c.sconto)
             crvTest::DigitaInCella(righe, r, C_SCONTO, c.sconto);
         crvTest::DigitaInCella(righe, r, c.colonna, c.testo);
-        EXPECT_EQ(cassa->GetRighe()[r].prezzo_unitario, c.prezzo);
+        EXPECT_EQ(cassa->GetRighe()[r].prezzo_unitario.Valore(), crvNumeri::LeggiReale(c.prezzo));
         EXPECT_EQ(crvDisegnoCellaNumerica::Testo(righe->GetCellValue(r, C_TOTALE), 2), c.totale);
         ++r;
     }
@@ -238,5 +240,39 @@ TEST_F(crvTestScontrini, UnoScontrinoVecchioTieneIlTotaleSalvato) {
         double v = -1;
         EXPECT_TRUE(Db().LeggiReale("SELECT totale FROM scontrini", {}, v));
         EXPECT_EQ(v, g.atteso);
+    }
+}
+
+// An older receipt's row at a price of 17 digits, a quantity stored as the comma text
+// "1,5" and a discount of '10,5': its description typed anew, then its price typed
+// again as it stood, the row is written back with every stored digit.
+TEST_F(crvTestScontrini, UnaRigaModificataAltroveTieneOgniCifraSalvata) {
+    Prodotto("G", "Gomma", "", 100, 1.16);
+    const long long id = ScontrinoSalvato(1, Oggi(), {{"G", "Gomma", "1", "1.16"}});
+    ASSERT_TRUE(Db().Esegui("UPDATE righe_scontrini SET prezzo_unitario = 3.3333333333333335, "
+                            "quantita = '1,5', sconto1 = '10,5'"));
+    enum { C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5, C_SCONTO = 6, C_TOTALE = 7 };
+    for (const auto& [colonna, testo] : std::vector<std::pair<int, const char*>>{
+             {C_DESCRIZIONE, "Gomma pane"}, {C_PREZZO, "3,3333333333333335"}}) {
+        SCOPED_TRACE(testo);
+        crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
+        ASSERT_TRUE(cassa);
+        wxGrid* righe = cassa->m_grigliaRighe;
+        // 1.5 x 3.3333333333333335 is 5, less 10.5 %: 4.475, taken up.
+        EXPECT_EQ(crvTest::TestoDisegnato(righe, 0, C_QUANTITA, Cartella()), "1.50");
+        EXPECT_EQ(crvTest::TestoDisegnato(righe, 0, C_SCONTO, Cartella()), "10.50");
+        EXPECT_EQ(crvTest::TestoDisegnato(righe, 0, C_TOTALE, Cartella()), "4.48");
+        crvTest::DigitaInCellaETab(righe, 0, colonna, testo);
+        crvTest::SvuotaEventi();
+        Premi(cassa->m_bottoneOk);
+        ASSERT_FALSE(Cassa());
+        double prezzo = -1, quantita = -1, sconto = -1;
+        EXPECT_TRUE(Db().LeggiReale("SELECT prezzo_unitario FROM righe_scontrini", {}, prezzo));
+        EXPECT_TRUE(Db().LeggiReale("SELECT quantita FROM righe_scontrini", {}, quantita));
+        EXPECT_TRUE(Db().LeggiReale("SELECT sconto1 FROM righe_scontrini", {}, sconto));
+        EXPECT_EQ(prezzo, 3.3333333333333335);
+        EXPECT_EQ(quantita, 1.5);
+        EXPECT_EQ(sconto, 10.5);
+        EXPECT_EQ(Valore("SELECT descrizione FROM righe_scontrini"), "Gomma pane");
     }
 }

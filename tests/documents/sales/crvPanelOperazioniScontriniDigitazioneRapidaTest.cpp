@@ -62,8 +62,8 @@ TEST_F(vardoDigitazioneRapidaScontrinoTest, LoScontrinoDigitatoInFrettaSiAddebit
     DigitaNumero(0, C_PREZZO, "4,76", "\t", "4.76");
     DigitaNumero(0, C_SCONTO, "12,5", "\r", "12.5");
     DigitaNumero(0, C_QUANTITA, "2", "\t", "2");
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "4.76");
-    EXPECT_EQ(Cassa()->GetRighe()[0].sconto1, "12.5");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 4.76);
+    EXPECT_EQ(Cassa()->GetRighe()[0].sconto1.Valore(), 12.5);
     // 2 x 4.76 less 12.5 % is 8.33.
     EXPECT_EQ(Righe()->GetCellValue(0, C_TOTALE), "8.33");
 
@@ -72,10 +72,10 @@ TEST_F(vardoDigitazioneRapidaScontrinoTest, LoScontrinoDigitatoInFrettaSiAddebit
     crvTest::DigitaInCella(Righe(), 1, C_DESCRIZIONE, "Cavo");
     DigitaNumero(1, C_QUANTITA, "12,50", "\t", "12.50");
     DigitaNumero(1, C_TOTALE, "21,196", "\r", "21.196");
-    EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "12.5");
-    EXPECT_EQ(Cassa()->GetRighe()[1].totale, "21.2");
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 12.5);
+    EXPECT_EQ(Cassa()->GetRighe()[1].totale.Valore(), 21.2);
     // The price that gives the typed total back: 21.20 / 12.5.
-    EXPECT_EQ(Cassa()->GetRighe()[1].prezzo_unitario, "1.696");
+    EXPECT_EQ(Cassa()->GetRighe()[1].prezzo_unitario.Valore(), 1.696);
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "29.53");
 
     wxTextCtrl* pagato = Cassa()->m_campoImportoPagato;

@@ -101,8 +101,8 @@ TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga)
     EXPECT_EQ(Cella(0, 2), "Penna");
     EXPECT_EQ(Cella(0, 3), "pz");
     EXPECT_EQ(crvNumeri::LeggiReale(Cella(0, 5)), 12.2); // list price with VAT
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "12.2");
-    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "12.2");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 12.2);
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 12.2);
     EXPECT_TRUE(Cassa()->GetRighe()[0].compilata);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 1);
     EXPECT_EQ(Cassa()->m_etichettaTotale->GetLabel(), wxString::FromUTF8("Totale\n€ 12.20"));
@@ -123,12 +123,12 @@ TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga)
               "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 4, "2"));
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 6, "10"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "21.96");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 21.96);
     // Typing the total sets the price that gives it back with the quantity and the
     // discount: 30 / (2 x 0.9), every digit kept.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 7, "30"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "16.6666666666667");
-    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "30");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 16.6666666666667);
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 30);
     // The change follows the amount paid.
     Cassa()->m_campoImportoPagato->SetValue("40");
     crvTest::SvuotaEventi();
@@ -231,7 +231,7 @@ TEST_F(crvPanelOperazioniScontriniTest, LaRigaVuotaTolta) {
     Premi(Cassa()->m_bottoneNuovaRiga);
     crvTest::DigitaInCella(Righe(), 1, 4, "0");
     crvTest::DigitaInCella(Righe(), 1, 7, "5");
-    ASSERT_EQ(Cassa()->GetRighe()[1].prezzo_unitario, "0");
+    ASSERT_EQ(Cassa()->GetRighe()[1].prezzo_unitario.Valore(), 0);
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "7.00");
 
     // Refused for its date: the empty row has gone from the screen and from the total.
@@ -434,7 +434,7 @@ TEST_F(crvPanelOperazioniScontriniTest, VisualizzaNonCambiaNullaENonInvia) {
     EXPECT_EQ(Inviati(), "");
     EXPECT_EQ(Cassa()->m_campoNumero->GetValue(), "4");
     EXPECT_EQ(Cassa()->m_campoData->GetValue(), "05/03/2024");
-    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "18.00");
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 18.00);
     EXPECT_FALSE(m_frame->m_modificato);
     EXPECT_FALSE(Cassa()->m_campoNumero->IsEditable());
     EXPECT_FALSE(Righe()->IsEditable());
@@ -521,9 +521,9 @@ TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) 
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "3");
     // A product found on the last row takes it, and so does the row appended.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].quantita, "3");
+    EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), 3);
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "3");
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 3);
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
 
     // F2 copies the row above and appends an empty one.
@@ -532,7 +532,7 @@ TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) 
     ASSERT_EQ(Righe()->GetNumberRows(), 3);
     EXPECT_EQ(Cassa()->GetRighe()[1].codice, "P1");
     EXPECT_TRUE(Cassa()->GetRighe()[1].compilata);
-    EXPECT_EQ(Cassa()->GetRighe()[2].quantita, "1");
+    EXPECT_EQ(Cassa()->GetRighe()[2].quantita.Valore(), 1);
     // F3 to the description of the last row, again to its price; at the price nothing.
     Righe()->SetGridCursor(0, 0);
     crvTest::PremiTasto(Righe(), WXK_F3);
@@ -588,9 +588,9 @@ TEST_F(crvPanelOperazioniScontriniTest, RicercaMagazzinoEDoppioClick) {
     ASSERT_EQ(Cassa()->GetRighe().GetCount(), 2u);
     const RigaScontrino& r = Cassa()->GetRighe()[1];
     EXPECT_EQ(r.codice, "A12");
-    EXPECT_EQ(r.quantita, "2");
-    EXPECT_EQ(r.prezzo_unitario, "12.2");
-    EXPECT_EQ(r.totale, "24.4");
+    EXPECT_EQ(r.quantita.Valore(), 2);
+    EXPECT_EQ(r.prezzo_unitario.Valore(), 12.2);
+    EXPECT_EQ(r.totale.Valore(), 24.4);
     EXPECT_TRUE(r.compilata);
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
@@ -654,8 +654,8 @@ TEST_F(crvPanelOperazioniScontriniTest, LeCelleMostranoLaRigaComeLaTiene) {
     EXPECT_EQ(Cella(0, 5), "7.00");
     EXPECT_EQ(Cella(0, 7), "7.00");
     EXPECT_EQ(Cella(0, 1), "P1");
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "7");
-    EXPECT_EQ(Cassa()->GetRighe()[0].totale, "7");
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 7);
+    EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 7);
     // A new row refills the grid from the rows.
     Premi(Cassa()->m_bottoneNuovaRiga);
     ASSERT_EQ(Righe()->GetNumberRows(), 3);
@@ -782,8 +782,8 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaLasciataConTabSiConfrontaUnaVo
             EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
                       "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
         }
-        EXPECT_EQ(Cassa()->GetRighe()[0].quantita, c.quantita);
-        EXPECT_NEAR(crvNumeri::LeggiReale(Cassa()->GetRighe()[0].totale),
+        EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), crvNumeri::LeggiReale(c.quantita));
+        EXPECT_NEAR(Cassa()->GetRighe()[0].totale.Valore(),
                     crvNumeri::LeggiReale(c.quantita) * 12.2, 1e-9);
     }
 
@@ -795,8 +795,8 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaLasciataConTabSiConfrontaUnaVo
     ASSERT_EQ(Righe()->GetNumberRows(), 4);
     EXPECT_EQ(Righe()->GetGridCursorRow(), 3);
     EXPECT_EQ(Righe()->GetGridCursorCol(), 0);
-    EXPECT_EQ(Cassa()->GetRighe()[2].totale, "30");
-    EXPECT_EQ(Cassa()->GetRighe()[2].prezzo_unitario, "30");
+    EXPECT_EQ(Cassa()->GetRighe()[2].totale.Valore(), 30);
+    EXPECT_EQ(Cassa()->GetRighe()[2].prezzo_unitario.Valore(), 30);
     EXPECT_EQ(Cella(2, C_TOTALE), "30.00");
 }
 
@@ -872,8 +872,8 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDalMagazzinoConQuantitaNonInteraAlSu
     // The empty row the receipt started with, then the two picked.
     ASSERT_EQ(Righe()->GetNumberRows(), 3);
     for (int r = 1; r <= 2; ++r) {
-        EXPECT_EQ(Cassa()->GetRighe()[r].prezzo_unitario, "1.464");
-        EXPECT_EQ(Cassa()->GetRighe()[r].totale, "2.2");
+        EXPECT_EQ(Cassa()->GetRighe()[r].prezzo_unitario.Valore(), 1.464);
+        EXPECT_EQ(Cassa()->GetRighe()[r].totale.Valore(), 2.2);
         EXPECT_EQ(Cella(r, 7), "2.20");
     }
     EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "4.40");
@@ -902,7 +902,7 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga)
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
     for (int r : {0, 1}) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Cassa()->GetRighe()[r].quantita, "0.5");
+        EXPECT_EQ(Cassa()->GetRighe()[r].quantita.Valore(), 0.5);
         EXPECT_EQ(crvTest::TestoDisegnato(Righe(), r, C_QUANTITA, Cartella()), "0.50");
     }
     EXPECT_EQ(Cella(0, 7), "6.10");
@@ -912,11 +912,11 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga)
     QuantitaDalDialogo("1,5");
     crvTest::DoppioClickCella(Cassa()->m_grigliaMagazzino, 0, 0);
     ASSERT_EQ(Righe()->GetNumberRows(), 3);
-    EXPECT_EQ(Cassa()->GetRighe()[2].quantita, "1.5");
+    EXPECT_EQ(Cassa()->GetRighe()[2].quantita.Valore(), 1.5);
     QuantitaDalDialogo("2,25");
     Righe()->SetGridCursor(1, 0);
     crvTest::PremiTasto(Righe(), WXK_F2);
-    EXPECT_EQ(Cassa()->GetRighe()[1].quantita, "2.25");
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 2.25);
     EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 1, C_QUANTITA, Cartella()), "2.25");
     EXPECT_EQ(Cella(1, 7), "27.45");
 }
@@ -928,7 +928,7 @@ TEST_F(crvPanelOperazioniScontriniTest, IlDialogoDellaQuantitaConsegnaSoloConInv
     NuovoScontrino();
     auto NuovaRiga = [this] {
         Premi(Cassa()->m_bottoneNuovaRiga);
-        return Cassa()->GetRighe()[Cassa()->GetRighe().GetCount() - 1].quantita;
+        return Cassa()->GetRighe()[Cassa()->GetRighe().GetCount() - 1].quantita.Valore();
     };
     {
         crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
@@ -937,7 +937,7 @@ TEST_F(crvPanelOperazioniScontriniTest, IlDialogoDellaQuantitaConsegnaSoloConInv
         dialogo.Close();
     }
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
-    EXPECT_EQ(NuovaRiga(), "1");
+    EXPECT_EQ(NuovaRiga(), 1);
 
     QuantitaDalDialogo("3");
     {
@@ -945,8 +945,8 @@ TEST_F(crvPanelOperazioniScontriniTest, IlDialogoDellaQuantitaConsegnaSoloConInv
         EXPECT_EQ(dialogo.m_campoQuantita->GetValue(), "1");
     }
     QuantitaDalDialogo("5");
-    EXPECT_EQ(NuovaRiga(), "5");
-    EXPECT_EQ(NuovaRiga(), "1");
+    EXPECT_EQ(NuovaRiga(), 5);
+    EXPECT_EQ(NuovaRiga(), 1);
 
     QuantitaDalDialogo("3");
     {
@@ -957,7 +957,7 @@ TEST_F(crvPanelOperazioniScontriniTest, IlDialogoDellaQuantitaConsegnaSoloConInv
         crvTest::PremiTasto(dialogo.m_campoQuantita, WXK_RETURN);
     }
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
-    EXPECT_EQ(NuovaRiga(), "1");
+    EXPECT_EQ(NuovaRiga(), 1);
 }
 
 // F2 copies the row above with the next-row quantity set through F1: the copy's
@@ -1101,8 +1101,8 @@ TEST_F(crvPanelOperazioniScontriniTest, IlPrezzoTenutoDallaRigaRestaQuandoLaRiga
     for (const auto& m : modifiche) {
         SCOPED_TRACE(m.testo);
         crvTest::DigitaInCella(Righe(), 0, m.colonna, m.testo);
-        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "1.464");
-        EXPECT_EQ(Cassa()->GetRighe()[0].totale, m.totale);
+        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 1.464);
+        EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), crvNumeri::LeggiReale(m.totale));
     }
     Premi(Cassa()->m_bottoneOk);
     ASSERT_FALSE(Cassa());
@@ -1149,8 +1149,8 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceSvuotatoNonCercaNulla) {
         EXPECT_EQ(riga.codice_barre, c.codiceBarre);
         EXPECT_EQ(riga.codice, c.codice);
         EXPECT_EQ(riga.descrizione, "Penna");
-        EXPECT_EQ(riga.prezzo_unitario, "12.2");
-        EXPECT_EQ(riga.totale, "24.4");
+        EXPECT_EQ(riga.prezzo_unitario.Valore(), 12.2);
+        EXPECT_EQ(riga.totale.Valore(), 24.4);
         EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "24.40");
     }
     EXPECT_EQ(Cassa()->GetRighe()[1].descrizione, "");
@@ -1296,9 +1296,9 @@ TEST_F(crvPanelOperazioniScontriniTest, IlTotaleSenzaDivisoreLasciaIlPrezzo) {
         crvTest::DigitaInCella(Righe(), 0, 6, "0");
         crvTest::DigitaInCella(Righe(), 0, c.colonna, c.testo);
         crvTest::DigitaInCella(Righe(), 0, 7, "5");
-        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario, "12.2");
+        EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 12.2);
         EXPECT_EQ(Cella(0, 5), "12.20");
-        EXPECT_EQ(Cassa()->GetRighe()[0].totale, "5");
+        EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 5);
         EXPECT_EQ(Cassa()->m_valoreTotale->GetLabel(), "5.00");
     }
 }

@@ -49,7 +49,7 @@ protected:
         wxString s;
         for (size_t i = 0; i < e->GetSpese().GetCount(); ++i)
             s += (i ? " " : "") + e->GetSpese()[i].codice + "@" +
-                 crvNumeri::FormattaG(crvNumeri::LeggiReale(e->GetSpese()[i].prezzo_unitario));
+                 crvNumeri::FormattaG(e->GetSpese()[i].prezzo_unitario.Valore());
         return s;
     }
 
@@ -133,7 +133,7 @@ TEST_F(crvPanelOperazioniVenditeTest, UnaRigaDiCostoPerRigaEViaConLaRiga) {
     ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 3);
     EXPECT_EQ(e->m_grigliaRighe->GetCellValue(2, PREZZO), "20.0000");
     EXPECT_EQ(Costi(e), "V10@6 V10@6 K1@11");
-    EXPECT_EQ(e->GetSpese()[2].iva_perc, "22.0");
+    EXPECT_EQ(e->GetSpese()[2].iva_perc.Valore(), 22.0);
     EXPECT_EQ(e->m_grigliaSpese->GetNumberRows(), 3);
 
     // A cost of the user's own stays with the rows removed.
@@ -437,8 +437,8 @@ TEST_F(crvPanelOperazioniVenditeTest, LaRigaDelTabHaLaSuaIvaInOgniGriglia) {
         ASSERT_EQ(c.righe->GetCount(), 3u);
         const wxString atteso[][2] = {{"22", "1"}, {c.ivaTab, "0"}, {"22", "1"}};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ((*c.righe)[i].iva_perc, atteso[i][0]) << i;
-            EXPECT_EQ((*c.righe)[i].colli, atteso[i][1]) << i;
+            EXPECT_EQ((*c.righe)[i].iva_perc.Valore(), crvNumeri::LeggiReale(atteso[i][0])) << i;
+            EXPECT_EQ((*c.righe)[i].colli.Valore(), crvNumeri::LeggiReale(atteso[i][1])) << i;
             EXPECT_EQ(c.griglia->GetCellValue(i, IVA), atteso[i][0]) << i;
         }
         // The Tab row is priced at its own rate.
@@ -517,7 +517,7 @@ TEST_F(crvPanelOperazioniVenditeTest, UnTastoInOgniGrigliaChiudeLaVerificaDellaG
         campo->SelectAll();
         crvTest::Digita(campo, "9");
         crvTest::ClickCella(righe, 0, DESCRIZIONE);
-        EXPECT_EQ(e->GetRighe()[0].quantita, "9");
+        EXPECT_EQ(e->GetRighe()[0].quantita.Valore(), 9);
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), c.avviso ? 1u : 0u);
         if (c.avviso) {
             EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Avviso");
@@ -531,7 +531,7 @@ TEST_F(crvPanelOperazioniVenditeTest, UnTastoInOgniGrigliaChiudeLaVerificaDellaG
     // from the cell left.
     crvTest::MostraScheda(spese);
     EXPECT_EQ(crvTest::DigitaInCellaETab(spese, 0, QTA, "2"), "2");
-    EXPECT_EQ(e->GetSpese()[0].quantita, "2");
+    EXPECT_EQ(e->GetSpese()[0].quantita.Valore(), 2);
     EXPECT_EQ(spese->GetGridCursorRow(), 0);
     EXPECT_EQ(spese->GetGridCursorCol(), IVA);
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
@@ -554,8 +554,8 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
     crvTest::DigitaInCellaETab(g, 1, IMPORTO, "60.39");
     EXPECT_EQ(g->GetCellValue(0, IMPORTO), "60.39");
     EXPECT_EQ(g->GetCellValue(0, PAG_SALDATO), "1060.50");
-    EXPECT_EQ(e->GetPagamenti()[0].importo, "60.39");
-    EXPECT_EQ(e->GetPagamenti()[0].importo_saldato, "1060.5");
+    EXPECT_EQ(e->GetPagamenti()[0].importo.Valore(), 60.39);
+    EXPECT_EQ(e->GetPagamenti()[0].importo_saldato.Valore(), 1060.5);
     EXPECT_EQ(e->m_etichettaSaldato->GetLabel(), "1060.50");
     const struct {
         int riga, colonna;

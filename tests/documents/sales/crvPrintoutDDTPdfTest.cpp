@@ -20,7 +20,7 @@ protected:
             dati.righe[i].codice = wxString::Format("C%zu", i);
             dati.righe[i].descrizione = wxString::Format("Articolo%zu", i);
             dati.righe[i].unita_misura = unita[i];
-            dati.righe[i].quantita = "1";
+            dati.righe[i].quantita = 1;
         }
         dati.testoAggiuntivo.clear();
         return dati;

@@ -28,9 +28,9 @@ protected:
             RigaDDT r;
             r.codice = wxString::Format("C%d", i);
             r.descrizione = wxString::Format("%s %d", descrizione, i);
-            r.quantita = "2";
+            r.quantita = 2;
             r.unita_misura = "pz";
-            r.prezzo_unitario = "12.5";
+            r.prezzo_unitario = 12.5;
             dati.righe.push_back(r);
         }
     }

@@ -26,11 +26,11 @@ protected:
             RigaFattura r;
             r.codice = wxString::Format("C%d", i);
             r.descrizione = wxString::Format("Articolo %d", i);
-            r.quantita = "1";
-            r.iva_perc = "22";
-            r.prezzo_unitario = "12.5";
-            r.totale = "12.5";
-            r.sconto = r.sconto2 = "0";
+            r.quantita = 1;
+            r.iva_perc = 22;
+            r.prezzo_unitario = 12.5;
+            r.totale = 12.5;
+            r.sconto = r.sconto2 = 0;
             dati.righe.push_back(r);
         }
     }

@@ -22,9 +22,9 @@ protected:
         RigaNotaVendita r;
         r.codice = "C";
         r.descrizione = descrizione;
-        r.quantita = "2";
-        r.prezzo_unitario = "3.5";
-        r.totale = "7";
+        r.quantita = 2;
+        r.prezzo_unitario = 3.5;
+        r.totale = 7;
         r.seriale_inizio = inizio;
         r.seriale_fine = fine;
         dati.righe.push_back(r);
@@ -166,7 +166,7 @@ TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
     for (const auto& c : casi)
         Riga(wxString::Format("Articolo %s", c.quantita));
     for (size_t i = 0; i < dati.righe.size(); ++i)
-        dati.righe[i].quantita = casi[i].quantita;
+        dati.righe[i].quantita = crvNumero::Digitato(casi[i].quantita);
     crvPrintoutNotaVendita printout(L"Printout Nota di Vendita", dati, &Db());
     crvTestStampa stampa(printout);
     crvPaginaStampata p = stampa.Pagina(1);

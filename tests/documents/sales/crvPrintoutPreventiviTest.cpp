@@ -27,12 +27,12 @@ protected:
             crvRigaDocumento r;
             r.codice = wxString::Format("C%d", i);
             r.descrizione = wxString::Format("Articolo %d", i);
-            r.quantita = "2";
-            r.iva_perc = "22";
-            r.prezzo_unitario = "100";
-            r.totale = "171";
-            r.sconto = "10";
-            r.sconto2 = "5";
+            r.quantita = 2;
+            r.iva_perc = 22;
+            r.prezzo_unitario = 100;
+            r.totale = 171;
+            r.sconto = 10;
+            r.sconto2 = 5;
             dati.righe.push_back(r);
         }
     }

@@ -15,7 +15,7 @@ TEST_F(crvPrintoutVenditaTest, LaPaginaDellaFatturaConIlTitoloDDT) {
     d.idCliente = wxString::Format("%lld", cliente);
     d.data = "05/03/2026";
     RigaFattura r = Riga("V10", "Vite 10", "4", "2.5");
-    r.totale = "10.0000";
+    r.totale = 10.0000;
     d.righe.push_back(r);
     d.imponibile = 10.00;
     d.speseSpedizione = 0.00;

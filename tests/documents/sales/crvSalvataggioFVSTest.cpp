@@ -89,14 +89,14 @@ TEST_F(crvSalvataggioFVSTest, ModificaScriveSoloLeRigheCambiateEDaIndietroIlProd
 
     arrayRigheFVS c = Caricate(id);
     ASSERT_EQ(c.GetCount(), 3u);
-    c[0].quantita = "3";
+    c[0].quantita = 3;
     // A barcode in the editor's record is not written: the stored one stays, and a
     // new row stores none.
     c[0].codice_barre = "999";
     c[0].stato = RIGA_MODIFICATA;
     c[1].codice = "A"; // another product: B gets its 2 back, A gives 1
     c[1].descrizione = "Prodotto A";
-    c[1].quantita = "1";
+    c[1].quantita = 1;
     c[1].codice_barre = "999";
     c[1].stato = RIGA_MODIFICATA;
     c.Elimina(2);
@@ -137,7 +137,7 @@ TEST_F(crvSalvataggioFVSTest, UnKitMuoveIComponentiPerLaQuantitaDellaRigaPerQuel
 
     // A changed kit row moves the components by the difference, as a new row does.
     arrayRigheFVS c = Caricate(id);
-    c[0].quantita = "5";
+    c[0].quantita = 5;
     c[0].stato = RIGA_MODIFICATA;
     ASSERT_TRUE(crvSalvataggioFVS::Salva(Db(), testata, id, c));
     EXPECT_EQ(Giacenza(kit), 50);
@@ -188,7 +188,7 @@ TEST_F(crvSalvataggioFVSTest, UnErroreAMetaNonLasciaNullaNeDellaFVSNeDelMagazzin
     ASSERT_TRUE(crvSalvataggioFVS::Salva(Db(), testata, id, righe));
     arrayRigheFVS altre = Caricate(id);
     altre.Add(R("ROTTO", "x", "1", "1"));
-    altre[0].quantita = "1";
+    altre[0].quantita = 1;
     altre[0].stato = RIGA_MODIFICATA;
     testata.numero = "99";
     wxString errore;
@@ -219,7 +219,7 @@ TEST_F(crvSalvataggioFVSTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNumeric
         t.testoAggiuntivo = c.testo;
         arrayRigheFVS righe;
         righe.Add(R("A", "Prodotto A", c.testo, c.testo));
-        righe[0].sconto = righe[0].sconto2 = righe[0].iva_perc = c.testo;
+        righe[0].sconto = righe[0].sconto2 = righe[0].iva_perc = crvNumero::Digitato(c.testo);
         wxString id = "-1";
         ASSERT_TRUE(crvSalvataggioFVS::Salva(Db(), t, id, righe)) << c.testo;
         ++n;

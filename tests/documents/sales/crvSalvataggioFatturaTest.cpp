@@ -13,8 +13,8 @@ RigaPagamentoFattura Pagamento(const wxString& data, const wxString& importo) {
     RigaPagamentoFattura p;
     p.data = data;
     p.modalita = "Bonifico";
-    p.importo = importo;
-    p.importo_saldato = importo;
+    p.importo = crvNumero::Digitato(importo);
+    p.importo_saldato = crvNumero::Digitato(importo);
     p.data_saldo = data;
     p.stato = RIGA_NUOVA;
     return p;
@@ -108,17 +108,17 @@ TEST_F(crvSalvataggioFatturaTest, FatturaModificataScriveSoloLeRigheCambiate) {
                     return true;
                 });
     ASSERT_EQ(caricate.GetCount(), 3u);
-    caricate[0].quantita = "3";
+    caricate[0].quantita = 3;
     caricate[0].stato = RIGA_MODIFICATA;
     caricate[1].codice = "A";
     caricate[1].descrizione = "Prodotto A";
-    caricate[1].quantita = "1";
+    caricate[1].quantita = 1;
     caricate[1].stato = RIGA_MODIFICATA;
     caricate.Elimina(2);
     caricate.Add(Riga("B", "Prodotto B", "10", "1"));
     caricate.Add(Riga("B", "Prodotto B", "50", "1"));
     caricate.Elimina(3); // new and removed: no statement, no stock
-    pagCaricati[0].importo = "15";
+    pagCaricati[0].importo = 15;
     pagCaricati[0].stato = RIGA_MODIFICATA;
     pagCaricati.Elimina(1);
     testata.totale = 99.00;
@@ -220,7 +220,7 @@ TEST_F(crvSalvataggioFatturaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNum
         righe.Add(r);
         arrayRighePagamentiFatture pagamenti;
         RigaPagamentoFattura p = Pagamento("1/1/2024", "1");
-        p.importo_saldato = c.testo;
+        p.importo_saldato = crvNumero::Digitato(c.testo);
         pagamenti.Add(p);
         wxString id = "-1";
         ASSERT_TRUE(crvSalvataggioFattura::Salva(Db(), t, id, righe, pagamenti)) << c.testo;

@@ -9,8 +9,8 @@ protected:
         RigaNotaVendita r;
         r.codice = codice;
         r.descrizione = descrizione;
-        r.quantita = quantita;
-        r.prezzo_unitario = prezzo;
+        r.quantita = crvNumero::Digitato(quantita);
+        r.prezzo_unitario = crvNumero::Digitato(prezzo);
         r.seriale_inizio = "S1";
         r.seriale_fine = "S9";
         r.stato = RIGA_NUOVA;
@@ -66,8 +66,8 @@ TEST_F(crvSalvataggioNotaVenditaTest, NuovaNotaEModifica) {
                     caricate.Add(riga);
                     return true;
                 });
-    caricate[0].quantita = "5";
-    caricate[0].prezzo_unitario = "2.555";
+    caricate[0].quantita = 5;
+    caricate[0].prezzo_unitario = 2.555;
     caricate[0].stato = RIGA_MODIFICATA;
     caricate.Elimina(1);
     crvTestataNotaVendita t = Testata(c);

@@ -9,9 +9,9 @@ protected:
         RigaScontrino r;
         r.codice = codice;
         r.descrizione = descrizione;
-        r.quantita = quantita;
-        r.prezzo_unitario = "2.5";
-        r.iva_perc = r.sconto1 = "0";
+        r.quantita = crvNumero::Digitato(quantita);
+        r.prezzo_unitario = 2.5;
+        r.iva_perc = r.sconto1 = 0;
         r.stato = RIGA_NUOVA;
         r.compilata = compilata;
         return r;
@@ -30,7 +30,7 @@ TEST_F(crvSalvataggioScontrinoTest, NuovoScontrinoSoloRigheCompilate) {
     righe.Add(Riga("P1", "Penna", "3"));
     righe.Add(Riga("P1", "Penna", "5", false));
     RigaScontrino apostrofo = Riga("X", "O'Neil", "1");
-    apostrofo.sconto2.clear();
+    apostrofo.sconto2 = crvNumero();
     righe.Add(apostrofo);
     wxString id = Salva(righe);
     EXPECT_EQ(Valore("SELECT numero||'|'||data||'|'||totale FROM scontrini WHERE id=" + id),
@@ -82,7 +82,7 @@ TEST_F(crvSalvataggioScontrinoTest, ModificaPerStatoEDifferenzaDiGiacenza) {
                     return true;
                 });
     ASSERT_EQ(caricate.GetCount(), 2u);
-    caricate[0].quantita = "5";
+    caricate[0].quantita = 5;
     caricate[0].stato = RIGA_MODIFICATA;
     caricate.Elimina(1);
     caricate.Add(Riga("Q1", "Quaderno", "4"));

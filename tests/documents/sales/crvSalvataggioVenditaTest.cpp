@@ -18,8 +18,8 @@ RigaPagamentoVendita Pagamento(const wxString& data, const wxString& importo,
     RigaPagamentoVendita p;
     p.data = data;
     p.modalita = "Contanti";
-    p.importo = importo;
-    p.importo_saldato = saldato;
+    p.importo = crvNumero::Digitato(importo);
+    p.importo_saldato = crvNumero::Digitato(saldato);
     p.data_saldo = saldato == "0" ? wxString() : data;
     p.stato = RIGA_NUOVA;
     return p;
@@ -120,11 +120,11 @@ TEST_F(crvSalvataggioVenditaTest, VenditaModificataScriveSoloQuelCheCambia) {
 
     arrayRigheVendite r2 = Caricate("righe_vendite"), s2 = Caricate("righe_spese_vendite");
     ASSERT_EQ(r2.GetCount(), 2u);
-    r2[0].quantita = "2"; // 5 -> 2 gives 3 back
+    r2[0].quantita = 2; // 5 -> 2 gives 3 back
     r2[0].stato = RIGA_MODIFICATA;
     r2.Elimina(1); // removed: deleted, nothing given back
     r2.Add(Vendita(Riga("B", "Prodotto B", "10", "1")));
-    s2[1].prezzo_unitario = "25";
+    s2[1].prezzo_unitario = 25;
     s2[1].stato = RIGA_MODIFICATA;
     s2.Elimina(0);
     s2.Add(Vendita(Riga("", "Imballo", "1", "4")));
@@ -208,7 +208,7 @@ TEST_F(crvSalvataggioVenditaTest, TestiCheNonSonoNumeriNonEntranoNelleColonneNum
         testata.anno = c.testo;
         arrayRigheVendite righe, spese;
         RigaVendita s = Vendita(Riga("", "Spesa", "1", "1"));
-        s.prezzo_unitario = s.sconto = c.testo;
+        s.prezzo_unitario = s.sconto = crvNumero::Digitato(c.testo);
         spese.Add(s);
         arrayRighePagamentiVendite pagamenti;
         pagamenti.Add(Pagamento("01/01/2024", c.testo, c.testo));
@@ -238,7 +238,7 @@ TEST_F(crvFatturaDaVenditaTest, LaFatturaPrendeRigheETotaliESegnaLaVendita) {
     arrayRigheVendite righe, spese;
     righe.Add(Vendita(Riga("A", "l'olio", "2", "50")));
     RigaVendita r = Vendita(Riga("", "Servizio", "1", "0"));
-    r.sconto = "";
+    r.sconto = crvNumero();
     righe.Add(r);
     spese.Add(Vendita(Riga("", "Costo", "1", "60")));
     wxString id = "-1";

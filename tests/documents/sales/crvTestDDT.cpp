@@ -65,15 +65,14 @@ RigaDDT crvTestDDT::Riga(const wxString& codice, const wxString& descrizione,
     r.codice = codice;
     r.codice_barre = "B" + codice;
     r.descrizione = descrizione;
-    r.quantita = quantita;
-    r.prezzo_unitario = prezzo;
-    r.totale =
-        crvNumeri::FormattaG(crvNumeri::LeggiReale(quantita) * crvNumeri::LeggiReale(prezzo));
-    r.iva_perc = "22";
+    r.quantita = crvNumero::Digitato(quantita);
+    r.prezzo_unitario = crvNumero::Digitato(prezzo);
+    r.totale = r.quantita.Valore() * r.prezzo_unitario.Valore();
+    r.iva_perc = 22;
     r.unita_misura = "pz";
-    r.peso_lordo = r.tara = r.peso_netto = "0";
+    r.peso_lordo = r.tara = r.peso_netto = 0;
     r.lotto = lotto;
-    r.colli = "1";
+    r.colli = 1;
     r.stato = RIGA_NUOVA;
     return r;
 }
@@ -88,7 +87,7 @@ long long crvTestDDT::DDTSalvato(long numero, long anno, long long cliente, cons
     t.speseSpedizione = 0;
     double imponibile = 0;
     for (const RigaDDT& r : righe)
-        imponibile += crvNumeri::LeggiReale(r.totale);
+        imponibile += r.totale.Valore();
     t.imponibile = ImportoAlCentesimo(imponibile);
     t.totale = ImportoAlCentesimo(imponibile * 1.22);
     t.colli = wxString::Format("%zu", righe.size());

@@ -24,8 +24,8 @@ RigaPagamentoVendita crvTestVendite::Pagamento(const wxString& data, const wxStr
     RigaPagamentoVendita p;
     p.data = data;
     p.modalita = "Contanti";
-    p.importo = importo;
-    p.importo_saldato = saldato;
+    p.importo = crvNumero::Digitato(importo);
+    p.importo_saldato = crvNumero::Digitato(saldato);
     p.data_saldo = dataSaldo;
     p.stato = RIGA_NUOVA;
     return p;
