@@ -82,11 +82,13 @@ wxString crvColonneRiga::SelezionaDove(const wxString& da, const wxString& dove)
     wxString sql = "SELECT " + m_tabella + ".id";
     for (const Colonna& c : m_colonne)
         sql << "," << m_tabella << "." << c.nome;
-    return sql + " FROM " + da + " WHERE " + dove + " ORDER BY " + m_tabella + ".id;";
+    return sql + " FROM " + da + " WHERE " + dove;
 }
 
 wxString crvColonneRiga::Seleziona() const {
-    return SelezionaDove(m_tabella, "(" + m_tabella + "." + m_colonnaDocumento + " = ?)");
+    // The index on the document's id gives the rows in the order they were written.
+    return SelezionaDove(m_tabella, "(" + m_tabella + "." + m_colonnaDocumento + " = ?)") +
+           " ORDER BY " + m_tabella + ".id;";
 }
 
 void crvColonneRiga::Leggi(const crvRigaDb& v, crvRigaDocumento& r) const {

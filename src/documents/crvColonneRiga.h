@@ -54,7 +54,8 @@ public:
     // The rows of one document (its id the one parameter), in the order they were
     // written, as Leggi reads them.
     wxString Seleziona() const;
-    // The same columns from `da` (the table, or a join naming it) where `dove` holds.
+    // The same columns from `da` (the table, or a join naming it) where `dove` holds,
+    // in the order the query plan reads them.
     wxString SelezionaDove(const wxString& da, const wxString& dove) const;
     // A row of Seleziona into the record, the numbers as every stored number is read;
     // the record's state becomes RIGA_INVARIATA. The record must be of the kind's row
