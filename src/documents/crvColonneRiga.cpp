@@ -163,6 +163,16 @@ crvIstruzione crvColonneRiga::Aggiorna(const crvRigaDocumento& r, long long idDo
     return i;
 }
 
+crvIstruzione crvColonneRiga::Salvate(long long idDocumento, const wxString& testoErrore) const {
+    bool lotto = false;
+    for (const Colonna& c : m_colonne)
+        lotto = lotto || c.testo == &crvRigaDocumento::lotto;
+    return {"SELECT id,codice,descrizione," + wxString(lotto ? "lotto" : "''") + ",quantita FROM " +
+                m_tabella + " WHERE (" + m_tabella + "." + m_colonnaDocumento + " = ?);",
+            {idDocumento},
+            testoErrore};
+}
+
 crvIstruzione crvColonneRiga::Elimina(const crvRigaDocumento& r) const {
     return crvIstruzione::EliminaPerId(m_tabella, r.id,
                                        "Errore durante l'eliminazione della riga ");

@@ -70,6 +70,9 @@ public:
     crvIstruzione Aggiorna(const crvRigaDocumento& riga, long long idDocumento,
                            const wxString& prefissoErrore, bool conBarre = true) const;
     crvIstruzione Elimina(const crvRigaDocumento& riga) const;
+    // The stored rows of document `idDocumento` as the save reads them before it moves
+    // the stock: id, code, description, lot ('' where the table keeps none), quantity.
+    crvIstruzione Salvate(long long idDocumento, const wxString& testoErrore) const;
 
 private:
     // The columns after id and the document's: all of them, or without the barcode.

@@ -106,10 +106,8 @@ bool crvSalvataggioDDT::Salva(crvDatabase& db, const crvTestataDDT& testata, wxS
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_ddt WHERE "
-                             "(righe_ddt.id_ddt = ?);",
-                             {id},
-                             "Errore durante la lettura delle righe del ddt: "});
+        s.LeggiRigheSalvate(Colonne().Salvate(
+            id, "Errore durante la lettura delle righe del ddt: "));
     }
     s.SalvaRighe<RigaDDT>(
         righe, nuovo, [&](const RigaDDT& r) { return InserisciRiga(r, id, nuovo); },

@@ -90,10 +90,8 @@ bool crvSalvataggioNotaVendita::Salva(crvDatabase& db, const crvTestataNotaVendi
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        salvate.Leggi(s, {"SELECT id,codice,descrizione,'',quantita FROM righe_note_vendita "
-                          "WHERE (righe_note_vendita.id_nota = ?);",
-                          {id},
-                          "Errore durante la lettura delle righe della nota di vendita: "});
+        salvate.Leggi(s, Colonne().Salvate(
+                              id, "Errore durante la lettura delle righe della nota di vendita: "));
     }
     s.SalvaRighe<RigaNotaVendita>(
         righe, nuova, [&](const RigaNotaVendita& r) { return InserisciRiga(r, id, nuova); },

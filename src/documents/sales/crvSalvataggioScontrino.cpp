@@ -109,10 +109,8 @@ bool crvSalvataggioScontrino::Salva(crvDatabase& db, const crvTestataScontrino& 
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        salvate.Leggi(s, {"SELECT id,codice,descrizione,'',quantita FROM righe_scontrini WHERE "
-                          "(righe_scontrini.id_scontrino = ?);",
-                          {id},
-                          "Errore durante la lettura delle righe dello scontrino: "});
+        salvate.Leggi(s, Colonne().Salvate(
+                              id, "Errore durante la lettura delle righe dello scontrino: "));
     }
     s.SalvaRighe<RigaScontrino>(
         scritte, nuovo, [&](const RigaScontrino& r) { return InserisciRiga(r, id, nuovo); },
