@@ -559,9 +559,10 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     });
     if (m_pulsantePagatoContanti)
         m_pulsantePagatoContanti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            // What is left, from the totals the labels draw, not from their text.
-            const crvTotaliDocumento t = Totali();
-            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(), t.Totale(), t.Saldato());
+            // What the instalments as their cells show leave of the total drawn: once
+            // one is added the settled amount is their sum, not the one the file held.
+            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(), Totali().Totale(),
+                                                  TotaliCalcolati().Saldato());
             AggiornaPulsanti();
         });
 }
