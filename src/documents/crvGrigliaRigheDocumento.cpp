@@ -337,11 +337,16 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
     }
     const crvCampoRiga campo = m_colonne[colonna].campo;
     crvRigaDocumento& r = m_righe.Riga(riga);
-    for (const Predefinito& d : PREDEFINITI)
-        if (crvNumero* c = Campo(r, d.campo); c && c->Vuoto())
-            *c = d.valore;
-    if (crvNumero* c = Campo(r, CAMPO_IVA); c && c->Vuoto())
-        *c = ivaPredefinita;
+    // The empty numbers are filled where the row is computed from them; a text typed
+    // (a description, a code no product has) leaves them as stored, or an older row's
+    // empty quantity would turn to 1 beside a total still worked out from none.
+    if (CAMPI[campo].IsNumero() || campo == CAMPO_TOTALE_IVATO) {
+        for (const Predefinito& d : PREDEFINITI)
+            if (crvNumero* c = Campo(r, d.campo); c && c->Vuoto())
+                *c = d.valore;
+        if (crvNumero* c = Campo(r, CAMPO_IVA); c && c->Vuoto())
+            *c = ivaPredefinita;
+    }
 
     // The row's numbers as it holds them, every digit kept: the cell typed into has
     // already put its own in.

@@ -866,6 +866,7 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
         salvati.totale = r.Importo(0);
         salvati.imponibile = r.Importo(1);
         m_speseSalvate = r.Importo(2);
+        m_speseNulle = m_testoSpeseSpedizione && r.IsNull(2);
         salvati.saldato = r.Importo(3);
         letto = true;
         return false;
@@ -925,9 +926,12 @@ double crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
     return t.Saldato();
 }
 
-double crvPanelOperazioniDocumento::SpeseDaSalvare() const {
-    if (m_speseSalvate && m_testoSpeseSpedizione && !m_testoSpeseSpedizione->GetValue().empty() &&
-        Spese() == ImportoAlCentesimo(*m_speseSalvate))
+std::optional<double> crvPanelOperazioniDocumento::SpeseDaSalvare() const {
+    const bool vuoto = !m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty();
+    // An older file's missing shipping, left empty (OK shows it as 0), stays missing.
+    if (m_speseNulle && (vuoto || m_speseLasciateVuote))
+        return std::nullopt;
+    if (m_speseSalvate && !vuoto && Spese() == ImportoAlCentesimo(*m_speseSalvate))
         return *m_speseSalvate;
     return Spese();
 }
@@ -1148,6 +1152,8 @@ void crvPanelOperazioniDocumento::ConfermaCelleAperte() {
 
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     ConfermaCelleAperte();
+    // Before a kind fills an empty shipping with its 0.
+    m_speseLasciateVuote = m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty();
     PrimaDiSalvare();
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {

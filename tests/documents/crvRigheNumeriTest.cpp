@@ -208,3 +208,190 @@ TEST_F(crvRigheNumeriTest, UnaRataModificataAltroveTieneGliImportiSalvati) {
         Svuota(g, "righe_" + wxString(g.tabella));
     }
 }
+
+namespace {
+// The words of a page that read as a number of four decimals and end right of x
+// (a share of the page's width): the rows' amounts in the last column.
+std::vector<double> ImportiRighe(const crvPaginaPdf& pagina, double quota) {
+    std::vector<double> importi;
+    for (const crvParolaPdf& w : pagina.parole) {
+        const wxString t = w.testo;
+        const int punto = t.Find('.');
+        double v = 0;
+        if (punto > 0 && t.length() - size_t(punto) == 5 && t.ToCDouble(&v) &&
+            w.x1 > quota * pagina.larghezza)
+            importi.push_back(v);
+    }
+    return importi;
+}
+
+// The amount printed after a label in the totals box, with or without its currency
+// ("" when none): the first number that follows the label.
+wxString ImportoDopo(const crvPaginaPdf& pagina, const wxString& etichetta) {
+    const auto& w = pagina.parole;
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i].testo != etichetta)
+            continue;
+        size_t j = i + 1;
+        if (j < w.size() && w[j].testo == wxString::FromUTF8("€"))
+            ++j;
+        double v = 0;
+        if (j < w.size() && w[j].testo.ToCDouble(&v))
+            return w[j].testo;
+    }
+    return wxString();
+}
+} // namespace
+
+// A document an earlier version left, its rows holding comma texts, REALs of 17 digits
+// and NULLs and its totals none: printed as opened and again after a quantity is typed
+// and left with Tab or Enter, each row prints its quantity as a number and its amount, and the
+// rows' amounts add up to the taxable amount under them, which with the shipping and
+// the VAT makes the total.
+TEST_F(crvRigheNumeriTest, LeRigheStampateSommanoAiTotaliSottoDiLoro) {
+    const struct {
+        const char* genere;
+        const char* righe;
+        const char* totali; // columns of the stored totals, set NULL
+    } casi[] = {
+        {"fattura", "righe_fatture", "totale_ie = NULL, totale_ic = NULL"},
+        {"FVS", "righe_fvs", "totale_ie = NULL, totale_ic = NULL"},
+        {"DDT", "righe_ddt", ""},
+        {"preventivo", "righe_preventivi", "totale_ie = NULL, totale_ic = NULL"},
+        {"ordine cliente", "righe_ordini_cliente", ""},
+    };
+    for (const auto& c : casi) {
+        const crvGenereDocumento& g = GenereDocumento(c.genere);
+        SCOPED_TRACE(g.nome);
+        const wxString righe = c.righe;
+        crvPanelOperazioniDocumento* e = Nuovo(g);
+        ASSERT_TRUE(e);
+        Righe(g, e, {{"1", "22", "2", "", "", ""}, {"1", "22", "2", "", "", ""}});
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        const wxString prima = " WHERE rowid = (SELECT MIN(rowid) FROM " + righe + ")";
+        const wxString seconda = " WHERE rowid = (SELECT MAX(rowid) FROM " + righe + ")";
+        ASSERT_TRUE(Db().Esegui("UPDATE " + righe +
+                                " SET quantita = '2,5', iva_perc = '22,0', "
+                                "prezzo_unitario = 3.3333333333333335" +
+                                prima));
+        ASSERT_TRUE(Db().Esegui("UPDATE " + righe +
+                                " SET quantita = 3.0, iva_perc = 10.0, prezzo_unitario = '0,315'" +
+                                seconda));
+        // Refused by the rows tables without discounts.
+        Db().Esegui("UPDATE " + righe + " SET sconto = '10,5', sconto2 = NULL" + prima);
+        Db().Esegui("UPDATE " + righe + " SET sconto = NULL, sconto2 = NULL" + seconda);
+        if (*c.totali) {
+            ASSERT_TRUE(Db().Esegui("UPDATE " + wxString(g.tabella) + " SET " + c.totali));
+        }
+
+        const struct {
+            const char *digitata, *stampata;
+            bool invio;
+        } quantita[] = {{"", "3", false}, {"4", "4", false}, {"1,5", "1.5", true}};
+        for (const auto& q : quantita) {
+            SCOPED_TRACE(q.digitata);
+            e = Modifica(g);
+            ASSERT_TRUE(e);
+            if (*q.digitata) {
+                wxGrid* griglia = e->m_grigliaRighe;
+                const int colonna = crvTest::CercaColonna(griglia, "Quantita'");
+                if (q.invio)
+                    crvTest::DigitaInCella(griglia, 1, colonna, q.digitata);
+                else
+                    crvTest::DigitaInCellaETab(griglia, 1, colonna, q.digitata);
+                crvTest::SvuotaEventi();
+            }
+            const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+                [&] {
+                    Premi(e->m_pulsanteStampa);
+                    return true;
+                },
+                Percorso(wxString(g.nome) + "-somme" + q.stampata + ".pdf"));
+            ASSERT_EQ(pagine.size(), 1u);
+            const crvPaginaPdf& pagina = pagine[0];
+            const wxString testo = pagina.Testo();
+            for (const char* mai : {"2,5", "22,0", "10,5", "0,315", "1,5", "nan", "inf"})
+                EXPECT_FALSE(testo.Contains(mai)) << mai << "\n" << testo;
+            EXPECT_TRUE(pagina.Trova("2.5")) << testo;
+            EXPECT_TRUE(pagina.Trova(q.stampata)) << testo;
+            if (!g.importiStampati) {
+                ASSERT_TRUE(Ok(g, e));
+                Chiudi(g);
+                continue;
+            }
+            const std::vector<double> importi = ImportiRighe(pagina, 513.0 / 570);
+            ASSERT_EQ(importi.size(), 2u) << testo;
+            double somma = 0;
+            for (double v : importi)
+                somma += v;
+            const wxString imponibile = ImportoDopo(pagina, "Imponibile");
+            EXPECT_EQ(imponibile, crvNumeri::Formatta2f(somma)) << testo;
+            double i = 0, s = 0, v = 0, t = 0;
+            ASSERT_TRUE(imponibile.ToCDouble(&i)) << testo;
+            ASSERT_TRUE(ImportoDopo(pagina, "spedizione").ToCDouble(&s)) << testo;
+            ASSERT_TRUE(ImportoDopo(pagina, "IVA").ToCDouble(&v)) << testo;
+            const wxString totale = ImportoDopo(pagina, "TOTALE");
+            ASSERT_TRUE((totale.empty() ? ImportoDopo(pagina, "NETTO") : totale).ToCDouble(&t))
+                << testo;
+            EXPECT_EQ(crvNumeri::Formatta2f(i + s + v), crvNumeri::Formatta2f(t)) << testo;
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+        }
+        Svuota(g, righe);
+    }
+}
+
+// An older row holding no quantity and no discount: a text typed into it (its
+// description, a code no product has) leaves its numbers as they are, so the row
+// keeps the total it showed and the document reopens at the same total; a number
+// typed fills the empty ones and the row is computed from them. The sales kinds.
+TEST_F(crvRigheNumeriTest, UnTestoDigitatoNonRiempieLeQuantitaVuote) {
+    for (const TabellaRighe& t : TABELLE) {
+        const crvGenereDocumento& g = GenereDocumento(t.genere);
+        if (g.totali == crvGenereDocumento::SENZA_IVA || g.fornitore)
+            continue;
+        SCOPED_TRACE(g.nome);
+        const wxString tabella = t.tabella;
+        Salvato(g, "SELECT 1");
+        const struct {
+            const char* colonna;
+            const char* digitato;
+            const char *quantita, *totale;
+        } passi[] = {
+            {"Descrizione", "Vite nuova", "", "0.0000"},
+            {"Codice", "NESSUN-PRODOTTO", "", "0.0000"},
+            {"Prezzo unitario", "3", "1.00", "3.0000"},
+        };
+        for (const auto& p : passi) {
+            SCOPED_TRACE(p.colonna);
+            ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET quantita = NULL"));
+            // Refused by the rows tables without discounts.
+            Db().Esegui("UPDATE " + tabella + " SET sconto = NULL");
+            crvPanelOperazioniDocumento* e = Modifica(g);
+            ASSERT_TRUE(e);
+            wxGrid* griglia = e->m_grigliaRighe;
+            const int quantita = crvTest::CercaColonna(griglia, "Quantita'");
+            const int totale = crvTest::CercaColonna(griglia, "Totale");
+            const int colonna = crvTest::CercaColonna(griglia, p.colonna);
+            ASSERT_GE(colonna, 0);
+            crvTest::DigitaInCellaETab(griglia, 0, colonna, p.digitato);
+            crvTest::SvuotaEventi();
+            EXPECT_EQ(crvTest::TestoDisegnato(griglia, 0, quantita, Cartella()), p.quantita);
+            if (totale >= 0) {
+                EXPECT_EQ(crvTest::TestoDisegnato(griglia, 0, totale, Cartella()), p.totale);
+            }
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+            e = Modifica(g);
+            ASSERT_TRUE(e);
+            griglia = e->m_grigliaRighe;
+            if (totale >= 0) {
+                EXPECT_EQ(crvTest::TestoDisegnato(griglia, 0, totale, Cartella()), p.totale);
+            }
+            ASSERT_TRUE(Ok(g, e));
+            Chiudi(g);
+        }
+        Svuota(g, tabella);
+    }
+}

@@ -131,11 +131,15 @@ TEST_F(crvPanelOperazioniFattureTest, AritmeticaDelleRigheECalcoliInversi) {
     EXPECT_EQ(C(2, TOT), prima);
     NessunInfinito();
 
-    // Empty number cells take their defaults whatever column is edited.
+    // Empty number cells take their defaults when a number of the row is edited; a
+    // text typed leaves them as they are.
     Premi(e, NUOVA_RIGA);
     Righe()->SetCellValue(3, QTA, "");
     Righe()->SetCellValue(3, IVA, "");
     Cambia(3, DESCR, "Voce libera");
+    EXPECT_EQ(C(3, QTA), "");
+    EXPECT_EQ(C(3, IVA), "");
+    Cambia(3, SC1, "5");
     EXPECT_EQ(C(3, QTA), "1");
     EXPECT_EQ(C(3, IVA), "22");
     EXPECT_EQ(e->GetRighe()[3].stato, RIGA_NUOVA);
