@@ -4,13 +4,6 @@
 #include "documents/crvRigheSalvate.h"
 #include "documents/crvSalvataggioDocumento.h"
 
-namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
-
-} // namespace
-
 crvPoliticaMagazzino crvSalvataggioScontrino::Politica() {
     crvPoliticaMagazzino p;
     p.segno = -1;
