@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A value bound to a statement parameter: NULL, integer, real or text.
@@ -14,6 +15,8 @@ public:
     crvValore(long v) : m_tipo(INTERO), m_intero(v) {}
     crvValore(long long v) : m_tipo(INTERO), m_intero(v) {}
     crvValore(double v) : m_tipo(REALE), m_reale(v) {}
+    // A number the file may not hold: nothing is bound as NULL.
+    crvValore(const std::optional<double>& v) : m_tipo(v ? REALE : NULLO), m_reale(v.value_or(0)) {}
     crvValore(const char* v) : m_tipo(TESTO), m_testo(v ? v : "") {}
     crvValore(const std::string& v) : m_tipo(TESTO), m_testo(v) {}
     crvValore(const wxString& v) : m_tipo(TESTO), m_testo(v.utf8_str().data()) {}

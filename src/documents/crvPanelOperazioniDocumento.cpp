@@ -559,9 +559,10 @@ void crvPanelOperazioniDocumento::CostruisciPagamenti(wxWindow* pagina) {
     });
     if (m_pulsantePagatoContanti)
         m_pulsantePagatoContanti->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            // What is left, from the totals the labels draw, not from their text.
-            const crvTotaliDocumento t = Totali();
-            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(), t.Totale(), t.Saldato());
+            // What the instalments as their cells show leave of the total drawn: once
+            // one is added the settled amount is their sum, not the one the file held.
+            m_pagamentiGriglia->PagamentoContanti(m_testoData->GetValue(), Totali().Totale(),
+                                                  TotaliCalcolati().Saldato());
             AggiornaPulsanti();
         });
 }
@@ -873,6 +874,7 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
         salvati.totale = r.Importo(0);
         salvati.imponibile = r.Importo(1);
         m_speseSalvate = r.Importo(2);
+        m_speseNulle = m_testoSpeseSpedizione && r.IsNull(2);
         salvati.saldato = r.Importo(3);
         letto = true;
         return false;
@@ -932,9 +934,12 @@ double crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
     return t.Saldato();
 }
 
-double crvPanelOperazioniDocumento::SpeseDaSalvare() const {
-    if (m_speseSalvate && m_testoSpeseSpedizione && !m_testoSpeseSpedizione->GetValue().empty() &&
-        Spese() == ImportoAlCentesimo(*m_speseSalvate))
+std::optional<double> crvPanelOperazioniDocumento::SpeseDaSalvare() const {
+    const bool vuoto = !m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty();
+    // An older file's missing shipping, left empty (OK shows it as 0), stays missing.
+    if (m_speseNulle && (vuoto || m_speseLasciateVuote))
+        return std::nullopt;
+    if (m_speseSalvate && !vuoto && Spese() == ImportoAlCentesimo(*m_speseSalvate))
         return *m_speseSalvate;
     return Spese();
 }
@@ -1155,6 +1160,8 @@ void crvPanelOperazioniDocumento::ConfermaCelleAperte() {
 
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     ConfermaCelleAperte();
+    // Before a kind fills an empty shipping with its 0.
+    m_speseLasciateVuote = m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty();
     PrimaDiSalvare();
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {

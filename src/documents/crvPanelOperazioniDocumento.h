@@ -371,7 +371,7 @@ protected:
     // else the amounts shown.
     double ImponibileDaSalvare() const;
     double TotaleDaSalvare() const;
-    double SpeseDaSalvare() const;
+    std::optional<double> SpeseDaSalvare() const;
     double SaldatoDaSalvare() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
@@ -548,6 +548,10 @@ private:
     std::optional<TotaliAperti> m_totaliAperti;
     // The shipping as the file holds it.
     std::optional<double> m_speseSalvate;
+    // The file held no shipping at all (NULL) for the document opened.
+    bool m_speseNulle = false;
+    // OK found the shipping field empty (and filled it with 0).
+    bool m_speseLasciateVuote = false;
     // The date fields of the document's own (CampoData), which the date check reads.
     std::vector<vardoTestoData*> m_dateFacoltative;
 };

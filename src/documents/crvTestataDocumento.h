@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <wx/string.h>
 
 // The header fields every document editor hands to its save, as the editor base
@@ -11,7 +12,8 @@ struct crvTestataDocumento {
     wxString numero;
     wxString anno;
     wxString testoAggiuntivo;
-    double speseSpedizione = 0;
+    // None where an older file holds no shipping and nobody typed one.
+    std::optional<double> speseSpedizione = 0.0;
     double imponibile = 0;
     double totale = 0;
     wxString modalitaPagamento;

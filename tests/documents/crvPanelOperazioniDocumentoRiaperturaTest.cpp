@@ -111,3 +111,50 @@ TEST_F(crvPanelOperazioniDocumentoRiaperturaTest, EveryKindSavedUnchangedStaysAs
         Chiudi(g);
     }
 }
+
+TEST_F(crvPanelOperazioniDocumentoRiaperturaTest, AnOlderFilesMissingShippingStaysMissing) {
+    // An earlier version left the shipping NULL: the field shows empty, and OK with
+    // nothing typed writes back no shipping, not a 0 nobody typed. A shipping typed in
+    // goes in as typed.
+    const std::vector<crvRigaDigitata> righe = {{"2", "22", "12,50", "", "", ""}};
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.tabella)
+            continue;
+        SCOPED_TRACE(g.nome);
+        crvPanelOperazioniDocumento* e = Nuovo(g);
+        ASSERT_TRUE(e);
+        const bool spedizione = e->m_testoSpeseSpedizione != nullptr;
+        Righe(g, e, righe);
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        if (!spedizione)
+            continue;
+        const wxString tabella = g.tabella;
+        ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET spese_spedizione = NULL;"));
+        const auto prima = Fotografia();
+
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        const wxString differenze = Differenze(prima, Fotografia());
+        EXPECT_TRUE(differenze.empty()) << differenze;
+
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        Spese(e, "3,50");
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        int tipo = SQLITE_NULL;
+        double spese = 0;
+        ASSERT_TRUE(Db().Esegui("SELECT spese_spedizione FROM " + tabella + ";", {},
+                                [&](const crvRigaDb& r) {
+                                    tipo = r.Tipo(0);
+                                    spese = r.Reale(0);
+                                    return true;
+                                }));
+        EXPECT_EQ(tipo, SQLITE_FLOAT);
+        EXPECT_EQ(spese, 3.5);
+    }
+}

@@ -315,6 +315,7 @@ enum Azione {
     PREZZO_RIPETUTO,  // the row's price typed another, then as it stood
     SALDATO_DIGITATO, // "0,5" typed into the first instalment's "Importo saldato"
     NUOVA_RATA,       // an instalment added by its button
+    CONTANTI,         // the rest paid in cash, where the kind has the button
 };
 
 struct CasoSaldato {
@@ -341,6 +342,9 @@ const CasoSaldato CASI_SALDATO[] = {
     // From the first change of an instalment: the instalments as their cells show them.
     {"a settled amount typed", "1.89", SALDATO_DIGITATO, "1.45", 1.45, false},
     {"an instalment added", "1.89", NUOVA_RATA, "1.90", 1.9, false},
+    // The rest is what the instalments' cells leave of the total: 0.95 + 0.95 - 0.01
+    // settle 1.89, where the 0.00 the labels leave would have made it 1.90.
+    {"the rest paid in cash", "1.89", CONTANTI, "1.89", 1.89, true},
 };
 
 // Each instalment's amounts as the file holds them: storage class and every digit.
@@ -447,6 +451,15 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
                 break;
             case NUOVA_RATA:
                 Premi(e->m_pulsanteNuovoPagamento);
+                break;
+            case CONTANTI:
+                // A kind without the button keeps it as it was opened.
+                if (!e->m_pulsantePagatoContanti)
+                    break;
+                Premi(e->m_pulsantePagatoContanti);
+                ASSERT_EQ(p->GetNumberRows(), 3);
+                EXPECT_EQ(crvTest::TestoDisegnato(p, 2, Colonna(p, "Importo saldato"), Cartella()),
+                          "-0.01");
                 break;
             }
             crvTest::SvuotaEventi();

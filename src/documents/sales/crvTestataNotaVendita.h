@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <wx/string.h>
 
 // The header of a sales note as the editor hands it to the save. The date is kept as typed
@@ -9,7 +10,8 @@ struct crvTestataNotaVendita {
     wxString idCliente;
     wxString data;
     wxString testoAggiuntivo;
-    double speseSpedizione = 0;
+    // None where an older file holds no shipping and nobody typed one.
+    std::optional<double> speseSpedizione = 0.0;
     double totale = 0; // rows plus shipping
     wxString modalitaPagamento;
 };
