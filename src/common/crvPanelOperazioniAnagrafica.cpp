@@ -95,9 +95,23 @@ wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoDecimale(wxWindow* parent, in
     return campo;
 }
 
+void crvPanelOperazioniAnagrafica::Mostra(Campo_& c, const crvRigaDb& r, int i) {
+    if (!c.decimale) {
+        c.campo->SetValue(r.Testo(i));
+        return;
+    }
+    // A number as the one reader reads it (an older file's "12,5"), drawn as the
+    // product editor draws its numbers.
+    c.letto = r.Importo(i);
+    c.disegnato = c.letto ? crvNumeri::FormattaG(*c.letto) : wxString();
+    c.campo->SetValue(c.disegnato);
+}
+
 crvValore crvPanelOperazioniAnagrafica::ValoreCampo(const Campo_& c) const {
     if (!c.decimale)
         return c.campo->GetValue();
+    if (c.letto && c.campo->GetValue() == c.disegnato)
+        return *c.letto;
     // The user sees what is stored.
     if (c.campo->GetValue().empty())
         c.campo->SetValue("0");
@@ -251,8 +265,9 @@ void crvPanelOperazioniAnagrafica::Carica() {
     bool ok = m_db->Esegui("SELECT * FROM " + t + " WHERE (" + t + "." + chiave + " = ?)", {m_id},
                            [this](const crvRigaDb& r) {
                                for (int i = 0; i < r.NumeroColonne(); ++i)
-                                   if (wxTextCtrl* c = Campo(r.NomeColonna(i)))
-                                       c->SetValue(r.Testo(i));
+                                   for (Campo_& c : m_campi)
+                                       if (c.colonna == r.NomeColonna(i))
+                                           Mostra(c, r, i);
                                return false;
                            });
     if (!ok)

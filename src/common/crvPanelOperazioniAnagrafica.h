@@ -1,5 +1,6 @@
 #pragma once
 #include "db/crvDatabase.h"
+#include <optional>
 #include <wx/panel.h>
 #include <vector>
 
@@ -117,10 +118,15 @@ private:
         wxTextCtrl* campo;
         wxString colonna;
         bool decimale;
+        // A decimal field's number as read from the file and the text drawn for it: a
+        // field left as drawn writes back the number read, every digit.
+        std::optional<double> letto = std::nullopt;
+        wxString disegnato = wxString();
     };
 
     void Prepara(wxTextCtrl* campo, const wxString& colonna, int lunghezzaMassima,
                  bool decimale = false);
+    void Mostra(Campo_& c, const crvRigaDb& r, int i);
     crvValore ValoreCampo(const Campo_& c) const;
 
     void ProponiCodice();

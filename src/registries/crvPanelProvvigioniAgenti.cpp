@@ -9,6 +9,7 @@
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvGrigliaModificabile.h"
 #include "controls/crvNumeri.h"
+#include "controls/crvNumero.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoCampanello.h"
 #include "controls/vardoTestoData.h"
@@ -74,8 +75,16 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
         return riga < m_righe.size() ? m_righe[riga][colonna] : wxString();
     };
     m_modello->scrivi = [this](size_t riga, int colonna, const wxString& valore) {
-        if (riga < m_righe.size())
-            m_righe[riga][colonna] = valore;
+        if (riga >= m_righe.size())
+            return;
+        // An amount typed again as the cell holds it ("0,945" over 0.945) is no change,
+        // as in the document grids: the stored form stays and nothing is worked out.
+        wxString& cella = m_righe[riga][colonna];
+        const bool uguale = crvCalcoloProvvigioni::IsImporto(colonna) && !cella.empty() &&
+                            crvNumero::Digitato(valore) == crvNumero::Digitato(cella);
+        m_scritta = {static_cast<long>(riga), colonna, valore, !uguale};
+        if (!uguale)
+            cella = valore;
     };
     m_tabella = new crvTabellaRigheDocumento(NUMERO_COLONNE, m_modello);
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
@@ -267,6 +276,8 @@ void crvPanelProvvigioniAgenti::ControllaData(wxGridEvent& event) {
 void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     const int riga = event.GetRow();
     const int colonna = event.GetCol();
+    if (!m_scritta.Cambiata(riga, colonna))
+        return;
     m_framePrincipale->m_modificato = true;
     if (riga < 0 || size_t(riga) >= m_righe.size())
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvCampoCella.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/arrstr.h>
@@ -81,6 +82,8 @@ private:
     crvTabellaRigheDocumento* m_tabella = nullptr;
     // Edited rows by id: their ten texts.
     std::map<long long, wxArrayString> m_modifiche;
+    // The cell last typed into, and whether its number changed.
+    crvCellaScritta m_scritta;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,6 +9,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvSqlImporto.h"
 #include "warehouse/crvScritturaMagazzino.h"
+#include <optional>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -81,7 +82,11 @@ void crvPanelCaricoScarico::LeggiProdotto() {
         {m_idProdotto}, [this](const crvRigaDb& r) {
             crvTestoEtichetta::Imposta(m_codice, r.Testo(0));
             crvTestoEtichetta::Imposta(m_descrizione, r.Testo(1));
-            crvTestoEtichetta::Imposta(m_quantita, r.Testo(2));
+            // The stock as the product list draws it, whatever form an older file left
+            // it in ("2,5", "1.234,56", every digit of a REAL); none stays empty.
+            const std::optional<double> quantita = r.Importo(2);
+            crvTestoEtichetta::Imposta(m_quantita,
+                                       quantita ? crvNumeri::FormattaQuantita(*quantita) : "");
             return true;
         });
     if (!ok)

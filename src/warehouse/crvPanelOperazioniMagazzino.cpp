@@ -740,15 +740,16 @@ void crvPanelOperazioniMagazzino::ModificaQuantitaDipendenza(wxGridEvent& event)
 void crvPanelOperazioniMagazzino::ImpostaQuantitaDipendenza(int riga, const wxString& testo) {
     if (riga < 0 || riga >= static_cast<int>(m_idDipendenze.size()))
         return;
-    wxString quantita = testo;
-    quantita.Replace(",", ".");
+    // Read as every field reads a typed number ("1.234,56" is 1234.56, not 1.234).
+    const double numero = crvNumeri::LeggiReale(testo);
+    const wxString quantita = testo.empty() ? testo : crvNumeri::FormattaEsatto(numero);
     if (m_grigliaDipendenze)
         m_grigliaDipendenze->SetCellValue(riga, 2, quantita);
     m_righeDipendenze[riga][2] = quantita;
     crvScritturaMagazzino scrittura(*m_db, crvSalvataggioDocumento::Azione::SALVATAGGIO);
     scrittura.Passo("UPDATE dipendenze_magazzino SET quantita = ? WHERE "
                     "(dipendenze_magazzino.rowid = ?)",
-                    {crvNumeri::LeggiReale(quantita), crvNumeri::LeggiIntero(m_idDipendenze[riga])},
+                    {numero, crvNumeri::LeggiIntero(m_idDipendenze[riga])},
                     "Errore durante la scrittura della quantita' dipendenza: ") &&
         scrittura.Conferma();
 }

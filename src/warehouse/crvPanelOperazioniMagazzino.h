@@ -60,7 +60,7 @@ public:
     void ScegliDipendenza(wxCommandEvent& event);
     void EliminaDipendenza(wxCommandEvent& event);
     void ModificaQuantitaDipendenza(wxGridEvent& event);
-    // Stores a typed component quantity (a decimal comma reads as a point) for row `riga`.
+    // Stores a typed component quantity for row `riga`, read as a number field reads it.
     void ImpostaQuantitaDipendenza(int riga, const wxString& testo);
     void ComponiCodiceBarre();
 

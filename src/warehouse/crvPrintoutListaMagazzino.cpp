@@ -3,6 +3,7 @@
 #include "common/crvDisegnoStampa.h"
 #include "common/crvPrintoutLista.h"
 #include "controls/crvNumeri.h"
+#include "controls/crvNumero.h"
 #include <wx/config.h>
 #include <wx/datetime.h>
 #include <wx/dc.h>
@@ -50,7 +51,10 @@ void crvPrintoutListaMagazzino::StampaIntestazione(wxDC& dc) {
 
 void crvPrintoutListaMagazzino::StampaProdotto(wxDC& dc, int riga, int y) {
     // Each number within its column's heading box.
-    crvDisegnoStampa::TestoADestra(dc, Cella(riga, COL_QUANTITA), 465, y, 24);
+    // The stock as a printed row's quantity is drawn: every stored digit, never an
+    // older file's "2,5" as it stands.
+    crvDisegnoStampa::TestoADestra(
+        dc, crvDisegnoStampa::Cifra(crvNumero::Digitato(Cella(riga, COL_QUANTITA))), 465, y, 24);
     crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_COSTO)),
                                    510, y, 29);
     crvDisegnoStampa::TestoADestra(dc, crvDisegnoStampa::Importo(Cella(riga, COL_TOTALE)),

@@ -78,7 +78,7 @@ TEST_F(crvPanelOperazioniAgentiTest, ChangingTheCodeMovesTheAgentsInvoicesAlong)
 
     wxWindow* e = Apri(MODO_MODIFICA, 5);
     EXPECT_FALSE(m_frame->m_modificato);
-    EXPECT_EQ(Campo(e, PERCENTUALE)->GetValue(), "10.0");
+    EXPECT_EQ(Campo(e, PERCENTUALE)->GetValue(), "10");
     // A code already in use: the box, and the editor keeps what was typed.
     Scrivi(e, CODICE, "6");
     Scrivi(e, CATEGORIA, "A");
@@ -97,6 +97,38 @@ TEST_F(crvPanelOperazioniAgentiTest, ChangingTheCodeMovesTheAgentsInvoicesAlong)
     EXPECT_EQ(Righe("SELECT id,categoria,campo_aggiuntivo_testo2 FROM agenti WHERE id IN (5,9)"),
               std::vector<wxString>{"9|A|note"});
     EXPECT_EQ(Intero("SELECT id_agente FROM fatture WHERE id=1"), 9);
+}
+
+// The percentage an older file left is drawn as the number it is, and an agent saved
+// with only another field changed keeps it to its last digit.
+TEST_F(crvPanelOperazioniAgentiTest, TheStoredPercentageShowsAsANumberAndStaysWhole) {
+    const struct {
+        crvValore memorizzata;
+        const char* mostrata;
+        const char* dopo;
+    } casi[] = {{"12,5", "12.5", "12.5"},
+                {"1.234,56", "1234.56", "1234.56"},
+                {3.3333333333333335, "3.33333333333333", "3.3333333333333335"},
+                {0.30000000000000004, "0.3", "0.30000000000000004"},
+                {crvValore(), "", "0.0"}};
+    InserisciAgente(5, "Rossi", 10);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mostrata);
+        ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=? WHERE id=5", {c.memorizzata}));
+        wxWindow* e = Apri(MODO_MODIFICA, 5);
+        EXPECT_EQ(Campo(e, PERCENTUALE)->GetValue(), c.mostrata);
+        Scrivi(e, CITTA, "Forli'");
+        Conferma(e);
+        ASSERT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+        EXPECT_EQ(Righe("SELECT percentuale FROM agenti WHERE id=5"),
+                  std::vector<wxString>{c.dopo});
+    }
+    // Typed over, the field's text is what is stored.
+    ASSERT_TRUE(Db().Esegui("UPDATE agenti SET percentuale=3.3333333333333335 WHERE id=5"));
+    wxWindow* e = Apri(MODO_MODIFICA, 5);
+    Scrivi(e, PERCENTUALE, "3,5");
+    Conferma(e);
+    EXPECT_EQ(Righe("SELECT percentuale FROM agenti WHERE id=5"), std::vector<wxString>{"3.5"});
 }
 
 TEST_F(crvPanelOperazioniAgentiTest, LeavingAsksOnlyAfterChanges) {

@@ -739,6 +739,57 @@ TEST_F(crvPanelProvvigioniAgentiTest, AnOlderInvoiceOffTheCentIsImportedAsItsRow
     EXPECT_EQ(Righe(memorizzate), inFile);
 }
 
+// A commission row an older file left (amounts off the cent, with a comma, with
+// thousands marks): typing again the number a cell holds, in another form, leaving with
+// Tab or Enter, is no change: nothing is worked out again, nothing is marked changed,
+// and OK writes back what was stored.
+TEST_F(crvPanelProvvigioniAgentiTest, TypingAgainTheNumberACellHoldsChangesNothing) {
+    typedef crvCalcoloProvvigioni C;
+    ASSERT_TRUE(Db().Esegui("INSERT INTO provvigioni_agenti VALUES(1,'2026-01-10','c','d',"
+                            "100.045,'0,945','1.234,56',0.30000000000000004,'12,5',"
+                            "3.3333333333333335,5,-1)"));
+    const char* const memorizzate = "SELECT totale_imponibile,spese_tecniche,sconti_omaggi,"
+                                    "totale_netto,percentuale,provvigioni FROM provvigioni_agenti";
+    ASSERT_EQ(Righe(memorizzate),
+              std::vector<wxString>{
+                  "100.045|0,945|1.234,56|0.30000000000000004|12,5|3.3333333333333335"});
+    const struct {
+        int colonna;
+        const char* digitato;
+    } casi[] = {{C::IMPONIBILE, "100,045"}, {C::SPESE, "0.945"},
+                {C::SCONTI, "1234,56"},     {C::NETTO, "0,30000000000000004"},
+                {C::PERCENTUALE, "12.5"},   {C::PROVVIGIONE, "3,3333333333333335"}};
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    const std::vector<wxString> prima = Grigia();
+    const wxString totale = p->Totale();
+    for (const auto& c : casi) {
+        for (bool conTab : {true, false}) {
+            SCOPED_TRACE(wxString(c.digitato) + (conTab ? " Tab" : " Enter"));
+            if (conTab)
+                crvTest::DigitaInCellaETab(G(), 0, c.colonna, c.digitato);
+            else
+                crvTest::DigitaInCella(G(), 0, c.colonna, c.digitato);
+            crvTest::SvuotaEventi();
+            EXPECT_EQ(Grigia(), prima);
+            EXPECT_EQ(p->Totale(), totale);
+            EXPECT_FALSE(m_frame->m_modificato);
+        }
+    }
+    // The row written for another cell's sake keeps every amount as the one reader
+    // reads it, to the last digit.
+    crvTest::DigitaInCella(G(), 0, 3, "Nota");
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(Grigia().front().AfterFirst('|').AfterFirst('|').AfterFirst('|'),
+              prima.front().AfterFirst('|').AfterFirst('|').AfterFirst('|'));
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(Righe(memorizzate),
+              std::vector<wxString>{
+                  "100.045|0.945|1234.56|0.30000000000000004|12.5|3.3333333333333335"});
+}
+
 // The taxable amount of an invoice, in every form an older file keeps it (a number, a
 // text with a comma or a point, off the cent, NULL), is imported as the invoice list
 // reads it, and its commission computed from that: "100,05" is 100.05 and 10.01, never

@@ -1,4 +1,5 @@
 #include "app/crvFramePrincipale.h"
+#include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/vardoTestoNumericoVirgola.h"
 #include "support/crvSecondoProgramma.h"
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(crvPanelCaricoScaricoTest, LoadAndUnloadMoveTheStock) {
     crvPanelCaricoScarico* p = Apri();
-    EXPECT_EQ(p->TestoQuantita(), "10.0");
+    EXPECT_EQ(p->TestoQuantita(), "10.00");
     crvTest::Digita(p->CampoCarico(), "2.5");
     Premi(0);
     EXPECT_EQ(Numero(id, "quantita_posseduta"), 12.5);
@@ -88,6 +89,33 @@ TEST_F(crvPanelCaricoScaricoTest, AStockStoredAsTextIsMovedWhole) {
             m_db->Esegui("UPDATE magazzino SET quantita_posseduta = ?", {wxString(c.memorizzata)}));
         Movimento("1", "");
         EXPECT_EQ(Numero(id, "quantita_posseduta"), c.dopo);
+    }
+}
+
+// The current stock is drawn as the product list draws it, whatever form an older file
+// left it in, and the movement is added to that same number.
+TEST_F(crvPanelCaricoScaricoTest, TheCurrentStockShowsAsTheListDrawsIt) {
+    const struct {
+        crvValore memorizzata;
+        const char* mostrata;
+        double dopo;
+    } casi[] = {{"2,5", "2.50", 3.5},
+                {"1.234,56", "1234.56", 1235.56},
+                {"-1.000,00", "-1000.00", -999},
+                {3.3333333333333335, "3.33", 10.0 / 3 + 1},
+                {crvValore(), "", 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mostrata);
+        ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET quantita_posseduta = ?", {c.memorizzata}));
+        lista->Aggiorna();
+        crvPanelCaricoScarico* p = Apri();
+        EXPECT_EQ(p->TestoQuantita(), c.mostrata);
+        EXPECT_EQ(crvDisegnoCellaNumerica::Testo(lista->Griglia()->GetCellValue(0, 3),
+                                                 crvDisegnoCellaNumerica::QUANTITA),
+                  c.mostrata);
+        crvTest::Digita(p->CampoCarico(), "1");
+        Premi(0);
+        EXPECT_DOUBLE_EQ(Numero(id, "quantita_posseduta"), c.dopo);
     }
 }
 

@@ -621,6 +621,12 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ComponentsAreListedDeletedAndGivenAQuant
     ASSERT_TRUE(m_db->LeggiReale(
         "SELECT quantita FROM dipendenze_magazzino WHERE id_dipendenza = ?", {vite}, q));
     EXPECT_EQ(q, 2.5);
+    // Thousands marks as a field reads them: 1234.56, never 1.234.
+    editor->ImpostaQuantitaDipendenza(0, "1.234,56");
+    EXPECT_EQ(editor->RigheDipendenze()[0][2], "1234.56");
+    ASSERT_TRUE(m_db->LeggiReale(
+        "SELECT quantita FROM dipendenze_magazzino WHERE id_dipendenza = ?", {vite}, q));
+    EXPECT_EQ(q, 1234.56);
 
     wxCommandEvent ev;
     editor->EliminaDipendenza(ev); // no row chosen: nothing

@@ -118,6 +118,38 @@ TEST_F(crvPrintoutListaMagazzinoTest, InventoryTotalsAndNoteFollowTheLastLine) {
     EXPECT_TRUE(p2.Contiene("Pag. 2/2"));
 }
 
+// A stock an older file left as text prints as the number it is, as a printed row's
+// quantity does; a fraction keeps every digit, and none prints nothing.
+TEST_F(crvPrintoutListaMagazzinoTest, TheStockPrintsAsTheNumberItIs) {
+    Prodotti(1);
+    lista = ApriLista();
+    const struct {
+        crvValore memorizzata;
+        const char* stampata;
+    } casi[] = {{"2,5", "2.5"},
+                {"1.234,56", "1234.56"},
+                {10.0, "10"},
+                {12.125, "12.125"},
+                {crvValore(), ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.stampata);
+        ASSERT_TRUE(m_db->Esegui("UPDATE magazzino SET quantita_posseduta = ?", {c.memorizzata}));
+        lista->Aggiorna();
+        crvPrintoutListaMagazzino printout("Printout Lista Magazzino", lista, lista->Griglia(),
+                                           false);
+        crvTestStampa stampa(printout);
+        ASSERT_EQ(stampa.NumeroPagine(), 1);
+        const crvPaginaStampata p = stampa.Pagina(1);
+        std::vector<const crvTestoStampato*> riga = p.TestiA(50);
+        std::vector<wxString> testi;
+        for (const crvTestoStampato* t : riga)
+            if (t->x > 300 && t->Destra() <= 465)
+                testi.push_back(t->testo);
+        EXPECT_EQ(testi, (std::vector<wxString>(*c.stampata ? 1 : 0, c.stampata)))
+            << p.Elenco();
+    }
+}
+
 TEST_F(crvPrintoutListaMagazzinoTest, GroupedListsOpenEachCategoryWithAHeading) {
     const long long vini = Categoria("Vini");
     const long long rossi = Categoria("Rossi", vini);
