@@ -152,7 +152,7 @@ arrayRigheForniture Righe(crvDatabase& db, int quante) {
                   f.iva_perc = 22.0;
                   f.colli = 1.0;
                   f.sconto = 0.0;
-                  f.margine = f.ricarico = "0";
+                  f.margine = f.ricarico = 0.0;
                   f.stato = RIGA_NUOVA;
                   righe.Add(f);
                   return true;

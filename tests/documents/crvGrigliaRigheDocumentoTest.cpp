@@ -372,8 +372,8 @@ protected:
         r.prezzo_listino = 3.10;
         r.prezzo_listino2 = 3.2;
         r.prezzo_listino3 = crvNumero();
-        r.margine = "27.4";
-        r.ricarico = "37.77777";
+        r.margine = 27.4;
+        r.ricarico = 37.77777;
         m_righe.Add(r);
     }
     typedef crvColonneFornitura F;
@@ -407,6 +407,6 @@ TEST_F(crvGrigliaRigheFornituraTabellaTest, LeColonneDellaFornituraDaiSuoiRecord
     EXPECT_EQ(m_righe[0].prezzo_listino2.Valore(), 9.99);
     EXPECT_EQ(C(0, F::COL_LISTINO2), "9.99");
     EXPECT_EQ(m_righe[0].prezzo_listino.Valore(), 3.10);
-    EXPECT_EQ(m_righe[0].ricarico, "37.77777");
+    EXPECT_EQ(m_righe[0].ricarico.Valore(), 37.77777);
 }
 } // namespace

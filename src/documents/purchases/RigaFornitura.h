@@ -7,8 +7,8 @@
 struct RigaFornitura : crvRigaDocumento {
     crvNumero prezzo_base;
     crvNumero prezzo_listino3;
-    wxString ricarico;
-    wxString margine;
+    crvNumero ricarico;
+    crvNumero margine;
 };
 
 // The supply editor's rows and the rows removed since it opened.

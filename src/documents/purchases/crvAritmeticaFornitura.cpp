@@ -132,6 +132,32 @@ std::optional<double> crvAritmeticaFornitura::CostoMedio(const crvProdottoPrima&
     return n;
 }
 
+std::optional<double> crvAritmeticaFornitura::CostoMedio(const crvProdottoPrima& prima,
+                                                        double quantita, double valore,
+                                                        double costoOra, bool comeSalvate) {
+    if (comeSalvate && prima.giacenza > 0 && prima.costoMedio > 0 && costoOra > 0)
+        return costoOra;
+    return CostoMedio(prima, quantita, valore);
+}
+
+bool crvAritmeticaFornitura::ComeSalvate(
+    const std::tuple<wxString, wxString, wxString>& chiave,
+    const std::vector<std::pair<crvApportoRiga, std::optional<crvApportoRiga>>>& righe,
+    size_t salvateDelProdotto) {
+    size_t presenti = 0;
+    for (const auto& [ora, salvata] : righe) {
+        const bool delProdotto = ora.chiave == chiave;
+        if (delProdotto != (salvata && salvata->chiave == chiave))
+            return false;
+        if (!delProdotto)
+            continue;
+        ++presenti;
+        if (ora.quantita != salvata->quantita || ora.prezzo != salvata->prezzo)
+            return false;
+    }
+    return presenti == salvateDelProdotto;
+}
+
 void crvAritmeticaFornitura::DopoCostoMedio(int campo, std::optional<double> nuovo,
                                             double costoProdotto, crvNumeriRigaFornitura& r) {
     if (!nuovo || !std::isfinite(*nuovo))

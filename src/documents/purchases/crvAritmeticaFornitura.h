@@ -1,5 +1,8 @@
 #pragma once
 #include <optional>
+#include <tuple>
+#include <vector>
+#include <wx/string.h>
 
 // The numbers of one supply row, as the row's cells hold them.
 enum crvValoreFornitura {
@@ -35,6 +38,13 @@ struct crvProdottoPrima {
     double costoMedio = 0;
 };
 
+// What a row of a supply brings into its product's average cost: the product (code,
+// description, batch), the quantity and the unit price.
+struct crvApportoRiga {
+    std::tuple<wxString, wxString, wxString> chiave;
+    double quantita = 0, prezzo = 0;
+};
+
 // The arithmetic of a supply row: base price less the discount gives the unit price,
 // the unit price times the quantity the total, and the reverse when a price or the
 // total is typed; the average cost of the product after this supply; list price 1,
@@ -59,6 +69,19 @@ public:
     // afterwards.
     static std::optional<double> CostoMedio(const crvProdottoPrima& prima, double quantita,
                                             double valore);
+    // The same when the supply's rows of the product may stand as the file holds them
+    // (`comeSalvate`): over stock held before them at a known cost, that is the
+    // product's present cost `costoOra`, which already counts them, to its last digit;
+    // worked back and forth through the stock it would come back with other last digits.
+    static std::optional<double> CostoMedio(const crvProdottoPrima& prima, double quantita,
+                                            double valore, double costoOra, bool comeSalvate);
+    // Whether the supply's rows of product `chiave` stand as the file holds them: each
+    // of them now (first) a stored row of it (second, none for a new row) with its stored
+    // quantity and price, and all `salvateDelProdotto` stored rows of it still there.
+    static bool ComeSalvate(
+        const std::tuple<wxString, wxString, wxString>& chiave,
+        const std::vector<std::pair<crvApportoRiga, std::optional<crvApportoRiga>>>& righe,
+        size_t salvateDelProdotto);
     // After the average cost N is known: it goes into the row, then list price 1 follows
     // from the markup when it is 0, otherwise markup and margin follow from the list
     // price. Nothing but N changes when N equals the product's present cost and the

@@ -5,9 +5,6 @@
 #include "warehouse/crvChiaveMagazzino.h"
 
 namespace {
-double N(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 double N(const crvNumero& n) {
     return n.Valore();
 }
@@ -44,8 +41,8 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
                         {m_idFornitura},
                         "Errore durante la lettura delle righe della fornitura: "};
         bool ok = m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
-            m_salvate[r.Intero(0)] =
-                Salvata{Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4), r.Reale(5)};
+            m_salvate[r.Intero(0)] = {Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4),
+                                      r.Reale(5)};
             return true;
         });
         if (!ok)
@@ -53,15 +50,23 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
     }
     // What the stored rows still in the supply brought in; a removed one keeps its
     // stock, held before this supply like any other.
+    std::vector<std::pair<crvApportoRiga, std::optional<crvApportoRiga>>> apporti;
     for (const RigaFornitura& r : righe.Righe()) {
-        if (r.id.empty())
-            continue;
-        auto s = m_salvate.find(crvNumeri::LeggiIntero(r.id));
+        auto s = r.id.empty() ? m_salvate.end() : m_salvate.find(crvNumeri::LeggiIntero(r.id));
+        apporti.emplace_back(crvApportoRiga{ChiaveDi(r), N(r.quantita), N(r.prezzo_unitario)},
+                             s == m_salvate.end() ? std::optional<crvApportoRiga>() : s->second);
         if (s == m_salvate.end())
             continue;
         salvato[s->second.chiave].first += s->second.quantita;
         salvato[s->second.chiave].second += s->second.quantita * s->second.prezzo;
     }
+    auto ComeSalvate = [&](const Chiave& k) {
+        size_t n = 0;
+        for (const auto& s : m_salvate)
+            if (s.second.chiave == k)
+                ++n;
+        return crvAritmeticaFornitura::ComeSalvate(k, apporti, n);
+    };
     std::map<Chiave, std::pair<double, double>> fornitura; // every row shown now
     for (const RigaFornitura& r : righe.Righe()) {
         auto& f = fornitura[ChiaveDi(r)];
@@ -83,7 +88,8 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
             auto s = salvato[k];
             crvProdottoPrima prima = crvAritmeticaFornitura::Prima(giacenza, costo, s.first, s.second);
             c = costi.emplace(k, crvAritmeticaFornitura::CostoMedio(prima, fornitura[k].first,
-                                                                    fornitura[k].second))
+                                                                    fornitura[k].second, costo,
+                                                                    ComeSalvate(k)))
                     .first;
         }
         if (c->second)

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/purchases/RigaFornitura.h"
+#include "documents/purchases/crvAritmeticaFornitura.h"
 #include <map>
 #include <tuple>
 
@@ -37,10 +38,6 @@ public:
     }
 
 private:
-    struct Salvata {
-        Chiave chiave;
-        double quantita, prezzo;
-    };
     // Stock of the product now (within this save); false when there is none.
     bool Trova(const Chiave& chiave, double& giacenza, double& costo, bool& trovato);
     // The product update of a new row (rigaNuova) or of a changed one: the statement
@@ -54,5 +51,5 @@ private:
     long long m_idFornitura;
     wxString m_idFornitore;
     bool m_nuova;
-    std::map<long long, Salvata> m_salvate;
+    std::map<long long, crvApportoRiga> m_salvate;
 };

@@ -14,10 +14,6 @@
 namespace {
 typedef crvColonneFornitura C;
 
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
-
 // The number a grid column holds, and back.
 const int VALORE_DI_COLONNA[C::COLONNE_RIGHE] = {
     VF_NESSUNO,     VF_NESSUNO, VF_NESSUNO,         VF_NESSUNO, VF_QUANTITA,    VF_IVA,
@@ -28,8 +24,7 @@ const int COLONNA_DI_VALORE[VF_NUMERO] = {
     C::COL_PREZZO_UNITARIO, C::COL_TOTALE, C::COL_COSTO_MEDIO,  C::COL_LISTINO,
     C::COL_MARGINE,         C::COL_RICARICO};
 
-// The row's number each value of the arithmetic is held in; margin and markup are
-// held as the texts the price rules keep them in.
+// The row's number each value of the arithmetic is held in.
 crvNumero RigaFornitura::*const CAMPI[VF_NUMERO] = {&RigaFornitura::quantita,
                                                     &RigaFornitura::iva_perc,
                                                     &RigaFornitura::prezzo_base,
@@ -38,15 +33,16 @@ crvNumero RigaFornitura::*const CAMPI[VF_NUMERO] = {&RigaFornitura::quantita,
                                                     &RigaFornitura::totale,
                                                     &RigaFornitura::costo_medio,
                                                     &RigaFornitura::prezzo_listino,
-                                                    nullptr,
-                                                    nullptr};
+                                                    &RigaFornitura::margine,
+                                                    &RigaFornitura::ricarico};
 
-double Valore(const RigaFornitura& r, int f) {
-    if (f == VF_MARGINE)
-        return Reale(r.margine);
-    if (f == VF_RICARICO)
-        return Reale(r.ricarico);
-    return (r.*CAMPI[f]).Valore();
+std::optional<double> Opzionale(const crvNumero& n) {
+    return n.Vuoto() ? std::optional<double>() : n.Valore();
+}
+
+// A markup or margin as its cell shows it: "%g"; nothing as empty.
+wxString Mostrata(const crvNumero& n) {
+    return n.Vuoto() ? wxString() : crvNumeri::FormattaPercentuale(n.Valore());
 }
 
 // The supply's own columns and the fields they show; the others are the shared grid's.
@@ -128,9 +124,9 @@ wxString crvGrigliaRigheFornitura::TestoCella(size_t riga, int colonna) const {
         return CampoProprio(colonna).Testo(r);
     // Percentages, shown as "%g" shows them from the load on; the row keeps them whole.
     case COL_MARGINE:
-        return crvRegolePrezzo::Mostrata(r.margine);
+        return Mostrata(r.margine);
     case COL_RICARICO:
-        return crvRegolePrezzo::Mostrata(r.ricarico);
+        return Mostrata(r.ricarico);
     default:
         return crvGrigliaRigheDocumento::TestoCella(riga, colonna);
     }
@@ -160,7 +156,7 @@ void crvGrigliaRigheFornitura::AccodaRigaVuota(bool perTab) {
     r.prezzo_base = r.sconto = r.prezzo_unitario = r.totale = 0.0;
     r.peso_lordo = r.tara = r.peso_netto = r.colli = 0.0;
     r.prezzo_listino = r.prezzo_listino2 = r.prezzo_listino3 = 0.0;
-    r.margine = r.ricarico = "0";
+    r.margine = r.ricarico = 0.0;
     r.stato = RIGA_NUOVA;
     m_righe.Add(r);
     if (RigaAggiunta)
@@ -172,8 +168,33 @@ void crvGrigliaRigheFornitura::SegnaSalvate() {
     m_salvate.clear();
     for (const RigaFornitura& r : m_righe.Righe())
         if (!r.id.empty())
-            m_salvate[r.id] = {crvCaricoFornitura::ChiaveDi(r), r.quantita.Valore(),
-                               r.quantita.Valore() * r.prezzo_unitario.Valore()};
+            m_salvate[r.id] = {{crvCaricoFornitura::ChiaveDi(r), r.quantita.Valore(),
+                                r.prezzo_unitario.Valore()},
+                               r.costo_medio,
+                               r.prezzo_listino,
+                               r.ricarico,
+                               r.margine};
+}
+
+bool crvGrigliaRigheFornitura::ComeCaricata(int riga, double q, double u) const {
+    if (m_righe[riga].id.empty() || m_salvate.find(m_righe[riga].id) == m_salvate.end())
+        return false;
+    const auto chiave = crvCaricoFornitura::ChiaveDi(m_righe[riga]);
+    std::vector<std::pair<crvApportoRiga, std::optional<crvApportoRiga>>> righe;
+    for (size_t i = 0; i < m_righe.GetCount(); ++i) {
+        const RigaFornitura& x = m_righe[i];
+        const bool questa = static_cast<int>(i) == riga;
+        crvApportoRiga ora{crvCaricoFornitura::ChiaveDi(x), questa ? q : x.quantita.Valore(),
+                           questa ? u : x.prezzo_unitario.Valore()};
+        auto s = x.id.empty() ? m_salvate.end() : m_salvate.find(x.id);
+        righe.emplace_back(ora, s == m_salvate.end() ? std::optional<crvApportoRiga>()
+                                                     : s->second.apporto);
+    }
+    size_t salvate = 0;
+    for (const auto& s : m_salvate)
+        if (s.second.apporto.chiave == chiave)
+            ++salvate;
+    return crvAritmeticaFornitura::ComeSalvate(chiave, righe, salvate);
 }
 
 bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, RigaFornitura& p) {
@@ -184,7 +205,6 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     wxString sql = wxString("SELECT * FROM magazzino WHERE (magazzino.") +
                    (perCodiceBarre ? "codice_barre" : "codice") + " = ?);";
     bool trovato = false;
-    wxString margine, ricarico;
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
@@ -202,10 +222,8 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
         p.prezzo_listino = d.Importo(15);
         p.prezzo_listino2 = d.Importo(16);
         p.costo_medio = d.Importo(17);
-        p.margine = crvRegolePrezzo::Mostrata(d.Testo(25));
-        p.ricarico = crvRegolePrezzo::Mostrata(d.Testo(26));
-        margine = d.Testo(25);
-        ricarico = d.Testo(26);
+        p.margine = d.Importo(25);
+        p.ricarico = d.Importo(26);
         p.prezzo_listino3 = d.Importo(33);
         return true;
     });
@@ -227,12 +245,6 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     r.prezzo_listino = p.prezzo_listino;
     r.prezzo_listino2 = p.prezzo_listino2;
     r.prezzo_listino3 = p.prezzo_listino3;
-    // Empty as stored: the row fills them with the ones that give its list price back.
-    auto Pieno = [](const wxString& t) {
-        return t.empty() ? t : crvRegolePrezzo::TestoPieno(Reale(t));
-    };
-    p.margine = Pieno(margine);
-    p.ricarico = Pieno(ricarico);
     return true;
 }
 
@@ -262,9 +274,9 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
     double quantita = q, valore = q * u, quantitaSalvata = 0, valoreSalvato = 0;
     for (size_t i = 0; i < m_righe.GetCount(); ++i) {
         auto s = m_salvate.find(m_righe[i].id);
-        if (!m_righe[i].id.empty() && s != m_salvate.end() && s->second.chiave == chiave) {
-            quantitaSalvata += s->second.quantita;
-            valoreSalvato += s->second.valore;
+        if (!m_righe[i].id.empty() && s != m_salvate.end() && s->second.apporto.chiave == chiave) {
+            quantitaSalvata += s->second.apporto.quantita;
+            valoreSalvato += s->second.apporto.quantita * s->second.apporto.prezzo;
         }
         if (static_cast<int>(i) == riga || crvCaricoFornitura::ChiaveDi(m_righe[i]) != chiave)
             continue;
@@ -273,7 +285,8 @@ std::optional<double> crvGrigliaRigheFornitura::CostoMedio(int riga, double q, d
     }
     crvProdottoPrima prima =
         crvAritmeticaFornitura::Prima(giacenza, costoProdotto, quantitaSalvata, valoreSalvato);
-    return crvAritmeticaFornitura::CostoMedio(prima, quantita, valore);
+    return crvAritmeticaFornitura::CostoMedio(prima, quantita, valore, costoProdotto,
+                                              ComeCaricata(riga, q, u));
 }
 
 void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
@@ -303,10 +316,11 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     double memorizzato[VF_NUMERO] = {}, tenuto[VF_NUMERO] = {};
     bool riempito[VF_NUMERO] = {};
     auto Percentuali = [&](const RigaFornitura& da) {
-        memorizzato[VF_MARGINE] = Reale(da.margine);
-        memorizzato[VF_RICARICO] = Reale(da.ricarico);
-        const crvPercentualiPrezzo t = crvRegolePrezzo::Tenute(
-            da.ricarico, da.margine, da.prezzo_listino.Valore(), da.costo_medio.Valore());
+        memorizzato[VF_MARGINE] = da.margine.Valore();
+        memorizzato[VF_RICARICO] = da.ricarico.Valore();
+        const crvPercentualiPrezzo t =
+            crvRegolePrezzo::Tenute(Opzionale(da.ricarico), Opzionale(da.margine),
+                                    da.prezzo_listino.Valore(), da.costo_medio.Valore());
         tenuto[VF_MARGINE] = t.margine;
         tenuto[VF_RICARICO] = t.ricarico;
         riempito[VF_MARGINE] = t.margineRiempito;
@@ -338,7 +352,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     // behind what their cells show, or as typed over it.
     crvNumeriRigaFornitura v;
     for (int f = 0; f < VF_NUMERO; ++f)
-        v.valore[f] = Valore(record, f);
+        v.valore[f] = (record.*CAMPI[f]).Valore();
     for (int f : {VF_MARGINE, VF_RICARICO})
         v.valore[f] = f == campo ? crvRegolePrezzo::Percentuale(digitato, memorizzato[f], tenuto[f])
                                  : tenuto[f];
@@ -368,6 +382,19 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
                 crvAritmeticaFornitura::DopoCostoMedio(campo, n, costoProdotto, v);
         }
     }
+    // A cost and a list price back at those the row was loaded with stand for the
+    // markup and margin it was loaded with, as stored, whatever digits they were worked
+    // out to meanwhile; one the user types is his.
+    if (auto s = m_salvate.find(record.id); !record.id.empty() && s != m_salvate.end() &&
+                                            campo != VF_MARGINE && campo != VF_RICARICO &&
+                                            v[VF_COSTO_MEDIO] == s->second.costoMedio.Valore() &&
+                                            v[VF_LISTINO] == s->second.listino.Valore()) {
+        const std::pair<int, const crvNumero*> caricate[] = {{VF_MARGINE, &s->second.margine},
+                                                             {VF_RICARICO, &s->second.ricarico}};
+        for (const auto& p : caricate)
+            if (!p.second->Vuoto() && p.second->Valore() != v[p.first])
+                v.Imposta(p.first, p.second->Valore());
+    }
     // Into the row go what was computed and what was typed, and the margin and markup
     // of a product found; the rest stays as held (a product's values as it stores them).
     for (int f = 0; f < VF_NUMERO; ++f) {
@@ -376,12 +403,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
         if (!v.scritto[f] && f != campo && !(trovato && percentuale) &&
             !(riempito[f] && v[f] == tenuto[f]))
             continue;
-        if (f == VF_MARGINE)
-            record.margine = crvRegolePrezzo::TestoPieno(v[f]);
-        else if (f == VF_RICARICO)
-            record.ricarico = crvRegolePrezzo::TestoPieno(v[f]);
-        else
-            record.*CAMPI[f] = v[f];
+        record.*CAMPI[f] = v[f];
     }
     record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
     Ridisegna();
@@ -416,10 +438,8 @@ void crvGrigliaRigheFornitura::AggiungiDalMagazzino(const crvRigaDocumento& p,
     m_righe[nuova].costo_medio = n ? *n : 0.0;
     auto margini = crvAritmeticaFornitura::MarginiProdotto(p.prezzo_listino.Valore(),
                                                            p.costo_medio.Valore(), n);
-    m_righe[nuova].ricarico =
-        margini.ricarico ? crvRegolePrezzo::TestoPieno(*margini.ricarico) : wxString();
-    m_righe[nuova].margine =
-        margini.margine ? crvRegolePrezzo::TestoPieno(*margini.margine) : wxString();
+    m_righe[nuova].ricarico = margini.ricarico;
+    m_righe[nuova].margine = margini.margine;
     Aggiorna();
     if (TotaliCambiati)
         TotaliCambiati();

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/purchases/RigaFornitura.h"
+#include "documents/purchases/crvAritmeticaFornitura.h"
 #include "documents/purchases/crvColonneFornitura.h"
 #include <map>
 #include <optional>
@@ -53,10 +54,15 @@ private:
     wxGrid* m_griglia;
     crvDatabase* m_db;
     arrayRigheForniture& m_righe;
-    // What each stored row of this supply brought into its product, by row id.
+    // What each stored row of this supply brought into its product, by row id, and the
+    // cost, list price, markup and margin it was loaded with.
     struct Salvata {
-        std::tuple<wxString, wxString, wxString> chiave;
-        double quantita, valore;
+        crvApportoRiga apporto;
+        crvNumero costoMedio, listino, ricarico, margine;
     };
+    // Whether row `riga`, with quantity q and unit price u, and every other row of its
+    // product in this supply stand as they were loaded (the same product, quantity and
+    // price, none removed).
+    bool ComeCaricata(int riga, double q, double u) const;
     std::map<wxString, Salvata> m_salvate;
 };

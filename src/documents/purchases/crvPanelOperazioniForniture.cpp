@@ -173,8 +173,8 @@ void crvPanelOperazioniForniture::CaricaDocumento() {
             r.codice_barre = d.Testo(17);
             r.totale = d.Importo(18);
             r.costo_medio = d.Importo(19);
-            r.margine = d.Testo(20);
-            r.ricarico = d.Testo(21);
+            r.margine = d.Importo(20);
+            r.ricarico = d.Importo(21);
             r.prezzo_listino3 = d.Importo(22);
             r.sconto = d.Importo(23);
             r.prezzo_base = d.Importo(24);

@@ -5,9 +5,6 @@
 #include "documents/purchases/crvCaricoFornitura.h"
 
 namespace {
-double N(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 double N(const crvNumero& n) {
     return n.Valore();
 }

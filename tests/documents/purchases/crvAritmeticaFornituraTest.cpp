@@ -161,4 +161,45 @@ TEST(crvAritmeticaFornitura, MarginiDelProdottoScelto) {
         }
     }
 }
+// Rows of a product standing as the file holds them: a stored row of it with its stored
+// quantity and price for each row of it, none removed, none added. Over stock held at a
+// known cost they keep the product's present cost to its last digit; anything else
+// works the cost out through the stock.
+TEST(crvAritmeticaFornitura, RigheComeSalvateTengonoIlCostoPresente) {
+    typedef std::tuple<wxString, wxString, wxString> K;
+    const K vite("V", "Vite", ""), dado("D", "Dado", "");
+    const crvApportoRiga viteSalvata{vite, 100, 0.02075}, dadoSalvato{dado, 2, 1};
+    typedef std::vector<std::pair<crvApportoRiga, std::optional<crvApportoRiga>>> Righe;
+    const struct {
+        const char* nome;
+        Righe righe;
+        size_t salvate;
+        bool come;
+    } casi[] = {
+        {"as stored", {{viteSalvata, viteSalvata}, {dadoSalvato, dadoSalvato}}, 1, true},
+        {"another product changed", {{viteSalvata, viteSalvata}, {{dado, 3, 1}, dadoSalvato}}, 1,
+         true},
+        {"quantity changed", {{{vite, 90, 0.02075}, viteSalvata}}, 1, false},
+        {"price changed", {{{vite, 100, 0.021}, viteSalvata}}, 1, false},
+        {"a stored row removed", {{viteSalvata, viteSalvata}}, 2, false},
+        {"a new row of it", {{viteSalvata, viteSalvata}, {viteSalvata, std::nullopt}}, 1, false},
+        {"moved to it from another", {{viteSalvata, viteSalvata}, {viteSalvata, dadoSalvato}}, 1,
+         false},
+        {"moved away from it", {{dadoSalvato, viteSalvata}}, 1, false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(crvAritmeticaFornitura::ComeSalvate(vite, c.righe, c.salvate), c.come) << c.nome;
+
+    // 400 at 0.020749999999999998, 100 of them this supply's at 0.02075.
+    const double ora = 0.020749999999999998;
+    const crvProdottoPrima prima = crvAritmeticaFornitura::Prima(400, ora, 100, 2.075);
+    EXPECT_EQ(crvAritmeticaFornitura::CostoMedio(prima, 100, 2.075, ora, true), ora);
+    EXPECT_EQ(crvAritmeticaFornitura::CostoMedio(prima, 100, 2.075, ora, false),
+              crvAritmeticaFornitura::CostoMedio(prima, 100, 2.075));
+    // No stock held before them, or none at a known cost: this supply's price.
+    for (const crvProdottoPrima& nessuna : {crvAritmeticaFornitura::Prima(100, ora, 100, 2.075),
+                                            crvAritmeticaFornitura::Prima(400, 0, 100, 2.075)})
+        EXPECT_EQ(crvAritmeticaFornitura::CostoMedio(nessuna, 100, 2.075, ora, true),
+                  crvAritmeticaFornitura::CostoMedio(nessuna, 100, 2.075));
+}
 } // namespace

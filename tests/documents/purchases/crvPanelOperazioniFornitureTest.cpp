@@ -194,13 +194,13 @@ TEST_F(crvPanelOperazioniFornitureTest, ProdottoDalMagazzino) {
     EXPECT_EQ(a.prezzo_unitario.Valore(), 15.0);
     EXPECT_EQ(a.sconto.Valore(), 0);
     EXPECT_EQ(a.costo_medio.Valore(), 11);
-    EXPECT_EQ(a.ricarico, "100");
-    EXPECT_EQ(a.margine, "50");
+    EXPECT_EQ(a.ricarico.Valore(), 100);
+    EXPECT_EQ(a.margine.Valore(), 50);
     EXPECT_EQ(a.prezzo_listino2.Valore(), 18.0);
     EXPECT_EQ(a.stato, RIGA_NUOVA);
     const RigaFornitura& b = e->GetRighe()[1];
     EXPECT_EQ(b.costo_medio.Valore(), 12.875);
-    EXPECT_EQ(b.ricarico, "44");
+    EXPECT_EQ(b.ricarico.Valore(), 44);
     EXPECT_EQ(b.iva_perc.Valore(), 21);
     EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "29.00");
     EXPECT_TRUE(e->m_pulsanteEliminaRiga->IsEnabled());
@@ -217,8 +217,8 @@ TEST_F(crvPanelOperazioniFornitureTest, MargineERicaricoConSeiCifre) {
     ASSERT_EQ(e->m_magazzino->Griglia()->GetNumberRows(), 1);
     crvTest::DoppioClickCella(e->m_magazzino->Griglia(), 0, 1);
     ASSERT_EQ(e->GetRighe().GetCount(), 1u);
-    EXPECT_EQ(crvNumeri::LeggiReale(e->GetRighe()[0].margine), 44.0 * 100 / 144);
-    EXPECT_EQ(e->GetRighe()[0].ricarico, "44");
+    EXPECT_EQ(e->GetRighe()[0].margine.Valore(), 44.0 * 100 / 144);
+    EXPECT_EQ(e->GetRighe()[0].ricarico.Valore(), 44);
     EXPECT_EQ(e->m_grigliaRighe->GetCellValue(0, E::COL_MARGINE), "30.5556");
     EXPECT_EQ(e->GetRighe()[0].costo_medio.Valore(), 12.875);
 

@@ -130,7 +130,7 @@ TEST_F(crvPrezziFornituraTest, UnListinoNonDerivaPerIvaQuantitaOCosto) {
         EXPECT_EQ(Cella(e, r, E::COL_RICARICO), crvNumeri::FormattaPercentuale(ricarico))
             << c.codice;
         EXPECT_EQ(e->GetRighe()[i].prezzo_listino.Valore(), c.listino) << c.codice;
-        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), ricarico,
+        EXPECT_NEAR(e->GetRighe()[i].ricarico.Valore(), ricarico,
                     std::fabs(ricarico) * 1e-14)
             << c.codice;
     }
@@ -408,7 +408,7 @@ TEST_F(crvPrezziFornituraTest, UnRicaricoArrotondatoDiUnFileVecchioNonMuoveIlLis
         EXPECT_EQ(Cella(e, r, E::COL_MARGINE), c.margine) << c.codice;
         // The row keeps the price's own markup behind the six digits it shows.
         const double proprio = (c.listino - c.costo) * 100 / c.costo;
-        EXPECT_NEAR(crvNumeri::LeggiReale(e->GetRighe()[i].ricarico), proprio, proprio * 1e-13)
+        EXPECT_NEAR(e->GetRighe()[i].ricarico.Valore(), proprio, proprio * 1e-13)
             << c.codice;
         ListinoFermo(e, r, c, {{E::COL_IVA, "10"}, {E::COL_QUANTITA, "3"}});
     }
