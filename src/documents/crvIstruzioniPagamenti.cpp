@@ -2,6 +2,19 @@
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
 #include "controls/crvNumeri.h"
+#include "db/crvRigaDb.h"
+
+namespace {
+// The columns after id and the document's, in the order every statement names them.
+const char* const COLONNE[] = {"data", "modalita", "importo", "importo_saldato", "data_saldo"};
+
+wxString Nomi(const wxString& colonnaDocumento, const wxString& dopo) {
+    wxString nomi = colonnaDocumento + dopo;
+    for (const char* c : COLONNE)
+        nomi << "," << c << dopo;
+    return nomi;
+}
+} // namespace
 
 crvIstruzioniPagamenti::crvIstruzioniPagamenti(const wxString& tabella,
                                                const wxString& colonnaDocumento,
@@ -22,7 +35,7 @@ crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
 crvIstruzione crvIstruzioniPagamenti::Inserisci(const crvRigaPagamento& p,
                                                 long long idDocumento) const {
     crvIstruzione i;
-    i.sql = "INSERT INTO " + m_tabella + " VALUES(NULL,?,?,?,?,?,?);";
+    i.sql = "INSERT INTO " + m_tabella + " (" + Nomi(m_colonna, "") + ") VALUES(?,?,?,?,?,?);";
     i.parametri = Valori(p, idDocumento);
     i.testoErrore = crvIstruzione::ConTesto(m_erroreInserimento, i.sql);
     return i;
@@ -31,8 +44,7 @@ crvIstruzione crvIstruzioniPagamenti::Inserisci(const crvRigaPagamento& p,
 crvIstruzione crvIstruzioniPagamenti::Aggiorna(const crvRigaPagamento& p,
                                                long long idDocumento) const {
     crvIstruzione i;
-    i.sql = "UPDATE " + m_tabella + " SET " + m_colonna +
-            "=?,data=?,modalita=?,importo=?,importo_saldato=?,data_saldo=? WHERE (" + m_tabella +
+    i.sql = "UPDATE " + m_tabella + " SET " + Nomi(m_colonna, "=?") + " WHERE (" + m_tabella +
             ".id = ?);";
     i.parametri = Valori(p, idDocumento);
     i.parametri.push_back(crvNumeri::LeggiIntero(p.id));
@@ -42,6 +54,22 @@ crvIstruzione crvIstruzioniPagamenti::Aggiorna(const crvRigaPagamento& p,
 
 crvIstruzione crvIstruzioniPagamenti::Elimina(const crvRigaPagamento& p) const {
     return crvIstruzione::EliminaPerId(m_tabella, p.id, m_erroreEliminazione);
+}
+
+wxString crvIstruzioniPagamenti::Seleziona(const wxString& tabella,
+                                           const wxString& colonnaDocumento) {
+    return "SELECT id," + Nomi(colonnaDocumento, "") + " FROM " + tabella + " WHERE (" + tabella +
+           "." + colonnaDocumento + " = ?) ORDER BY id;";
+}
+
+void crvIstruzioniPagamenti::Leggi(const crvRigaDb& v, crvRigaPagamento& p) {
+    v.Prendi(0, p.id);
+    p.data = ConvertiDataDaIso(v.Testo(2));
+    v.Prendi(3, p.modalita);
+    p.importo = v.Importo(4);
+    p.importo_saldato = v.Importo(5);
+    p.data_saldo = ConvertiDataDaIso(v.Testo(6));
+    p.stato = RIGA_INVARIATA;
 }
 
 bool crvIstruzioniPagamenti::DateScrivibili(const crvInsiemeRighe<crvRigaPagamento>& pagamenti,

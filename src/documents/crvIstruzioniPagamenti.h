@@ -2,9 +2,12 @@
 #include "documents/crvIstruzione.h"
 #include "documents/crvRigaPagamento.h"
 
-// The statements of a document's instalments. Every instalment table has the same
-// seven columns (id, the document's id, due date, method, amount, settled amount,
-// settlement date); dates are held as shown and stored year-month-day.
+class crvRigaDb;
+
+// The statements of a document's instalments, its columns by name. Every instalment
+// table has the same columns (id, the document's id, due date, method, amount,
+// settled amount, settlement date); dates are held as shown and stored
+// year-month-day.
 class crvIstruzioniPagamenti {
 public:
     // `tabella` e.g. "pagamenti_fatture", `colonnaDocumento` e.g. "id_fattura"; the
@@ -17,6 +20,11 @@ public:
     crvIstruzione Inserisci(const crvRigaPagamento& p, long long idDocumento) const;
     crvIstruzione Aggiorna(const crvRigaPagamento& p, long long idDocumento) const;
     crvIstruzione Elimina(const crvRigaPagamento& p) const;
+
+    // The instalments of one document (its id the one parameter), in the order they
+    // were written, and one of them into the record, which becomes RIGA_INVARIATA.
+    static wxString Seleziona(const wxString& tabella, const wxString& colonnaDocumento);
+    static void Leggi(const crvRigaDb& valori, crvRigaPagamento& p);
 
     // Whether the dates of every instalment the save writes (each one of a new
     // document, else the new and changed ones) may be stored: empty, or a day on the

@@ -24,7 +24,6 @@
 #include "documents/crvModelloRighe.h"
 #include "documents/crvNumerazione.h"
 #include "documents/crvPrenotazioneNumero.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/crvRicercaMagazzino.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTotaliDocumento.h"
@@ -650,17 +649,10 @@ void crvPanelOperazioniDocumento::ImpostaFornitore(const wxString& codice, const
 
 void crvPanelOperazioniDocumento::CaricaPagamenti(const wxString& tabella,
                                                   const wxString& colonna) {
-    bool ok = m_db->Esegui("SELECT * FROM " + tabella + " WHERE (" + tabella + "." + colonna +
-                               " = ?);",
+    bool ok = m_db->Esegui(crvIstruzioniPagamenti::Seleziona(tabella, colonna),
                            {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& v) {
                                crvRigaPagamento p;
-                               p.id = v.Testo(0);
-                               p.data = ConvertiDataDaIso(v.Testo(2));
-                               p.modalita = v.Testo(3);
-                               p.importo = v.Importo(4);
-                               p.importo_saldato = v.Importo(5);
-                               p.data_saldo = ConvertiDataDaIso(v.Testo(6));
-                               p.stato = RIGA_INVARIATA;
+                               crvIstruzioniPagamenti::Leggi(v, p);
                                m_pagamenti.Add(p);
                                return true;
                            });

@@ -1,8 +1,9 @@
-// The rows of invoices, FVS, outgoing documents, quotes and sales are read and written
-// by column name: a rows table with a column of its own after those the program knows
-// (as a file another tool touched may have) still takes a new row and an edited one.
+// Every rows table and instalments table is read and written by column name: a table
+// with a column of its own after those the program knows (as a file another tool
+// touched may have) still takes a new row and an edited one.
 #include "documents/crvTestGeneriDocumento.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/sales/crvDialogRigaNotaVendita.h"
 #include "support/crvTestEventi.h"
 #include <wx/grid.h>
 
@@ -21,8 +22,15 @@ struct TabellaRighe {
     const char* tabella;
 };
 const TabellaRighe TABELLE[] = {
-    {"fattura", "righe_fatture"},       {"FVS", "righe_fvs"},         {"uscita", "righe_uscite"},
-    {"preventivo", "righe_preventivi"}, {"vendita", "righe_vendite"},
+    {"fattura", "righe_fatture"},
+    {"FVS", "righe_fvs"},
+    {"uscita", "righe_uscite"},
+    {"preventivo", "righe_preventivi"},
+    {"vendita", "righe_vendite"},
+    {"DDT", "righe_ddt"},
+    {"ordine cliente", "righe_ordini_cliente"},
+    {"ordine fornitore", "righe_ordini_fornitori"},
+    {"nota di vendita", "righe_note_vendita"},
 };
 } // namespace
 
@@ -44,14 +52,46 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRighe) {
 
         e = Modifica(g);
         ASSERT_TRUE(e);
-        wxGrid* griglia = e->m_grigliaRighe;
-        ASSERT_EQ(griglia->GetNumberRows(), 1);
-        crvTest::DigitaInCellaETab(griglia, 0, crvTest::CercaColonna(griglia, "Quantita'"), "4");
-        crvTest::SvuotaEventi();
+        ASSERT_EQ(e->m_grigliaRighe->GetNumberRows(), 1);
+        CampoRigaDigitato(g, e, "Quantita'", &crvDialogRigaNotaVendita::m_testoQuantita, "4");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + tabella), 1);
         EXPECT_EQ(Reale("SELECT quantita FROM " + tabella), 4);
         EXPECT_EQ(Reale("SELECT prezzo_unitario FROM " + tabella), 2.5);
+    }
+}
+
+// The same for every kind's instalments: a new one is stored, an edited one rewritten.
+TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRate) {
+    for (const crvGenereDocumento& g : GeneriDocumento()) {
+        if (!*g.pagamenti)
+            continue;
+        SCOPED_TRACE(g.nome);
+        const wxString rate = g.pagamenti;
+        ASSERT_TRUE(Db().Esegui("ALTER TABLE " + rate + " ADD COLUMN nota_esterna TEXT"));
+
+        crvPanelOperazioniDocumento* e = Nuovo(g);
+        ASSERT_TRUE(e);
+        Righe(g, e, {{"1", "22", "2", "", "", ""}});
+        Pagamento(e, "1", "0,5");
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + rate), 1);
+        EXPECT_EQ(Reale("SELECT importo FROM " + rate), 1);
+        EXPECT_EQ(Reale("SELECT importo_saldato FROM " + rate), 0.5);
+
+        e = Modifica(g);
+        ASSERT_TRUE(e);
+        wxGrid* griglia = e->m_grigliaPagamenti;
+        ASSERT_EQ(griglia->GetNumberRows(), 1);
+        crvTest::DigitaInCellaETab(griglia, 0, crvTest::CercaColonna(griglia, "Importo saldato"),
+                                   "0,75");
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + rate), 1);
+        EXPECT_EQ(Reale("SELECT importo FROM " + rate), 1);
+        EXPECT_EQ(Reale("SELECT importo_saldato FROM " + rate), 0.75);
     }
 }

@@ -7,11 +7,9 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/sales/crvDialogRigaNotaVendita.h"
-#include "documents/sales/crvPanelOperazioniNoteVendita.h"
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
-#include "warehouse/crvTestDialogoModale.h"
 #include <wx/grid.h>
 
 namespace {
@@ -50,31 +48,6 @@ protected:
             if (!t.empty()) {
                 ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
             }
-    }
-
-    // The description of the only row typed anew: in the rows grid, left with Tab; in the
-    // sales note's row dialog, confirmed with OK, its number fields untouched.
-    void DescrizioneDigitata(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e,
-                             const wxString& testo) {
-        if (g.totali == crvGenereDocumento::SENZA_IVA) {
-            auto* nota = static_cast<crvPanelOperazioniNoteVendita*>(e);
-            crvTestDialogoModale<crvDialogRigaNotaVendita> utente([&](crvDialogRigaNotaVendita* d) {
-                d->m_testoDescrizione->SetFocus();
-                d->m_testoDescrizione->SelectAll();
-                crvTest::PremiTasto(d->m_testoDescrizione, WXK_DELETE);
-                crvTest::Digita(d->m_testoDescrizione, testo);
-                Premi(d, crvDialogRigaNotaVendita::ID_OK);
-                return wxID_OK;
-            });
-            nota->m_grigliaRighe->SetGridCursor(0, 0);
-            Premi(nota->m_pulsanteModificaRiga);
-            EXPECT_EQ(utente.Volte(), 1);
-            return;
-        }
-        wxGrid* griglia = e->m_grigliaRighe;
-        crvTest::DigitaInCellaETab(griglia, 0, crvTest::CercaColonna(griglia, "Descrizione"),
-                                   testo);
-        crvTest::SvuotaEventi();
     }
 };
 
@@ -126,7 +99,8 @@ TEST_F(crvRigheNumeriTest, UnaRigaModificataAltroveTieneOgniCifraSalvata) {
                                               Cartella()),
                       "22");
         }
-        DescrizioneDigitata(g, e, "Vite nuova");
+        CampoRigaDigitato(g, e, "Descrizione", &crvDialogRigaNotaVendita::m_testoDescrizione,
+                          "Vite nuova");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Valore("SELECT descrizione FROM " + tabella), "Vite nuova");

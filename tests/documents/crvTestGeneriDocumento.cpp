@@ -216,6 +216,32 @@ void crvTestGeneriDocumento::Spese(crvPanelOperazioniDocumento* e, const wxStrin
     crvTest::SvuotaEventi();
 }
 
+void crvTestGeneriDocumento::CampoRigaDigitato(const crvGenereDocumento& g,
+                                               crvPanelOperazioniDocumento* e,
+                                               const char* colonna,
+                                               wxTextCtrl* crvDialogRigaNotaVendita::*campo,
+                                               const wxString& testo) {
+    if (g.totali == crvGenereDocumento::SENZA_IVA) {
+        auto* nota = static_cast<crvPanelOperazioniNoteVendita*>(e);
+        crvTestDialogoModale<crvDialogRigaNotaVendita> utente([&](crvDialogRigaNotaVendita* d) {
+            wxTextCtrl* t = d->*campo;
+            t->SetFocus();
+            t->SelectAll();
+            crvTest::PremiTasto(t, WXK_DELETE);
+            crvTest::Digita(t, testo);
+            Premi(d, crvDialogRigaNotaVendita::ID_OK);
+            return wxID_OK;
+        });
+        nota->m_grigliaRighe->SetGridCursor(0, 0);
+        Premi(nota->m_pulsanteModificaRiga);
+        EXPECT_EQ(utente.Volte(), 1);
+        return;
+    }
+    wxGrid* griglia = e->m_grigliaRighe;
+    crvTest::DigitaInCellaETab(griglia, 0, crvTest::CercaColonna(griglia, colonna), testo);
+    crvTest::SvuotaEventi();
+}
+
 void crvTestGeneriDocumento::Pagamento(crvPanelOperazioniDocumento* e, const wxString& importo,
                                        const wxString& saldato) {
     ASSERT_TRUE(e->m_pulsanteNuovoPagamento);

@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+class crvDialogRigaNotaVendita;
 class crvPanelOperazioniDocumento;
+class wxTextCtrl;
 
 struct crvGenereDocumento {
     // How the kind adds its totals up: taxable amount, VAT and shipping shown apart;
@@ -58,6 +60,12 @@ protected:
     crvPanelOperazioniDocumento* Modifica(const crvGenereDocumento& g);
     void Righe(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e,
                const std::vector<crvRigaDigitata>& righe);
+    // A field of the only row typed anew: the cell of the rows grid's column `colonna`,
+    // left with Tab; in the sales note's row dialog its field `campo`, confirmed with OK,
+    // the other fields untouched.
+    void CampoRigaDigitato(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e,
+                           const char* colonna, wxTextCtrl* crvDialogRigaNotaVendita::*campo,
+                           const wxString& testo);
     // The shipping field emptied and the text typed, then left for the next field.
     void Spese(crvPanelOperazioniDocumento* e, const wxString& testo);
     // A new instalment by its button, its amount and settled amount typed.

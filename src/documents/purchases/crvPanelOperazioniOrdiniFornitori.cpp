@@ -7,7 +7,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvRicercaMagazzino.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/purchases/crvPrintoutOrdiniFornitori.h"
 #include "documents/purchases/crvSalvataggioOrdineFornitore.h"
 #include <wx/grid.h>
@@ -47,15 +46,7 @@ void crvPanelOperazioniOrdiniFornitori::CaricaDocumento() {
     CaricaTestataDocumento("ordini_fornitori", {"modalita_pagamento"}, [&](const crvRigaDb& r) {
         m_testoModalitaPagamento->SetValue(r.Testo(6));
     });
-    LeggiDocumento("righe_ordini_fornitori",
-                   "SELECT * FROM righe_ordini_fornitori WHERE "
-                   "(righe_ordini_fornitori.id_ordine = ?);",
-                   [&](const crvRigaDb& v) {
-                       RigaOrdineFornitore r;
-                       crvRigaSalvata::LeggiOrdine(v, r);
-                       m_righe.Add(r);
-                       return true;
-                   });
+    CaricaRigheDocumento(crvSalvataggioOrdineFornitore::Colonne());
 }
 
 void crvPanelOperazioniOrdiniFornitori::PreparaProdotto(crvRigaDocumento& p) {

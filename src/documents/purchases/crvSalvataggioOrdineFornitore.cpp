@@ -30,41 +30,25 @@ crvIstruzione crvSalvataggioOrdineFornitore::AggiornaTestata(const crvTestataOrd
     return i;
 }
 
-crvIstruzione crvSalvataggioOrdineFornitore::InserisciRiga(const RigaOrdineFornitore& r,
-                                                           long long idOrdine, bool nuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_ordini_fornitori VALUES(NULL,?,?,?,?,?,?,?);";
-    i.parametri = {idOrdine,           r.codice,
-                   r.descrizione,      r.quantita.Valore(),
-                   r.data_consegna,    r.prezzo_unitario.Valore(),
-                   r.iva_perc.Valore()};
-    i.testoErrore =
-        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga ordine "
-                                      : "Errore durante il salvataggio della riga ordine ",
-                                i.sql);
-    return i;
+const crvColonneRiga& crvSalvataggioOrdineFornitore::Colonne() {
+    static const crvColonneRiga c("righe_ordini_fornitori", "id_ordine",
+                                  crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "data_consegna", "prezzo_unitario", "iva_perc"}));
+    return c;
 }
 
-crvIstruzione crvSalvataggioOrdineFornitore::AggiornaRiga(const RigaOrdineFornitore& r,
-                                                          long long idOrdine) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_ordini_fornitori SET id_ordine=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,data_consegna=? WHERE (righe_ordini_fornitori.id = ?);";
-    i.parametri = {idOrdine,
-                   r.codice,
-                   r.descrizione,
-                   r.quantita.Valore(),
-                   r.prezzo_unitario.Valore(),
-                   r.iva_perc.Valore(),
-                   r.data_consegna,
-                   Intero(r.id)};
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+crvIstruzione crvSalvataggioOrdineFornitore::InserisciRiga(const RigaOrdineFornitore& r, long long idOrdine,
+                      bool nuovo) {
+    return Colonne().Inserisci(r, idOrdine,
+                               nuovo ? "Errore durante il salvataggio delal riga ordine "
+                                     : "Errore durante il salvataggio della riga ordine ");
+}
+
+crvIstruzione crvSalvataggioOrdineFornitore::AggiornaRiga(const RigaOrdineFornitore& r, long long idOrdine) {
+    return Colonne().Aggiorna(r, idOrdine, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioOrdineFornitore::EliminaRiga(const RigaOrdineFornitore& r) {
-    return crvIstruzione::EliminaPerId("righe_ordini_fornitori", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioOrdineFornitore::Salva(crvDatabase& db,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvTestataDocumento.h"
 #include "documents/purchases/RigaOrdineFornitore.h"
@@ -27,4 +28,6 @@ public:
                                        bool nuovo);
     static crvIstruzione AggiornaRiga(const RigaOrdineFornitore& r, long long idOrdine);
     static crvIstruzione EliminaRiga(const RigaOrdineFornitore& r);
+    // righe_ordini_fornitori: code, description, quantity, delivery date, price, VAT.
+    static const crvColonneRiga& Colonne();
 };

@@ -99,10 +99,7 @@ bool crvSalvataggioUscita::Salva(crvDatabase& db, const crvTestataUscita& testat
     i.inserisciTestata = [&] { return InserisciTestata(testata); };
     i.aggiornaTestata = [&](long long id) { return AggiornaTestata(testata, id); };
     i.leggiRigheSalvate = [](long long id) {
-        return crvIstruzione{"SELECT id,codice,descrizione,lotto,quantita FROM righe_uscite WHERE "
-                             "(righe_uscite.id_uscita = ?);",
-                             {id},
-                             "Errore durante la lettura delle righe dell'uscita: "};
+        return Colonne().Salvate(id, "Errore durante la lettura delle righe dell'uscita: ");
     };
     i.inserisciRiga = &InserisciRiga;
     i.aggiornaRiga = &AggiornaRiga;

@@ -3,7 +3,9 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvTipiDocumento.h"
 #include "documents/crvTotaliDocumento.h"
+#include "documents/crvIstruzioniPagamenti.h"
 #include "documents/crvSalvataggioDocumento.h"
+#include "documents/purchases/crvSalvataggioUscita.h"
 
 crvUscitaSpeseFornitura::Esito crvUscitaSpeseFornitura::Crea(crvDatabase& db, const Dati& d,
                                                               long& numero, long long& id) {
@@ -47,20 +49,23 @@ crvUscitaSpeseFornitura::Esito crvUscitaSpeseFornitura::Crea(crvDatabase& db, co
         crvIstruzione::ConTesto("Errore durante il salvataggio dell'uscita ", uscita.sql);
     if (s.Esegui(uscita))
         id = s.UltimoId();
-    crvIstruzione riga;
-    riga.sql = "INSERT INTO righe_uscite VALUES(NULL,?,'',?,1,?,22,'','','',0,0,0,0,'',0,0,'');";
-    riga.parametri = {id, "Spese di spedizione fornitura " + d.numeroFornitura + "/" +
-                              d.annoFornitura,
-                      imponibile};
-    riga.testoErrore =
-        crvIstruzione::ConTesto("Errore durante il salvataggio della riga uscita ", riga.sql);
-    s.Esegui(riga);
-    crvIstruzione pagamento;
-    pagamento.sql =
-        "INSERT INTO pagamenti_uscite VALUES(NULL,?,?,'Addebito in fattura',?,?,?);";
-    pagamento.parametri = {id, d.dataIso, totale, totale, d.dataIso};
-    pagamento.testoErrore = crvIstruzione::ConTesto(
-        "Errore durante il salvataggio del pagamento uscita ", pagamento.sql);
-    s.Esegui(pagamento);
+    // The row and the instalment through the outgoing document's own columns; what they
+    // do not set is stored empty, a number as 0.
+    RigaUscita riga;
+    riga.descrizione =
+        "Spese di spedizione fornitura " + d.numeroFornitura + "/" + d.annoFornitura;
+    riga.quantita = 1.0;
+    riga.prezzo_unitario = imponibile;
+    riga.iva_perc = 22.0;
+    s.Esegui(crvSalvataggioUscita::Colonne().Inserisci(
+        riga, id, "Errore durante il salvataggio della riga uscita "));
+    RigaPagamentoUscita pagamento;
+    pagamento.data = pagamento.data_saldo = ConvertiDataDaIso(d.dataIso);
+    pagamento.modalita = "Addebito in fattura";
+    pagamento.importo = pagamento.importo_saldato = totale;
+    static const crvIstruzioniPagamenti pagamenti(
+        "pagamenti_uscite", "id_uscita", "Errore durante il salvataggio del pagamento uscita ",
+        wxString(), wxString());
+    s.Esegui(pagamenti.Inserisci(pagamento, id));
     return s.Concludi() ? Esito::CREATA : Esito::FALLITA;
 }

@@ -3,7 +3,7 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvNumerazione.h"
-#include "documents/crvRigaSalvata.h"
+#include "documents/sales/crvSalvataggioDDT.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvTotaliDocumento.h"
@@ -33,11 +33,13 @@ wxString crvFatturaDaDDT::Riferimento(const std::vector<DDTScelto>& ddt) {
 
 bool crvFatturaDaDDT::LeggiRighe(crvDatabase& db, const DDTScelto& ddt,
                                  arrayRigheFattureDaCreare& righe) {
-    return db.Esegui("SELECT * FROM righe_ddt,ddt WHERE (ddt.numero = ?) AND (ddt.anno = ?) AND "
-                     "(righe_ddt.id_ddt = ddt.id);",
+    // The invoice's rows take no reference.
+    const crvColonneRiga colonne = crvSalvataggioDDT::Colonne().SoloComuni();
+    return db.Esegui(colonne.SelezionaDove("righe_ddt,ddt", "(ddt.numero = ?) AND (ddt.anno = ?) "
+                                                            "AND (righe_ddt.id_ddt = ddt.id)"),
                      NumeroAnno(ddt), [&](const crvRigaDb& v) {
                          RigaFatturaDaCreare r;
-                         crvRigaSalvata::LeggiDDT(v, r);
+                         colonne.LeggiSenzaSconti(v, r);
                          righe.Add(r);
                          return true;
                      });

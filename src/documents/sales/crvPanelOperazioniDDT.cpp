@@ -9,7 +9,6 @@
 #include "db/crvDatabase.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvRicercaMagazzino.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutDDT.h"
 #include "documents/sales/crvSalvataggioDDT.h"
 #include <wx/combobox.h>
@@ -164,17 +163,7 @@ void crvPanelOperazioniDDT::MostraFatturato(const wxString& testo) {
 }
 
 void crvPanelOperazioniDDT::CaricaRighe() {
-    RiservaRighe("righe_ddt", "id_ddt");
-    LeggiDocumento("righe_ddt", "SELECT * FROM righe_ddt WHERE (righe_ddt.id_ddt = ?);",
-                   [&](const crvRigaDb& v) {
-                       // Read in place: a row's texts are not copied once more.
-                       m_righe.Add(RigaDDT());
-                       RigaDDT& r = m_righe[m_righe.GetCount() - 1];
-                       crvRigaSalvata::LeggiDDT(v, r);
-                       wxString riferimento = v.Testo(15);
-                       r.riferimento.swap(riferimento);
-                       return true;
-                   });
+    CaricaRigheDocumento(crvSalvataggioDDT::Colonne());
 }
 
 void crvPanelOperazioniDDT::DopoTotali(const crvTotaliDocumento&) {

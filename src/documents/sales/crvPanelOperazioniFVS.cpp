@@ -7,7 +7,6 @@
 #include "controls/vardoTestoData.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutFVS.h"
 #include "documents/sales/crvSalvataggioFVS.h"
 #include <wx/bmpbuttn.h>

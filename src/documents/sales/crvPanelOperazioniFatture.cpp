@@ -9,7 +9,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutFattura.h"
 #include "documents/sales/crvSalvataggioFattura.h"
 #include <wx/bmpbuttn.h>

@@ -181,23 +181,14 @@ void crvPanelOperazioniNoteVendita::CaricaTestata() {
 }
 
 void crvPanelOperazioniNoteVendita::CaricaRighe() {
-    const wxString sql = "SELECT id,id_nota,codice,descrizione,quantita,prezzo_unitario,"
-                         "seriale_inizio,seriale_fine FROM righe_note_vendita WHERE "
-                         "(righe_note_vendita.id_nota = ?) ORDER BY id;";
-    bool ok =
-        m_db->Esegui(sql, {crvNumeri::LeggiIntero(m_idDocumento)}, [this](const crvRigaDb& r) {
-            RigaNotaVendita riga;
-            riga.id = r.Testo(0);
-            riga.codice = r.Testo(2);
-            riga.descrizione = r.Testo(3);
-            riga.quantita = r.Importo(4);
-            riga.prezzo_unitario = r.Importo(5);
-            riga.seriale_inizio = r.Testo(6);
-            riga.seriale_fine = r.Testo(7);
-            riga.CalcolaTotale();
-            m_righe.Add(riga);
-            return true;
-        });
+    const crvColonneRiga& colonne = crvSalvataggioNotaVendita::Colonne();
+    bool ok = m_db->Esegui(colonne.Seleziona(), {crvNumeri::LeggiIntero(m_idDocumento)},
+                           [&](const crvRigaDb& r) {
+                               RigaNotaVendita riga;
+                               colonne.LeggiSenzaSconti(r, riga);
+                               m_righe.Add(riga);
+                               return true;
+                           });
     if (!ok)
         crvSegnalatoreErrori::ErroreDb(
             "Errore durante la lettura della tabella righe_note_vendita: ", m_db->UltimoErrore());

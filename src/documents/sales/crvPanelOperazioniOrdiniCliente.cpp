@@ -9,7 +9,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvRicercaMagazzino.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutOrdiniCliente.h"
 #include "documents/sales/crvSalvataggioOrdineCliente.h"
 #include "documents/sales/crvStatoOrdine.h"
@@ -71,15 +70,7 @@ void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
                                m_comboStatoOrdine->SetValue(r.Testo(7));
                                m_testoDataEvasione->SetValue(ConvertiDataDaIso(r.Testo(8)));
                            });
-    LeggiDocumento("righe_ordini_cliente",
-                   "SELECT * FROM righe_ordini_cliente WHERE (righe_ordini_cliente.id_ordine = ?);",
-                   [&](const crvRigaDb& v) {
-                       RigaOrdineCliente r;
-                       crvRigaSalvata::LeggiOrdine(v, r);
-                       r.codice_barre = v.Testo(8);
-                       m_righe.Add(r);
-                       return true;
-                   });
+    CaricaRigheDocumento(crvSalvataggioOrdineCliente::Colonne());
 }
 
 void crvPanelOperazioniOrdiniCliente::PreparaProdotto(crvRigaDocumento& p) {

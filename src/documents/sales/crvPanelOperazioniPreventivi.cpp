@@ -7,7 +7,6 @@
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/sales/crvPrintoutPreventivi.h"
 #include "documents/sales/crvSalvataggioPreventivo.h"
 #include <wx/sizer.h>

@@ -403,29 +403,16 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella scontrini: ",
                                        m_db->UltimoErrore());
     RiservaRighe("righe_scontrini", "id_scontrino");
+    const crvColonneRiga& colonne = crvSalvataggioScontrino::Colonne();
     ok = m_db->Esegui(
-        "SELECT id,id_scontrino,codice,descrizione,quantita,prezzo_unitario,iva_perc,unita_misura,"
-        "codice_barre,sconto1,sconto2,sconto3 FROM righe_scontrini WHERE "
-        "(righe_scontrini.id_scontrino = ?) ORDER BY id;",
-        {id}, [this](const crvRigaDb& r) {
+        colonne.Seleziona(), {id}, [&](const crvRigaDb& r) {
             // Read in place: a copy of each row would cost as much as its reading.
             m_righe.Add(RigaScontrino());
             RigaScontrino& riga = m_righe[m_righe.GetCount() - 1];
-            r.Prendi(0, riga.id);
-            r.Prendi(2, riga.codice);
-            r.Prendi(3, riga.descrizione);
-            riga.quantita = r.Importo(4);
-            riga.prezzo_unitario = r.Importo(5);
-            riga.iva_perc = r.Importo(6);
-            r.Prendi(7, riga.unita_misura);
-            r.Prendi(8, riga.codice_barre);
-            riga.sconto1 = r.Importo(9);
-            riga.sconto2 = r.Importo(10);
-            riga.sconto3 = r.Importo(11);
+            colonne.Leggi(r, riga);
             // The table keeps no total: the amount comes again from the row's figures.
             riga.totale = crvRigheScontrino::Importo(
                 riga.quantita.Valore(), riga.prezzo_unitario.Valore(), riga.sconto1.Valore());
-            riga.stato = RIGA_INVARIATA;
             riga.compilata = false;
             return true;
         });
@@ -604,9 +591,9 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
             const double netto = riga.quantita.Valore() * (1 - riga.sconto1.Valore() / 100);
             riga.totale = Breve(t);
             const double prezzo = t / netto;
-            // Drawn as the column draws it; the row keeps every digit.
+            // Drawn as the column draws it; the row keeps and stores every digit.
             if (netto != 0 && std::isfinite(prezzo))
-                riga.prezzo_unitario = Breve(prezzo);
+                riga.prezzo_unitario = prezzo;
         }
         m_grigliaRighe->ForceRefresh();
         // The stock is compared with what the row names now.

@@ -15,7 +15,6 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "documents/crvAritmeticaRighe.h"
 #include "documents/crvRicercaMagazzino.h"
-#include "documents/crvRigaSalvata.h"
 #include "documents/crvTotaliDocumento.h"
 #include "documents/sales/crvFatturaDaVendita.h"
 #include "documents/sales/crvPrintoutVendita.h"

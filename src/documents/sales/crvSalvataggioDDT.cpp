@@ -2,12 +2,8 @@
 #include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
-#include <algorithm>
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -35,25 +31,6 @@ crvDatabase::Parametri ValoriTestata(const crvTestataDDT& t) {
             t.fatturato};
 }
 
-// The row's columns after id, in table order; the update sets the same ones.
-crvDatabase::Parametri ValoriRiga(const RigaDDT& r, long long idDDT) {
-    return {idDDT,
-            r.codice,
-            r.descrizione,
-            r.quantita.Valore(),
-            r.prezzo_unitario.Valore(),
-            r.iva_perc.Valore(),
-            r.seriale_inizio,
-            r.seriale_fine,
-            r.unita_misura,
-            r.peso_lordo.Valore(),
-            r.tara.Valore(),
-            r.peso_netto.Valore(),
-            static_cast<long long>(r.colli.Valore()),
-            r.lotto,
-            r.riferimento,
-            r.codice_barre};
-}
 } // namespace
 
 crvPoliticaMagazzino crvSalvataggioDDT::Politica() {
@@ -87,35 +64,33 @@ crvIstruzione crvSalvataggioDDT::AggiornaTestata(const crvTestataDDT& t, long lo
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioDDT::Colonne() {
+    static const crvColonneRiga c = [] {
+        std::vector<crvColonneRiga::Colonna> colonne = crvColonneRiga::Comuni(
+            {"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc", "seriale_inizio",
+             "seriale_fine", "unita_misura", "peso_lordo", "tara", "peso_netto"});
+        colonne.push_back(crvColonneRiga::Intera("colli"));
+        colonne.push_back(crvColonneRiga::Comuni({"lotto"})[0]);
+        colonne.push_back(crvColonneRiga::Propria("riferimento", &RigaDDT::riferimento));
+        colonne.push_back(crvColonneRiga::Comuni({"codice_barre"})[0]);
+        return crvColonneRiga("righe_ddt", "id_ddt", colonne);
+    }();
+    return c;
+}
+
 crvIstruzione crvSalvataggioDDT::InserisciRiga(const RigaDDT& r, long long idDDT,
                                                bool documentoNuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_ddt VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = ValoriRiga(r, idDDT);
-    i.testoErrore =
-        crvIstruzione::ConTesto(documentoNuovo ? "Errore durante il salvataggio delal riga ddt "
-                                               : "Errore durante il salvataggio della riga ddt ",
-                                i.sql);
-    return i;
+    return Colonne().Inserisci(r, idDDT,
+                               documentoNuovo ? "Errore durante il salvataggio delal riga ddt "
+                                              : "Errore durante il salvataggio della riga ddt ");
 }
 
 crvIstruzione crvSalvataggioDDT::AggiornaRiga(const RigaDDT& r, long long idDDT) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_ddt SET id_ddt=?,codice=?,descrizione=?,unita_misura=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,peso_lordo=?,tara=?,"
-            "peso_netto=?,colli=?,lotto=?,riferimento=?,codice_barre=? WHERE (righe_ddt.id = ?);";
-    // The update names the unit right after the description; the insert keeps the
-    // table's order, where it follows the serial numbers.
-    i.parametri = ValoriRiga(r, idDDT);
-    std::rotate(i.parametri.begin() + 3, i.parametri.begin() + 8, i.parametri.begin() + 9);
-    i.parametri.push_back(Intero(r.id));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idDDT, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioDDT::EliminaRiga(const RigaDDT& r) {
-    return crvIstruzione::EliminaPerId("righe_ddt", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioDDT::Salva(crvDatabase& db, const crvTestataDDT& testata, wxString& idDDT,
@@ -128,10 +103,8 @@ bool crvSalvataggioDDT::Salva(crvDatabase& db, const crvTestataDDT& testata, wxS
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_ddt WHERE "
-                             "(righe_ddt.id_ddt = ?);",
-                             {id},
-                             "Errore durante la lettura delle righe del ddt: "});
+        s.LeggiRigheSalvate(Colonne().Salvate(
+            id, "Errore durante la lettura delle righe del ddt: "));
     }
     s.SalvaRighe<RigaDDT>(
         righe, nuovo, [&](const RigaDDT& r) { return InserisciRiga(r, id, nuovo); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaDDT.h"
@@ -28,4 +29,7 @@ public:
     static crvIstruzione InserisciRiga(const RigaDDT& r, long long idDDT, bool documentoNuovo);
     static crvIstruzione AggiornaRiga(const RigaDDT& r, long long idDDT);
     static crvIstruzione EliminaRiga(const RigaDDT& r);
+    // righe_ddt: the whole row without discounts, the packages stored whole, and the
+    // row's reference.
+    static const crvColonneRiga& Colonne();
 };

@@ -88,10 +88,8 @@ bool crvSalvataggioFVS::Salva(crvDatabase& db, const crvTestataFattura& testata,
         id = crvNumeri::LeggiIntero(idFVS);
         s.Esegui(AggiornaTestata(testata, id));
         // What the changed rows were stored as, read once for all of them.
-        s.LeggiRigheSalvate({"SELECT id,codice,descrizione,lotto,quantita FROM righe_fvs WHERE "
-                             "(righe_fvs.id_fattura = ?);",
-                             {id},
-                             "Errore durante la lettura delle righe della fvs: "});
+        s.LeggiRigheSalvate(Colonne().Salvate(
+            id, "Errore durante la lettura delle righe della fvs: "));
     }
     s.SalvaRighe<RigaFVS>(
         righe, nuova,

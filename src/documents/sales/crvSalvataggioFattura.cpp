@@ -106,10 +106,7 @@ bool crvSalvataggioFattura::Salva(crvDatabase& db, const crvTestataFattura& test
     i.inserisciTestata = [&] { return InserisciTestata(testata); };
     i.aggiornaTestata = [&](long long id) { return AggiornaTestata(testata, id); };
     i.leggiRigheSalvate = [](long long id) {
-        return crvIstruzione{"SELECT id,codice,descrizione,lotto,quantita FROM righe_fatture WHERE "
-                             "(righe_fatture.id_fattura = ?);",
-                             {id},
-                             "Errore durante la lettura delle righe della fattura: "};
+        return Colonne().Salvate(id, "Errore durante la lettura delle righe della fattura: ");
     };
     i.inserisciRiga = [](const RigaFattura& r, long long id, bool) { return InserisciRiga(r, id); };
     i.aggiornaRiga = &AggiornaRiga;

@@ -6,9 +6,6 @@
 #include "documents/crvSalvataggioDocumento.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -50,42 +47,32 @@ crvIstruzione crvSalvataggioNotaVendita::AggiornaTestata(const crvTestataNotaVen
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioNotaVendita::Colonne() {
+    static const crvColonneRiga c("righe_note_vendita", "id_nota",
+                                  crvColonneRiga::Comuni({"codice", "descrizione", "quantita",
+                                                          "prezzo_unitario", "seriale_inizio",
+                                                          "seriale_fine"}));
+    return c;
+}
+
 crvIstruzione crvSalvataggioNotaVendita::InserisciRiga(const RigaNotaVendita& r, long long idNota,
                                                        bool nuovaNota) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_note_vendita(id,id_nota,codice,descrizione,quantita,"
-            "prezzo_unitario,seriale_inizio,seriale_fine) VALUES(NULL,?,?,?,?,?,?,?);";
-    double prezzo = r.prezzo_unitario.Valore();
+    // A new note stores its prices to the cent.
+    RigaNotaVendita scritta = r;
     if (nuovaNota)
-        prezzo = ImportoAlCentesimo(prezzo);
-    i.parametri = {idNota, r.codice,         r.descrizione, r.quantita.Valore(),
-                   prezzo, r.seriale_inizio, r.seriale_fine};
-    i.testoErrore = crvIstruzione::ConTesto(
-        nuovaNota ? "Errore durante il salvataggio della riga nota di vendita "
-                  : "Errore durante il salvataggio delal riga nota di vendita ",
-        i.sql);
-    return i;
+        scritta.prezzo_unitario = ImportoAlCentesimo(r.prezzo_unitario.Valore());
+    return Colonne().Inserisci(scritta, idNota,
+                               nuovaNota
+                                   ? "Errore durante il salvataggio della riga nota di vendita "
+                                   : "Errore durante il salvataggio delal riga nota di vendita ");
 }
 
 crvIstruzione crvSalvataggioNotaVendita::AggiornaRiga(const RigaNotaVendita& r, long long idNota) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_note_vendita SET id_nota=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,seriale_inizio=?,seriale_fine=? WHERE (righe_note_vendita.id = ?);";
-    i.parametri = {idNota,
-                   r.codice,
-                   r.descrizione,
-                   r.quantita.Valore(),
-                   r.prezzo_unitario.Valore(),
-                   r.seriale_inizio,
-                   r.seriale_fine,
-                   static_cast<long long>(Intero(r.id))};
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idNota, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioNotaVendita::EliminaRiga(const RigaNotaVendita& r) {
-    return crvIstruzione::EliminaPerId("righe_note_vendita", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioNotaVendita::Salva(crvDatabase& db, const crvTestataNotaVendita& testata,
@@ -100,10 +87,8 @@ bool crvSalvataggioNotaVendita::Salva(crvDatabase& db, const crvTestataNotaVendi
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        salvate.Leggi(s, {"SELECT id,codice,descrizione,'',quantita FROM righe_note_vendita "
-                          "WHERE (righe_note_vendita.id_nota = ?);",
-                          {id},
-                          "Errore durante la lettura delle righe della nota di vendita: "});
+        salvate.Leggi(s, Colonne().Salvate(
+                              id, "Errore durante la lettura delle righe della nota di vendita: "));
     }
     s.SalvaRighe<RigaNotaVendita>(
         righe, nuova, [&](const RigaNotaVendita& r) { return InserisciRiga(r, id, nuova); },

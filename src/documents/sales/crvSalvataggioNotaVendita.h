@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaNotaVendita.h"
@@ -29,4 +30,7 @@ public:
     static crvIstruzione InserisciRiga(const RigaNotaVendita& r, long long idNota, bool nuovaNota);
     static crvIstruzione AggiornaRiga(const RigaNotaVendita& r, long long idNota);
     static crvIstruzione EliminaRiga(const RigaNotaVendita& r);
+    // righe_note_vendita: code, description, quantity, price and the serial numbers;
+    // the table's other columns are not written.
+    static const crvColonneRiga& Colonne();
 };

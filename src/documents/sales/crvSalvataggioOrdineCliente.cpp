@@ -36,47 +36,25 @@ crvIstruzione crvSalvataggioOrdineCliente::AggiornaTestata(const crvTestataOrdin
     return i;
 }
 
-crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente& r,
-                                                         long long idOrdine, bool nuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_ordini_cliente VALUES(NULL,?,?,?,?,?,?,?,?);";
-    i.parametri = {idOrdine,
-                   r.codice,
-                   r.descrizione,
-                   r.quantita.Valore(),
-                   r.data_consegna,
-                   r.prezzo_unitario.Valore(),
-                   r.iva_perc.Valore(),
-                   r.codice_barre};
-    i.testoErrore =
-        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio delal riga ordine "
-                                      : "Errore durante il salvataggio della riga ordine ",
-                                i.sql);
-    return i;
+const crvColonneRiga& crvSalvataggioOrdineCliente::Colonne() {
+    static const crvColonneRiga c("righe_ordini_cliente", "id_ordine",
+                                  crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "data_consegna", "prezzo_unitario", "iva_perc", "codice_barre"}));
+    return c;
 }
 
-crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente& r,
-                                                        long long idOrdine) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_ordini_cliente SET id_ordine=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,data_consegna=?,codice_barre=? WHERE "
-            "(righe_ordini_cliente.id = ?);";
-    i.parametri = {idOrdine,
-                   r.codice,
-                   r.descrizione,
-                   r.quantita.Valore(),
-                   r.prezzo_unitario.Valore(),
-                   r.iva_perc.Valore(),
-                   r.data_consegna,
-                   r.codice_barre,
-                   Intero(r.id)};
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente& r, long long idOrdine,
+                      bool nuovo) {
+    return Colonne().Inserisci(r, idOrdine,
+                               nuovo ? "Errore durante il salvataggio delal riga ordine "
+                                     : "Errore durante il salvataggio della riga ordine ");
+}
+
+crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente& r, long long idOrdine) {
+    return Colonne().Aggiorna(r, idOrdine, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioOrdineCliente::EliminaRiga(const RigaOrdineCliente& r) {
-    return crvIstruzione::EliminaPerId("righe_ordini_cliente", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioOrdineCliente::Salva(crvDatabase& db, const crvTestataOrdineCliente& testata,

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvTestataDocumento.h"
 #include "documents/sales/RigaOrdineCliente.h"
@@ -28,4 +29,6 @@ public:
     static crvIstruzione InserisciRiga(const RigaOrdineCliente& r, long long idOrdine, bool nuovo);
     static crvIstruzione AggiornaRiga(const RigaOrdineCliente& r, long long idOrdine);
     static crvIstruzione EliminaRiga(const RigaOrdineCliente& r);
+    // righe_ordini_cliente: code, description, quantity, delivery date, price, VAT, barcode.
+    static const crvColonneRiga& Colonne();
 };

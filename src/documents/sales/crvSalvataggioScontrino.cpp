@@ -4,27 +4,6 @@
 #include "documents/crvRigheSalvate.h"
 #include "documents/crvSalvataggioDocumento.h"
 
-namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
-
-// The columns after id_scontrino, in table order; an empty number is stored as 0.
-crvDatabase::Parametri ValoriRiga(const RigaScontrino& r, long long idScontrino) {
-    return {idScontrino,
-            r.codice,
-            r.descrizione,
-            r.quantita.Valore(),
-            r.prezzo_unitario.Valore(),
-            r.iva_perc.Valore(),
-            r.unita_misura,
-            r.codice_barre,
-            r.sconto1.Valore(),
-            r.sconto2.Valore(),
-            r.sconto3.Valore()};
-}
-} // namespace
-
 crvPoliticaMagazzino crvSalvataggioScontrino::Politica() {
     crvPoliticaMagazzino p;
     p.segno = -1;
@@ -74,32 +53,32 @@ crvIstruzione crvSalvataggioScontrino::AggiornaTestata(const crvTestataScontrino
     return i;
 }
 
+const crvColonneRiga& crvSalvataggioScontrino::Colonne() {
+    static const crvColonneRiga c = [] {
+        std::vector<crvColonneRiga::Colonna> colonne =
+            crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario",
+                                    "iva_perc", "unita_misura", "codice_barre"});
+        colonne.push_back(crvColonneRiga::Propria("sconto1", &RigaScontrino::sconto1));
+        colonne.push_back(crvColonneRiga::Comuni({"sconto2"})[0]);
+        colonne.push_back(crvColonneRiga::Propria("sconto3", &RigaScontrino::sconto3));
+        return crvColonneRiga("righe_scontrini", "id_scontrino", colonne);
+    }();
+    return c;
+}
+
 crvIstruzione crvSalvataggioScontrino::InserisciRiga(const RigaScontrino& r, long long idScontrino,
                                                      bool nuovo) {
-    crvIstruzione i;
-    i.sql = "INSERT INTO righe_scontrini VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?);";
-    i.parametri = ValoriRiga(r, idScontrino);
-    i.testoErrore =
-        crvIstruzione::ConTesto(nuovo ? "Errore durante il salvataggio della riga scontrino "
-                                      : "Errore durante il salvataggio delal riga scontrino ",
-                                i.sql);
-    return i;
+    return Colonne().Inserisci(r, idScontrino,
+                               nuovo ? "Errore durante il salvataggio della riga scontrino "
+                                     : "Errore durante il salvataggio delal riga scontrino ");
 }
 
 crvIstruzione crvSalvataggioScontrino::AggiornaRiga(const RigaScontrino& r, long long idScontrino) {
-    crvIstruzione i;
-    i.sql = "UPDATE righe_scontrini SET id_scontrino=?,codice=?,descrizione=?,quantita=?,"
-            "prezzo_unitario=?,iva_perc=?,unita_misura=?,codice_barre=?,sconto1=?,sconto2=?,"
-            "sconto3=? WHERE (righe_scontrini.id = ?);";
-    i.parametri = ValoriRiga(r, idScontrino);
-    i.parametri.push_back(static_cast<long long>(crvNumeri::LeggiIntero(r.id)));
-    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ", i.sql);
-    return i;
+    return Colonne().Aggiorna(r, idScontrino, "Errore durante l'aggiornamento della riga ");
 }
 
 crvIstruzione crvSalvataggioScontrino::EliminaRiga(const RigaScontrino& r) {
-    return crvIstruzione::EliminaPerId("righe_scontrini", r.id,
-                                       "Errore durante l'eliminazione della riga ");
+    return Colonne().Elimina(r);
 }
 
 bool crvSalvataggioScontrino::Salva(crvDatabase& db, const crvTestataScontrino& testata,
@@ -123,10 +102,8 @@ bool crvSalvataggioScontrino::Salva(crvDatabase& db, const crvTestataScontrino& 
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        salvate.Leggi(s, {"SELECT id,codice,descrizione,'',quantita FROM righe_scontrini WHERE "
-                          "(righe_scontrini.id_scontrino = ?);",
-                          {id},
-                          "Errore durante la lettura delle righe dello scontrino: "});
+        salvate.Leggi(s, Colonne().Salvate(
+                              id, "Errore durante la lettura delle righe dello scontrino: "));
     }
     s.SalvaRighe<RigaScontrino>(
         scritte, nuovo, [&](const RigaScontrino& r) { return InserisciRiga(r, id, nuovo); },

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvIstruzione.h"
 #include "documents/crvPoliticaMagazzino.h"
 #include "documents/sales/RigaScontrino.h"
@@ -40,4 +41,7 @@ public:
     static crvIstruzione InserisciRiga(const RigaScontrino& r, long long idScontrino, bool nuovo);
     static crvIstruzione AggiornaRiga(const RigaScontrino& r, long long idScontrino);
     static crvIstruzione EliminaRiga(const RigaScontrino& r);
+    // righe_scontrini: code, description, quantity, price, VAT, unit, barcode and the
+    // three discounts.
+    static const crvColonneRiga& Colonne();
 };

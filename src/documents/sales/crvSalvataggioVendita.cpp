@@ -121,10 +121,8 @@ bool crvSalvataggioVendita::Salva(crvDatabase& db, const crvTestataVendita& test
     } else {
         s.Esegui(AggiornaTestata(testata, id));
         // What the changed rows were before, read once for all of them.
-        salvate.Leggi(s, {"SELECT id,codice,descrizione,lotto,quantita FROM righe_vendite WHERE "
-                          "(righe_vendite.id_vendita = ?);",
-                          {id},
-                          "Errore durante la lettura delle righe della vendita: "});
+        salvate.Leggi(s, Colonne(false).Salvate(
+                              id, "Errore durante la lettura delle righe della vendita: "));
     }
 
     s.SalvaRighe<RigaVendita>(

@@ -786,7 +786,7 @@ TEST_F(crvPanelOperazioniDDTTest, DueRigheDelloStessoProdottoELottoMuovonoEntram
 }
 
 // A changed row is written back whole, each value into its own column; a refused
-// update names its statement, the unit right after the description.
+// update names its statement, every column by name.
 TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) {
     long long c = Cliente("Rossi");
     Prodotto("A1", "Vite", "L1", 10, 4);
@@ -825,8 +825,8 @@ TEST_F(crvPanelOperazioniDDTTest, UnaRigaCambiataRiscriveOgniColonnaAlSuoPosto) 
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, "Errore DB");
     EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
               "Errore durante l'aggiornamento della riga (UPDATE righe_ddt SET id_ddt=?,codice=?,"
-              "descrizione=?,unita_misura=?,quantita=?,prezzo_unitario=?,iva_perc=?,"
-              "seriale_inizio=?,seriale_fine=?,peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,"
+              "descrizione=?,quantita=?,prezzo_unitario=?,iva_perc=?,seriale_inizio=?,"
+              "seriale_fine=?,unita_misura=?,peso_lordo=?,tara=?,peso_netto=?,colli=?,lotto=?,"
               "riferimento=?,codice_barre=? WHERE (righe_ddt.id = ?);): riga rifiutata");
     EXPECT_EQ(Editore(), e);
     EXPECT_EQ(Valore(colonne), "A1|Vite|kg|5.0|2.5|10.0|S1|S9|1.5|0.25|1.25|4|L1|ord. 7|BA1|1");

@@ -5,6 +5,7 @@
 #include "common/crvModi.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "db/crvRigaDb.h"
 #include "documents/sales/crvTestScontrini.h"
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
@@ -113,14 +114,14 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
         const char* sconto;
         int colonna; // the total or the price, typed last
         const char* testo;
-        const char* prezzo; // as the row keeps it
+        double prezzo; // as the row keeps and stores it, every digit
         const char* totale; // as the grid shows it
     } casi[] = {
-        {"Dado", false, "3", nullptr, C_TOTALE, "10", "3.33333333333333", "10.00"},
-        {"Vite", false, "1", "10", C_TOTALE, "9", "10", "9.00"},
-        {"Cavo", false, "2", nullptr, C_TOTALE, "4,005", "2.005", "4.01"},
-        {"Rondella", false, "3", nullptr, C_PREZZO, "1,235", "1.235", "3.71"},
-        {"P1", true, "7", "15", C_TOTALE, "100", "16.8067226890756", "100.00"},
+        {"Dado", false, "3", nullptr, C_TOTALE, "10", 10.0 / 3, "10.00"},
+        {"Vite", false, "1", "10", C_TOTALE, "9", 10, "9.00"},
+        {"Cavo", false, "2", nullptr, C_TOTALE, "4,005", 2.005, "4.01"},
+        {"Rondella", false, "3", nullptr, C_PREZZO, "1,235", 1.235, "3.71"},
+        {"P1", true, "7", "15", C_TOTALE, "100", 100 / (7 * (1 - 15.0 / 100)), "100.00"},
     };
     int r = 0;
     for (const auto& c : casi) {
@@ -133,7 +134,7 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
         if (c.sconto)
             crvTest::DigitaInCella(righe, r, C_SCONTO, c.sconto);
         crvTest::DigitaInCella(righe, r, c.colonna, c.testo);
-        EXPECT_EQ(cassa->GetRighe()[r].prezzo_unitario.Valore(), crvNumeri::LeggiReale(c.prezzo));
+        EXPECT_EQ(cassa->GetRighe()[r].prezzo_unitario.Valore(), c.prezzo);
         EXPECT_EQ(crvDisegnoCellaNumerica::Testo(righe->GetCellValue(r, C_TOTALE), 2), c.totale);
         ++r;
     }
@@ -149,6 +150,16 @@ TEST_F(crvTestScontrini, LoScontrinoRiapertoESalvatoSenzaModificheRestaComEra) {
     EXPECT_EQ(Inviati(), inviate);
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "126.72");
     EXPECT_DOUBLE_EQ(Giacenza(p), 93);
+    // The file holds each price with every digit the row kept.
+    std::vector<double> prezzi;
+    ASSERT_TRUE(Db().Esegui("SELECT prezzo_unitario FROM righe_scontrini ORDER BY id", {},
+                            [&](const crvRigaDb& v) {
+                                prezzi.push_back(v.Reale(0));
+                                return true;
+                            }));
+    ASSERT_EQ(prezzi.size(), 5u);
+    for (size_t i = 0; i < prezzi.size(); ++i)
+        EXPECT_EQ(prezzi[i], casi[i].prezzo) << casi[i].descrizione;
     const wxString archivio = Archivio(Db());
 
     long long id = 0;
@@ -195,6 +206,36 @@ TEST_F(crvTestScontrini, UnPrezzoConPiuDecimaliRestaQuandoCambiaLaQuantita) {
     EXPECT_EQ(Valore("SELECT quantita || ' ' || prezzo_unitario FROM righe_scontrini"),
               "1000.0 0.02075");
     EXPECT_EQ(Valore("SELECT printf('%.2f', totale) FROM scontrini"), "20.75");
+}
+
+// A stored price of 17 significant digits is written back to its last digit when
+// another cell of its row is typed.
+TEST_F(crvTestScontrini, UnPrezzoDiDiciassetteCifreRestaQuandoSiScriveUnAltraCella) {
+    enum { C_DESCRIZIONE = 2, C_QUANTITA = 4 };
+    const struct {
+        int colonna;
+        const char* testo;
+        const char* quantita; // as stored after OK
+    } casi[] = {{C_QUANTITA, "2", "2.0"}, {C_DESCRIZIONE, "Dado grande", "3.0"}};
+    const double prezzo = 10.0 / 3; // 3.3333333333333335
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        ASSERT_TRUE(Db().Esegui("DELETE FROM righe_scontrini"));
+        ASSERT_TRUE(Db().Esegui("DELETE FROM scontrini"));
+        const long long id = ScontrinoSalvato(1, Oggi(), {{"", "Dado", "3", "1"}});
+        ASSERT_TRUE(Db().Esegui("UPDATE righe_scontrini SET prezzo_unitario = ?", {prezzo}));
+        crvPanelOperazioniScontrini* cassa = ApriScontrino(id, MODO_MODIFICA);
+        ASSERT_TRUE(cassa);
+        ASSERT_EQ(cassa->m_grigliaRighe->GetNumberRows(), 1);
+        crvTest::DigitaInCellaETab(cassa->m_grigliaRighe, 0, c.colonna, c.testo);
+        crvTest::SvuotaEventi();
+        Premi(cassa->m_bottoneOk);
+        ASSERT_FALSE(Cassa());
+        EXPECT_EQ(Valore("SELECT quantita FROM righe_scontrini"), c.quantita);
+        double salvato = 0;
+        ASSERT_TRUE(Db().LeggiReale("SELECT prezzo_unitario FROM righe_scontrini", {}, salvato));
+        EXPECT_EQ(salvato, prezzo);
+    }
 }
 
 // An older receipt's total off the cent (1.1529, where its row shows 1.16) is the one

@@ -127,7 +127,7 @@ TEST_F(crvPanelOperazioniScontriniTest, CodiceABarreRiempieLaRigaEAccodaUnaRiga)
     // Typing the total sets the price that gives it back with the quantity and the
     // discount: 30 / (2 x 0.9), every digit kept.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 7, "30"));
-    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 16.6666666666667);
+    EXPECT_EQ(Cassa()->GetRighe()[0].prezzo_unitario.Valore(), 30 / (2 * (1 - 10.0 / 100)));
     EXPECT_EQ(Cassa()->GetRighe()[0].totale.Valore(), 30);
     // The change follows the amount paid.
     Cassa()->m_campoImportoPagato->SetValue("40");
@@ -167,6 +167,36 @@ TEST_F(crvPanelOperazioniScontriniTest, StampaScontrinoInviaLeRigheESalva) {
     ASSERT_EQ(m_frame->PanelMostrato(), ListaScontrini());
     ASSERT_EQ(ListaScontrini()->Griglia()->GetNumberRows(), 1);
     EXPECT_EQ(ListaScontrini()->Somma(), 37.82);
+}
+
+// A rows table with a column of its own (as a file another tool touched may have) still
+// takes a new receipt's row and an edited one.
+TEST_F(crvPanelOperazioniScontriniTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRighe) {
+    ASSERT_TRUE(Db().Esegui("ALTER TABLE righe_scontrini ADD COLUMN nota_esterna TEXT"));
+    enum { C_DESCRIZIONE = 2, C_QUANTITA = 4, C_PREZZO = 5 };
+    NuovoScontrino();
+    ASSERT_TRUE(Cassa());
+    crvTest::DigitaInCella(Righe(), 0, C_DESCRIZIONE, "Dado");
+    crvTest::DigitaInCella(Righe(), 0, C_QUANTITA, "3");
+    crvTest::DigitaInCella(Righe(), 0, C_PREZZO, "2,5");
+    Inviati();
+    Premi(Cassa()->m_bottoneStampaScontrino);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT descrizione||'|'||quantita||'|'||prezzo_unitario FROM "
+                     "righe_scontrini"),
+              "Dado|3.0|2.5");
+
+    long long id = 0;
+    ASSERT_TRUE(Db().LeggiIntero("SELECT id FROM scontrini", {}, id));
+    ASSERT_TRUE(ApriScontrino(id, MODO_MODIFICA));
+    ASSERT_EQ(Righe()->GetNumberRows(), 1);
+    crvTest::DigitaInCellaETab(Righe(), 0, C_QUANTITA, "4");
+    crvTest::SvuotaEventi();
+    Premi(Cassa()->m_bottoneOk);
+    ASSERT_FALSE(Cassa());
+    EXPECT_EQ(Valore("SELECT descrizione||'|'||quantita||'|'||prezzo_unitario FROM "
+                     "righe_scontrini"),
+              "Dado|4.0|2.5");
 }
 
 // The quantity typed into a cell whose editor is still open when the receipt is closed
