@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include "registries/crvRigaProvvigione.h"
