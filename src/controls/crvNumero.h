@@ -18,6 +18,7 @@ public:
     bool Vuoto() const { return !m_valore; }
     // Nothing counts as 0, as an empty cell does in a sum.
     double Valore() const { return m_valore.value_or(0); }
+    const std::optional<double>& Opzionale() const { return m_valore; }
     // The text a cell's editor starts from: every digit, a point as the decimal mark;
     // empty for nothing.
     wxString Testo() const;

@@ -116,16 +116,23 @@ std::vector<const Colonna*> crvColonneRiga::Scritte(bool conBarre) const {
     return scritte;
 }
 
+crvValore crvColonneRiga::Legato(const crvNumero& n, bool riscritto, bool intero) {
+    if (riscritto && n.Vuoto())
+        return crvValore();
+    if (intero)
+        return static_cast<long long>(n.Valore());
+    return n.Valore();
+}
+
 crvDatabase::Parametri crvColonneRiga::Valori(const crvRigaDocumento& r, long long idDocumento,
-                                              const std::vector<const Colonna*>& colonne) const {
+                                              const std::vector<const Colonna*>& colonne,
+                                              bool riscritto) const {
     crvDatabase::Parametri v = {idDocumento};
     for (const Colonna* c : colonne) {
         if (c->testo)
             v.emplace_back(r.*c->testo);
-        else if (c->intero)
-            v.emplace_back(static_cast<long long>((r.*c->numero).Valore()));
         else
-            v.emplace_back((r.*c->numero).Valore());
+            v.push_back(Legato(r.*c->numero, riscritto, c->intero));
     }
     return v;
 }
@@ -134,7 +141,7 @@ crvIstruzione crvColonneRiga::Inserisci(const crvRigaDocumento& r, long long idD
                                         const wxString& prefissoErrore) const {
     crvIstruzione i;
     const std::vector<const Colonna*> colonne = Scritte(true);
-    i.parametri = Valori(r, idDocumento, colonne);
+    i.parametri = Valori(r, idDocumento, colonne, false);
     wxString nomi = m_colonnaDocumento, segni = "?";
     for (const Colonna* c : colonne)
         nomi << "," << c->nome;
@@ -157,7 +164,7 @@ crvIstruzione crvColonneRiga::Aggiorna(const crvRigaDocumento& r, long long idDo
     for (const Colonna* c : colonne)
         assegnati << "," << c->nome << "=?";
     i.sql = "UPDATE " + m_tabella + " SET " + assegnati + " WHERE (" + m_tabella + ".id = ?);";
-    i.parametri = Valori(r, idDocumento, colonne);
+    i.parametri = Valori(r, idDocumento, colonne, true);
     i.parametri.push_back(crvNumeri::LeggiIntero(r.id));
     i.testoErrore = crvIstruzione::ConTesto(prefissoErrore, i.sql);
     return i;

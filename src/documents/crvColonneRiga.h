@@ -40,6 +40,11 @@ public:
         return {nome, nullptr, static_cast<crvNumero crvRigaDocumento::*>(campo), false, true};
     }
 
+    // A record's number as a statement binds it: a new record stores 0 for nothing, as
+    // it always has; a stored one rewritten keeps a missing number missing, so an edit
+    // of another cell changes no value the file holds (an older file's NULL).
+    static crvValore Legato(const crvNumero& n, bool riscritto, bool intero = false);
+
     crvColonneRiga(const wxString& tabella, const wxString& colonnaDocumento,
                    std::vector<Colonna> colonne, std::vector<Fissa> fisse = {});
     // The whole document row (invoices, FVS, outgoing documents, quotes, a sale's rows
@@ -78,7 +83,8 @@ private:
     // The columns after id and the document's: all of them, or without the barcode.
     std::vector<const Colonna*> Scritte(bool conBarre) const;
     crvDatabase::Parametri Valori(const crvRigaDocumento& riga, long long idDocumento,
-                                  const std::vector<const Colonna*>& colonne) const;
+                                  const std::vector<const Colonna*>& colonne,
+                                  bool riscritto) const;
 
     wxString m_tabella, m_colonnaDocumento;
     std::vector<Colonna> m_colonne;

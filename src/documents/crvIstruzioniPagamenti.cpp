@@ -1,4 +1,5 @@
 #include "documents/crvIstruzioniPagamenti.h"
+#include "documents/crvColonneRiga.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
 #include "controls/crvNumeri.h"
@@ -25,18 +26,23 @@ crvIstruzioniPagamenti::crvIstruzioniPagamenti(const wxString& tabella,
       m_erroreAggiornamento(erroreAggiornamento), m_erroreEliminazione(erroreEliminazione) {}
 
 crvDatabase::Parametri crvIstruzioniPagamenti::Valori(const crvRigaPagamento& p,
-                                                      long long idDocumento) const {
+                                                      long long idDocumento,
+                                                      bool riscritto) const {
     // The amounts as the instalment holds them: a typed amount went in to the cent,
-    // and one stored off the cent by an earlier version stays as it was.
-    return {idDocumento,        ConvertiDataInIso(p.data),  p.modalita,
-            p.importo.Valore(), p.importo_saldato.Valore(), ConvertiDataInIso(p.data_saldo)};
+    // and one stored off the cent (or not at all) by an earlier version stays as it was.
+    return {idDocumento,
+            ConvertiDataInIso(p.data),
+            p.modalita,
+            crvColonneRiga::Legato(p.importo, riscritto),
+            crvColonneRiga::Legato(p.importo_saldato, riscritto),
+            ConvertiDataInIso(p.data_saldo)};
 }
 
 crvIstruzione crvIstruzioniPagamenti::Inserisci(const crvRigaPagamento& p,
                                                 long long idDocumento) const {
     crvIstruzione i;
     i.sql = "INSERT INTO " + m_tabella + " (" + Nomi(m_colonna, "") + ") VALUES(?,?,?,?,?,?);";
-    i.parametri = Valori(p, idDocumento);
+    i.parametri = Valori(p, idDocumento, false);
     i.testoErrore = crvIstruzione::ConTesto(m_erroreInserimento, i.sql);
     return i;
 }
@@ -46,7 +52,7 @@ crvIstruzione crvIstruzioniPagamenti::Aggiorna(const crvRigaPagamento& p,
     crvIstruzione i;
     i.sql = "UPDATE " + m_tabella + " SET " + Nomi(m_colonna, "=?") + " WHERE (" + m_tabella +
             ".id = ?);";
-    i.parametri = Valori(p, idDocumento);
+    i.parametri = Valori(p, idDocumento, true);
     i.parametri.push_back(crvNumeri::LeggiIntero(p.id));
     i.testoErrore = crvIstruzione::ConTesto(m_erroreAggiornamento, i.sql);
     return i;

@@ -34,7 +34,8 @@ public:
                                bool documentoNuovo);
 
 private:
-    crvDatabase::Parametri Valori(const crvRigaPagamento& p, long long idDocumento) const;
+    crvDatabase::Parametri Valori(const crvRigaPagamento& p, long long idDocumento,
+                                  bool riscritto) const;
 
     wxString m_tabella, m_colonna;
     wxString m_erroreInserimento, m_erroreAggiornamento, m_erroreEliminazione;

@@ -395,3 +395,45 @@ TEST_F(crvRigheNumeriTest, UnTestoDigitatoNonRiempieLeQuantitaVuote) {
         Svuota(g, tabella);
     }
 }
+
+// What an older file does not hold at all (a NULL discount of a row, a NULL settled
+// amount of an instalment) stays NULL when another cell of the same row is typed: the
+// edit changes only what the user changed. A new row still stores 0 for an empty cell.
+TEST_F(crvRigheNumeriTest, UnValoreCheIlFileNonTieneRestaNullDopoUnaModificaAltrove) {
+    for (const TabellaRighe& t : TABELLE) {
+        const crvGenereDocumento& g = GenereDocumento(t.genere);
+        SCOPED_TRACE(g.nome);
+        const wxString tabella = t.tabella;
+        wxString sconto;
+        Db().LeggiTesto("SELECT name FROM pragma_table_info('" + tabella +
+                            "') WHERE name = 'sconto'",
+                        {}, sconto);
+        // The supply's row is worked out again from its cells whenever one is typed.
+        if (sconto.empty() || g.totali == crvGenereDocumento::SPESE_NELL_IMPONIBILE)
+            continue;
+        Salvato(g, "UPDATE " + tabella + " SET sconto = NULL");
+        if (*g.pagamenti)
+            ASSERT_TRUE(Db().Esegui("UPDATE " + wxString(g.pagamenti) +
+                                    " SET importo_saldato = NULL"));
+        crvPanelOperazioniDocumento* e = Modifica(g);
+        ASSERT_TRUE(e);
+        CampoRigaDigitato(g, e, "Descrizione", &crvDialogRigaNotaVendita::m_testoDescrizione,
+                          "Vite nuova");
+        if (*g.pagamenti) {
+            wxGrid* rate = e->m_grigliaPagamenti;
+            crvTest::DigitaInCellaETab(rate, 0, crvTest::CercaColonna(rate, "Modalita'"),
+                                       "Bonifico");
+            crvTest::SvuotaEventi();
+        }
+        ASSERT_TRUE(Ok(g, e));
+        Chiudi(g);
+        EXPECT_EQ(Valore("SELECT descrizione FROM " + tabella), "Vite nuova");
+        EXPECT_EQ(Valore("SELECT typeof(sconto) FROM " + tabella), "null");
+        if (*g.pagamenti) {
+            EXPECT_EQ(Valore("SELECT modalita FROM " + wxString(g.pagamenti)), "Bonifico");
+            EXPECT_EQ(Valore("SELECT typeof(importo_saldato) FROM " + wxString(g.pagamenti)),
+                      "null");
+        }
+        Svuota(g, tabella);
+    }
+}
