@@ -2,7 +2,7 @@
 #include "controls/crvConversioni.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include <wx/msgdlg.h>
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include "documents/crvInsiemeRighe.h"
 #include "documents/crvRigaPagamento.h"
 #include "documents/crvTabellaRigheDocumento.h"

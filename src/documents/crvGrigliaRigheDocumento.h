@@ -1,6 +1,6 @@
 #pragma once
 #include "documents/crvAritmeticaRighe.h"
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include "documents/crvRigaDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include <wx/grid.h>

@@ -51,6 +51,21 @@ wxColour Rosso() {
     return wxColour(255, 100, 100);
 }
 
+// The field each column writes; the code is the file's own and is not typed into. A
+// typed amount goes in as read: working the row out takes it to the cent.
+typedef crvCampoCella<crvRigaProvvigione> Campo;
+const Campo CAMPI[crvPanelProvvigioniAgenti::NUMERO_COLONNE] = {
+    Campo(),
+    &crvRigaProvvigione::data_contratto,
+    &crvRigaProvvigione::cliente,
+    &crvRigaProvvigione::descrizione,
+    &crvRigaProvvigione::totale_imponibile,
+    &crvRigaProvvigione::spese_tecniche,
+    &crvRigaProvvigione::sconti_omaggi,
+    &crvRigaProvvigione::totale_netto,
+    &crvRigaProvvigione::percentuale,
+    &crvRigaProvvigione::provvigioni};
+
 wxString Intestazione(int c) {
     static const char* const etichette[] = {
         "Cod.",           "Data contratto", "Cliente",      "Descrizione", "Totale imponibile",
@@ -71,20 +86,12 @@ crvPanelProvvigioniAgenti::crvPanelProvvigioniAgenti(crvFramePrincipale* frame, 
     m_griglia->SetLabelBackgroundColour(crvColoreSfondo());
     m_griglia->SetLabelTextColour(*wxBLACK);
     m_modello = std::make_shared<crvTabellaRigheDocumento::Modello>();
-    m_modello->testo = [this](size_t riga, int colonna) {
-        return riga < m_righe.size() ? m_righe[riga][colonna] : wxString();
-    };
+    m_modello->testo = [this](size_t riga, int colonna) { return TestoCella(riga, colonna); };
     m_modello->scrivi = [this](size_t riga, int colonna, const wxString& valore) {
-        if (riga >= m_righe.size())
+        if (riga >= m_righe.size() || colonna < 0 || colonna >= NUMERO_COLONNE)
             return;
-        // An amount typed again as the cell holds it ("0,945" over 0.945) is no change,
-        // as in the document grids: the stored form stays and nothing is worked out.
-        wxString& cella = m_righe[riga][colonna];
-        const bool uguale = crvCalcoloProvvigioni::IsImporto(colonna) && !cella.empty() &&
-                            crvNumero::Digitato(valore) == crvNumero::Digitato(cella);
-        m_scritta = {static_cast<long>(riga), colonna, valore, !uguale};
-        if (!uguale)
-            cella = valore;
+        m_scritta = {static_cast<long>(riga), colonna, valore, true};
+        m_scritta.cambiata = CAMPI[colonna].Scrivi(m_righe[riga], valore);
     };
     m_tabella = new crvTabellaRigheDocumento(NUMERO_COLONNE, m_modello);
     m_griglia->SetTable(m_tabella, true, wxGrid::wxGridSelectCells);
@@ -179,10 +186,16 @@ wxString crvPanelProvvigioniAgenti::Totale() const {
 }
 
 long long crvPanelProvvigioniAgenti::IdRiga(int riga) const {
-    long long id = 0;
-    if (riga >= 0 && size_t(riga) < m_righe.size())
-        m_righe[size_t(riga)][0].ToLongLong(&id);
-    return id;
+    return riga >= 0 && size_t(riga) < m_righe.size() ? m_righe[size_t(riga)].id : 0;
+}
+
+wxString crvPanelProvvigioniAgenti::TestoCella(size_t riga, int colonna) const {
+    if (riga >= m_righe.size() || colonna < 0 || colonna >= NUMERO_COLONNE)
+        return wxString();
+    // The code is the record's own; a number with every digit, its column draws it.
+    if (colonna == 0)
+        return wxString::Format("%lld", m_righe[riga].id);
+    return CAMPI[colonna].Testo(m_righe[riga]);
 }
 
 void crvPanelProvvigioniAgenti::Aggiorna() {
@@ -200,12 +213,17 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
                                {m_testoDataFine->LeggiDataIso()});
     query.Ordina(" ORDER BY data_contratto");
 
-    std::vector<wxArrayString> righe;
+    std::vector<crvRigaProvvigione> righe;
     bool ok = m_db->Esegui(query.Testo(), query.Parametri(), [&](const crvRigaDb& r) {
-        wxArrayString valori;
-        for (int c = 0; c < NUMERO_COLONNE; ++c)
-            valori.Add(c == COLONNA_DATA ? ConvertiDataDaIso(r.Testo(c)) : r.Testo(c));
-        righe.push_back(valori);
+        crvRigaProvvigione riga;
+        riga.id = r.Intero(0);
+        riga.data_contratto = ConvertiDataDaIso(r.Testo(COLONNA_DATA));
+        r.Prendi(2, riga.cliente);
+        r.Prendi(3, riga.descrizione);
+        for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
+             ++c)
+            *CAMPI[c].Numero(riga) = r.Importo(c);
+        righe.push_back(std::move(riga));
         return true;
     });
     if (!ok)
@@ -214,10 +232,8 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
             "Errore db");
 
     m_griglia->BeginBatch();
-    for (wxArrayString& riga : righe) {
-        long long id = 0;
-        riga[0].ToLongLong(&id);
-        auto modificata = m_modifiche.find(id);
+    for (crvRigaProvvigione& riga : righe) {
+        auto modificata = m_modifiche.find(riga.id);
         if (modificata != m_modifiche.end())
             riga = modificata->second;
     }
@@ -284,17 +300,18 @@ void crvPanelProvvigioniAgenti::RicalcolaRiga(wxGridEvent& event) {
     // The row's values as its record holds them. An amount the user empties is 0; one
     // the file holds as NULL counts as 0 but stays empty, so an edit of another cell of
     // the row stores nothing in its place.
-    const wxArrayString& record = m_righe[size_t(riga)];
-    if (crvCalcoloProvvigioni::IsImporto(colonna) && record[colonna].empty())
-        m_griglia->SetCellValue(riga, colonna, "0");
+    crvRigaProvvigione& record = m_righe[size_t(riga)];
+    if (crvCalcoloProvvigioni::IsImporto(colonna) && CAMPI[colonna].Numero(record)->Vuoto())
+        *CAMPI[colonna].Numero(record) = 0.0;
     crvCalcoloProvvigioni valori;
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
-        valori[c] = crvNumeri::LeggiReale(record[c]);
+        valori[c] = CAMPI[c].Numero(record)->Valore();
     const crvCalcoloProvvigioni prima = valori;
     valori.Ricalcola(colonna);
     for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE; ++c)
         if (valori[c] != prima[c])
-            m_griglia->SetCellValue(riga, c, crvNumeri::FormattaG(valori[c]));
+            *CAMPI[c].Numero(record) = valori[c];
+    m_griglia->ForceRefresh();
     RicordaModifica(riga);
     CalcolaTotale();
 }
@@ -335,17 +352,18 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
     crvTransazione transazione(*m_db);
     bool ok = transazione.IsAttiva();
     for (auto it = m_modifiche.begin(); ok && it != m_modifiche.end(); ++it) {
-        const wxArrayString& v = it->second;
+        const crvRigaProvvigione& v = it->second;
         // A typed date is a calendar date (ControllaData); any other text in the cell
         // came from the file and goes back in the form it was read.
-        wxString data = ConvertiDataInIso(v[COLONNA_DATA]);
+        wxString data = ConvertiDataInIso(v.data_contratto);
         if (data.empty())
-            data = ConvertiDataMemorizzataInIso(v[COLONNA_DATA]);
-        crvDatabase::Parametri parametri = {data, v[2], v[3]};
+            data = ConvertiDataMemorizzataInIso(v.data_contratto);
+        crvDatabase::Parametri parametri = {data, v.cliente, v.descrizione};
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
-             ++c)
-            parametri.push_back(v[c].empty() ? crvValore()
-                                             : crvValore(crvNumeri::LeggiReale(v[c])));
+             ++c) {
+            const crvNumero& n = *CAMPI[c].Numero(v);
+            parametri.push_back(n.Vuoto() ? crvValore() : crvValore(n.Valore()));
+        }
         parametri.push_back(it->first);
         ok = m_db->Esegui(sql, parametri);
     }

@@ -1,8 +1,8 @@
 #pragma once
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
-#include <wx/arrstr.h>
+#include "registries/crvRigaProvvigione.h"
 #include <wx/panel.h>
 #include <map>
 #include <memory>
@@ -53,7 +53,8 @@ private:
     void Stampa(wxCommandEvent&);
 
     long long IdRiga(int riga) const;
-    // Keeps the row's texts so a reload does not lose them before OK.
+    wxString TestoCella(size_t riga, int colonna) const;
+    // Keeps the row so a reload does not lose its edits before OK.
     void RicordaModifica(int riga);
     bool ScriviModifiche(wxString& errore);
     // `testo` followed by SQLite's message, or the file-in-use reason in words.
@@ -75,13 +76,13 @@ private:
     vardoTestoData* m_testoDataFine = nullptr;
     wxWindow* m_pulsanteElimina = nullptr;
 
-    // The rows shown, each its ten texts as the file holds them or as typed (the date as
-    // shown): the grid draws its cells from them and writes a typed cell into them.
-    std::vector<wxArrayString> m_righe;
+    // The rows shown, as the file holds them or as typed: the grid draws its cells from
+    // them and writes a typed cell into them.
+    std::vector<crvRigaProvvigione> m_righe;
     std::shared_ptr<crvTabellaRigheDocumento::Modello> m_modello;
     crvTabellaRigheDocumento* m_tabella = nullptr;
-    // Edited rows by id: their ten texts.
-    std::map<long long, wxArrayString> m_modifiche;
+    // Edited rows by id.
+    std::map<long long, crvRigaProvvigione> m_modifiche;
     // The cell last typed into, and whether its number changed.
     crvCellaScritta m_scritta;
 

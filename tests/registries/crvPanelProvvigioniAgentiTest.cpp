@@ -40,6 +40,7 @@ protected:
         return m_frame->m_panelProvvigioniAgenti;
     }
     wxGrid* G() { return m_frame->m_panelProvvigioniAgenti->Griglia(); }
+    // The cells' texts: an amount with every digit it holds, as its editor starts from it.
     std::vector<wxString> Grigia() {
         std::vector<wxString> v;
         for (int r = 0; r < G()->GetNumberRows(); ++r) {
@@ -101,10 +102,10 @@ TEST_F(crvPanelProvvigioniAgentiTest, OpeningImportsEachInvoiceOfTheAgentOnce) {
     EXPECT_EQ(p->Titolo(), "Provvigioni agente\nRossi");
     EXPECT_EQ(p->UltimoId(), 1);
     EXPECT_EQ(Grigia(), (std::vector<wxString>{
-                            "01/12/2025|c|d|0.0|0.0|0.0|0.0|0.0|7.0",
-                            "15/01/2026|Bar Sport|Fattura 13/2026|2000000.5|0.0|0.0|2000000.5|10.0|"
+                            "01/12/2025|c|d|0|0|0|0|0|7",
+                            "15/01/2026|Bar Sport|Fattura 13/2026|2000000.5|0|0|2000000.5|10|"
                             "200000.05",
-                            "01/02/2026|D'Amico|Fattura 12/2026|1234.5|0.0|0.0|1234.5|10.0|123.45",
+                            "01/02/2026|D'Amico|Fattura 12/2026|1234.5|0|0|1234.5|10|123.45",
                         }));
     // The rows of this opening are red, the older one is not.
     EXPECT_NE(G()->GetCellBackgroundColour(0, 3), Rosso());
@@ -664,6 +665,31 @@ TEST_F(crvPanelProvvigioniAgentiTest, AnEditLeavesTheOtherAmountsOfAnOlderRowAsS
         (std::vector<wxString>{"Nota|100.05|NULL|NULL|100.05|10.01", "e|50.0|5.0|NULL|45.0|4.5"}));
 }
 
+// Emptying a cell the file holds as NULL changes nothing: it stays empty, and stays NULL.
+// Emptying an amount makes it 0, and the row is worked out again from that.
+TEST_F(crvPanelProvvigioniAgentiTest, AnEmptiedAmountIsZeroAndAnEmptyOneStaysNull) {
+    typedef crvCalcoloProvvigioni C;
+    ASSERT_TRUE(Db().Esegui("INSERT INTO provvigioni_agenti VALUES(1,'2026-01-10','c','d',"
+                            "100,NULL,10,90,10,9,5,-1)"));
+    crvPanelProvvigioniAgenti* p = Apri();
+    ASSERT_EQ(G()->GetNumberRows(), 1);
+    crvTest::SvuotaInCella(G(), 0, C::SPESE);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(G()->GetCellValue(0, C::SPESE), "");
+    EXPECT_FALSE(m_frame->m_modificato);
+    crvTest::SvuotaInCella(G(), 0, C::SCONTI);
+    crvTest::SvuotaEventi();
+    EXPECT_TRUE(m_frame->m_modificato);
+    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|c|d|100||0|100|10|10"});
+    EXPECT_EQ(p->Totale(), "Totale    10.00");
+    Premi(p, OK);
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(m_frame->PanelMostrato(), m_frame->m_panelAgenti);
+    EXPECT_EQ(Righe("SELECT totale_imponibile,IFNULL(spese_tecniche,'NULL'),sconti_omaggi,"
+                    "totale_netto,percentuale,provvigioni FROM provvigioni_agenti"),
+              std::vector<wxString>{"100.0|NULL|0.0|100.0|10.0|10.0"});
+}
+
 // An amount typed with more decimals than cents is taken to the cent in its cell, and
 // the net, discounts and commission computed from it are the differences and the share
 // of the cents the row shows; OK stores them so.
@@ -673,12 +699,11 @@ TEST_F(crvPanelProvvigioniAgentiTest, ATypedAmountIsKeptToTheCentAndTheRowAddsUp
     ASSERT_EQ(G()->GetNumberRows(), 1);
     crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::SPESE, "0,945");
     crvTest::SvuotaEventi();
-    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10.0|0.95|0.0|9.05|"
-                                              "10.0|0.91"});
+    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10|0.95|0|9.05|10|0.91"});
     crvTest::DigitaInCella(G(), 0, crvCalcoloProvvigioni::NETTO, "9.055");
     crvTest::SvuotaEventi();
-    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10.0|0.95|-0.01|"
-                                              "9.06|10.0|0.91"});
+    EXPECT_EQ(Grigia(), std::vector<wxString>{"10/01/2026|D'Amico|Fattura 1/2026|10|0.95|-0.01|9.06|10|"
+                                              "0.91"});
     EXPECT_EQ(p->Totale(), "Totale    0.91");
     Premi(p, OK);
     crvTest::SvuotaEventi();

@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/crvCampoCella.h"
+#include "common/crvCampoCella.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"

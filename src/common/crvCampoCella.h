@@ -5,8 +5,9 @@
 
 // The field of a record that a column of an editor's grid writes: a text as typed, or
 // a number read once from what is typed. Every editor grid (a document's rows, a
-// receipt's rows, the instalments) writes its cells through one of these, so that a
-// value typed again as it stood changes nothing and an edit writes its own field only.
+// receipt's rows, the instalments, an agent's commissions) writes its cells through one
+// of these, so that a value typed again as it stood changes nothing and an edit
+// writes its own field only.
 template <class R> class crvCampoCella {
 public:
     // What a changed number becomes as it goes in (an amount to the cent); none: as read.
