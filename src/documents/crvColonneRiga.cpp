@@ -171,11 +171,14 @@ crvIstruzione crvColonneRiga::Aggiorna(const crvRigaDocumento& r, long long idDo
 }
 
 crvIstruzione crvColonneRiga::Salvate(long long idDocumento, const wxString& testoErrore) const {
-    bool lotto = false;
-    for (const Colonna& c : m_colonne)
+    bool lotto = false, prezzo = false;
+    for (const Colonna& c : m_colonne) {
         lotto = lotto || c.testo == &crvRigaDocumento::lotto;
-    return {"SELECT id,codice,descrizione," + wxString(lotto ? "lotto" : "''") + ",quantita FROM " +
-                m_tabella + " WHERE (" + m_tabella + "." + m_colonnaDocumento + " = ?);",
+        prezzo = prezzo || c.numero == &crvRigaDocumento::prezzo_unitario;
+    }
+    return {"SELECT id,codice,descrizione," + wxString(lotto ? "lotto" : "''") + ",quantita," +
+                wxString(prezzo ? "prezzo_unitario" : "0") + " FROM " + m_tabella + " WHERE (" +
+                m_tabella + "." + m_colonnaDocumento + " = ?);",
             {idDocumento},
             testoErrore};
 }

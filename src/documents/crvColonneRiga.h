@@ -76,7 +76,8 @@ public:
                            const wxString& prefissoErrore, bool conBarre = true) const;
     crvIstruzione Elimina(const crvRigaDocumento& riga) const;
     // The stored rows of document `idDocumento` as the save reads them before it moves
-    // the stock: id, code, description, lot ('' where the table keeps none), quantity.
+    // the stock: id, code, description, lot ('' where the table keeps none), quantity,
+    // price (0 where the table keeps none).
     crvIstruzione Salvate(long long idDocumento, const wxString& testoErrore) const;
 
 private:

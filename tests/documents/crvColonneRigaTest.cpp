@@ -31,6 +31,7 @@ const TabellaRighe TABELLE[] = {
     {"ordine cliente", "righe_ordini_cliente"},
     {"ordine fornitore", "righe_ordini_fornitori"},
     {"nota di vendita", "righe_note_vendita"},
+    {"fornitura", "righe_forniture"},
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "controls/crvNumeri.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
+#include "documents/purchases/crvSalvataggioFornitura.h"
 #include "warehouse/crvChiaveMagazzino.h"
 
 namespace {
@@ -36,10 +37,8 @@ bool crvCaricoFornitura::Trova(const Chiave& k, double& giacenza, double& costo,
 bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
     std::map<Chiave, std::pair<double, double>> salvato; // quantity, value by product
     if (!m_nuova) {
-        crvIstruzione i{"SELECT id,codice,descrizione,lotto,quantita,prezzo_unitario FROM "
-                        "righe_forniture WHERE (righe_forniture.id_fornitura = ?);",
-                        {m_idFornitura},
-                        "Errore durante la lettura delle righe della fornitura: "};
+        const crvIstruzione i = crvSalvataggioFornitura::Colonne().Salvate(
+            m_idFornitura, "Errore durante la lettura delle righe della fornitura: ");
         bool ok = m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
             m_salvate[r.Intero(0)] = {Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4),
                                       r.Reale(5)};

@@ -153,32 +153,9 @@ void crvPanelOperazioniForniture::CaricaDocumento() {
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella forniture: ",
                                        m_db->UltimoErrore());
     ok = m_db->Esegui(
-        "SELECT * FROM righe_forniture WHERE (righe_forniture.id_fornitura = ?);", id,
-        [this](const crvRigaDb& d) {
+        crvSalvataggioFornitura::Colonne().Seleziona(), id, [this](const crvRigaDb& d) {
             RigaFornitura r;
-            r.id = d.Testo(0);
-            r.codice = d.Testo(2);
-            r.descrizione = d.Testo(3);
-            r.quantita = d.Importo(4);
-            r.prezzo_unitario = d.Importo(5);
-            r.iva_perc = d.Importo(6);
-            r.unita_misura = d.Testo(9);
-            r.peso_lordo = d.Importo(10);
-            r.tara = d.Importo(11);
-            r.peso_netto = d.Importo(12);
-            r.colli = d.Importo(13);
-            r.lotto = d.Testo(14);
-            r.prezzo_listino = d.Importo(15);
-            r.prezzo_listino2 = d.Importo(16);
-            r.codice_barre = d.Testo(17);
-            r.totale = d.Importo(18);
-            r.costo_medio = d.Importo(19);
-            r.margine = d.Importo(20);
-            r.ricarico = d.Importo(21);
-            r.prezzo_listino3 = d.Importo(22);
-            r.sconto = d.Importo(23);
-            r.prezzo_base = d.Importo(24);
-            r.stato = RIGA_INVARIATA;
+            crvSalvataggioFornitura::Colonne().Leggi(d, r);
             m_righe.Add(r);
             return true;
         });

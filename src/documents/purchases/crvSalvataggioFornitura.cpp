@@ -5,14 +5,8 @@
 #include "documents/purchases/crvCaricoFornitura.h"
 
 namespace {
-double N(const crvNumero& n) {
-    return n.Valore();
-}
 long I(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
-}
-long I(const crvNumero& n) {
-    return static_cast<long>(n.Valore());
 }
 
 crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
@@ -21,34 +15,36 @@ crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
             t.modalitaPagamento, I(t.colli),        t.importoSaldato, t.scaricato ? 1 : 0};
 }
 
-// The row's values in the column order of righe_forniture after the supply's id.
-crvDatabase::Parametri Riga(const RigaFornitura& r, long long id) {
-    return {id,
-            r.codice,
-            r.descrizione,
-            N(r.quantita),
-            N(r.prezzo_unitario),
-            N(r.iva_perc),
-            wxString(),
-            wxString(),
-            r.unita_misura,
-            N(r.peso_lordo),
-            N(r.tara),
-            N(r.peso_netto),
-            I(r.colli),
-            r.lotto,
-            N(r.prezzo_listino),
-            N(r.prezzo_listino2),
-            r.codice_barre,
-            N(r.totale),
-            N(r.costo_medio),
-            N(r.margine),
-            N(r.ricarico),
-            N(r.prezzo_listino3),
-            N(r.sconto),
-            N(r.prezzo_base)};
-}
 } // namespace
+
+const crvColonneRiga& crvSalvataggioFornitura::Colonne() {
+    static const crvColonneRiga c = [] {
+        using C = crvColonneRiga;
+        std::vector<C::Colonna> colonne =
+            C::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc",
+                       "unita_misura", "peso_lordo", "tara", "peso_netto"});
+        colonne.push_back(C::Intera("colli"));
+        colonne.push_back(C::Comuni({"lotto"})[0]);
+        // The list prices, total and average cost are kept as the supply was saved,
+        // not recomputed as a sale's are.
+        colonne.push_back(
+            C::Propria<RigaFornitura>("prezzo_listino", &RigaFornitura::prezzo_listino));
+        colonne.push_back(
+            C::Propria<RigaFornitura>("prezzo_listino2", &RigaFornitura::prezzo_listino2));
+        colonne.push_back(C::Comuni({"codice_barre"})[0]);
+        colonne.push_back(C::Propria<RigaFornitura>("totale", &RigaFornitura::totale));
+        colonne.push_back(C::Propria<RigaFornitura>("costo_medio", &RigaFornitura::costo_medio));
+        colonne.push_back(C::Propria("margine", &RigaFornitura::margine));
+        colonne.push_back(C::Propria("ricarico", &RigaFornitura::ricarico));
+        colonne.push_back(C::Propria("prezzo_listino3", &RigaFornitura::prezzo_listino3));
+        colonne.push_back(C::Comuni({"sconto"})[0]);
+        colonne.push_back(C::Propria("prezzo_base", &RigaFornitura::prezzo_base));
+        // A supply row has no serial numbers.
+        return C("righe_forniture", "id_fornitura", colonne,
+                 {{"seriale_inizio", wxString()}, {"seriale_fine", wxString()}});
+    }();
+    return c;
+}
 
 wxString crvSalvataggioFornitura::ErroreInserimentoRiga(bool nuova) {
     return nuova ? "Errore durante il salvataggio della riga fornitura "
@@ -80,35 +76,21 @@ bool crvSalvataggioFornitura::Salva(crvDatabase& db, bool nuova, long long& id,
     crvCaricoFornitura carico(s, id, t.idParte, nuova);
     if (!s.IsFallito())
         carico.Prepara(righe);
-    const wxString inserisci = "INSERT INTO righe_forniture VALUES(NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-                               "?,?,?,?,?,?,?,?,?,?,?);";
-    const wxString aggiorna =
-        "UPDATE righe_forniture SET id_fornitura=?,codice=?,descrizione=?,quantita=?,prezzo_"
-        "unitario=?,iva_perc=?,seriale_inizio=?,seriale_fine=?,unita_misura=?,peso_lordo=?,"
-        "tara=?,peso_netto=?,colli=?,lotto=?,prezzo_listino=?,prezzo_listino2=?,codice_barre=?,"
-        "totale=?,costo_medio=?,margine=?,ricarico=?,prezzo_listino3=?,sconto=?,prezzo_base=? "
-        "WHERE (righe_forniture.id = ?);";
     for (const RigaFornitura& r : righe.Righe()) {
         if (s.IsFallito())
             break;
         if (nuova || r.stato == RIGA_NUOVA) {
-            if (s.Esegui({inserisci, Riga(r, id),
-                          crvIstruzione::ConTesto(ErroreInserimentoRiga(nuova), inserisci)}))
+            if (s.Esegui(Colonne().Inserisci(r, id, ErroreInserimentoRiga(nuova))))
                 carico.RigaNuova(r);
         } else if (r.stato == RIGA_MODIFICATA) {
-            crvDatabase::Parametri p = Riga(r, id);
-            p.push_back(I(r.id));
             if (carico.RigaModificata(r))
-                s.Esegui({aggiorna, p,
-                          crvIstruzione::ConTesto("Errore durante l'aggiornamento della riga ",
-                                                  aggiorna)});
+                s.Esegui(Colonne().Aggiorna(r, id, "Errore durante l'aggiornamento della riga "));
         }
     }
     if (!nuova)
         for (const RigaFornitura& r : righe.Eliminate())
             if (r.stato != RIGA_NUOVA)
-                s.Esegui(crvIstruzione::EliminaPerId("righe_forniture", r.id,
-                                                     "Errore durante l'eliminazione della riga "));
+                s.Esegui(Colonne().Elimina(r));
 
     crvIstruzioniPagamenti istruzioni(
         "pagamenti_forniture", "id_fornitura",

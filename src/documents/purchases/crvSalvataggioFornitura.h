@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/purchases/RigaFornitura.h"
 #include "documents/purchases/RigaPagamentoFornitura.h"
 #include "documents/purchases/crvTestataFornitura.h"
@@ -15,6 +16,9 @@ public:
     // average cost they were saved with. False when nothing was stored.
     static bool Salva(crvDatabase& db, bool nuova, long long& id, const crvTestataFornitura& t,
                       arrayRigheForniture& righe, const arrayRighePagamentiForniture& pagamenti);
+
+    // The supply rows table's columns, as the editor loads them and the save writes them.
+    static const crvColonneRiga& Colonne();
 
     // The errors of the two kinds of save differ in their words.
     static wxString ErroreInserimentoRiga(bool nuova);
