@@ -8,26 +8,24 @@ namespace {
 using Colonna = crvColonneRiga::Colonna;
 // The common row's stored fields, each under its column's name; the whole document
 // row's columns in the order its statements name them, the barcode last.
-const Colonna CAMPI[] = {{"codice", &crvRigaDocumento::codice, nullptr, false, false},
-                         {"descrizione", &crvRigaDocumento::descrizione, nullptr, false, false},
-                         {"quantita", nullptr, &crvRigaDocumento::quantita, false, false},
-                         {"prezzo_unitario", nullptr, &crvRigaDocumento::prezzo_unitario, false,
-                          false},
-                         {"iva_perc", nullptr, &crvRigaDocumento::iva_perc, false, false},
-                         {"seriale_inizio", &crvRigaDocumento::seriale_inizio, nullptr, false,
-                          false},
-                         {"seriale_fine", &crvRigaDocumento::seriale_fine, nullptr, false, false},
-                         {"unita_misura", &crvRigaDocumento::unita_misura, nullptr, false, false},
-                         {"peso_lordo", nullptr, &crvRigaDocumento::peso_lordo, false, false},
-                         {"tara", nullptr, &crvRigaDocumento::tara, false, false},
-                         {"peso_netto", nullptr, &crvRigaDocumento::peso_netto, false, false},
-                         {"colli", nullptr, &crvRigaDocumento::colli, false, false},
-                         {"lotto", &crvRigaDocumento::lotto, nullptr, false, false},
-                         {"sconto", nullptr, &crvRigaDocumento::sconto, false, false},
-                         {"sconto2", nullptr, &crvRigaDocumento::sconto2, false, false},
-                         {"codice_barre", &crvRigaDocumento::codice_barre, nullptr, false, false},
-                         {"data_consegna", &crvRigaDocumento::data_consegna, nullptr, false,
-                          false}};
+const Colonna CAMPI[] = {
+    {"codice", &crvRigaDocumento::codice, nullptr, false, false},
+    {"descrizione", &crvRigaDocumento::descrizione, nullptr, false, false},
+    {"quantita", nullptr, &crvRigaDocumento::quantita, false, false},
+    {"prezzo_unitario", nullptr, &crvRigaDocumento::prezzo_unitario, false, false},
+    {"iva_perc", nullptr, &crvRigaDocumento::iva_perc, false, false},
+    {"seriale_inizio", &crvRigaDocumento::seriale_inizio, nullptr, false, false},
+    {"seriale_fine", &crvRigaDocumento::seriale_fine, nullptr, false, false},
+    {"unita_misura", &crvRigaDocumento::unita_misura, nullptr, false, false},
+    {"peso_lordo", nullptr, &crvRigaDocumento::peso_lordo, false, false},
+    {"tara", nullptr, &crvRigaDocumento::tara, false, false},
+    {"peso_netto", nullptr, &crvRigaDocumento::peso_netto, false, false},
+    {"colli", nullptr, &crvRigaDocumento::colli, false, false},
+    {"lotto", &crvRigaDocumento::lotto, nullptr, false, false},
+    {"sconto", nullptr, &crvRigaDocumento::sconto, false, false},
+    {"sconto2", nullptr, &crvRigaDocumento::sconto2, false, false},
+    {"codice_barre", &crvRigaDocumento::codice_barre, nullptr, false, false},
+    {"data_consegna", &crvRigaDocumento::data_consegna, nullptr, false, false}};
 // How many of CAMPI the whole document row has, with its barcode.
 const size_t RIGA_INTERA = 16;
 
@@ -52,6 +50,10 @@ std::vector<Colonna> crvColonneRiga::Comuni(std::initializer_list<const char*> n
     for (const char* n : nomi)
         c.push_back(Campo(n));
     return c;
+}
+
+Colonna crvColonneRiga::Comune(const char* nome) {
+    return Campo(nome);
 }
 
 Colonna crvColonneRiga::Intera(const char* nome) {

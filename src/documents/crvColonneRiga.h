@@ -30,6 +30,8 @@ public:
     // The columns of the common row's fields, by their names (a field's column is
     // named as the field), in the order given.
     static std::vector<Colonna> Comuni(std::initializer_list<const char*> nomi);
+    // One of them, where a kind's own columns stand between.
+    static Colonna Comune(const char* nome);
     // A common number field's column that the kind stores as a whole number.
     static Colonna Intera(const char* nome);
     // A column that holds a field of the kind's own row type `Riga`.
@@ -84,8 +86,7 @@ private:
     // The columns after id and the document's: all of them, or without the barcode.
     std::vector<const Colonna*> Scritte(bool conBarre) const;
     crvDatabase::Parametri Valori(const crvRigaDocumento& riga, long long idDocumento,
-                                  const std::vector<const Colonna*>& colonne,
-                                  bool riscritto) const;
+                                  const std::vector<const Colonna*>& colonne, bool riscritto) const;
 
     wxString m_tabella, m_colonnaDocumento;
     std::vector<Colonna> m_colonne;

@@ -360,10 +360,8 @@ bool crvPanelProvvigioniAgenti::ScriviModifiche(wxString& errore) {
             data = ConvertiDataMemorizzataInIso(v.data_contratto);
         crvDatabase::Parametri parametri = {data, v.cliente, v.descrizione};
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
-             ++c) {
-            const crvNumero& n = *CAMPI[c].Numero(v);
-            parametri.push_back(n.Vuoto() ? crvValore() : crvValore(n.Valore()));
-        }
+             ++c)
+            parametri.push_back(CAMPI[c].Numero(v)->Opzionale());
         parametri.push_back(it->first);
         ok = m_db->Esegui(sql, parametri);
     }

@@ -24,20 +24,20 @@ const crvColonneRiga& crvSalvataggioFornitura::Colonne() {
             C::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc",
                        "unita_misura", "peso_lordo", "tara", "peso_netto"});
         colonne.push_back(C::Intera("colli"));
-        colonne.push_back(C::Comuni({"lotto"})[0]);
+        colonne.push_back(C::Comune("lotto"));
         // The list prices, total and average cost are kept as the supply was saved,
         // not recomputed as a sale's are.
         colonne.push_back(
             C::Propria<RigaFornitura>("prezzo_listino", &RigaFornitura::prezzo_listino));
         colonne.push_back(
             C::Propria<RigaFornitura>("prezzo_listino2", &RigaFornitura::prezzo_listino2));
-        colonne.push_back(C::Comuni({"codice_barre"})[0]);
+        colonne.push_back(C::Comune("codice_barre"));
         colonne.push_back(C::Propria<RigaFornitura>("totale", &RigaFornitura::totale));
         colonne.push_back(C::Propria<RigaFornitura>("costo_medio", &RigaFornitura::costo_medio));
         colonne.push_back(C::Propria("margine", &RigaFornitura::margine));
         colonne.push_back(C::Propria("ricarico", &RigaFornitura::ricarico));
         colonne.push_back(C::Propria("prezzo_listino3", &RigaFornitura::prezzo_listino3));
-        colonne.push_back(C::Comuni({"sconto"})[0]);
+        colonne.push_back(C::Comune("sconto"));
         colonne.push_back(C::Propria("prezzo_base", &RigaFornitura::prezzo_base));
         // A supply row has no serial numbers.
         return C("righe_forniture", "id_fornitura", colonne,
@@ -68,8 +68,8 @@ bool crvSalvataggioFornitura::Salva(crvDatabase& db, bool nuova, long long& id,
                       "?,spese_spedizione=?,totale_ie=?,totale_ic=?,modalita_pagamento=?,totale_"
                       "colli=?,importo_saldato=?,scaricato=? WHERE (forniture.id = ?);";
         testata.parametri.push_back(id);
-        testata.testoErrore = crvIstruzione::ConTesto(
-            "Errore durante l'aggiornamento della fornitura ", testata.sql);
+        testata.testoErrore =
+            crvIstruzione::ConTesto("Errore durante l'aggiornamento della fornitura ", testata.sql);
         s.Esegui(testata);
     }
 
@@ -92,11 +92,10 @@ bool crvSalvataggioFornitura::Salva(crvDatabase& db, bool nuova, long long& id,
             if (r.stato != RIGA_NUOVA)
                 s.Esegui(Colonne().Elimina(r));
 
-    crvIstruzioniPagamenti istruzioni(
-        "pagamenti_forniture", "id_fornitura",
-        "Errore durante il salvataggio dei pagamenti forniture ",
-        "Errore durante l'aggiornamento della riga pagamenti ",
-        "Errore durante l'eliminazione della riga pagamenti ");
+    crvIstruzioniPagamenti istruzioni("pagamenti_forniture", "id_fornitura",
+                                      "Errore durante il salvataggio dei pagamenti forniture ",
+                                      "Errore durante l'aggiornamento della riga pagamenti ",
+                                      "Errore durante l'eliminazione della riga pagamenti ");
     for (const RigaPagamentoFornitura& p : pagamenti.Righe()) {
         if (nuova || p.stato == RIGA_NUOVA)
             s.Esegui(istruzioni.Inserisci(p, id));

@@ -1,20 +1,13 @@
 #include "documents/purchases/crvSalvataggioOrdineFornitore.h"
-#include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvSalvataggioSemplice.h"
 
-namespace {
-long Intero(const wxString& t) {
-    return crvNumeri::LeggiIntero(t);
-}
-} // namespace
-
 crvIstruzione crvSalvataggioOrdineFornitore::InserisciTestata(const crvTestataOrdineFornitore& t) {
     crvIstruzione i;
     i.sql = "INSERT INTO ordini_fornitori VALUES(NULL,?,?,?,?,?,?);";
-    i.parametri = crvSalvataggioDocumento::ValoriTestata(t, t.idFornitore, t.dataIso,
-                                                         {t.modalitaPagamento});
+    i.parametri =
+        crvSalvataggioDocumento::ValoriTestata(t, t.idFornitore, t.dataIso, {t.modalitaPagamento});
     i.testoErrore = crvIstruzione::ConTesto("Errore durante il salvataggio dell'ordine ", i.sql);
     return i;
 }
@@ -31,19 +24,22 @@ crvIstruzione crvSalvataggioOrdineFornitore::AggiornaTestata(const crvTestataOrd
 }
 
 const crvColonneRiga& crvSalvataggioOrdineFornitore::Colonne() {
-    static const crvColonneRiga c("righe_ordini_fornitori", "id_ordine",
-                                  crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "data_consegna", "prezzo_unitario", "iva_perc"}));
+    static const crvColonneRiga c(
+        "righe_ordini_fornitori", "id_ordine",
+        crvColonneRiga::Comuni(
+            {"codice", "descrizione", "quantita", "data_consegna", "prezzo_unitario", "iva_perc"}));
     return c;
 }
 
-crvIstruzione crvSalvataggioOrdineFornitore::InserisciRiga(const RigaOrdineFornitore& r, long long idOrdine,
-                      bool nuovo) {
+crvIstruzione crvSalvataggioOrdineFornitore::InserisciRiga(const RigaOrdineFornitore& r,
+                                                           long long idOrdine, bool nuovo) {
     return Colonne().Inserisci(r, idOrdine,
                                nuovo ? "Errore durante il salvataggio delal riga ordine "
                                      : "Errore durante il salvataggio della riga ordine ");
 }
 
-crvIstruzione crvSalvataggioOrdineFornitore::AggiornaRiga(const RigaOrdineFornitore& r, long long idOrdine) {
+crvIstruzione crvSalvataggioOrdineFornitore::AggiornaRiga(const RigaOrdineFornitore& r,
+                                                          long long idOrdine) {
     return Colonne().Aggiorna(r, idOrdine, "Errore durante l'aggiornamento della riga ");
 }
 
@@ -51,16 +47,13 @@ crvIstruzione crvSalvataggioOrdineFornitore::EliminaRiga(const RigaOrdineFornito
     return Colonne().Elimina(r);
 }
 
-bool crvSalvataggioOrdineFornitore::Salva(crvDatabase& db,
-                                          const crvTestataOrdineFornitore& testata,
+bool crvSalvataggioOrdineFornitore::Salva(crvDatabase& db, const crvTestataOrdineFornitore& testata,
                                           wxString& idOrdine,
                                           const arrayRigheOrdiniFornitori& righe) {
     const bool nuovo = idOrdine.empty() || idOrdine == "-1";
     return crvSalvaDocumentoSemplice<RigaOrdineFornitore>(
         db, idOrdine, [&] { return InserisciTestata(testata); },
         [&](long long id) { return AggiornaTestata(testata, id); }, righe,
-        [nuovo](const RigaOrdineFornitore& r, long long id) {
-            return InserisciRiga(r, id, nuovo);
-        },
+        [nuovo](const RigaOrdineFornitore& r, long long id) { return InserisciRiga(r, id, nuovo); },
         &AggiornaRiga, &EliminaRiga);
 }

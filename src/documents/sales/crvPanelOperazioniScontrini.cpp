@@ -411,8 +411,7 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
             RigaScontrino& riga = m_righe[m_righe.GetCount() - 1];
             colonne.Leggi(r, riga);
             // The table keeps no total: the amount comes again from the row's figures.
-            riga.totale = crvRigheScontrino::Importo(
-                riga.quantita.Valore(), riga.prezzo_unitario.Valore(), riga.sconto1.Valore());
+            riga.totale = ImportoRiga(riga);
             riga.compilata = false;
             return true;
         });

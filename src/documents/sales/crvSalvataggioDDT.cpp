@@ -70,9 +70,9 @@ const crvColonneRiga& crvSalvataggioDDT::Colonne() {
             {"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc", "seriale_inizio",
              "seriale_fine", "unita_misura", "peso_lordo", "tara", "peso_netto"});
         colonne.push_back(crvColonneRiga::Intera("colli"));
-        colonne.push_back(crvColonneRiga::Comuni({"lotto"})[0]);
+        colonne.push_back(crvColonneRiga::Comune("lotto"));
         colonne.push_back(crvColonneRiga::Propria("riferimento", &RigaDDT::riferimento));
-        colonne.push_back(crvColonneRiga::Comuni({"codice_barre"})[0]);
+        colonne.push_back(crvColonneRiga::Comune("codice_barre"));
         return crvColonneRiga("righe_ddt", "id_ddt", colonne);
     }();
     return c;
@@ -103,8 +103,8 @@ bool crvSalvataggioDDT::Salva(crvDatabase& db, const crvTestataDDT& testata, wxS
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        s.LeggiRigheSalvate(Colonne().Salvate(
-            id, "Errore durante la lettura delle righe del ddt: "));
+        s.LeggiRigheSalvate(
+            Colonne().Salvate(id, "Errore durante la lettura delle righe del ddt: "));
     }
     s.SalvaRighe<RigaDDT>(
         righe, nuovo, [&](const RigaDDT& r) { return InserisciRiga(r, id, nuovo); },

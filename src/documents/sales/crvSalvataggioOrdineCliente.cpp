@@ -1,14 +1,7 @@
 #include "documents/sales/crvSalvataggioOrdineCliente.h"
-#include "controls/crvNumeri.h"
 #include "db/crvDatabase.h"
 #include "documents/crvSalvataggioDocumento.h"
 #include "documents/crvSalvataggioSemplice.h"
-
-namespace {
-long Intero(const wxString& t) {
-    return crvNumeri::LeggiIntero(t);
-}
-} // namespace
 
 crvIstruzione crvSalvataggioOrdineCliente::InserisciTestata(const crvTestataOrdineCliente& t) {
     crvIstruzione i;
@@ -37,19 +30,22 @@ crvIstruzione crvSalvataggioOrdineCliente::AggiornaTestata(const crvTestataOrdin
 }
 
 const crvColonneRiga& crvSalvataggioOrdineCliente::Colonne() {
-    static const crvColonneRiga c("righe_ordini_cliente", "id_ordine",
-                                  crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "data_consegna", "prezzo_unitario", "iva_perc", "codice_barre"}));
+    static const crvColonneRiga c(
+        "righe_ordini_cliente", "id_ordine",
+        crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "data_consegna",
+                                "prezzo_unitario", "iva_perc", "codice_barre"}));
     return c;
 }
 
-crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente& r, long long idOrdine,
-                      bool nuovo) {
+crvIstruzione crvSalvataggioOrdineCliente::InserisciRiga(const RigaOrdineCliente& r,
+                                                         long long idOrdine, bool nuovo) {
     return Colonne().Inserisci(r, idOrdine,
                                nuovo ? "Errore durante il salvataggio delal riga ordine "
                                      : "Errore durante il salvataggio della riga ordine ");
 }
 
-crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente& r, long long idOrdine) {
+crvIstruzione crvSalvataggioOrdineCliente::AggiornaRiga(const RigaOrdineCliente& r,
+                                                        long long idOrdine) {
     return Colonne().Aggiorna(r, idOrdine, "Errore durante l'aggiornamento della riga ");
 }
 

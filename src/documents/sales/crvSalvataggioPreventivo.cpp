@@ -4,9 +4,6 @@
 #include "documents/crvSalvataggioSemplice.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }

@@ -59,7 +59,7 @@ const crvColonneRiga& crvSalvataggioScontrino::Colonne() {
             crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario",
                                     "iva_perc", "unita_misura", "codice_barre"});
         colonne.push_back(crvColonneRiga::Propria("sconto1", &RigaScontrino::sconto1));
-        colonne.push_back(crvColonneRiga::Comuni({"sconto2"})[0]);
+        colonne.push_back(crvColonneRiga::Comune("sconto2"));
         colonne.push_back(crvColonneRiga::Propria("sconto3", &RigaScontrino::sconto3));
         return crvColonneRiga("righe_scontrini", "id_scontrino", colonne);
     }();
@@ -102,8 +102,8 @@ bool crvSalvataggioScontrino::Salva(crvDatabase& db, const crvTestataScontrino& 
         id = s.UltimoId();
     } else {
         s.Esegui(AggiornaTestata(testata, id));
-        salvate.Leggi(s, Colonne().Salvate(
-                              id, "Errore durante la lettura delle righe dello scontrino: "));
+        salvate.Leggi(
+            s, Colonne().Salvate(id, "Errore durante la lettura delle righe dello scontrino: "));
     }
     s.SalvaRighe<RigaScontrino>(
         scritte, nuovo, [&](const RigaScontrino& r) { return InserisciRiga(r, id, nuovo); },

@@ -6,9 +6,6 @@
 #include "documents/crvSalvataggioDocumento.h"
 
 namespace {
-double Reale(const wxString& t) {
-    return crvNumeri::LeggiReale(t);
-}
 long Intero(const wxString& t) {
     return crvNumeri::LeggiIntero(t);
 }
@@ -63,8 +60,7 @@ crvIstruzione crvSalvataggioVendita::AggiornaTestata(const crvTestataVendita& t,
         t, t.idCliente, t.dataIso,
         {t.speseSpedizione, t.imponibile, t.importoSaldato, t.totale, t.modalitaPagamento,
          Intero(t.colli), t.dataPagamentoIso, t.riferimento, Intero(t.idAgente), t.ricavi, id});
-    i.testoErrore =
-        crvIstruzione::ConTesto("Errore durante l'aggiornamento della vendita ", i.sql);
+    i.testoErrore = crvIstruzione::ConTesto("Errore durante l'aggiornamento della vendita ", i.sql);
     return i;
 }
 
@@ -121,8 +117,8 @@ bool crvSalvataggioVendita::Salva(crvDatabase& db, const crvTestataVendita& test
     } else {
         s.Esegui(AggiornaTestata(testata, id));
         // What the changed rows were before, read once for all of them.
-        salvate.Leggi(s, Colonne(false).Salvate(
-                              id, "Errore durante la lettura delle righe della vendita: "));
+        salvate.Leggi(
+            s, Colonne(false).Salvate(id, "Errore durante la lettura delle righe della vendita: "));
     }
 
     s.SalvaRighe<RigaVendita>(
