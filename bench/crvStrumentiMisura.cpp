@@ -191,11 +191,10 @@ void InfoPrezziNuda(Nudo& n, const char* documenti, const char* righe, const cha
     };
     const std::string codici = "[[" + Stringa(codice) + "]]";
     const std::string coppie = "[[" + Stringa(codice) + "," + Stringa(descrizione) + "]]";
-    const wxString ultimo = wxString("SELECT r.codice,r.descrizione,coalesce(r.prezzo_unitario,'') "
-                                     "FROM ") +
+    const wxString ultimo = wxString("SELECT r.codice,r.descrizione,r.prezzo_unitario FROM ") +
                             documenti + " AS d JOIN " + righe + " AS r ON r." + colonna +
-                            " = d.id WHERE d.id_cliente = ? AND r.codice IN (SELECT value FROM "
-                            "json_each(?,'$[0]')) ORDER BY d.data,r.id";
+                            " = d.id WHERE d.id_cliente = ? AND d.data IS NOT NULL AND r.codice "
+                            "IN (SELECT value FROM json_each(?,'$[0]')) ORDER BY d.data,r.id";
     sqlite3_stmt* st = n.Prepara(ultimo.utf8_str().data());
     sqlite3_bind_int64(st, 1, cliente);
     sqlite3_bind_text(st, 2, codici.c_str(), -1, SQLITE_TRANSIENT);

@@ -15,6 +15,13 @@ protected:
         EXPECT_TRUE(Db().LeggiReale(sql, {}, v)) << sql;
         return v;
     }
+    // `tabella` holds one row, with `a` and `b` in the columns named so.
+    void UnaRiga(const wxString& tabella, const wxString& colonnaA, double a,
+                 const wxString& colonnaB, double b) {
+        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + tabella), 1);
+        EXPECT_EQ(Reale("SELECT " + colonnaA + " FROM " + tabella), a);
+        EXPECT_EQ(Reale("SELECT " + colonnaB + " FROM " + tabella), b);
+    }
 };
 
 struct TabellaRighe {
@@ -47,9 +54,7 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRighe) {
         Righe(g, e, {{"3", "22", "2,5", "", "", ""}});
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + tabella), 1);
-        EXPECT_EQ(Reale("SELECT quantita FROM " + tabella), 3);
-        EXPECT_EQ(Reale("SELECT prezzo_unitario FROM " + tabella), 2.5);
+        UnaRiga(tabella, "quantita", 3, "prezzo_unitario", 2.5);
 
         e = Modifica(g);
         ASSERT_TRUE(e);
@@ -57,9 +62,7 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRighe) {
         CampoRigaDigitato(g, e, "Quantita'", &crvDialogRigaNotaVendita::m_testoQuantita, "4");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + tabella), 1);
-        EXPECT_EQ(Reale("SELECT quantita FROM " + tabella), 4);
-        EXPECT_EQ(Reale("SELECT prezzo_unitario FROM " + tabella), 2.5);
+        UnaRiga(tabella, "quantita", 4, "prezzo_unitario", 2.5);
     }
 }
 
@@ -78,9 +81,7 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRate) {
         Pagamento(e, "1", "0,5");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + rate), 1);
-        EXPECT_EQ(Reale("SELECT importo FROM " + rate), 1);
-        EXPECT_EQ(Reale("SELECT importo_saldato FROM " + rate), 0.5);
+        UnaRiga(rate, "importo", 1, "importo_saldato", 0.5);
 
         e = Modifica(g);
         ASSERT_TRUE(e);
@@ -91,8 +92,6 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRate) {
         crvTest::SvuotaEventi();
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        EXPECT_EQ(Reale("SELECT COUNT(*) FROM " + rate), 1);
-        EXPECT_EQ(Reale("SELECT importo FROM " + rate), 1);
-        EXPECT_EQ(Reale("SELECT importo_saldato FROM " + rate), 0.75);
+        UnaRiga(rate, "importo", 1, "importo_saldato", 0.75);
     }
 }

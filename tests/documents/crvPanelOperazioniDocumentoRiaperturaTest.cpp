@@ -9,6 +9,7 @@
 #include "support/crvTestEventi.h"
 #include <wx/bmpbuttn.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -53,6 +54,12 @@ protected:
         }
         return foto;
     }
+
+    // The stored document of kind `g` opened again, looked at by `guarda`, and saved
+    // with OK unchanged leaves the file as it was.
+    void SalvatoSenzaModificheRestaComEra(
+        const crvGenereDocumento& g,
+        const std::function<void(crvPanelOperazioniDocumento*)>& guarda);
 };
 
 // What differs between two pictures of the file, one line per row that differs.
@@ -71,6 +78,18 @@ wxString Differenze(const std::map<wxString, std::vector<wxString>>& prima,
         }
     }
     return d;
+}
+
+void crvPanelOperazioniDocumentoRiaperturaTest::SalvatoSenzaModificheRestaComEra(
+    const crvGenereDocumento& g, const std::function<void(crvPanelOperazioniDocumento*)>& guarda) {
+    const auto prima = Fotografia();
+    crvPanelOperazioniDocumento* e = Modifica(g);
+    ASSERT_TRUE(e);
+    guarda(e);
+    ASSERT_TRUE(Ok(g, e));
+    Chiudi(g);
+    const wxString differenze = Differenze(prima, Fotografia());
+    EXPECT_TRUE(differenze.empty()) << differenze;
 }
 } // namespace
 
@@ -92,15 +111,11 @@ TEST_F(crvPanelOperazioniDocumentoRiaperturaTest, EveryKindSavedUnchangedStaysAs
             Pagamento(e, "3,195", "3,195");
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
-        const auto prima = Fotografia();
-
-        e = Modifica(g);
-        ASSERT_TRUE(e);
-        const wxString totale = e->m_etichettaTotale->GetLabel();
-        ASSERT_TRUE(Ok(g, e));
-        Chiudi(g);
-        const wxString differenze = Differenze(prima, Fotografia());
-        EXPECT_TRUE(differenze.empty()) << differenze;
+        wxString totale;
+        ASSERT_NO_FATAL_FAILURE(
+            SalvatoSenzaModificheRestaComEra(g, [&](crvPanelOperazioniDocumento* aperto) {
+                totale = aperto->m_etichettaTotale->GetLabel();
+            }));
 
         // Opened once more, it shows the totals it showed.
         e = Modifica(g);
@@ -131,15 +146,10 @@ TEST_F(crvPanelOperazioniDocumentoRiaperturaTest, AnOlderFilesMissingShippingSta
             continue;
         const wxString tabella = g.tabella;
         ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET spese_spedizione = NULL;"));
-        const auto prima = Fotografia();
-
-        e = Modifica(g);
-        ASSERT_TRUE(e);
-        EXPECT_EQ(e->m_testoSpeseSpedizione->GetValue(), "");
-        ASSERT_TRUE(Ok(g, e));
-        Chiudi(g);
-        const wxString differenze = Differenze(prima, Fotografia());
-        EXPECT_TRUE(differenze.empty()) << differenze;
+        ASSERT_NO_FATAL_FAILURE(
+            SalvatoSenzaModificheRestaComEra(g, [](crvPanelOperazioniDocumento* aperto) {
+                EXPECT_EQ(aperto->m_testoSpeseSpedizione->GetValue(), "");
+            }));
 
         e = Modifica(g);
         ASSERT_TRUE(e);

@@ -4,13 +4,11 @@
 #include "documents/sales/crvTestFatture.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
-#include "support/crvTestPdf.h"
 #include <wx/grid.h>
-#include <wx/stattext.h>
 
 namespace {
 enum { QTA = 4, IVA = 5, PREZZO = 6, TOT = 9 };
-const int OK = 36, STAMPA = 38, NUOVA_RIGA = 42;
+const int OK = 36, NUOVA_RIGA = 42;
 } // namespace
 
 TEST_F(crvTestFatture, IMezziCentesimiDiUnaFatturaVannoInSu) {
@@ -29,25 +27,10 @@ TEST_F(crvTestFatture, IMezziCentesimiDiUnaFatturaVannoInSu) {
         EXPECT_EQ(e->GetRighe()[r].totale.Valore(),
                   crvNumeri::LeggiReale(prezzo)); // the row keeps its digits
     }
-    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "70.13");
-    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "15.43");
-    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "85.56");
-
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-        [&] {
-            Premi(e, STAMPA);
-            return true;
-        },
-        Percorso("fattura.pdf"));
-    ASSERT_EQ(pagine.size(), 1u);
-    const crvPaginaPdf& pagina = pagine[0];
     // The rows with their four decimals, the totals to the cent.
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("€ 67.8750"))) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("Imponibile € 70.13"))) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("IVA € 15.43"))) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("TOTALE € 85.56"))) << pagina.Testo();
-    EXPECT_FALSE(pagina.Trova("70.12") || pagina.Trova("15.42") || pagina.Trova("85.55"))
-        << pagina.Testo();
+    ASSERT_NO_FATAL_FAILURE(TotaliMostratiEStampati(e, "70.13", "15.43", "85.56",
+                                                    {wxString::FromUTF8("€ 67.8750")},
+                                                    {"70.12", "15.42", "85.55"}));
 
     Premi(e, OK);
     ASSERT_EQ(Editore(), nullptr);

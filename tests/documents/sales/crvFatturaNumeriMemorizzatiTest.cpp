@@ -8,13 +8,12 @@
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
-#include "support/crvTestPdf.h"
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
 enum { BARRE, CODICE, DESCR, UM, QTA, IVA, PREZZO, SC1, SC2, TOT, IVATO };
-const int OK = 36, STAMPA = 38;
+const int OK = 36;
 // The invoice list's taxable amount and total.
 const int L_IMPONIBILE = 4, L_TOTALE = 5;
 
@@ -47,22 +46,8 @@ TEST_F(crvFatturaNumeriMemorizzatiTest, UnTotaleConIPuntiDelleMigliaiaSiLeggeInt
 
     crvPanelOperazioniFatture* e = ApriFattura(id, MODO_MODIFICA);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "1234.56");
-    EXPECT_EQ(e->m_etichettaIva->GetLabel(), "271.60");
-    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1506.16");
-
-    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
-        [&] {
-            Premi(e, STAMPA);
-            return true;
-        },
-        Percorso("fattura.pdf"));
-    ASSERT_EQ(pagine.size(), 1u);
-    const crvPaginaPdf& pagina = pagine[0];
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("Imponibile € 1234.56"))) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("IVA € 271.60"))) << pagina.Testo();
-    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("TOTALE € 1506.16"))) << pagina.Testo();
-    EXPECT_FALSE(pagina.Trova("1.23") || pagina.Trova("1504.93")) << pagina.Testo();
+    ASSERT_NO_FATAL_FAILURE(
+        TotaliMostratiEStampati(e, "1234.56", "271.60", "1506.16", {}, {"1.23", "1504.93"}));
 
     Premi(e, OK);
     ASSERT_EQ(Editore(), nullptr);

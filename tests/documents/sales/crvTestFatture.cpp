@@ -5,7 +5,10 @@
 #include "controls/crvNumeri.h"
 #include "documents/sales/crvSalvataggioFattura.h"
 #include "support/crvTestEventi.h"
+#include "support/crvTestPdf.h"
 #include <wx/anybutton.h>
+#include <wx/bmpbuttn.h>
+#include <wx/stattext.h>
 
 void crvTestFatture::SetUp() {
     crvTestDocumenti::SetUp();
@@ -82,4 +85,31 @@ long long crvTestFatture::FatturaSalvata(long numero, long anno, long long clien
     wxString id = "-1";
     EXPECT_TRUE(crvSalvataggioFattura::Salva(Db(), t, id, a, {}));
     return crvNumeri::LeggiIntero(id);
+}
+
+void crvTestFatture::TotaliMostratiEStampati(crvPanelOperazioniFatture* e,
+                                             const wxString& imponibile, const wxString& iva,
+                                             const wxString& totale,
+                                             const std::vector<wxString>& anche,
+                                             const std::vector<wxString>& mai) {
+    EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), imponibile);
+    EXPECT_EQ(e->m_etichettaIva->GetLabel(), iva);
+    EXPECT_EQ(e->m_etichettaTotale->GetLabel(), totale);
+
+    const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
+        [&] {
+            Premi(e->m_pulsanteStampa);
+            return true;
+        },
+        Percorso("fattura.pdf"));
+    ASSERT_EQ(pagine.size(), 1u);
+    const crvPaginaPdf& pagina = pagine[0];
+    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("Imponibile € ") + imponibile))
+        << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("IVA € ") + iva)) << pagina.Testo();
+    EXPECT_TRUE(pagina.Contiene(wxString::FromUTF8("TOTALE € ") + totale)) << pagina.Testo();
+    for (const wxString& t : anche)
+        EXPECT_TRUE(pagina.Contiene(t)) << t << "\n" << pagina.Testo();
+    for (const wxString& t : mai)
+        EXPECT_FALSE(pagina.Trova(t) != nullptr) << t << "\n" << pagina.Testo();
 }

@@ -26,6 +26,12 @@ protected:
     // A whole invoice stored as the save stores it; returns its id.
     long long FatturaSalvata(long numero, long anno, long long cliente,
                              const std::vector<RigaFattura>& righe);
+    // The editor's taxable amount, VAT and total, and the same on the page its Print
+    // button prints, with every text of `anche` and none of `mai`.
+    void TotaliMostratiEStampati(crvPanelOperazioniFatture* e, const wxString& imponibile,
+                                 const wxString& iva, const wxString& totale,
+                                 const std::vector<wxString>& anche,
+                                 const std::vector<wxString>& mai);
 
     crvFramePrincipale* m_frame = nullptr;
 };
