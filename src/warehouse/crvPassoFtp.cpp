@@ -24,6 +24,9 @@ int Classe(const crvClientFtp& ftp) {
 }
 } // namespace
 
+const char* const crvPassoFtp::CARTELLA = "/ingrosso";
+const char* const crvPassoFtp::NOME_FILE = "index2.php";
+
 const wxString& crvPassoFtp::TitoloAttesa() {
     static const wxString titolo = "Aggiornamento del sito";
     return titolo;
@@ -38,11 +41,12 @@ wxString crvPassoFtp::TestoAccesso() {
 }
 
 wxString crvPassoFtp::TestoInvio() {
-    return wxString::FromUTF8("Invio di index2.php\u2026");
+    return wxString::Format(wxString::FromUTF8("Invio di %s\u2026"), NOME_FILE);
 }
 
 wxString crvPassoFtp::TestoConferma() {
-    return wxString::FromUTF8("Attesa della conferma di index2.php dal server FTP\u2026");
+    return wxString::Format(wxString::FromUTF8("Attesa della conferma di %s dal server FTP\u2026"),
+                            NOME_FILE);
 }
 
 crvPassoFtp::Risultato crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazioni) {
@@ -68,8 +72,8 @@ crvPassoFtp::Risultato crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazion
     auto Fine = [&](Esito esito, crvClientFtp::Esito scambio) {
         r.esito = esito;
         r.silenzio = scambio == crvClientFtp::SILENZIO;
-        r.risposta = scambio == crvClientFtp::FATTO ? Risposta(ftp, impostazioni.password)
-                                                   : wxString();
+        r.risposta =
+            scambio == crvClientFtp::FATTO ? Risposta(ftp, impostazioni.password) : wxString();
         ftp.Chiudi();
         return r;
     };
@@ -88,17 +92,16 @@ crvPassoFtp::Risultato crvPassoFtp::Esegui(const crvImpostazioniFtp& impostazion
         return Fine(ACCESSO_RIFIUTATO, scambio);
 
     attesa.Testo(TestoInvio());
-    // Where the upload lands if the folder is missing is the server's business.
-    scambio = ftp.Comando("CWD /ingrosso");
-    if (scambio != crvClientFtp::FATTO)
-        return Fine(CARICAMENTO_FALLITO, scambio);
+    scambio = ftp.Comando(std::string("CWD ") + CARTELLA);
+    if (scambio != crvClientFtp::FATTO || Classe(ftp) != 2)
+        return Fine(CARTELLA_RIFIUTATA, scambio);
     scambio = ftp.Comando("TYPE I");
     if (scambio != crvClientFtp::FATTO || Classe(ftp) != 2)
         return Fine(CARICAMENTO_FALLITO, scambio);
     scambio = ftp.ApriDati();
     if (scambio != crvClientFtp::FATTO)
         return Fine(CARICAMENTO_FALLITO, scambio);
-    scambio = ftp.Comando("STOR index2.php");
+    scambio = ftp.Comando(std::string("STOR ") + NOME_FILE);
     if (scambio != crvClientFtp::FATTO || (Classe(ftp) != 1 && Classe(ftp) != 2))
         return Fine(CARICAMENTO_FALLITO, scambio);
     // Closing the data connection without a byte leaves an empty file; only the
@@ -127,8 +130,13 @@ wxString crvPassoFtp::Messaggio(const Risultato& risultato) {
         testo = L"Errore di connessione per l'aggiornamento del sito\n"
                 L"Il server FTP ha rifiutato l'accesso: controllare l'utente e la password.";
         break;
+    case CARTELLA_RIFIUTATA:
+        testo = wxString::Format(L"Il server FTP non ha aperto la cartella %s.", CARTELLA);
+        break;
     case CARICAMENTO_FALLITO:
-        testo = "Errore durante la creazione del file index.php";
+        testo = wxString::Format(L"Errore durante la creazione del file index.php\n"
+                                 L"Il server FTP non ha accettato il file %s nella cartella %s.",
+                                 NOME_FILE, CARTELLA);
         break;
     case PORTACHIAVI_ASSENTE:
         // The password is asked of the secret store alone: never typed, never kept
@@ -145,8 +153,9 @@ wxString crvPassoFtp::Messaggio(const Risultato& risultato) {
                L"secret-tool store --label=\"Corvane FTP\" applicazione wxCorvane chiave "
                L"password_ftp_sito";
     case NON_CONFERMATO:
-        testo = L"Il server FTP non ha confermato la creazione del file index2.php: "
-                L"l'aggiornamento del sito non è riuscito.";
+        testo = wxString::Format(L"Il server FTP non ha confermato la creazione del file %s "
+                                 L"nella cartella %s: l'aggiornamento del sito non è riuscito.",
+                                 NOME_FILE, CARTELLA);
         if (risultato.risposta.empty() && !risultato.silenzio)
             testo += L"\nLa connessione si è interrotta prima della risposta del server.";
         break;
@@ -156,5 +165,11 @@ wxString crvPassoFtp::Messaggio(const Risultato& risultato) {
                                   (crvAttesa::Limite() + 999) / 1000);
     if (!risultato.risposta.empty())
         testo += "\nRisposta del server: " + risultato.risposta;
+    if (Interrompe(risultato.esito))
+        testo += L"\nLa creazione del sito è stata interrotta: nessuna pagina è stata scritta.";
     return testo;
+}
+
+bool crvPassoFtp::Interrompe(Esito esito) {
+    return esito == CARTELLA_RIFIUTATA || esito == CARICAMENTO_FALLITO || esito == NON_CONFERMATO;
 }

@@ -41,6 +41,8 @@ void crvPubblicatoreSito::Pubblica(crvDatabase& db,
     const crvPassoFtp::Risultato ftp = crvPassoFtp::Esegui(crvImpostazioniFtp::Leggi(config));
     if (ftp.esito != crvPassoFtp::RIUSCITO)
         wxMessageBox(crvPassoFtp::Messaggio(ftp));
+    if (crvPassoFtp::Interrompe(ftp.esito))
+        return;
     ScriviSito(db, categorie, crvPagineSito::PUBBLICO, CHIAVE_PUBBLICO, "Directory sito pubblico");
     // Read after the public site's choice: the folder just written, or the one last
     // written when that chooser was cancelled.

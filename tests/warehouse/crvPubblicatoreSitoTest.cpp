@@ -416,62 +416,30 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     EXPECT_EQ(chiave, ingrosso);
 }
 
-TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
+// A login the server refuses is said, and the sites are written all the same.
+TEST_F(crvPubblicatoreSitoTest, ARefusedLoginDoesNotStopTheSites) {
     const wxString radice = Cartella("ftp");
+    ASSERT_TRUE(wxFileName::Mkdir(radice + "/ingrosso", 0700));
     const wxString pubblico = Cartella("pubblico");
-    const wxString nonConfermato =
-        L"Il server FTP non ha confermato la creazione del file index2.php: "
-        L"l'aggiornamento del sito non è riuscito.\n";
-    const struct {
-        const char* caso;
-        const char* permessi;
-        const char* fine;
-        const char* utente;
-        wxString messaggio;
-        bool caricato; // whether the server kept an index2.php all the same
-    } casi[] = {
-        // The box says that the login was refused.
-        {"wrong password", "elradfmw", "conferma", "altro",
-         L"Errore di connessione per l'aggiornamento del sito\n"
-         L"Il server FTP ha rifiutato l'accesso: controllare l'utente e la password.\n"
-         L"Risposta del server: 530 Authentication failed.",
-         false},
-        {"upload refused", "elr", "conferma", "vardo",
-         "Errore durante la creazione del file index.php\n"
-         "Risposta del server: 550 Not enough privileges.",
-         false},
-        // The upload opened, then the server's final reply is a refusal...
-        {"final reply refused", "elradfmw", "rifiuta", "vardo",
-         nonConfermato + "Risposta del server: 451 Spazio su disco esaurito.", true},
-        // ...or never comes: the connection drops once the data connection closed.
-        {"connection broken", "elradfmw", "interrompi", "vardo",
-         nonConfermato + L"La connessione si è interrotta prima della risposta del server.",
-         true},
-    };
-    for (const auto& c : casi) {
-        crvTestDialoghi::Get().Azzera();
-        if (wxFileName::FileExists(radice + "/index2.php"))
-            wxRemoveFile(radice + "/index2.php");
-        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi, c.fine);
-        ASSERT_TRUE(server.Avviato());
-        crvImpostaFtpSito(server.Porta(), c.utente);
-        crvTestDialoghi::Get().Rispondi(wxID_OK);
-        crvTestDialoghi::Get().RispondiPercorso(pubblico);
-        crvTestDialoghi::Get().AnnullaPercorso();
-        crvTestDialoghi::Get().Rispondi(wxID_OK);
-        crvPubblicatoreSito::Pubblica(Db(), categorie);
-        EXPECT_EQ(Mostrati(),
-                  std::vector<wxString>({c.messaggio, "Directory sito pubblico",
-                                         "Directory sito ingrosso", "Creazione sito terminata"}))
-            << c.caso;
-        EXPECT_EQ(File(pubblico), PAGINE) << c.caso;
-        // The password shows in no box.
-        for (const wxString& t : Mostrati())
-            EXPECT_FALSE(t.Contains("s3gr3t0!"));
-        EXPECT_EQ(File(radice), c.caricato ? std::vector<wxString>({"index2.php"})
-                                           : std::vector<wxString>())
-            << c.caso;
-    }
+    crvServerFtpProva server(radice, "vardo", "s3gr3t0!");
+    ASSERT_TRUE(server.Avviato());
+    crvImpostaFtpSito(server.Porta(), "altro");
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvTestDialoghi::Get().RispondiPercorso(pubblico);
+    crvTestDialoghi::Get().AnnullaPercorso();
+    crvTestDialoghi::Get().Rispondi(wxID_OK);
+    crvPubblicatoreSito::Pubblica(Db(), categorie);
+    EXPECT_EQ(
+        Mostrati(),
+        std::vector<wxString>(
+            {L"Errore di connessione per l'aggiornamento del sito\n"
+             L"Il server FTP ha rifiutato l'accesso: controllare l'utente e la password.\n"
+             L"Risposta del server: 530 Authentication failed.",
+             "Directory sito pubblico", "Directory sito ingrosso", "Creazione sito terminata"}));
+    EXPECT_EQ(File(pubblico), PAGINE);
+    for (const wxString& t : Mostrati())
+        EXPECT_FALSE(t.Contains("s3gr3t0!"));
+    EXPECT_TRUE(TuttiIFile(radice).empty());
 
     // Nobody listening, and no server set at all.
     crvTestDialoghi::Get().Azzera();
@@ -483,6 +451,84 @@ TEST_F(crvPubblicatoreSitoTest, FtpFailuresDoNotStopTheSites) {
               crvPassoFtp::CONNESSIONE_FALLITA);
 }
 
+// The dealers' folder missing on the server or not open to the user, an upload the
+// server refuses to open, or one whose final reply is a refusal or never comes: the
+// box names the folder or the file and gives the server's reply, and the publishing
+// stops there (no chooser, no page, no closing message). Nothing reaches a folder of
+// the server other than /ingrosso: its root stays empty, and a refused /ingrosso keeps
+// what it held.
+TEST_F(crvPubblicatoreSitoTest, ARefusedFolderOrFileStopsThePublishing) {
+    const wxString radice = Cartella("ftp");
+    const wxString ingrossoServer = radice + "/ingrosso";
+    const wxString index2 = wxFileName(ingrossoServer, "index2.php").GetFullPath();
+    const wxString pubblico = Cartella("pubblico");
+    const wxString interrotta =
+        L"\nLa creazione del sito è stata interrotta: nessuna pagina è stata scritta.";
+    const wxString nonConfermato =
+        L"Il server FTP non ha confermato la creazione del file index2.php nella cartella "
+        L"/ingrosso: l'aggiornamento del sito non è riuscito.\n";
+    const wxString vecchio = "contenuto vecchio";
+    const struct {
+        const char* caso;
+        bool cartella; // /ingrosso is there on the server, with an old index2.php
+        const char* permessi;
+        const char* fine;
+        wxString messaggio;
+        const char* index2; // what index2.php holds afterwards; null when there is none
+    } casi[] = {
+        {"missing folder", false, "elradfmw", "conferma",
+         L"Il server FTP non ha aperto la cartella /ingrosso.\n"
+         L"Risposta del server: 550 No such file or directory." +
+             interrotta,
+         nullptr},
+        {"folder refused", true, "elradfmw", "cartella_negata",
+         L"Il server FTP non ha aperto la cartella /ingrosso.\n"
+         L"Risposta del server: 550 Not enough privileges." +
+             interrotta,
+         "contenuto vecchio"},
+        {"file refused", true, "elr", "conferma",
+         L"Errore durante la creazione del file index.php\n"
+         L"Il server FTP non ha accettato il file index2.php nella cartella /ingrosso.\n"
+         L"Risposta del server: 550 Not enough privileges." +
+             interrotta,
+         "contenuto vecchio"},
+        // The upload opened, then the server's final reply is a refusal...
+        {"final reply refused", true, "elradfmw", "rifiuta",
+         nonConfermato + "Risposta del server: 451 Spazio su disco esaurito." + interrotta, ""},
+        // ...or never comes: the connection drops once the data connection closed.
+        {"connection broken", true, "elradfmw", "interrompi",
+         nonConfermato + L"La connessione si è interrotta prima della risposta del server." +
+             interrotta,
+         ""},
+    };
+    for (const auto& c : casi) {
+        crvTestDialoghi::Get().Azzera();
+        wxFileName::Rmdir(ingrossoServer, wxPATH_RMDIR_RECURSIVE);
+        if (c.cartella) {
+            ASSERT_TRUE(wxFileName::Mkdir(ingrossoServer, 0700));
+            wxFFile f(index2, "wb");
+            ASSERT_TRUE(f.Write(vecchio));
+        }
+        crvServerFtpProva server(radice, "vardo", "s3gr3t0!", c.permessi, c.fine);
+        ASSERT_TRUE(server.Avviato());
+        crvImpostaFtpSito(server.Porta());
+        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        crvPubblicatoreSito::Pubblica(Db(), categorie);
+        EXPECT_EQ(Mostrati(), std::vector<wxString>({c.messaggio})) << c.caso;
+        EXPECT_TRUE(File(pubblico).empty()) << c.caso;
+        for (const wxString& t : Mostrati())
+            EXPECT_FALSE(t.Contains("s3gr3t0!"));
+        EXPECT_TRUE(File(radice).empty()) << c.caso;
+        if (c.index2) {
+            EXPECT_EQ(File(ingrossoServer), std::vector<wxString>({"index2.php"})) << c.caso;
+            EXPECT_EQ(Leggi(ingrossoServer, "index2.php"), c.index2) << c.caso;
+        } else {
+            EXPECT_FALSE(wxFileName::DirExists(ingrossoServer)) << c.caso;
+        }
+        EXPECT_FALSE(wxGetApp().GetConfig()->HasEntry("path_ultimo_sito_pubblico")) << c.caso;
+    }
+}
+
 // A server that stops answering at a step: the step is given up after the limit (10 s
 // in the program, shorter here), a box names the step while the program waits, the
 // window is drawn meanwhile, and the failure is reported as for a refusal.
@@ -491,47 +537,57 @@ TEST_F(crvPubblicatoreSitoTest, ASilentServerIsGivenUpAfterTheLimit) {
     const int limite = 2000;
     crvAttesa::ImpostaLimite(limite);
     const wxString radice = Cartella("ftp");
+    ASSERT_TRUE(wxFileName::Mkdir(radice + "/ingrosso", 0700));
     const wxString silenzio = L"\nIl server FTP non ha risposto entro 2 secondi.";
+    const wxString interrotta =
+        L"\nLa creazione del sito è stata interrotta: nessuna pagina è stata scritta.";
     const struct {
         const char* fine;
         wxString passo;
         wxString messaggio;
         bool caricato;
+        bool siti; // the publishing goes on to the sites
     } casi[] = {
         {"senza_saluto", crvPassoFtp::TestoConnessione(),
-         "Errore di connessione per l'aggiornamento del sito" + silenzio, false},
+         "Errore di connessione per l'aggiornamento del sito" + silenzio, false, true},
         {"muto_su_stor", crvPassoFtp::TestoInvio(),
-         "Errore durante la creazione del file index.php" + silenzio, false},
+         L"Errore durante la creazione del file index.php\n"
+         L"Il server FTP non ha accettato il file index2.php nella cartella /ingrosso." +
+             silenzio + interrotta,
+         false, false},
         // The upload went through, but without the server's word it does not count.
         {"tace", crvPassoFtp::TestoConferma(),
-         L"Il server FTP non ha confermato la creazione del file index2.php: "
-         L"l'aggiornamento del sito non è riuscito." +
-             silenzio,
-         true},
+         L"Il server FTP non ha confermato la creazione del file index2.php nella cartella "
+         L"/ingrosso: l'aggiornamento del sito non è riuscito." +
+             silenzio + interrotta,
+         true, false},
     };
     for (const auto& c : casi) {
         crvTestDialoghi::Get().Azzera();
-        if (wxFileName::FileExists(radice + "/index2.php"))
-            wxRemoveFile(radice + "/index2.php");
+        const wxString index2 = radice + "/ingrosso/index2.php";
+        if (wxFileName::FileExists(index2))
+            wxRemoveFile(index2);
         crvServerFtpProva server(radice, "vardo", "s3gr3t0!", "elradfmw", c.fine);
         ASSERT_TRUE(server.Avviato());
         crvImpostaFtpSito(server.Porta());
         crvTestDialoghi::Get().Rispondi(wxID_OK);
-        crvTestDialoghi::Get().AnnullaPercorso();
-        crvTestDialoghi::Get().AnnullaPercorso();
-        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        if (c.siti) {
+            crvTestDialoghi::Get().AnnullaPercorso();
+            crvTestDialoghi::Get().AnnullaPercorso();
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
+        }
         crvTestAttesa osservatore;
         crvPubblicatoreSito::Pubblica(Db(), categorie);
         const long long durata = osservatore.Trascorsi();
         EXPECT_GE(durata, limite) << c.fine;
-        EXPECT_EQ(Mostrati(),
-                  std::vector<wxString>({c.messaggio, "Directory sito pubblico",
-                                         "Directory sito ingrosso", "Creazione sito terminata"}))
+        EXPECT_EQ(Mostrati(), c.siti ? std::vector<wxString>(
+                                           {c.messaggio, "Directory sito pubblico",
+                                            "Directory sito ingrosso", "Creazione sito terminata"})
+                                     : std::vector<wxString>({c.messaggio}))
             << c.fine;
         // The event loop ran while the program waited, the box naming the step it
         // waited at, the rest of the program closed to input.
-        EXPECT_GE(osservatore.UltimoBattito() - osservatore.PrimoBattito(), limite / 2)
-            << c.fine;
+        EXPECT_GE(osservatore.UltimoBattito() - osservatore.PrimoBattito(), limite / 2) << c.fine;
         ASSERT_FALSE(osservatore.Testi().empty()) << c.fine;
         EXPECT_EQ(osservatore.Testi().back(), c.passo) << c.fine;
         // Given up at the limit, not at the program's usual 10 s: timed at the step
@@ -539,9 +595,10 @@ TEST_F(crvPubblicatoreSitoTest, ASilentServerIsGivenUpAfterTheLimit) {
         EXPECT_LT(osservatore.MostratoPer(c.passo), limite + 4000) << c.fine;
         EXPECT_TRUE(osservatore.AltreFinestreBloccate()) << c.fine;
         EXPECT_FALSE(crvTestAttesa::BoxAperto()) << c.fine;
-        EXPECT_EQ(File(radice), c.caricato ? std::vector<wxString>({"index2.php"})
-                                           : std::vector<wxString>())
+        EXPECT_EQ(File(radice + "/ingrosso"),
+                  c.caricato ? std::vector<wxString>({"index2.php"}) : std::vector<wxString>())
             << c.fine;
+        EXPECT_TRUE(File(radice).empty()) << c.fine;
     }
     crvAttesa::ImpostaLimite(0);
 }

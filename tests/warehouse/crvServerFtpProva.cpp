@@ -46,6 +46,9 @@ logging.getLogger('pyftpdlib').addHandler(logging.NullHandler())
 logging.getLogger('pyftpdlib').propagate = False
 autorizzazioni = DummyAuthorizer()
 autorizzazioni.add_user(utente, password, radice, perm=permessi)
+# 'cartella_negata': the user may not enter /ingrosso (550 to its CWD).
+if fine == 'cartella_negata':
+    autorizzazioni.override_perm(utente, os.path.join(radice, 'ingrosso'), 'lr', recursive=True)
 HandlerProva.authorizer = autorizzazioni
 HandlerProva.auth_failed_timeout = 0.05
 server = FTPServer(('127.0.0.1', 0), HandlerProva)

@@ -10,7 +10,8 @@ public:
     // fine: how an upload ends, "conferma" (226), "rifiuta" (451 after the data
     // connection closed), "interrompi" (the control connection dropped, no reply) or
     // "tace" (no reply, the connection kept); or where the server falls silent:
-    // "senza_saluto" (no greeting), "muto_su_stor" (no reply to the upload command).
+    // "senza_saluto" (no greeting), "muto_su_stor" (no reply to the upload command);
+    // or "cartella_negata": the folder "ingrosso" may not be entered.
     crvServerFtpProva(const wxString& radice, const wxString& utente, const wxString& password,
                       const wxString& permessi = "elradfmw",
                       const wxString& fine = "conferma");
