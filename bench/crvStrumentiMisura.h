@@ -91,9 +91,9 @@ template <class R> crvInsiemeRighe<R> RigheProdotti(crvDatabase& db, int quante)
               "LIMIT ?",
               {quante}, [&](const crvRigaDb& v) {
                   R r;
-                  r.codice = v.Testo(0);
-                  r.descrizione = v.Testo(1);
-                  r.lotto = v.Testo(2);
+                  r.codice = v.TestoEsatto(0);
+                  r.descrizione = v.TestoEsatto(1);
+                  r.lotto = v.TestoEsatto(2);
                   r.quantita = 2.0;
                   r.prezzo_unitario = v.Importo(3);
                   r.iva_perc = 22.0;

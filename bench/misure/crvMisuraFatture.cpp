@@ -128,9 +128,9 @@ wxString FileConFattura(const wxString& file, long long& id, int righeFattura = 
             "SELECT codice,descrizione,lotto,prezzo_listino FROM magazzino ORDER BY id LIMIT ?",
             {quante}, [&](const crvRigaDb& r) {
                 RigaFattura f;
-                f.codice = r.Testo(0);
-                f.descrizione = r.Testo(1);
-                f.lotto = r.Testo(2);
+                f.codice = r.TestoEsatto(0);
+                f.descrizione = r.TestoEsatto(1);
+                f.lotto = r.TestoEsatto(2);
                 f.quantita = 1.0;
                 f.prezzo_unitario = r.Importo(3);
                 f.iva_perc = 22.0;

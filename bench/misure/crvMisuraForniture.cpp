@@ -142,9 +142,9 @@ arrayRigheForniture Righe(crvDatabase& db, int quante) {
               "BY id DESC LIMIT ?",
               {quante}, [&](const crvRigaDb& r) {
                   RigaFornitura f;
-                  f.codice = r.Testo(0);
-                  f.descrizione = r.Testo(1);
-                  f.lotto = r.Testo(2);
+                  f.codice = r.TestoEsatto(0);
+                  f.descrizione = r.TestoEsatto(1);
+                  f.lotto = r.TestoEsatto(2);
                   f.quantita = 3.0;
                   f.prezzo_base = f.prezzo_unitario = r.Importo(3);
                   f.totale = 30.0;

@@ -41,7 +41,7 @@ void GruppiNudi(const wxString& file, sqlite3* nudo) {
         crvConnessioneMisura(file).Esegui("SELECT id,gruppo FROM temp.crv_gruppi_categorie", {},
                                           [&gruppi](const crvRigaDb& r) {
                                               int n = 0;
-                                              const char* id = r.Byte(0, n);
+                                              const char* id = r.ByteEsatti(0, n);
                                               gruppi.emplace_back(std::string(id, n), r.Intero(1));
                                               return true;
                                           });

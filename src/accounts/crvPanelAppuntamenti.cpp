@@ -31,8 +31,8 @@ wxEND_EVENT_TABLE()
       m_framePrincipale(frame), m_db(db) {
     if (!m_db->Esegui("SELECT id,ragione_sociale FROM collaboratori ORDER BY id;", {},
                       [this](const crvRigaDb& r) {
-                          m_idCollaboratori.Add(r.Testo(0));
-                          m_nomiCollaboratori.Add(r.Testo(1));
+                          m_idCollaboratori.Add(r.TestoEsatto(0));
+                          m_nomiCollaboratori.Add(r.TestoEsatto(1));
                           return true;
                       }))
         crvSegnalatoreErrori::ErroreDb(

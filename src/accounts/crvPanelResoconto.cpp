@@ -174,7 +174,7 @@ bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonna
         m_db->Esegui(istruzione.sql, istruzione.parametri, [&](const crvRigaDb& r) {
             std::vector<wxString> riga(colonne);
             for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
-                riga[c] = r.Testo(c);
+                riga[c] = r.TestoEsatto(c);
             riga[0] = ConvertiDataDaIso(riga[0]);
             // The cell and the sum hold the one reading of the amount, to the cent, so
             // an older file's "1.234,56" is 1234.56 in both; nothing stays an empty cell

@@ -97,7 +97,7 @@ wxTextCtrl* crvPanelOperazioniAnagrafica::CreaCampoDecimale(wxWindow* parent, in
 
 void crvPanelOperazioniAnagrafica::Mostra(Campo_& c, const crvRigaDb& r, int i) {
     if (!c.decimale) {
-        c.campo->SetValue(r.Testo(i));
+        c.campo->SetValue(r.TestoEsatto(i));
         return;
     }
     // A number as the one reader reads it (an older file's "12,5"), drawn as the
@@ -289,7 +289,7 @@ bool crvPanelOperazioniAnagrafica::SpostaRiferimenti(long long nuovo) {
                            "(SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
                            "WHERE m.type='table' AND c.name=?)",
                            {m_testi.riferimento}, [&](const crvRigaDb& r) {
-                               tabelle.push_back(r.Testo(0));
+                               tabelle.push_back(r.TestoEsatto(0));
                                return true;
                            });
     for (size_t i = 0; ok && i < tabelle.size(); ++i)

@@ -14,7 +14,7 @@ bool crvTabellaQuery::Leggi(Blocco& b, const wxString& sql,
             b.colonne = r.NumeroColonne();
         for (int c = 0; c < b.colonne; ++c) {
             int n = 0;
-            const char* byte = r.Byte(c, n);
+            const char* byte = r.ByteEsatti(c, n);
             b.byte.append(byte, n);
             b.inizi.push_back(static_cast<uint32_t>(b.byte.size()));
         }

@@ -487,7 +487,7 @@ bool crvAggiornamentoDb::AggiornaDa(wxString& versione) {
         wxString salvata;
         bool trovata = false;
         if (!m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
-                salvata = r.Testo(0);
+                salvata = r.TestoEsatto(0);
                 trovata = true;
                 return true;
             })) {

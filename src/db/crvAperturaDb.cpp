@@ -40,8 +40,8 @@ bool crvAperturaDb::LeggiCatalogo() {
     m_indici.clear();
     return m_db.Esegui("SELECT type, name FROM sqlite_master WHERE type IN ('table','index')", {},
                        [&](const crvRigaDb& r) {
-                           wxString nome = r.Testo(1).Lower();
-                           if (r.Testo(0) == "table")
+                           wxString nome = r.TestoEsatto(1).Lower();
+                           if (r.TestoEsatto(0) == "table")
                                m_tabelle.insert(nome);
                            else
                                m_indici.insert(nome);
@@ -138,7 +138,7 @@ bool crvAperturaDb::Apri(const wxString& percorso, bool crea, wxString& versione
         if (!attendi([&] {
                 versione.clear();
                 return m_db.Esegui(crvSchema::LETTURA_VERSIONE, {}, [&](const crvRigaDb& r) {
-                    versione = r.Testo(0);
+                    versione = r.TestoEsatto(0);
                     return true;
                 });
             })) {

@@ -266,7 +266,7 @@ bool crvDatabase::LeggiPrimo(const wxString& sql, const Parametri& parametri,
 bool crvDatabase::LeggiTesto(const wxString& sql, const Parametri& parametri, wxString& valore,
                              bool* trovato) {
     return LeggiPrimo(
-        sql, parametri, [&](const crvRigaDb& r) { valore = r.Testo(0); }, trovato);
+        sql, parametri, [&](const crvRigaDb& r) { valore = r.TestoEsatto(0); }, trovato);
 }
 
 bool crvDatabase::LeggiIntero(const wxString& sql, const Parametri& parametri, long long& valore,

@@ -21,8 +21,9 @@ bool Colonne(crvDatabase& db, const wxString& tabella, std::vector<Colonna>& col
     return db.Esegui("SELECT name,type,\"notnull\",dflt_value,pk FROM "
                      "pragma_table_info(?,'main') ORDER BY cid",
                      {tabella}, [&](const crvRigaDb& r) {
-                         colonne.push_back(Colonna{r.Testo(0), r.Testo(1), r.Testo(3), r.IsNull(3),
-                                                   r.Intero(2), r.Intero(4)});
+                         colonne.push_back(Colonna{r.TestoEsatto(0), r.TestoEsatto(1),
+                                                   r.TestoEsatto(3), r.IsNull(3), r.Intero(2),
+                                                   r.Intero(4)});
                          return true;
                      });
 }

@@ -49,7 +49,7 @@ bool TestoRealeEsatto(double valore, const char* sqlite, int n, std::string& esa
 }
 } // namespace
 
-const char* crvRigaDb::Byte(int i, int& lunghezza) const {
+const char* crvRigaDb::ByteEsatti(int i, int& lunghezza) const {
     const bool reale = sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT;
     // The double first: the text is SQLite's conversion of it, valid from then on.
     const double valore = reale ? sqlite3_column_double(m_stmt, i) : 0;
@@ -70,10 +70,15 @@ const char* crvRigaDb::Byte(int i, int& lunghezza) const {
     return t;
 }
 
-wxString crvRigaDb::Testo(int i) const {
+wxString crvRigaDb::TestoEsatto(int i) const {
     int n = 0;
-    const char* t = Byte(i, n);
+    const char* t = ByteEsatti(i, n);
     return crvDecodificaTesto(t, n);
+}
+
+wxString crvRigaDb::TestoSqlite(int i) const {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return crvDecodificaTesto(t, t ? sqlite3_column_bytes(m_stmt, i) : 0);
 }
 
 bool crvLeggiNumero(sqlite3_value* valore, double& numero) {
@@ -101,7 +106,8 @@ double crvRigaDb::Reale(int i) const {
 }
 
 std::optional<double> crvRigaDb::Importo(int i) const {
-    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT && Testo(i).Strip(wxString::both).empty())
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT &&
+        TestoEsatto(i).Strip(wxString::both).empty())
         return std::nullopt;
     double numero = 0;
     if (!crvLeggiNumero(sqlite3_column_value(m_stmt, i), numero))

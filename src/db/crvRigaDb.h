@@ -19,15 +19,18 @@ public:
     // A REAL's text reads back as the same double: SQLite's own text where it does
     // ("22.0", "0.5"), else the shortest that does ("3.3333333333333335", not SQLite's
     // fifteen digits), so a value written back unchanged keeps its last digit.
-    wxString Testo(int i) const;
-    // Column i's text into the field, handed over rather than copied once more.
-    void Prendi(int i, wxString& campo) const {
-        wxString letto = Testo(i);
+    wxString TestoEsatto(int i) const;
+    // Column i's text as SQLite itself writes it, a REAL with its fifteen significant
+    // digits ("1.296" for 1.2960000000000003, "10.0"); decoded as TestoEsatto, NULL "".
+    wxString TestoSqlite(int i) const;
+    // TestoEsatto of column i into the field, handed over rather than copied once more.
+    void PrendiTestoEsatto(int i, wxString& campo) const {
+        wxString letto = TestoEsatto(i);
         campo.swap(letto);
     }
-    // The stored bytes as they are (NULL reads as empty, a REAL as Testo writes it);
-    // valid during the callback only.
-    const char* Byte(int i, int& lunghezza) const;
+    // The bytes of TestoEsatto before decoding: the stored text as it is, a REAL's
+    // shortest exact text, NULL as empty; valid during the callback only.
+    const char* ByteEsatti(int i, int& lunghezza) const;
     long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
     // A stored number as the program reads one wherever it does: a number as stored, a
     // text as a field reads it typed, a comma or a point as its decimal mark (an older

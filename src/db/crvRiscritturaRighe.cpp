@@ -76,7 +76,7 @@ bool ConvertiDataPagamento(crvDatabase& db, const wxString& query, wxString& tes
     Righe<Riga> righe;
     bool ok = LeggiRighe(db, query, [&](const crvRigaDb& r) {
         if (r.NumeroColonne() > d.colonna) {
-            wxString data = r.Testo(d.colonna);
+            wxString data = r.TestoEsatto(d.colonna);
             // dates already in the stored form (or empty) are left as they are
             if (data.Find('/') != wxNOT_FOUND)
                 righe.push_back({r.Intero(0), data});
@@ -111,7 +111,7 @@ bool crvRiscritturaRighe::ConvertiDateFatture(crvDatabase& db, const wxString& q
     };
     Righe<Riga> righe;
     if (!LeggiRighe(db, query, [&](const crvRigaDb& r) {
-            righe.push_back({r.Intero(0), r.Testo(1), r.Testo(2)});
+            righe.push_back({r.Intero(0), r.TestoEsatto(1), r.TestoEsatto(2)});
         }))
         return false;
     const wxString aggiorna("UPDATE fatture SET data=?,data_pagamento=? WHERE (fatture.id = ?);");
@@ -138,7 +138,7 @@ bool crvRiscritturaRighe::ConvertiDataForniture(crvDatabase& db, const wxString&
     };
     Righe<Riga> righe;
     if (!LeggiRighe(db, query, [&](const crvRigaDb& r) {
-            righe.push_back({r.Intero(0), r.Testo(1)});
+            righe.push_back({r.Intero(0), r.TestoEsatto(1)});
         }))
         return false;
     const wxString aggiorna("UPDATE forniture SET data=? WHERE (forniture.id = ?);");

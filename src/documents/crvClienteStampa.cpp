@@ -9,7 +9,7 @@ wxArrayString LeggiParte(crvDatabase& db, const wxString& sql, const wxString& i
     wxArrayString dati;
     bool ok = db.Esegui(sql, {crvNumeri::LeggiIntero(id)}, [&](const crvRigaDb& r) {
         for (int i = 0; i < 8; ++i)
-            dati.Add(r.Testo(i));
+            dati.Add(r.TestoEsatto(i));
         return false;
     });
     if (!ok) {

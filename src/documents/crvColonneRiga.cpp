@@ -94,11 +94,11 @@ wxString crvColonneRiga::Seleziona() const {
 }
 
 void crvColonneRiga::Leggi(const crvRigaDb& v, crvRigaDocumento& r) const {
-    v.Prendi(0, r.id);
+    v.PrendiTestoEsatto(0, r.id);
     for (size_t c = 0; c < m_colonne.size(); ++c) {
         const int i = static_cast<int>(c) + 1;
         if (m_colonne[c].testo)
-            v.Prendi(i, r.*m_colonne[c].testo);
+            v.PrendiTestoEsatto(i, r.*m_colonne[c].testo);
         else
             r.*m_colonne[c].numero = v.Importo(i);
     }

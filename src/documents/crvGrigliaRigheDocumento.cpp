@@ -274,7 +274,7 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
         // is left as it is.
         auto ImpostaTesto = [&](crvCampoRiga campo, wxString crvRigaDocumento::*membro, int i) {
             if (m_indice[campo] >= 0)
-                riga.*membro = r.Testo(i);
+                riga.*membro = r.TestoEsatto(i);
         };
         ImpostaTesto(CAMPO_CODICE_BARRE, &crvRigaDocumento::codice_barre, 0);
         ImpostaTesto(CAMPO_CODICE, &crvRigaDocumento::codice, 1);
@@ -287,7 +287,7 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
         Imposta(CAMPO_SCONTO2, 0.0);
         Imposta(CAMPO_TOTALE, r.Importo(4));
         // The row takes the batch, weights and packages of the product it now names.
-        riga.lotto = r.Testo(5);
+        riga.lotto = r.TestoEsatto(5);
         riga.peso_lordo = r.Importo(6);
         riga.tara = r.Importo(7);
         riga.peso_netto = r.Importo(8);

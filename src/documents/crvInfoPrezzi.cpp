@@ -26,10 +26,10 @@ void AggiungiUtf8(std::string& k, const wxString& testo) {
 // The same for a column as stored: its bytes are UTF-8 already when they are ASCII.
 void AggiungiColonna(std::string& k, const crvRigaDb& r, int colonna) {
     int n = 0;
-    const char* b = r.Byte(colonna, n);
+    const char* b = r.ByteEsatti(colonna, n);
     for (int i = 0; i < n; ++i)
         if (static_cast<unsigned char>(b[i]) >= 0x80)
-            return AggiungiUtf8(k, r.Testo(colonna));
+            return AggiungiUtf8(k, r.TestoEsatto(colonna));
     k.append(b, size_t(n));
 }
 } // namespace

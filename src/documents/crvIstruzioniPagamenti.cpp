@@ -69,12 +69,12 @@ wxString crvIstruzioniPagamenti::Seleziona(const wxString& tabella,
 }
 
 void crvIstruzioniPagamenti::Leggi(const crvRigaDb& v, crvRigaPagamento& p) {
-    v.Prendi(0, p.id);
-    p.data = ConvertiDataDaIso(v.Testo(2));
-    v.Prendi(3, p.modalita);
+    v.PrendiTestoEsatto(0, p.id);
+    p.data = ConvertiDataDaIso(v.TestoEsatto(2));
+    v.PrendiTestoEsatto(3, p.modalita);
     p.importo = v.Importo(4);
     p.importo_saldato = v.Importo(5);
-    p.data_saldo = ConvertiDataDaIso(v.Testo(6));
+    p.data_saldo = ConvertiDataDaIso(v.TestoEsatto(6));
     p.stato = RIGA_INVARIATA;
 }
 

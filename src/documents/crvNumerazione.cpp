@@ -11,7 +11,7 @@ bool crvNumerazione::Proponi(crvDatabase& db, long anno, long& numero) const {
     bool vuoto = true;
     long long massimo = 0;
     bool ok = db.Esegui(sql, {anno}, [&](const crvRigaDb& r) {
-        vuoto = r.IsNull(0) || r.Testo(0).empty();
+        vuoto = r.IsNull(0) || r.TestoEsatto(0).empty();
         massimo = r.Intero(0);
         return true;
     });

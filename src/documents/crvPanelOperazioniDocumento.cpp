@@ -804,12 +804,12 @@ void crvPanelOperazioniDocumento::CaricaTestataDocumento(
     if (m_etichettaCodiceAgente)
         sql += " AND (" + tabella + ".id_agente = agenti.id)";
     LeggiDocumento(tabella, sql + ";", [&](const crvRigaDb& r) {
-        m_testoNumero->SetValue(r.Testo(0));
-        m_testoAnno->SetValue(r.Testo(1));
-        ImpostaCaricati(r.Testo(0), r.Testo(1));
-        ImpostaParte(r.Testo(2), r.Testo(3));
-        m_testoData->SetValue(dataIso ? ConvertiDataDaIso(r.Testo(4)) : r.Testo(4));
-        m_testoAggiuntivo->SetValue(r.Testo(5));
+        m_testoNumero->SetValue(r.TestoEsatto(0));
+        m_testoAnno->SetValue(r.TestoEsatto(1));
+        ImpostaCaricati(r.TestoEsatto(0), r.TestoEsatto(1));
+        ImpostaParte(r.TestoEsatto(2), r.TestoEsatto(3));
+        m_testoData->SetValue(dataIso ? ConvertiDataDaIso(r.TestoEsatto(4)) : r.TestoEsatto(4));
+        m_testoAggiuntivo->SetValue(r.TestoEsatto(5));
         resto(r);
         return true;
     });

@@ -6,7 +6,7 @@
 
 bool crvRigheSalvate::Leggi(crvSalvataggioDocumento& salvataggio, const crvIstruzione& lettura) {
     return salvataggio.Leggi(lettura, [this](const crvRigaDb& r) {
-        m_righe[r.Intero(0)] = {r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4)};
+        m_righe[r.Intero(0)] = {r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3), r.Reale(4)};
         return true;
     });
 }

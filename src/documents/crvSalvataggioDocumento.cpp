@@ -77,7 +77,8 @@ bool crvSalvataggioDocumento::Leggi(const crvIstruzione& istruzione,
 
 bool crvSalvataggioDocumento::LeggiRigheSalvate(const crvIstruzione& istruzione) {
     return Leggi(istruzione, [this](const crvRigaDb& r) {
-        m_salvate[r.Testo(0)] = {r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4)};
+        m_salvate[r.TestoEsatto(0)] = {r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3),
+                                       r.Reale(4)};
         return true;
     });
 }

@@ -217,9 +217,9 @@ void crvPanelProvvigioniAgenti::Aggiorna() {
     bool ok = m_db->Esegui(query.Testo(), query.Parametri(), [&](const crvRigaDb& r) {
         crvRigaProvvigione riga;
         riga.id = r.Intero(0);
-        riga.data_contratto = ConvertiDataDaIso(r.Testo(COLONNA_DATA));
-        r.Prendi(2, riga.cliente);
-        r.Prendi(3, riga.descrizione);
+        riga.data_contratto = ConvertiDataDaIso(r.TestoEsatto(COLONNA_DATA));
+        r.PrendiTestoEsatto(2, riga.cliente);
+        r.PrendiTestoEsatto(3, riga.descrizione);
         for (int c = crvCalcoloProvvigioni::IMPONIBILE; c <= crvCalcoloProvvigioni::PROVVIGIONE;
              ++c)
             *CAMPI[c].Numero(riga) = r.Importo(c);

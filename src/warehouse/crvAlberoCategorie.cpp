@@ -53,7 +53,7 @@ bool crvAlberoCategorie::Leggi(crvDatabase& db, std::vector<crvNodoCategoria>& n
     std::vector<crvCategoria> righe;
     bool ok = db.Esegui("SELECT id,id_parents,nome FROM categorie ORDER BY nome,id", {},
                         [&](const crvRigaDb& r) {
-                            righe.push_back({r.Testo(0), r.Testo(1), r.Testo(2)});
+                            righe.push_back({r.TestoEsatto(0), r.TestoEsatto(1), r.TestoEsatto(2)});
                             return true;
                         });
     nodi = ok ? Ordina(righe) : std::vector<crvNodoCategoria>();

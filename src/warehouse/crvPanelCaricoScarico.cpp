@@ -80,8 +80,8 @@ void crvPanelCaricoScarico::LeggiProdotto() {
     bool ok = m_db->Esegui(
         "SELECT codice,descrizione,quantita_posseduta FROM magazzino WHERE (magazzino.id = ?)",
         {m_idProdotto}, [this](const crvRigaDb& r) {
-            crvTestoEtichetta::Imposta(m_codice, r.Testo(0));
-            crvTestoEtichetta::Imposta(m_descrizione, r.Testo(1));
+            crvTestoEtichetta::Imposta(m_codice, r.TestoEsatto(0));
+            crvTestoEtichetta::Imposta(m_descrizione, r.TestoEsatto(1));
             // The stock as the product list draws it, whatever form an older file left
             // it in ("2,5", "1.234,56", every digit of a REAL); none stays empty.
             const std::optional<double> quantita = r.Importo(2);

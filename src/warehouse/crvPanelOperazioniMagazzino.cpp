@@ -287,7 +287,7 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
         "magazzino.marchio,magazzino.codice_art_forn FROM fornitori,magazzino WHERE "
         "(fornitori.id = magazzino.id_fornitore) AND (magazzino.id = ?)",
         {m_idProdotto}, [this](const crvRigaDb& r) {
-            crvTestoEtichetta::Imposta(m_nomeFornitore, r.Testo(0));
+            crvTestoEtichetta::Imposta(m_nomeFornitore, r.TestoEsatto(0));
             m_idFornitore = static_cast<long>(r.Intero(1));
             const std::pair<int, int> colonne[] = {
                 {2, ID_CODICE_BARRE},   {3, ID_CODICE},    {4, ID_DESCRIZIONE},
@@ -300,32 +300,31 @@ void crvPanelOperazioniMagazzino::CaricaProdotto() {
             for (const auto& c : colonne) {
                 const std::optional<double> numero = r.Importo(c.first);
                 if (!Decimale(c.second))
-                    Scrivi(c.second, r.Testo(c.first));
+                    m_campi[c.second]->SetValue(r.TestoEsatto(c.first));
                 else if (!numero)
-                    Scrivi(c.second, wxString());
-                else if (c.second == ID_MARGINE || c.second == ID_RICARICO)
-                    Scrivi(c.second, crvNumeri::FormattaPercentuale(*numero));
+                    Scrivi(c.second, wxString(), numero);
                 else
                     Disegna(c.second, *numero);
             }
-            m_listinoDato = m_campi[ID_LISTINO1]->GetValue();
+            m_listinoDato = {m_campi[ID_LISTINO1]->GetValue(), m_numeri[ID_LISTINO1]};
             const std::optional<double> ricarico = r.Importo(26), margine = r.Importo(25);
             const crvPercentualiPrezzo tenute =
                 crvRegolePrezzo::Tenute(ricarico, margine, r.Reale(15), r.Reale(17));
-            m_ricaricoPieno = tenute.ricarico;
-            m_marginePieno = tenute.margine;
-            RiempiPercentuali(tenute);
+            // The fields stand for the markup and margin kept for the rules; they show
+            // as the stored ones do.
+            if (ricarico || tenute.ricaricoRiempito)
+                Disegna(ID_RICARICO, tenute.ricarico);
+            if (margine || tenute.margineRiempito)
+                Disegna(ID_MARGINE, tenute.margine);
             // What an unchanged save writes back: the stored markup and margin, not the
             // ones kept for the rules; an empty one as it was filled in.
-            m_ricaricoCaricato = {m_campi[ID_RICARICO]->GetValue(),
-                                  ricarico && !tenute.ricaricoRiempito ? *ricarico
+            m_ricaricoCaricato = {ricarico && !tenute.ricaricoRiempito ? *ricarico
                                                                        : tenute.ricarico,
                                   tenute.ricarico, true};
-            m_margineCaricato = {m_campi[ID_MARGINE]->GetValue(),
-                                 margine && !tenute.margineRiempito ? *margine : tenute.margine,
+            m_margineCaricato = {margine && !tenute.margineRiempito ? *margine : tenute.margine,
                                  tenute.margine, true};
-            m_aListino->SetValue(r.Testo(29) == "1");
-            wxString categoria = r.Testo(30);
+            m_aListino->SetValue(r.TestoEsatto(29) == "1");
+            wxString categoria = r.TestoEsatto(30);
             for (size_t i = 0; i < m_idCategorie.size(); ++i)
                 if (m_idCategorie[i] == categoria)
                     m_alberoCategorie->SelectItem(m_itemCategorie[i]);
@@ -343,7 +342,8 @@ void crvPanelOperazioniMagazzino::ImpostaFornitore(const wxString& idFornitore,
     Layout();
 }
 
-void crvPanelOperazioniMagazzino::SegnaModifica(wxCommandEvent&) {
+void crvPanelOperazioniMagazzino::SegnaModifica(wxCommandEvent& event) {
+    Digitato(event.GetId());
     m_framePrincipale->m_modificato = true;
 }
 
@@ -368,78 +368,86 @@ void crvPanelOperazioniMagazzino::Chiudi(wxCommandEvent&) {
 
 // --- price rules ---
 
-double crvPanelOperazioniMagazzino::Numero(int id, const wxString& testo) const {
+void crvPanelOperazioniMagazzino::Digitato(int id) {
+    if (m_scrittura || !Decimale(id))
+        return;
+    // What the user typed, read once: a text the editor drew into the field stands for
+    // the number it drew.
+    const wxString testo = m_campi[id]->GetValue();
     auto disegnato = m_disegnati[id].find(testo);
-    return disegnato != m_disegnati[id].end() ? disegnato->second : crvNumeri::LeggiReale(testo);
+    if (testo.empty())
+        m_numeri[id].reset();
+    else if (disegnato != m_disegnati[id].end())
+        m_numeri[id] = disegnato->second;
+    else
+        m_numeri[id] = crvNumeri::LeggiReale(testo);
 }
 
 double crvPanelOperazioniMagazzino::Valore(int id) const {
-    return Numero(id, m_campi[id]->GetValue());
+    return m_numeri[id].value_or(0);
 }
 
 void crvPanelOperazioniMagazzino::Disegna(int id, double valore) {
-    const wxString testo = crvNumeri::FormattaG(valore);
+    const wxString testo = id == ID_RICARICO || id == ID_MARGINE
+                               ? crvNumeri::FormattaPercentuale(valore)
+                               : crvNumeri::FormattaG(valore);
     m_disegnati[id][testo] = valore;
-    Scrivi(id, testo);
+    Scrivi(id, testo, valore);
+}
+
+void crvPanelOperazioniMagazzino::Scrivi(int id, const wxString& testo,
+                                         std::optional<double> numero) {
+    m_numeri[id] = numero;
+    m_scrittura = true;
+    m_campi[id]->SetValue(testo);
+    m_scrittura = false;
 }
 
 double crvPanelOperazioniMagazzino::PercentualeDaSalvare(int id) const {
     const PercentualeCaricata& caricata =
         id == ID_RICARICO ? m_ricaricoCaricato : m_margineCaricato;
-    const double tenuta = id == ID_RICARICO ? m_ricaricoPieno : m_marginePieno;
-    if (caricata.caricata && m_campi[id]->GetValue() == caricata.mostrata &&
-        tenuta == caricata.tenuta)
+    const double tenuta = Valore(id);
+    if (caricata.caricata && tenuta == caricata.tenuta)
         return caricata.memorizzata;
-    return Percentuale(id);
-}
-
-double crvPanelOperazioniMagazzino::Percentuale(int id) const {
-    return crvRegolePrezzo::Percentuale(m_campi[id]->GetValue(),
-                                        id == ID_RICARICO ? m_ricaricoPieno : m_marginePieno);
-}
-
-void crvPanelOperazioniMagazzino::Scrivi(int id, const wxString& valore) {
-    m_campi[id]->SetValue(valore);
+    return tenuta;
 }
 
 P::StatoPrezzo crvPanelOperazioniMagazzino::Stato() const {
     StatoPrezzo s;
-    for (int i = 0; i < CAMPI_PREZZO; ++i)
+    for (int i = 0; i < CAMPI_PREZZO; ++i) {
         s.testi[i] = m_campi[CAMPO_PREZZO[i]]->GetValue();
-    s.ricarico = m_ricaricoPieno;
-    s.margine = m_marginePieno;
+        s.numeri[i] = m_numeri[CAMPO_PREZZO[i]];
+    }
     return s;
 }
 
 double crvPanelOperazioniMagazzino::Ingresso(int id, bool comeEra) const {
-    const wxString& testo =
-        id == m_campoInCorso && !comeEra ? m_campi[id]->GetValue() : m_base.testi[IndicePrezzo(id)];
-    if (id == ID_RICARICO || id == ID_MARGINE)
-        return crvRegolePrezzo::Percentuale(testo,
-                                            id == ID_RICARICO ? m_base.ricarico : m_base.margine);
-    return Numero(id, testo);
+    if (id == m_campoInCorso && !comeEra)
+        return Valore(id);
+    return m_base.numeri[IndicePrezzo(id)].value_or(0);
 }
 
 void crvPanelOperazioniMagazzino::Ripristina(int tranne) {
-    for (int id : {ID_RICARICO, ID_MARGINE, ID_LISTINO1})
-        if (id != tranne && m_campi[id]->GetValue() != m_base.testi[IndicePrezzo(id)])
-            Scrivi(id, m_base.testi[IndicePrezzo(id)]);
-    m_ricaricoPieno = m_base.ricarico;
-    m_marginePieno = m_base.margine;
+    for (int id : {ID_RICARICO, ID_MARGINE, ID_LISTINO1}) {
+        const int i = IndicePrezzo(id);
+        if (id == tranne)
+            continue;
+        if (m_campi[id]->GetValue() != m_base.testi[i])
+            Scrivi(id, m_base.testi[i], m_base.numeri[i]);
+        else
+            m_numeri[id] = m_base.numeri[i];
+    }
 }
 
 void crvPanelOperazioniMagazzino::RiempiPercentuali(const crvPercentualiPrezzo& tenute) {
-    if (tenute.ricaricoRiempito) {
-        m_ricaricoPieno = tenute.ricarico;
-        Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(tenute.ricarico));
-    }
-    if (tenute.margineRiempito) {
-        m_marginePieno = tenute.margine;
-        Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(tenute.margine));
-    }
+    if (tenute.ricaricoRiempito)
+        Disegna(ID_RICARICO, tenute.ricarico);
+    if (tenute.margineRiempito)
+        Disegna(ID_MARGINE, tenute.margine);
 }
 
 template <class F> void crvPanelOperazioniMagazzino::Ricalcola(int campo, F regola) {
+    Digitato(campo);
     if (m_aggiornamentoInCorso)
         return;
     m_aggiornamentoInCorso = true;
@@ -450,12 +458,7 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(int campo, F rego
     // What an earlier key of this edit computed goes: the field as it reads now, over
     // the others as they stood, decides.
     Ripristina(campo);
-    const double valore = Ingresso(campo);
-    if (crvRegolePrezzo::IngressoCambiato(Ingresso(campo, true), valore)) {
-        if (campo == ID_RICARICO)
-            m_ricaricoPieno = valore;
-        else if (campo == ID_MARGINE)
-            m_marginePieno = valore;
+    if (crvRegolePrezzo::IngressoCambiato(Ingresso(campo, true), Ingresso(campo))) {
         // Without an average cost the list price stays as typed.
         const double costo = Ingresso(ID_COSTO_MEDIO);
         crvRisultatoPrezzo r = crvRegolePrezzo::ListinoSoloConCosto(regola(), costo);
@@ -463,23 +466,20 @@ template <class F> void crvPanelOperazioniMagazzino::Ricalcola(int campo, F rego
         // compute leaves its field as it is. The price is an amount and keeps its
         // digits; the percentages show as "%g" and are kept whole for the next rule and
         // the save.
-        if (r.prezzoListino && !m_listinoDato.empty() &&
-            !crvRegolePrezzo::ListinoCambiato(r.prezzoListino,
-                                              Numero(ID_LISTINO1, m_listinoDato))) {
-            if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato)
-                Scrivi(ID_LISTINO1, m_listinoDato);
+        if (r.prezzoListino && m_listinoDato.numero &&
+            !crvRegolePrezzo::ListinoCambiato(r.prezzoListino, *m_listinoDato.numero)) {
+            if (m_campi[ID_LISTINO1]->GetValue() != m_listinoDato.testo)
+                Scrivi(ID_LISTINO1, m_listinoDato.testo, m_listinoDato.numero);
+            else
+                m_numeri[ID_LISTINO1] = m_listinoDato.numero;
         } else if (auto p =
                        crvRegolePrezzo::ListinoCambiato(r.prezzoListino, Valore(ID_LISTINO1))) {
             Disegna(ID_LISTINO1, *p);
         }
-        if (r.ricarico) {
-            m_ricaricoPieno = *r.ricarico;
-            Scrivi(ID_RICARICO, crvNumeri::FormattaPercentuale(*r.ricarico));
-        }
-        if (r.margine) {
-            m_marginePieno = *r.margine;
-            Scrivi(ID_MARGINE, crvNumeri::FormattaPercentuale(*r.margine));
-        }
+        if (r.ricarico)
+            Disegna(ID_RICARICO, *r.ricarico);
+        if (r.margine)
+            Disegna(ID_MARGINE, *r.margine);
     }
     m_ultimo = Stato();
     m_framePrincipale->m_modificato = true;
@@ -500,8 +500,9 @@ void crvPanelOperazioniMagazzino::RicalcolaDaIva(wxCommandEvent&) {
 }
 
 void crvPanelOperazioniMagazzino::RicalcolaDaPrezzoListino(wxCommandEvent&) {
+    Digitato(ID_LISTINO1);
     if (!m_aggiornamentoInCorso)
-        m_listinoDato = m_campi[ID_LISTINO1]->GetValue();
+        m_listinoDato = {m_campi[ID_LISTINO1]->GetValue(), m_numeri[ID_LISTINO1]};
     Ricalcola(ID_LISTINO1, [this] {
         return crvRegolePrezzo::DaPrezzoListino(Ingresso(ID_LISTINO1), Ingresso(ID_COSTO_MEDIO));
     });
@@ -530,12 +531,15 @@ void crvPanelOperazioniMagazzino::Salva(wxCommandEvent&) {
     // cost and a list price takes the one that gives that list price back, any other
     // empty number field 0.
     m_aggiornamentoInCorso = true;
-    RiempiPercentuali(crvRegolePrezzo::Tenute(m_campi[ID_RICARICO]->GetValue(),
-                                              m_campi[ID_MARGINE]->GetValue(), Valore(ID_LISTINO1),
-                                              Valore(ID_COSTO_MEDIO)));
+    RiempiPercentuali(crvRegolePrezzo::Tenute(m_numeri[ID_RICARICO], m_numeri[ID_MARGINE],
+                                              Valore(ID_LISTINO1), Valore(ID_COSTO_MEDIO)));
     for (int id : CAMPI_NUMERICI)
-        if (m_campi[id]->GetValue().empty())
-            m_campi[id]->SetValue("0");
+        if (m_campi[id]->GetValue().empty()) {
+            if (Decimale(id))
+                Disegna(id, 0);
+            else
+                m_campi[id]->SetValue("0");
+        }
     m_aggiornamentoInCorso = false;
     m_ultimo = m_base = Stato();
     m_campoInCorso = -1;
@@ -689,10 +693,10 @@ void crvPanelOperazioniMagazzino::AggiornaDipendenze() {
                      "(magazzino.id = dipendenze_magazzino.id_dipendenza) AND "
                      "(dipendenze_magazzino.id_prodotto = ?)",
                      {m_idProdotto}, [this](const crvRigaDb& r) {
-                         m_idDipendenze.Add(r.Testo(0));
+                         m_idDipendenze.Add(r.TestoEsatto(0));
                          wxArrayString riga;
                          for (int c = 1; c <= 3; ++c)
-                             riga.Add(r.Testo(c));
+                             riga.Add(r.TestoEsatto(c));
                          m_righeDipendenze.push_back(riga);
                          if (m_grigliaDipendenze) {
                              m_grigliaDipendenze->AppendRows(1);

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 #include <wx/treectrl.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 class crvDatabase;
@@ -99,23 +100,24 @@ private:
 
     void CaricaProdotto();
     void AggiungiCategorieAlbero();
-    // The number a field stands for: the one the editor drew as its text, or the
-    // number the user typed.
-    double Numero(int id, const wxString& testo) const;
+    // A number field's text changed: when the user typed it, the number it stands for
+    // is read from it now, once.
+    void Digitato(int id);
+    // The number a number field stands for, 0 for an empty one.
     double Valore(int id) const;
-    // A number drawn into a field as the field draws numbers; the field stands for it,
-    // every digit, while it shows that text.
+    // A number drawn into a field as the field draws numbers ("%g" for markup and
+    // margin); the field stands for it, every digit, until the user types into it.
     void Disegna(int id, double valore);
-    // Markup or margin for the save: the stored one while the user changed neither it
-    // nor what it was kept from, else the kept one.
+    // A text the editor writes into a field, standing for `numero`.
+    void Scrivi(int id, const wxString& testo, std::optional<double> numero);
+    // Markup or margin for the save: the stored one while the field stands for the one
+    // kept for it at the load, else the one it stands for.
     double PercentualeDaSalvare(int id) const;
-    // Markup or margin: the kept value while the field still shows it.
-    double Percentuale(int id) const;
-    void Scrivi(int id, const wxString& valore);
-    // The fields the price rules read and write, and markup and margin kept whole.
+    // The fields the price rules read and write: their texts and the numbers they
+    // stand for.
     struct StatoPrezzo {
         wxString testi[5];
-        double ricarico = 0, margine = 0;
+        std::optional<double> numeri[5];
     };
     StatoPrezzo Stato() const;
     // What a rule reads for input `id`: for the field being edited what it reads now,
@@ -144,23 +146,30 @@ private:
     std::vector<wxArrayString> m_righeDipendenze;
     bool m_modificatoIniziale;
     bool m_aggiornamentoInCorso = true;
-    // Markup and margin at full precision, as loaded (crvRegolePrezzo::Tenute) or as a
-    // rule computed them; the fields show them with "%g".
-    double m_ricaricoPieno = 0;
-    double m_marginePieno = 0;
-    // Markup and margin as loaded: the text shown, the number stored (or filled in for
-    // an empty one) and the one kept for the rules.
+    // What each number field stands for: the number the editor drew into it (markup
+    // and margin at full precision, as loaded, crvRegolePrezzo::Tenute, or as a rule
+    // computed them), or the one the user typed; none while it is empty. Rules and save
+    // read these, never the texts drawn.
+    std::optional<double> m_numeri[45];
+    // The editor is writing a field: its text is no typing.
+    bool m_scrittura = false;
+    // Markup and margin as loaded: the number stored (or filled in for an empty one)
+    // and the one kept for the rules.
     struct PercentualeCaricata {
-        wxString mostrata;
         double memorizzata = 0, tenuta = 0;
         bool caricata = false;
     };
     PercentualeCaricata m_ricaricoCaricato, m_margineCaricato;
-    // For each field, the texts the editor drew into it and the number each stands for.
+    // For each field, the texts the editor drew into it and the number each stands for:
+    // one of them typed again is that number.
     std::map<wxString, double> m_disegnati[45];
     // The last list price typed or loaded: a rule that computes it back, but for the
     // double's rounding, writes it as it was given.
-    wxString m_listinoDato;
+    struct ListinoDato {
+        wxString testo;
+        std::optional<double> numero;
+    };
+    ListinoDato m_listinoDato;
     // The rules' fields after the last rule or loading, and as they stood when the edit
     // of field `m_campoInCorso` began: each key typed into that field is computed from
     // these, so what the field reads at the end decides, not the way there.

@@ -46,7 +46,7 @@ void crvPanelProdottiDaOrdinare::Aggiorna() {
     const bool riuscita = m_db->Esegui(sql, {}, [&](const crvRigaDb& r) {
         std::vector<wxString> riga(COLONNE);
         for (int c = 0; c < COLONNE; ++c)
-            riga[c] = r.Testo(c);
+            riga[c] = r.TestoEsatto(c);
         righe.push_back(std::move(riga));
         return true;
     });

@@ -100,8 +100,8 @@ void crvPanelSceltaDipendenzaMagazzino::CercaMagazzino() {
     m_idProdotti.Clear();
     std::vector<std::vector<wxString>> righe;
     const bool riuscita = m_db->Esegui(query.Testo(), query.Parametri(), [&](const crvRigaDb& r) {
-        righe.push_back({r.Testo(0), r.Testo(1), r.Testo(2)});
-        m_idProdotti.Add(r.Testo(3));
+        righe.push_back({r.TestoEsatto(0), r.TestoEsatto(1), r.TestoEsatto(2)});
+        m_idProdotti.Add(r.TestoEsatto(3));
         return true;
     });
     m_griglia->BeginBatch();

@@ -82,7 +82,7 @@ void crvPanelSerialiMagazzino::Aggiorna() {
         m_db->Esegui("SELECT * FROM dettagli_magazzino WHERE (dettagli_magazzino.id_prodotto = ?) "
                      "ORDER BY seriale_inizio",
                      {crvNumeri::LeggiIntero(m_idProdotto)}, [&](const crvRigaDb& r) {
-                         righe.emplace_back(r.Testo(1), r.Testo(2));
+                         righe.emplace_back(r.TestoEsatto(1), r.TestoEsatto(2));
                          return true;
                      });
     if (!righe.empty())

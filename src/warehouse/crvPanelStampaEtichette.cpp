@@ -96,7 +96,7 @@ wxEND_EVENT_TABLE()
     }
 
     crvEtichettaPrezzo EtichettaDaRiga(const crvRigaDb& r) {
-        return {r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3)};
+        return {r.TestoEsatto(0), r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3)};
     }
 } // namespace
 

@@ -61,7 +61,7 @@ wxEND_EVENT_TABLE()
                       "magazzino,fornitori WHERE (magazzino.id_fornitore = fornitori.id) ORDER BY "
                       "fornitori.ragione_sociale;",
                       {}, [this](const crvRigaDb& r) {
-                          m_idFornitori.Add(r.Testo(0));
+                          m_idFornitori.Add(r.TestoEsatto(0));
                           return true;
                       }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
@@ -70,7 +70,7 @@ wxEND_EVENT_TABLE()
 
     m_totaleLista = 0;
     if (!m_db->Esegui("SELECT " + Valore() + " FROM magazzino;", {}, [this](const crvRigaDb& r) {
-            m_totaleLista += CostoMostrato(r.Testo(0));
+            m_totaleLista += CostoMostrato(r.TestoEsatto(0));
             return true;
         }))
         crvSegnalatoreErrori::ErroreDb(ERRORE, m_db->UltimoErrore(), "Errore db");
@@ -95,7 +95,7 @@ void crvPanelVisualizzaListaMagazzino::Aggiorna() {
             {m_idFornitori[m_indiceFornitore]}, [&](const crvRigaDb& r) {
                 std::vector<wxString> riga(COLONNE);
                 for (int c = 0; c < COLONNE; ++c)
-                    riga[c] = r.Testo(c);
+                    riga[c] = r.TestoEsatto(c);
                 m_totaleFornitore += CostoMostrato(riga[COL_COSTO_TOTALE]);
                 righe.push_back(std::move(riga));
                 return true;

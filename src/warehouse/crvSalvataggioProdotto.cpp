@@ -80,8 +80,8 @@ crvEsitoSalvataggioProdotto crvSalvataggioProdotto::Nuovo(crvDatabase& db,
     double quantitaEsistente = 0;
     bool letto = db.Esegui(SQL_CERCA_ESISTENTE, {d.codiceBarre, d.descrizione, d.idFornitore},
                            [&](const crvRigaDb& r) {
-                               codiceBarreEsistente = r.Testo(0);
-                               descrizioneEsistente = r.Testo(1);
+                               codiceBarreEsistente = r.TestoEsatto(0);
+                               descrizioneEsistente = r.TestoEsatto(1);
                                quantitaEsistente = r.Reale(2);
                                esistente = r.Intero(7);
                                return true;

@@ -125,7 +125,8 @@ std::vector<crvProdottoSito> crvScritturaSito::Prodotti(const wxString& idCatego
     std::vector<crvProdottoSito> prodotti;
     const bool ok =
         m_db.Esegui(SQL_PRODOTTI, {crvNumeri::LeggiIntero(idCategoria)}, [&](const crvRigaDb& r) {
-            prodotti.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Testo(4)});
+            prodotti.push_back({r.TestoSqlite(0), r.TestoSqlite(1), r.TestoSqlite(2),
+                                r.TestoSqlite(3), r.TestoSqlite(4)});
             return true;
         });
     if (!ok)

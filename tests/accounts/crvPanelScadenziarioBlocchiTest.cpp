@@ -266,7 +266,7 @@ TEST_F(crvPanelScadenziarioBlocchiTest, TheOpenInstalmentsAreReadInOrderThroughA
             wxString piano;
             ASSERT_TRUE(Db().Esegui("EXPLAIN QUERY PLAN " + q.TestoBlocco(), parametri,
                                     [&](const crvRigaDb& r) {
-                                        piano += r.Testo(3) + "; ";
+                                        piano += r.TestoEsatto(3) + "; ";
                                         return true;
                                     }))
                 << Db().UltimoErrore();

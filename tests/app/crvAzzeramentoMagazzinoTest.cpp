@@ -17,7 +17,8 @@ protected:
                             "FROM magazzino ORDER BY id",
                             {}, [&](const crvRigaDb& r) {
                                 for (int i = 0; i < 4; ++i)
-                                    s << (r.IsNull(i) ? "-" : r.Testo(i)) << (i < 3 ? ":" : ";");
+                                    s << (r.IsNull(i) ? "-" : r.TestoEsatto(i))
+                                      << (i < 3 ? ":" : ";");
                                 return true;
                             });
         return s;

@@ -68,7 +68,7 @@ TEST_F(crvImportazioneClientiTest, EveryCustomerWithItsEighteenColumns) {
     frame->m_db->Esegui("SELECT * FROM clienti ORDER BY id", {}, [&](const crvRigaDb& r) {
         if (riga.empty())
             for (int i = 0; i < r.NumeroColonne(); ++i)
-                riga.push_back(r.IsNull(i) ? "<null>" : r.Testo(i));
+                riga.push_back(r.IsNull(i) ? "<null>" : r.TestoEsatto(i));
         return true;
     });
     ASSERT_EQ(riga.size(), 18u);

@@ -64,7 +64,7 @@ TEST_F(crvComposizioneQueryDbTest, HostileTextsStayValuesAndWildcardsWork) {
         q.Ordina(" ORDER BY id");
         std::vector<wxString> trovati;
         ASSERT_TRUE(db.Esegui(q.Testo(), q.Parametri(), [&](const crvRigaDb& r) {
-            trovati.push_back(r.Testo(0));
+            trovati.push_back(r.TestoEsatto(0));
             return true;
         })) << db.UltimoErrore();
         EXPECT_EQ(trovati, c.attesi) << c.cerca;

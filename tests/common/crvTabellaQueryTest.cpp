@@ -93,7 +93,7 @@ protected:
     std::vector<wxString> Attesi(const crvComposizioneQuery& q) {
         std::vector<wxString> id;
         db.Esegui(q.Testo(), q.Parametri(), [&](const crvRigaDb& r) {
-            id.push_back(r.Testo(0));
+            id.push_back(r.TestoEsatto(0));
             return true;
         });
         return id;

@@ -104,12 +104,12 @@ protected:
         std::vector<wxString> tabelle;
         db.Esegui("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", {},
                   [&](const crvRigaDb& r) {
-                      tabelle.push_back(r.Testo(0));
+                      tabelle.push_back(r.TestoEsatto(0));
                       return true;
                   });
         for (const wxString& t : tabelle)
             db.Esegui("PRAGMA table_info(" + t + ")", {}, [&](const crvRigaDb& r) {
-                schema[t].push_back(r.Testo(1));
+                schema[t].push_back(r.TestoEsatto(1));
                 return true;
             });
         return schema;

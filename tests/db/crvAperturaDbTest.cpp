@@ -127,7 +127,7 @@ TEST_F(crvAperturaDbTest, ANewFileGetsTheWholeSchemaAtTheCurrentVersion) {
         ++righe;
         EXPECT_EQ(r.Intero(0), 0);
         for (int i = 1; i < 17; ++i)
-            EXPECT_EQ(r.Testo(i), "");
+            EXPECT_EQ(r.TestoEsatto(i), "");
         EXPECT_EQ(r.Reale(17), 0.0);
         EXPECT_FALSE(r.IsNull(18));
         return true;
@@ -172,7 +172,7 @@ TEST_F(crvAperturaDbTest, ACurrentFileOnlyGetsWhatItLacks) {
     wxString piano;
     db->Esegui("EXPLAIN QUERY PLAN SELECT MAX(numero) FROM fatture WHERE anno=?", {2025},
                [&](const crvRigaDb& r) {
-                   piano += r.Testo(3);
+                   piano += r.TestoEsatto(3);
                    return true;
                });
     EXPECT_TRUE(piano.Contains("idx_fatture_anno_numero")) << piano;

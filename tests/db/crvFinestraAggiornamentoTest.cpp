@@ -158,9 +158,9 @@ protected:
         EXPECT_TRUE(db.Apri(file, SQLITE_OPEN_READONLY));
         std::vector<wxString> tabelle;
         db.Esegui("SELECT name,sql FROM sqlite_master ORDER BY name", {}, [&](const crvRigaDb& r) {
-            contenuto["sqlite_master"].push_back(r.Testo(0) + ": " + r.Testo(1));
-            if (r.Testo(1).StartsWith("CREATE TABLE"))
-                tabelle.push_back(r.Testo(0));
+            contenuto["sqlite_master"].push_back(r.TestoEsatto(0) + ": " + r.TestoEsatto(1));
+            if (r.TestoEsatto(1).StartsWith("CREATE TABLE"))
+                tabelle.push_back(r.TestoEsatto(0));
             return true;
         });
         for (const wxString& t : tabelle)
@@ -169,7 +169,8 @@ protected:
                                       wxString riga;
                                       for (int c = 0; c < r.NumeroColonne(); ++c)
                                           riga += (r.IsNull(c) ? wxString("NULL")
-                                                               : "'" + r.Testo(c) + "'") + ",";
+                                                               : "'" + r.TestoEsatto(c) + "'") +
+                                                  ",";
                                       contenuto[t].push_back(riga);
                                       return true;
                                   }))

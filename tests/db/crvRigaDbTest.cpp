@@ -7,9 +7,10 @@
 
 class crvRigaDbTest : public crvTestAmbiente {};
 
-// A REAL reaches the program whole: its text, through Testo and through the bytes the
-// lists keep, reads back as the stored double, where SQLite's own fifteen digits lose
-// the last ones; a REAL that SQLite writes whole keeps SQLite's look ("22.0", "1.0e+20").
+// A REAL reaches the program whole: its text, through TestoEsatto and through the bytes
+// the lists keep, reads back as the stored double, where SQLite's own fifteen digits
+// lose the last ones; a REAL that SQLite writes whole keeps SQLite's look ("22.0",
+// "1.0e+20"). TestoSqlite gives SQLite's own text, what SQL's CAST makes of the value.
 TEST_F(crvRigaDbTest, IlTestoDiUnRealeSiRileggeComeIlNumeroMemorizzato) {
     std::unique_ptr<crvDatabase> db = crvTest::CreaDatabase(Percorso("f.crv"));
     ASSERT_TRUE(db);
@@ -19,6 +20,7 @@ TEST_F(crvRigaDbTest, IlTestoDiUnRealeSiRileggeComeIlNumeroMemorizzato) {
         const char* testo;
     } casi[] = {
         {3.3333333333333335, "3.3333333333333335"},
+        {1.2960000000000003, "1.2960000000000003"},
         {0.1 + 0.2, "0.30000000000000004"},
         {33.333333333333336, "33.333333333333336"},
         {28.571428571428566, "28.571428571428566"},
@@ -38,21 +40,25 @@ TEST_F(crvRigaDbTest, IlTestoDiUnRealeSiRileggeComeIlNumeroMemorizzato) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
         ASSERT_TRUE(db->Esegui("INSERT INTO t VALUES(?,?,?)", {++n, c.memorizzato, 1.0 / 3}));
-        wxString testo;
+        wxString testo, sqlite, cast;
         std::string byte;
-        ASSERT_TRUE(db->Esegui("SELECT y,x,y FROM t WHERE n=?", {n}, [&](const crvRigaDb& r) {
+        const char* sql = "SELECT y,x,y,CAST(x AS TEXT) FROM t WHERE n=?";
+        ASSERT_TRUE(db->Esegui(sql, {n}, [&](const crvRigaDb& r) {
             int lunghezza = 0;
             // Another column's text asked for first and after stays as it was.
-            const char* prima = r.Byte(0, lunghezza);
+            const char* prima = r.ByteEsatti(0, lunghezza);
             const std::string y(prima, size_t(lunghezza));
-            const char* b = r.Byte(1, lunghezza);
+            const char* b = r.ByteEsatti(1, lunghezza);
             byte.assign(b, size_t(lunghezza));
             EXPECT_EQ(std::string(prima), y);
             EXPECT_EQ(y, "0.3333333333333333");
-            testo = r.Testo(1);
+            testo = r.TestoEsatto(1);
+            sqlite = r.TestoSqlite(1);
+            cast = r.TestoEsatto(3);
             return true;
         }));
         EXPECT_EQ(testo, c.testo);
+        EXPECT_EQ(sqlite, cast);
         EXPECT_EQ(byte, c.testo);
         if (c.memorizzato.GetTipo() == crvValore::REALE) {
             double letto = 0;
@@ -62,4 +68,12 @@ TEST_F(crvRigaDbTest, IlTestoDiUnRealeSiRileggeComeIlNumeroMemorizzato) {
             EXPECT_EQ(letto, memorizzato);
         }
     }
+    // SQLite's own fifteen digits.
+    ASSERT_TRUE(db->Esegui("INSERT INTO t VALUES(?,?,?)", {++n, 1.2960000000000003, 10.0}));
+    ASSERT_TRUE(db->Esegui("SELECT x,y FROM t WHERE n=?", {n}, [&](const crvRigaDb& r) {
+        EXPECT_EQ(r.TestoSqlite(0), "1.296");
+        EXPECT_EQ(r.TestoSqlite(1), "10.0");
+        EXPECT_EQ(r.TestoEsatto(0), "1.2960000000000003");
+        return true;
+    }));
 }

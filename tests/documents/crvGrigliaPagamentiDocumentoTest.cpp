@@ -20,14 +20,14 @@ protected:
     // The kind's instalments as the file holds them, in order.
     std::vector<Pagato> Pagamenti(const crvGenereDocumento& g) {
         std::vector<Pagato> p;
-        EXPECT_TRUE(Db().Esegui(
-            wxString("SELECT data,modalita,importo,importo_saldato,data_saldo "
-                     "FROM ") +
-                g.pagamenti + " ORDER BY id;",
-            {}, [&](const crvRigaDb& r) {
-                p.push_back({r.Testo(0), r.Testo(1), r.Reale(2), r.Reale(3), r.Testo(4)});
-                return true;
-            }));
+        EXPECT_TRUE(Db().Esegui(wxString("SELECT data,modalita,importo,importo_saldato,data_saldo "
+                                         "FROM ") +
+                                    g.pagamenti + " ORDER BY id;",
+                                {}, [&](const crvRigaDb& r) {
+                                    p.push_back({r.TestoEsatto(0), r.TestoEsatto(1), r.Reale(2),
+                                                 r.Reale(3), r.TestoEsatto(4)});
+                                    return true;
+                                }));
         return p;
     }
 };

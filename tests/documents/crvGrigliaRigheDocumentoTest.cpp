@@ -306,7 +306,7 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
             wxString piano;
             ASSERT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, {barre ? "bx9" : "xy9"},
                                      [&](const crvRigaDb& r) {
-                                         piano += r.Testo(3) + " ";
+                                         piano += r.TestoEsatto(3) + " ";
                                          return true;
                                      }))
                 << m_db->UltimoErrore();

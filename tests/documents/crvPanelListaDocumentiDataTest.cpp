@@ -27,7 +27,7 @@ protected:
                                     " FROM date_prova ORDER BY n",
                                 {},
                                 [&](const crvRigaDb& r) {
-                                    v.push_back(r.Testo(0));
+                                    v.push_back(r.TestoEsatto(0));
                                     return true;
                                 }))
             << Db().UltimoErrore();

@@ -22,7 +22,7 @@ protected:
         EXPECT_TRUE(Db().Esegui("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite_%' ORDER BY name;",
                                 {}, [&](const crvRigaDb& r) {
-                                    tabelle.push_back(r.Testo(0));
+                                    tabelle.push_back(r.TestoEsatto(0));
                                     return true;
                                 }));
         std::map<wxString, std::vector<wxString>> foto;
@@ -44,7 +44,7 @@ protected:
                                                 riga << wxString::Format("%.17g", r.Reale(c));
                                                 break;
                                             default:
-                                                riga << "'" << r.Testo(c) << "'";
+                                                riga << "'" << r.TestoEsatto(c) << "'";
                                             }
                                             riga << " ";
                                         }

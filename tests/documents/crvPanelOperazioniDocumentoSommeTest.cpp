@@ -355,7 +355,7 @@ wxString RateNelFile(crvDatabase& db, const wxString& tabella) {
                               for (int c = 0; c < 2; ++c)
                                   rate << (r.Tipo(c) == SQLITE_FLOAT
                                                ? wxString::Format("%.17g", r.Reale(c))
-                                               : "'" + r.Testo(c) + "'")
+                                               : "'" + r.TestoEsatto(c) + "'")
                                        << (c ? ";" : "/");
                               return true;
                           }));
@@ -402,7 +402,7 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
             std::vector<wxString> colonne;
             ASSERT_TRUE(Db().Esegui("SELECT name FROM pragma_table_info(?) WHERE name <> 'id'",
                                     {rate}, [&](const crvRigaDb& r) {
-                                        colonne.push_back(r.Testo(0));
+                                        colonne.push_back(r.TestoEsatto(0));
                                         return true;
                                     }));
             const wxString elenco = wxJoin(wxArrayString(colonne.size(), colonne.data()), ',');

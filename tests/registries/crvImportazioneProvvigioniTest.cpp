@@ -10,7 +10,7 @@ TEST_F(crvImportazioneProvvigioniTest, EachInvoiceFindsItsRowThroughAnIndex) {
     ASSERT_TRUE(
         Db().Esegui(wxString("EXPLAIN QUERY PLAN ") + crvImportazioneProvvigioni::Istruzione(),
                     {5L}, [&](const crvRigaDb& r) {
-                        piano += r.Testo(3) + "\n";
+                        piano += r.TestoEsatto(3) + "\n";
                         return true;
                     }));
     EXPECT_TRUE(piano.Contains("idx_provvigioni_agenti_id_fattura")) << piano;

@@ -151,8 +151,8 @@ void ImportaUnaAllaVolta(crvDatabase& db, long agente) {
                   "WHERE (fatture.id_cliente = clienti.id) AND (fatture.id_agente = agenti.id) AND "
                   "(agenti.id = ?);",
                   {agente}, [&](const crvRigaDb& r) {
-                      fatture.push_back({r.Testo(0), r.Testo(1), r.Testo(2), r.Testo(3), r.Reale(4),
-                                         r.Reale(5), r.Intero(6)});
+                      fatture.push_back({r.TestoEsatto(0), r.TestoEsatto(1), r.TestoEsatto(2),
+                                         r.TestoEsatto(3), r.Reale(4), r.Reale(5), r.Intero(6)});
                       return true;
                   }));
     for (const Fattura& f : fatture) {
@@ -191,7 +191,7 @@ std::vector<std::string> Fotografia(crvDatabase& db) {
                 riga += "null";
                 break;
             default:
-                byte = r.Byte(c, n);
+                byte = r.ByteEsatti(c, n);
                 riga += "t:" + std::string(byte, byte + n);
             }
             riga += "|";
@@ -846,7 +846,7 @@ TEST_F(crvPanelProvvigioniAgentiTest, EveryStoredFormOfTheTaxableAmountIsImporte
     ASSERT_TRUE(Db().Esegui("SELECT totale_imponibile||'|'||totale_netto||'|'||provvigioni FROM "
                             "provvigioni_agenti ORDER BY id_fattura",
                             {}, [&](const crvRigaDb& r) {
-                                inFile.push_back(r.Testo(0));
+                                inFile.push_back(r.TestoEsatto(0));
                                 return true;
                             }));
     ASSERT_EQ(inFile.size(), size_t(id));

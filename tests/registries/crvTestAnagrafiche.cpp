@@ -63,7 +63,7 @@ std::vector<wxString> crvTestAnagrafiche::Righe(const wxString& sql,
     EXPECT_TRUE(Db().Esegui(sql, p, [&](const crvRigaDb& r) {
         wxString riga;
         for (int i = 0; i < r.NumeroColonne(); ++i)
-            riga += (i ? "|" : "") + r.Testo(i);
+            riga += (i ? "|" : "") + r.TestoEsatto(i);
         righe.push_back(riga);
         return true;
     })) << Db().UltimoErrore();

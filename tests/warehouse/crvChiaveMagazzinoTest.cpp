@@ -16,7 +16,7 @@ protected:
     wxString Piano(const wxString& sql, const crvDatabase::Parametri& parametri) {
         wxString piano;
         EXPECT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, parametri, [&](const crvRigaDb& r) {
-            piano += r.Testo(3) + "; ";
+            piano += r.TestoEsatto(3) + "; ";
             return true;
         })) << m_db->UltimoErrore();
         return piano;

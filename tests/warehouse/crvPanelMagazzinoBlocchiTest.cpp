@@ -92,11 +92,11 @@ protected:
     std::vector<wxString> Codici() {
         std::vector<wxString> v;
         EXPECT_TRUE(Lettore().Esegui("SELECT codice FROM magazzino ORDER BY id_categoria, "
-                                 "descrizione, lotto, codice, id",
-                                 {}, [&](const crvRigaDb& r) {
-                                     v.push_back(r.Testo(0));
-                                     return true;
-                                 }));
+                                     "descrizione, lotto, codice, id",
+                                     {}, [&](const crvRigaDb& r) {
+                                         v.push_back(r.TestoEsatto(0));
+                                         return true;
+                                     }));
         return v;
     }
     double Valore() {

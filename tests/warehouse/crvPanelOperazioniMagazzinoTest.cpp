@@ -9,9 +9,11 @@
 #include "support/crvTestEventi.h"
 #include "warehouse/crvPanelMagazzino.h"
 #include "warehouse/crvPanelOperazioniMagazzino.h"
+#include "warehouse/crvScritturaSito.h"
 #include "warehouse/crvTestMagazzino.h"
 #include "warehouse/crvTestNomeCategoria.h"
 #include <wx/checkbox.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
@@ -57,6 +59,12 @@ protected:
     void Scrivi(int id, const wxString& testo) {
         F(id)->SelectAll();
         crvTest::Digita(F(id), testo);
+    }
+    // Typed with the field's focus and left with Tab.
+    void ScriviETab(int id, const wxString& testo) {
+        F(id)->SetFocus();
+        Scrivi(id, testo);
+        crvTest::PremiTasto(F(id), WXK_TAB);
     }
     // The whole text at once (one change), as a paste over it.
     void Imposta(int id, const wxString& testo) { F(id)->SetValue(testo); }
@@ -1101,6 +1109,7 @@ TEST_F(crvPanelOperazioniMagazzinoTest, AProductSavedUnchangedKeepsEveryDigit) {
         // still takes them.
         {"thousands marks",
          {{"costo_acquisto", E::ID_COSTO_ACQUISTO, "1.234,5", "1234.5", 1234.5},
+          {"ricarico", E::ID_RICARICO, "1.400,5", "1400.5", 1400.5},
           {"prezzo_listino2", E::ID_LISTINO2, "1.000,00", "1000", 1000},
           {"prezzo_listino3", E::ID_LISTINO3, "-1.250,75", "-1250.75", -1250.75},
           {"quantita_posseduta", E::ID_QUANTITA, "2.500,5", "2500.5", 2500.5}}},
@@ -1201,4 +1210,111 @@ TEST_F(crvPanelOperazioniMagazzinoTest, ANewProductOpenedAndSavedAgainKeepsItsMa
         }
         ASSERT_TRUE(m_db->Esegui("DELETE FROM magazzino WHERE id = ?", {id}));
     }
+}
+
+// Markup and margin are numbers behind their fields, as every number field of the
+// editor is: the number stored or computed until the user types into the field, then
+// the text typed, read once. A new product's markup of 1400 over a cost of 1234.56 is
+// stored as typed; opened again, a cost typed computes the list price from the stored
+// markup, a margin typed computes markup and price from it, and a markup typed with
+// more digits than the field shows is the number typed, not the one shown.
+TEST_F(crvPanelOperazioniMagazzinoTest, MarkupAndMarginAreTheNumbersBehindTheirFields) {
+    auto Margine = [](double r) { return (r * 100) / (r + 100); };
+    auto Prezzo = [](double r, double c) { return ((r + 100) * c) / 100; };
+    Apri(MODO_NUOVO, -1);
+    editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+    ScriviETab(E::ID_DESCRIZIONE, "Grande");
+    ScriviETab(E::ID_COSTO_MEDIO, "1234,56");
+    ScriviETab(E::ID_RICARICO, "1400");
+    EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG(Prezzo(1400, 1234.56)));
+    EXPECT_EQ(T(E::ID_MARGINE), "93.3333");
+    Premi(E::ID_OK);
+    ASSERT_EQ(m_frame->PanelMostrato(), lista);
+    long long id = 0;
+    ASSERT_TRUE(m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Grande'", {}, id));
+    const struct {
+        const char* quando;
+        int campo;
+        const char* digitato;
+        const char* ricaricoMostrato;
+        wxString prezzoMostrato;
+        double costo, ricarico, margine, prezzo; // as stored afterwards
+    } passi[] = {
+        {"a new product", -1, "", "1400", "18518.4", 1234.56, 1400, Margine(1400),
+         Prezzo(1400, 1234.56)},
+        {"a cost typed", E::ID_COSTO_MEDIO, "1100", "1400", "16500", 1100, 1400, Margine(1400),
+         16500},
+        {"a margin typed", E::ID_MARGINE, "90", "900", "11000", 1100, 900, 90, 11000},
+        {"a markup of more digits", E::ID_RICARICO, "900.00001", "900.00001",
+         crvNumeri::FormattaG(Prezzo(900.00001, 1100)), 1100, 900.00001, Margine(900.00001),
+         Prezzo(900.00001, 1100)},
+    };
+    for (const auto& p : passi) {
+        if (p.campo >= 0) {
+            Apri(MODO_MODIFICA, static_cast<long>(id));
+            ScriviETab(p.campo, p.digitato);
+            EXPECT_EQ(T(E::ID_RICARICO), p.ricaricoMostrato) << p.quando;
+            EXPECT_EQ(T(E::ID_LISTINO1), p.prezzoMostrato) << p.quando;
+            Premi(E::ID_OK);
+            ASSERT_EQ(m_frame->PanelMostrato(), lista) << p.quando;
+        }
+        EXPECT_EQ(Numero(id, "costo_medio"), p.costo) << p.quando;
+        EXPECT_EQ(Numero(id, "ricarico"), p.ricarico) << p.quando;
+        EXPECT_EQ(Numero(id, "margine"), p.margine) << p.quando;
+        EXPECT_EQ(Numero(id, "prezzo_listino"), p.prezzo) << p.quando;
+    }
+
+    // An older file's markup, stored with the six digits "%g" shows: typed with the
+    // digits it stands for, it is the number typed.
+    const long long vecchio = Prodotto({{"id_fornitore", rossi},
+                                        {"descrizione", "Vecchio"},
+                                        {"costo_medio", 0.02075},
+                                        {"ricarico", 1418.07},
+                                        {"margine", 93.4127},
+                                        {"prezzo_listino", 0.315}});
+    Apri(MODO_MODIFICA, static_cast<long>(vecchio));
+    EXPECT_EQ(T(E::ID_RICARICO), "1418.07");
+    ScriviETab(E::ID_RICARICO, "1418.0723");
+    EXPECT_EQ(T(E::ID_LISTINO1), crvNumeri::FormattaG(Prezzo(1418.0723, 0.02075)));
+    Premi(E::ID_OK);
+    ASSERT_EQ(m_frame->PanelMostrato(), lista);
+    EXPECT_EQ(Numero(vecchio, "ricarico"), 1418.0723);
+    EXPECT_EQ(Numero(vecchio, "margine"), Margine(1418.0723));
+    EXPECT_EQ(Numero(vecchio, "prezzo_listino"), Prezzo(1418.0723, 0.02075));
+}
+
+// A list price the rules work out as 1.2960000000000003 (cost 1,08, markup 20) is
+// stored whole, and the dealers' page of the catalogue prints it, as every number of
+// its pages, in the database's own text: "1.296".
+TEST_F(crvPanelOperazioniMagazzinoTest, TheCataloguePrintsAComputedPriceAsTheDatabaseWritesIt) {
+    Apri(MODO_NUOVO, -1);
+    editor->ImpostaFornitore(wxString::Format("%lld", rossi), "Rossi srl");
+    Scrivi(E::ID_CODICE, "PR");
+    Scrivi(E::ID_DESCRIZIONE, "Prosecco");
+    Scrivi(E::ID_COSTO_MEDIO, "1,08");
+    Scrivi(E::ID_RICARICO, "20");
+    Scrivi(E::ID_LISTINO2, "2,5");
+    Scrivi(E::ID_QUANTITA, "12");
+    Premi(E::ID_OK);
+    ASSERT_EQ(m_frame->PanelMostrato(), lista);
+    long long id = 0;
+    ASSERT_TRUE(
+        m_db->LeggiIntero("SELECT id FROM magazzino WHERE descrizione = 'Prosecco'", {}, id));
+    ASSERT_EQ(Numero(id, "prezzo_listino"), 1.2960000000000003);
+
+    const wxString cartella = Percorso("sito");
+    ASSERT_TRUE(wxFileName::Mkdir(cartella, 0700, wxPATH_MKDIR_FULL));
+    std::vector<wxString> avvisi;
+    crvScritturaSito scrittura(*m_db, {}, [&](const wxString& t) { avvisi.push_back(t); });
+    scrittura.Scrivi(cartella, crvPagineSito::INGROSSO);
+    EXPECT_TRUE(avvisi.empty());
+    wxFFile file(wxFileName(cartella, "categoria-1.php").GetFullPath(), "rb");
+    wxString pagina;
+    ASSERT_TRUE(file.IsOpened() && file.ReadAll(&pagina, wxConvUTF8));
+    EXPECT_TRUE(pagina.Contains("<tr>\n<td>\nPR\n</td>\n<td>\nProsecco\n</td>\n"
+                                "<td align=\"right\">\n12.0\n</td>\n"
+                                "<td align=\"right\">\n1.296\n</td>\n"
+                                "<td align=\"right\">\n2.5\n</td>\n</tr>\n"))
+        << pagina;
+    EXPECT_FALSE(pagina.Contains("1.2960000000000003"));
 }

@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(m_db->Esegui("SELECT seriale_inizio,seriale_fine FROM dettagli_magazzino "
                                  "WHERE id_prodotto = ? ORDER BY seriale_inizio,seriale_fine",
                                  {prodotto}, [&](const crvRigaDb& r) {
-                                     v.push_back(r.Testo(0) + "|" + r.Testo(1));
+                                     v.push_back(r.TestoEsatto(0) + "|" + r.TestoEsatto(1));
                                      return true;
                                  }));
         return v;

@@ -48,7 +48,7 @@ std::vector<wxString> crvTestStrumentiMagazzino::Righe(const wxString& sql,
     EXPECT_TRUE(Db().Esegui(sql, p, [&](const crvRigaDb& r) {
         wxString riga;
         for (int c = 0; c < r.NumeroColonne(); ++c)
-            riga += (c ? "|" : "") + r.Testo(c);
+            riga += (c ? "|" : "") + r.TestoEsatto(c);
         righe.push_back(riga);
         return true;
     })) << Db().UltimoErrore();

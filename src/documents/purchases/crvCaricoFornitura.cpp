@@ -40,8 +40,8 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
         const crvIstruzione i = crvSalvataggioFornitura::Colonne().Salvate(
             m_idFornitura, "Errore durante la lettura delle righe della fornitura: ");
         bool ok = m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
-            m_salvate[r.Intero(0)] = {Chiave(r.Testo(1), r.Testo(2), r.Testo(3)), r.Reale(4),
-                                      r.Reale(5)};
+            m_salvate[r.Intero(0)] = {Chiave(r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3)),
+                                      r.Reale(4), r.Reale(5)};
             return true;
         });
         if (!ok)

@@ -208,17 +208,17 @@ bool crvGrigliaRigheFornitura::CercaProdotto(int riga, bool perCodiceBarre, Riga
     bool ok = m_db->Esegui(sql, {valore}, [&](const crvRigaDb& d) {
         // With several products of one code the last one counts.
         trovato = true;
-        p.codice_barre = d.Testo(2);
-        p.codice = d.Testo(3);
-        p.descrizione = d.Testo(4);
+        p.codice_barre = d.TestoEsatto(2);
+        p.codice = d.TestoEsatto(3);
+        p.descrizione = d.TestoEsatto(4);
         p.costo_acquisto = d.Importo(5);
-        p.unita_misura = d.Testo(8);
+        p.unita_misura = d.TestoEsatto(8);
         p.peso_lordo = d.Importo(9);
         p.tara = d.Importo(10);
         p.peso_netto = d.Importo(11);
         p.colli = d.Importo(12);
         p.iva_perc = d.Importo(13);
-        p.lotto = d.Testo(14);
+        p.lotto = d.TestoEsatto(14);
         p.prezzo_listino = d.Importo(15);
         p.prezzo_listino2 = d.Importo(16);
         p.costo_medio = d.Importo(17);

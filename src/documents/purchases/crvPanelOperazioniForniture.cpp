@@ -138,15 +138,15 @@ void crvPanelOperazioniForniture::CaricaDocumento() {
         "modalita_pagamento,forniture.totale_colli,forniture.scaricato FROM forniture,fornitori "
         "WHERE (forniture.id = ?) AND (forniture.id_fornitore = fornitori.id);",
         id, [this](const crvRigaDb& r) {
-            m_testoNumero->SetValue(r.Testo(0));
-            m_testoAnno->SetValue(r.Testo(1));
-            ImpostaParte(r.Testo(2), r.Testo(3));
-            m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
-            m_testoAggiuntivo->SetValue(r.Testo(5));
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
-            m_testoColli->SetValue(r.Testo(8));
-            m_checkScaricato->SetValue(r.Testo(9) == "1");
+            m_testoNumero->SetValue(r.TestoEsatto(0));
+            m_testoAnno->SetValue(r.TestoEsatto(1));
+            ImpostaParte(r.TestoEsatto(2), r.TestoEsatto(3));
+            m_testoData->SetValue(ConvertiDataDaIso(r.TestoEsatto(4)));
+            m_testoAggiuntivo->SetValue(r.TestoEsatto(5));
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+            m_testoColli->SetValue(r.TestoEsatto(8));
+            m_checkScaricato->SetValue(r.TestoEsatto(9) == "1");
             return true;
         });
     if (!ok)

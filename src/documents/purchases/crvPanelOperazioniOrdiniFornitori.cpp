@@ -44,7 +44,7 @@ void crvPanelOperazioniOrdiniFornitori::CostruisciGenerale(wxWindow* pagina, wxB
 
 void crvPanelOperazioniOrdiniFornitori::CaricaDocumento() {
     CaricaTestataDocumento("ordini_fornitori", {"modalita_pagamento"}, [&](const crvRigaDb& r) {
-        m_testoModalitaPagamento->SetValue(r.Testo(6));
+        m_testoModalitaPagamento->SetValue(r.TestoEsatto(6));
     });
     CaricaRigheDocumento(crvSalvataggioOrdineFornitore::Colonne());
 }

@@ -81,11 +81,11 @@ void crvPanelOperazioniUscite::CaricaDocumento() {
         "uscite",
         {"spese_spedizione", "modalita_pagamento", "totale_colli", "riferimento", "scaricato"},
         [&](const crvRigaDb& r) {
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
-            m_testoColli->SetValue(r.Testo(8));
-            m_testoRiferimento->SetValue(r.Testo(9));
-            m_checkScaricato->SetValue(r.Testo(10) == "1");
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+            m_testoColli->SetValue(r.TestoEsatto(8));
+            m_testoRiferimento->SetValue(r.TestoEsatto(9));
+            m_checkScaricato->SetValue(r.TestoEsatto(10) == "1");
         });
     CaricaRigheDocumento(crvSalvataggioUscita::Colonne());
     CaricaPagamenti("pagamenti_uscite", "id_uscita");

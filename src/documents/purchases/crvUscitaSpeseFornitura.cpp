@@ -36,8 +36,8 @@ crvUscitaSpeseFornitura::Esito crvUscitaSpeseFornitura::Crea(crvDatabase& db, co
              {d.anno},
              "Errore durante la ricerca del prossimo numero uscite: "},
             [&](const crvRigaDb& r) {
-                if (!r.IsNull(0) && !r.Testo(0).empty())
-                    numero = crvNumeri::LeggiIntero(r.Testo(0)) + 1;
+                if (!r.IsNull(0) && !r.TestoEsatto(0).empty())
+                    numero = crvNumeri::LeggiIntero(r.TestoEsatto(0)) + 1;
                 return true;
             });
     crvIstruzione uscita;

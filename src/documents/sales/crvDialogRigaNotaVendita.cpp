@@ -96,7 +96,7 @@ void crvDialogRigaNotaVendita::CercaCodice() {
     bool ok = m_db->Esegui("SELECT magazzino.descrizione,magazzino.prezzo_listino FROM magazzino "
                            "WHERE (magazzino.codice = ?) ORDER BY magazzino.id;",
                            {codice}, [&](const crvRigaDb& r) {
-                               prodotti.emplace_back(r.Testo(0), r.Reale(1));
+                               prodotti.emplace_back(r.TestoEsatto(0), r.Reale(1));
                                return true;
                            });
     if (!ok) {

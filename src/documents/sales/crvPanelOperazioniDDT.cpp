@@ -136,17 +136,17 @@ void crvPanelOperazioniDDT::CaricaTestata() {
          "data_inizio_tras", "ora_inizio_tras", "trasporto_mezzo", "aspetto_esteriore",
          "causale_trasporto", "porto", "fatturato"},
         [&](const crvRigaDb& r) {
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
-            m_testoColli->SetValue(r.Testo(8));
-            m_testoDataPagamento->SetValue(r.Testo(9));
-            m_testoDataInizioTrasporto->SetValue(r.Testo(10));
-            m_testoOraInizioTrasporto->SetValue(r.Testo(11));
-            m_testoTrasportoMezzo->SetValue(r.Testo(12));
-            m_testoAspettoEsteriore->SetValue(r.Testo(13));
-            m_testoCausaleTrasporto->SetValue(r.Testo(14));
-            m_testoPorto->SetValue(r.Testo(15));
-            MostraFatturato(r.Testo(16));
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+            m_testoColli->SetValue(r.TestoEsatto(8));
+            m_testoDataPagamento->SetValue(r.TestoEsatto(9));
+            m_testoDataInizioTrasporto->SetValue(r.TestoEsatto(10));
+            m_testoOraInizioTrasporto->SetValue(r.TestoEsatto(11));
+            m_testoTrasportoMezzo->SetValue(r.TestoEsatto(12));
+            m_testoAspettoEsteriore->SetValue(r.TestoEsatto(13));
+            m_testoCausaleTrasporto->SetValue(r.TestoEsatto(14));
+            m_testoPorto->SetValue(r.TestoEsatto(15));
+            MostraFatturato(r.TestoEsatto(16));
         },
         false);
 }

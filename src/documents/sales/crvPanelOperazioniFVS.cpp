@@ -67,11 +67,11 @@ void crvPanelOperazioniFVS::CaricaDocumento() {
                            {"spese_spedizione", "data_pagamento", "riferimento", "id_agente",
                             "agenti.ragione_sociale", "modalita_pagamento"},
                            [&](const crvRigaDb& r) {
-                               m_testoSpeseSpedizione->SetValue(r.Testo(6));
-                               m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.Testo(7)));
-                               m_testoRiferimento->SetValue(r.Testo(8));
-                               ImpostaAgente(r.Testo(9), r.Testo(10));
-                               m_testoModalitaPagamento->SetValue(r.Testo(11));
+                               m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+                               m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.TestoEsatto(7)));
+                               m_testoRiferimento->SetValue(r.TestoEsatto(8));
+                               ImpostaAgente(r.TestoEsatto(9), r.TestoEsatto(10));
+                               m_testoModalitaPagamento->SetValue(r.TestoEsatto(11));
                            });
     // The rows are read whatever became of the header.
     CaricaRigheDocumento(crvSalvataggioFVS::Colonne());

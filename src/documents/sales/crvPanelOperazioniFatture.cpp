@@ -92,14 +92,14 @@ void crvPanelOperazioniFatture::CaricaDocumento() {
                             "data_pagamento", "riferimento", "id_agente", "agenti.ragione_sociale",
                             "nota_credito", "ritenuta"},
                            [&](const crvRigaDb& r) {
-                               m_testoSpeseSpedizione->SetValue(r.Testo(6));
-                               m_testoModalitaPagamento->SetValue(r.Testo(7));
-                               m_testoColli->SetValue(r.Testo(8));
-                               m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.Testo(9)));
-                               m_testoRiferimento->SetValue(r.Testo(10));
-                               ImpostaAgente(r.Testo(11), r.Testo(12));
-                               m_casellaNotaDiCredito->SetValue(r.Testo(13) == "1");
-                               m_casellaRitenuta->SetValue(r.Testo(14) == "1");
+                               m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+                               m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+                               m_testoColli->SetValue(r.TestoEsatto(8));
+                               m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.TestoEsatto(9)));
+                               m_testoRiferimento->SetValue(r.TestoEsatto(10));
+                               ImpostaAgente(r.TestoEsatto(11), r.TestoEsatto(12));
+                               m_casellaNotaDiCredito->SetValue(r.TestoEsatto(13) == "1");
+                               m_casellaRitenuta->SetValue(r.TestoEsatto(14) == "1");
                            });
     CaricaRigheDocumento(crvSalvataggioFattura::Colonne());
     CaricaPagamenti("pagamenti_fatture", "id_fattura");

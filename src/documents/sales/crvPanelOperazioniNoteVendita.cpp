@@ -165,14 +165,14 @@ void crvPanelOperazioniNoteVendita::CaricaTestata() {
         "WHERE (note_vendita.id = ?) AND (note_vendita.id_cliente = clienti.id);";
     bool ok =
         m_db->Esegui(sql, {crvNumeri::LeggiIntero(m_idDocumento)}, [this](const crvRigaDb& r) {
-            m_testoNumero->SetValue(r.Testo(0));
-            m_testoAnno->SetValue(r.Testo(1));
-            ImpostaCaricati(r.Testo(0), r.Testo(1));
-            ImpostaParte(r.Testo(2), r.Testo(3));
-            m_testoData->SetValue(r.Testo(4));
-            m_testoAggiuntivo->SetValue(r.Testo(5));
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
+            m_testoNumero->SetValue(r.TestoEsatto(0));
+            m_testoAnno->SetValue(r.TestoEsatto(1));
+            ImpostaCaricati(r.TestoEsatto(0), r.TestoEsatto(1));
+            ImpostaParte(r.TestoEsatto(2), r.TestoEsatto(3));
+            m_testoData->SetValue(r.TestoEsatto(4));
+            m_testoAggiuntivo->SetValue(r.TestoEsatto(5));
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
             return true;
         });
     if (!ok)

@@ -66,9 +66,9 @@ void crvPanelOperazioniOrdiniCliente::CaricaDocumento() {
     CaricaTestataDocumento("ordini_cliente",
                            {"modalita_pagamento", "stato_evasione", "data_evasione"},
                            [&](const crvRigaDb& r) {
-                               m_testoModalitaPagamento->SetValue(r.Testo(6));
-                               m_comboStatoOrdine->SetValue(r.Testo(7));
-                               m_testoDataEvasione->SetValue(ConvertiDataDaIso(r.Testo(8)));
+                               m_testoModalitaPagamento->SetValue(r.TestoEsatto(6));
+                               m_comboStatoOrdine->SetValue(r.TestoEsatto(7));
+                               m_testoDataEvasione->SetValue(ConvertiDataDaIso(r.TestoEsatto(8)));
                            });
     CaricaRigheDocumento(crvSalvataggioOrdineCliente::Colonne());
 }

@@ -58,10 +58,10 @@ void crvPanelOperazioniPreventivi::CaricaDocumento() {
     CaricaTestataDocumento(
         "preventivi", {"spese_spedizione", "modalita_pagamento", "totale_colli", "riferimento"},
         [&](const crvRigaDb& r) {
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
-            m_testoColli->SetValue(r.Testo(8));
-            m_testoRiferimento->SetValue(r.Testo(9));
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+            m_testoColli->SetValue(r.TestoEsatto(8));
+            m_testoRiferimento->SetValue(r.TestoEsatto(9));
         });
     CaricaRigheDocumento(crvSalvataggioPreventivo::Colonne());
 }

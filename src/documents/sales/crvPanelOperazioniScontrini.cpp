@@ -394,9 +394,9 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
     bool ok = m_db->Esegui("SELECT scontrini.numero,scontrini.data FROM scontrini WHERE "
                            "(scontrini.id = ?);",
                            {id}, [this](const crvRigaDb& r) {
-                               m_campoNumero->SetValue(r.Testo(0));
-                               ImpostaCaricati(r.Testo(0), wxString());
-                               m_campoData->SetValue(ConvertiDataDaIso(r.Testo(1)));
+                               m_campoNumero->SetValue(r.TestoEsatto(0));
+                               ImpostaCaricati(r.TestoEsatto(0), wxString());
+                               m_campoData->SetValue(ConvertiDataDaIso(r.TestoEsatto(1)));
                                return true;
                            });
     if (!ok)
@@ -614,10 +614,10 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     if (!m_righe.IsIndice(r))
         return false;
     RigaScontrino& riga = m_righe[r];
-    riga.codice_barre = prodotto.Testo(0);
-    riga.codice = prodotto.Testo(1);
-    riga.descrizione = prodotto.Testo(2);
-    riga.unita_misura = prodotto.Testo(3);
+    riga.codice_barre = prodotto.TestoEsatto(0);
+    riga.codice = prodotto.TestoEsatto(1);
+    riga.descrizione = prodotto.TestoEsatto(2);
+    riga.unita_misura = prodotto.TestoEsatto(3);
     riga.quantita = m_quantitaProssimaRiga.Vuoto() ? crvNumero(1.0) : m_quantitaProssimaRiga;
     riga.prezzo_unitario = PrezzoAlPubblico(prodotto.Reale(4));
     // The discount cell is not applied here; the cell change that looked the product

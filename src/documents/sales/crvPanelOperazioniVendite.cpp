@@ -271,18 +271,18 @@ void crvPanelOperazioniVendite::CaricaTestata() {
         "vendite,clienti,agenti WHERE (vendite.id = ?) AND (vendite.id_cliente = clienti.id) "
         "AND (vendite.id_agente = agenti.id);",
         {crvNumeri::LeggiIntero(m_idDocumento)}, [&](const crvRigaDb& r) {
-            m_testoNumero->SetValue(r.Testo(0));
-            m_testoAnno->SetValue(r.Testo(1));
-            ImpostaCaricati(r.Testo(0), r.Testo(1));
-            ImpostaParte(r.Testo(2), r.Testo(3));
-            m_testoData->SetValue(ConvertiDataDaIso(r.Testo(4)));
-            m_testoAggiuntivo->SetValue(r.Testo(5));
-            m_testoSpeseSpedizione->SetValue(r.Testo(6));
-            m_testoModalitaPagamento->SetValue(r.Testo(7));
-            m_testoColli->SetValue(r.Testo(8));
-            m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.Testo(9)));
-            m_testoRiferimento->SetValue(r.Testo(10));
-            ImpostaAgente(r.Testo(11), r.Testo(12));
+            m_testoNumero->SetValue(r.TestoEsatto(0));
+            m_testoAnno->SetValue(r.TestoEsatto(1));
+            ImpostaCaricati(r.TestoEsatto(0), r.TestoEsatto(1));
+            ImpostaParte(r.TestoEsatto(2), r.TestoEsatto(3));
+            m_testoData->SetValue(ConvertiDataDaIso(r.TestoEsatto(4)));
+            m_testoAggiuntivo->SetValue(r.TestoEsatto(5));
+            m_testoSpeseSpedizione->SetValue(r.TestoEsatto(6));
+            m_testoModalitaPagamento->SetValue(r.TestoEsatto(7));
+            m_testoColli->SetValue(r.TestoEsatto(8));
+            m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.TestoEsatto(9)));
+            m_testoRiferimento->SetValue(r.TestoEsatto(10));
+            ImpostaAgente(r.TestoEsatto(11), r.TestoEsatto(12));
             m_ricaviSalvati = r.Importo(13);
             return true;
         });
@@ -334,11 +334,11 @@ bool crvPanelOperazioniVendite::CostoProdotto(const crvRigaDocumento& riga, Riga
         crvChiaveMagazzino::Parametri(riga.codice, riga.descrizione, riga.lotto),
         [&](const crvRigaDb& r) {
             crvRigaDocumento prodotto;
-            prodotto.codice_barre = r.Testo(0);
-            prodotto.codice = r.Testo(1);
-            prodotto.descrizione = r.Testo(2);
-            prodotto.unita_misura = r.Testo(3);
-            prodotto.lotto = r.Testo(6);
+            prodotto.codice_barre = r.TestoEsatto(0);
+            prodotto.codice = r.TestoEsatto(1);
+            prodotto.descrizione = r.TestoEsatto(2);
+            prodotto.unita_misura = r.TestoEsatto(3);
+            prodotto.lotto = r.TestoEsatto(6);
             c = RigaCosto(prodotto, r.Importo(4), r.Importo(5));
             trovato = true;
             return true;

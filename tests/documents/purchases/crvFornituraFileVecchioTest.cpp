@@ -95,7 +95,7 @@ protected:
                                          [&](const crvRigaDb& d) {
                                              // What was written back is a number.
                                              if (riscritti) {
-                                                 EXPECT_NE(d.Testo(0), "text") << colonna;
+                                                 EXPECT_NE(d.TestoEsatto(0), "text") << colonna;
                                              }
                                              letto = d.Importo(1);
                                              return true;

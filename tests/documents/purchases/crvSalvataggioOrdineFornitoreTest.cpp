@@ -48,8 +48,8 @@ TEST_F(crvSalvataggioOrdineFornitoreTest, NuovoEModificatoSenzaMuovereIlMagazzin
     arrayRigheOrdiniFornitori c;
     Db().Esegui("SELECT id,codice,quantita FROM righe_ordini_fornitori ORDER BY id", {},
                 [&](const crvRigaDb& v) {
-                    RigaOrdineFornitore r = RigaO(v.Testo(1), v.Testo(2));
-                    r.id = v.Testo(0);
+                    RigaOrdineFornitore r = RigaO(v.TestoEsatto(1), v.TestoEsatto(2));
+                    r.id = v.TestoEsatto(0);
                     r.stato = RIGA_INVARIATA;
                     c.Add(r);
                     return true;

@@ -41,8 +41,9 @@ protected:
         Db().Esegui("SELECT id,codice,descrizione,quantita,lotto FROM righe_uscite WHERE "
                     "id_uscita=? ORDER BY id",
                     {crvNumeri::LeggiIntero(id)}, [&](const crvRigaDb& v) {
-                        RigaUscita r = RigaU(v.Testo(1), v.Testo(2), v.Testo(3), v.Testo(4));
-                        r.id = v.Testo(0);
+                        RigaUscita r = RigaU(v.TestoEsatto(1), v.TestoEsatto(2), v.TestoEsatto(3),
+                                             v.TestoEsatto(4));
+                        r.id = v.TestoEsatto(0);
                         r.stato = RIGA_INVARIATA;
                         righe.Add(r);
                         return true;

@@ -27,7 +27,7 @@ protected:
         crvQueryListaFatture q(f);
         wxString e;
         EXPECT_TRUE(Db().Esegui(q.Testo(), q.Parametri(), [&](const crvRigaDb& r) {
-            e += (e.empty() ? "" : " ") + r.Testo(0) + "/" + r.Testo(1);
+            e += (e.empty() ? "" : " ") + r.TestoEsatto(0) + "/" + r.TestoEsatto(1);
             return true;
         })) << Db().UltimoErrore();
         return e;

@@ -40,8 +40,9 @@ protected:
         Db().Esegui("SELECT id,codice,descrizione,quantita,lotto FROM righe_fvs WHERE "
                     "id_fattura=? ORDER BY id",
                     {id}, [&](const crvRigaDb& r) {
-                        RigaFVS f = R(r.Testo(1), r.Testo(2), r.Testo(3), "1", r.Testo(4));
-                        f.id = r.Testo(0);
+                        RigaFVS f = R(r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3), "1",
+                                      r.TestoEsatto(4));
+                        f.id = r.TestoEsatto(0);
                         f.stato = RIGA_INVARIATA;
                         a.Add(f);
                         return true;

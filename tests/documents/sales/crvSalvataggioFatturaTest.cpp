@@ -92,8 +92,8 @@ TEST_F(crvSalvataggioFatturaTest, FatturaModificataScriveSoloLeRigheCambiate) {
     arrayRigheFatture caricate;
     Db().Esegui("SELECT id,codice,descrizione,quantita FROM righe_fatture ORDER BY id", {},
                 [&](const crvRigaDb& r) {
-                    RigaFattura f = Riga(r.Testo(1), r.Testo(2), r.Testo(3), "1");
-                    f.id = r.Testo(0);
+                    RigaFattura f = Riga(r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3), "1");
+                    f.id = r.TestoEsatto(0);
                     f.stato = RIGA_INVARIATA;
                     caricate.Add(f);
                     return true;
@@ -101,8 +101,8 @@ TEST_F(crvSalvataggioFatturaTest, FatturaModificataScriveSoloLeRigheCambiate) {
     arrayRighePagamentiFatture pagCaricati;
     Db().Esegui("SELECT id,importo FROM pagamenti_fatture ORDER BY id", {},
                 [&](const crvRigaDb& r) {
-                    RigaPagamentoFattura p = Pagamento("1/1/2024", r.Testo(1));
-                    p.id = r.Testo(0);
+                    RigaPagamentoFattura p = Pagamento("1/1/2024", r.TestoEsatto(1));
+                    p.id = r.TestoEsatto(0);
                     p.stato = RIGA_INVARIATA;
                     pagCaricati.Add(p);
                     return true;

@@ -60,8 +60,9 @@ TEST_F(crvSalvataggioNotaVenditaTest, NuovaNotaEModifica) {
     Db().Esegui("SELECT id,codice,descrizione,quantita,prezzo_unitario FROM righe_note_vendita "
                 "ORDER BY id",
                 {}, [&](const crvRigaDb& r) {
-                    RigaNotaVendita riga = Riga(r.Testo(1), r.Testo(2), r.Testo(3), r.Testo(4));
-                    riga.id = r.Testo(0);
+                    RigaNotaVendita riga = Riga(r.TestoEsatto(1), r.TestoEsatto(2),
+                                                r.TestoEsatto(3), r.TestoEsatto(4));
+                    riga.id = r.TestoEsatto(0);
                     riga.stato = RIGA_INVARIATA;
                     caricate.Add(riga);
                     return true;

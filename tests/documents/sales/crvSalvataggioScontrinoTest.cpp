@@ -75,8 +75,8 @@ TEST_F(crvSalvataggioScontrinoTest, ModificaPerStatoEDifferenzaDiGiacenza) {
     arrayRigheScontrini caricate;
     Db().Esegui("SELECT id,codice,descrizione,quantita FROM righe_scontrini ORDER BY id", {},
                 [&](const crvRigaDb& r) {
-                    RigaScontrino riga = Riga(r.Testo(1), r.Testo(2), r.Testo(3));
-                    riga.id = r.Testo(0);
+                    RigaScontrino riga = Riga(r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3));
+                    riga.id = r.TestoEsatto(0);
                     riga.stato = RIGA_INVARIATA;
                     caricate.Add(riga);
                     return true;

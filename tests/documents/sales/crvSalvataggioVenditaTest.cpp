@@ -52,9 +52,10 @@ protected:
         Db().Esegui("SELECT id,codice,descrizione,quantita,prezzo_unitario,lotto FROM " + tabella +
                         " ORDER BY id",
                     {}, [&](const crvRigaDb& r) {
-                        RigaVendita v = Vendita(Riga(r.Testo(1), r.Testo(2), r.Testo(3),
-                                                     r.Testo(4), r.Testo(5)));
-                        v.id = r.Testo(0);
+                        RigaVendita v =
+                            Vendita(Riga(r.TestoEsatto(1), r.TestoEsatto(2), r.TestoEsatto(3),
+                                         r.TestoEsatto(4), r.TestoEsatto(5)));
+                        v.id = r.TestoEsatto(0);
                         v.stato = RIGA_INVARIATA;
                         a.Add(v);
                         return true;
