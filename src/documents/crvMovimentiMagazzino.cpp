@@ -1,5 +1,6 @@
 #include "documents/crvMovimentiMagazzino.h"
 #include "db/crvDatabase.h"
+#include "documents/crvGiacenzaMagazzino.h"
 #include "documents/crvListaJson.h"
 #include "warehouse/crvChiaveMagazzino.h"
 #include <cmath>
@@ -59,7 +60,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
         bool trovato = false;
     };
     std::vector<Prodotto> prodotti(m_movimenti.size());
-    std::map<long long, double> giacenze; // stock as read
+    std::map<long long, crvGiacenzaMagazzino> giacenze; // stock as stored
     wxString sql = "SELECT j.key,m.id,m.quantita_posseduta FROM json_each(?) AS j CROSS JOIN "
                    "magazzino AS m WHERE m.codice = json_extract(j.value,'$[0]') AND "
                    "m.descrizione = json_extract(j.value,'$[1]')";
@@ -71,7 +72,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
         if (i < prodotti.size()) {
             prodotti[i].id = r.Intero(1);
             prodotti[i].trovato = true;
-            giacenze[r.Intero(1)] = r.Reale(2);
+            giacenze[r.Intero(1)] = crvGiacenzaMagazzino::Leggi(r, 2);
         }
         return true;
     });
@@ -103,7 +104,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
                 // A component without a quantity counts once.
                 double q = r.IsNull(2) ? 1.0 : r.Reale(2);
                 kit[r.Intero(0)].push_back({r.Intero(1), q});
-                giacenze[r.Intero(1)] = r.Reale(3);
+                giacenze[r.Intero(1)] = crvGiacenzaMagazzino::Leggi(r, 3);
                 return true;
             });
             if (!ok) {
@@ -140,9 +141,7 @@ bool crvMovimentiMagazzino::Applica(crvDatabase& db) {
     }
 
     for (long long id : ordine) {
-        double nuova = giacenze[id] + variazioni[id];
-        if (!std::isfinite(nuova))
-            continue;
+        const crvValore nuova = giacenze[id].Dopo(variazioni[id]);
         const bool data = m_politica.ultimaModifica &&
                           (m_politica.ultimaModificaComponentiNuovo || !m_documentoNuovo ||
                            diretti.count(id));

@@ -165,3 +165,35 @@ TEST_F(crvMovimentiMagazzinoTest, IlBoxDiUnAggiornamentoFallitoMostraLIstruzione
     EXPECT_EQ(Giacenza(a), 100);
     EXPECT_EQ(Giacenza(c), 50);
 }
+
+// Every kind's stock move reads the stored stock as the program reads each stored
+// number, whatever an earlier version left in the file: a row that now names another
+// product gives the old one its quantity back, a kit moves its component, and a product
+// whose rows moved nothing keeps its stock as the file holds it. Read on another
+// connection.
+TEST_F(crvMovimentiMagazzinoTest, LaGiacenzaMemorizzataSiLeggeComeIlProgramma) {
+    for (const GiacenzaVecchia& c : GiacenzeVecchie()) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_TRUE(Db().Esegui("DELETE FROM magazzino"));
+        ASSERT_TRUE(Db().Esegui("DELETE FROM dipendenze_magazzino"));
+        const long long prima = Prodotto("A", "Prima", "", 0);
+        const long long dopo = Prodotto("B", "Dopo", "", 0);
+        const long long ferma = Prodotto("Z", "Ferma", "", 0);
+        const long long kit = Prodotto("KIT", "Kit", "", 0);
+        const long long componente = Prodotto("C", "Componente", "", 0);
+        Componente(kit, componente, 2.0);
+        for (long long id : {prima, dopo, ferma, componente})
+            ImpostaGiacenza(id, c.sql);
+        const GiacenzaMemorizzata comeEra = GiacenzaDaFuori(ferma);
+
+        crvMovimentiMagazzino m(vendita);
+        m.RigaModificata("A", "Prima", "", 3, "B", "Dopo", "", 2);
+        m.RigaModificata("Z", "Ferma", "", 4, "Z", "Ferma", "", 4); // its price edited
+        m.RigaNuova("KIT", "Kit", "", 1.5);
+        ASSERT_TRUE(Applica(m)) << Db().UltimoErrore();
+        EXPECT_EQ(GiacenzaDaFuori(prima).letta, c.letta + 3);
+        EXPECT_EQ(GiacenzaDaFuori(dopo).letta, c.letta - 2);
+        EXPECT_EQ(GiacenzaDaFuori(componente).letta, c.letta - 3);
+        EXPECT_EQ(GiacenzaDaFuori(ferma), comeEra);
+    }
+}

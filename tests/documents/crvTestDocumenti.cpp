@@ -54,6 +54,34 @@ double crvTestDocumenti::Giacenza(long long idProdotto) {
     return g;
 }
 
+crvTestDocumenti::GiacenzaMemorizzata crvTestDocumenti::GiacenzaDaFuori(long long idProdotto) {
+    crvDatabase altra;
+    GiacenzaMemorizzata g{"assente", "", 0};
+    EXPECT_TRUE(altra.Apri(PercorsoDb(), SQLITE_OPEN_READONLY));
+    EXPECT_TRUE(altra.Esegui(
+        "SELECT typeof(quantita_posseduta),quantita_posseduta FROM magazzino WHERE id=?",
+        {idProdotto}, [&](const crvRigaDb& r) {
+            g = {r.Testo(0), r.Testo(1), r.Reale(1)};
+            return true;
+        }))
+        << altra.UltimoErrore();
+    return g;
+}
+
+void crvTestDocumenti::ImpostaGiacenza(long long idProdotto, const wxString& valore) {
+    ASSERT_TRUE(Db().Esegui("UPDATE magazzino SET quantita_posseduta=" + valore + " WHERE id=?",
+                            {idProdotto}))
+        << Db().UltimoErrore();
+}
+
+const std::vector<crvTestDocumenti::GiacenzaVecchia>& crvTestDocumenti::GiacenzeVecchie() {
+    static const std::vector<GiacenzaVecchia> giacenze = {
+        {"'1.234,5'", 1234.5}, {"'2,5'", 2.5}, {"1234.5678901234567", 1234.5678901234567},
+        {"NULL", 0},           {"''", 0},
+    };
+    return giacenze;
+}
+
 long long crvTestDocumenti::Conta(const wxString& tabella) {
     long long n = -1;
     EXPECT_TRUE(Db().LeggiIntero("SELECT count(*) FROM " + tabella, {}, n));

@@ -17,9 +17,8 @@ crvCaricoFornitura::crvCaricoFornitura(crvSalvataggioDocumento& salvataggio,
     : m_salvataggio(salvataggio), m_idFornitura(idFornitura), m_idFornitore(idFornitore),
       m_nuova(nuova) {}
 
-bool crvCaricoFornitura::Trova(const Chiave& k, double& giacenza, double& costo, bool& trovato) {
-    trovato = false;
-    giacenza = costo = 0;
+bool crvCaricoFornitura::Trova(const Chiave& k, Prodotto& p) {
+    p = Prodotto();
     crvIstruzione i{"SELECT magazzino.quantita_posseduta,magazzino.costo_medio FROM magazzino "
                     "WHERE " +
                         crvChiaveMagazzino::Condizione() + ";",
@@ -27,9 +26,9 @@ bool crvCaricoFornitura::Trova(const Chiave& k, double& giacenza, double& costo,
                     "Errore durante la lettura del magazzino: "};
     // With several products of one name the last one read counts, as they are all updated.
     return m_salvataggio.Leggi(i, [&](const crvRigaDb& r) {
-        trovato = true;
-        giacenza = r.Reale(0);
-        costo = r.Reale(1);
+        p.trovato = true;
+        p.giacenza = crvGiacenzaMagazzino::Leggi(r, 0);
+        p.costo = r.Reale(1);
         return true;
     });
 }
@@ -80,14 +79,14 @@ bool crvCaricoFornitura::Prepara(arrayRigheForniture& righe) {
         Chiave k = ChiaveDi(r);
         auto c = costi.find(k);
         if (c == costi.end()) {
-            double giacenza, costo;
-            bool trovato;
-            if (!Trova(k, giacenza, costo, trovato))
+            Prodotto p;
+            if (!Trova(k, p))
                 return false;
             auto s = salvato[k];
-            crvProdottoPrima prima = crvAritmeticaFornitura::Prima(giacenza, costo, s.first, s.second);
+            crvProdottoPrima prima =
+                crvAritmeticaFornitura::Prima(p.giacenza.Letta(), p.costo, s.first, s.second);
             c = costi.emplace(k, crvAritmeticaFornitura::CostoMedio(prima, fornitura[k].first,
-                                                                    fornitura[k].second, costo,
+                                                                    fornitura[k].second, p.costo,
                                                                     ComeSalvate(k)))
                     .first;
         }
@@ -108,7 +107,8 @@ wxString crvCaricoFornitura::TestoAggiornamento(const wxString& sql, bool rigaNu
     return m_nuova ? prefisso + sql : prefisso + sql + " -- ";
 }
 
-bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, double giacenza, bool rigaNuova) {
+bool crvCaricoFornitura::Aggiorna(const RigaFornitura& r, const crvValore& giacenza,
+                                  bool rigaNuova) {
     crvIstruzione i;
     i.sql =
         wxString("UPDATE magazzino SET quantita_posseduta = ?,prezzo_listino = "
@@ -160,12 +160,28 @@ bool crvCaricoFornitura::Inserisci(const RigaFornitura& r, double quantita) {
     return m_salvataggio.Esegui(i);
 }
 
-bool crvCaricoFornitura::Carica(const RigaFornitura& r, double quantita, bool rigaNuova) {
-    double giacenza, costo;
-    bool trovato;
-    if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
+bool crvCaricoFornitura::Carica(const RigaFornitura& r, double movimento, bool rigaNuova) {
+    Prodotto p;
+    if (!Trova(ChiaveDi(r), p))
         return false;
-    return trovato ? Aggiorna(r, giacenza + quantita, rigaNuova) : Inserisci(r, quantita);
+    return p.trovato ? Aggiorna(r, p.giacenza.Dopo(movimento), rigaNuova) : Inserisci(r, movimento);
+}
+
+bool crvCaricoFornitura::Restituisci(const Chiave& k, double quantita) {
+    Prodotto p;
+    if (!Trova(k, p))
+        return false;
+    if (!p.trovato)
+        return true;
+    crvIstruzione i;
+    i.sql = "UPDATE magazzino SET quantita_posseduta = ? WHERE " + crvChiaveMagazzino::Condizione() +
+            ";";
+    i.parametri = {p.giacenza.Dopo(-quantita)};
+    for (const crvValore& v :
+         crvChiaveMagazzino::Parametri(std::get<0>(k), std::get<1>(k), std::get<2>(k)))
+        i.parametri.push_back(v);
+    i.testoErrore = TestoAggiornamento(i.sql, false);
+    return m_salvataggio.Esegui(i);
 }
 
 bool crvCaricoFornitura::RigaNuova(const RigaFornitura& r) {
@@ -178,22 +194,13 @@ bool crvCaricoFornitura::RigaModificata(const RigaFornitura& r) {
     if (s == m_salvate.end())
         return Carica(r, N(r.quantita), false);
     if (s->second.chiave == ChiaveDi(r)) {
-        double giacenza, costo;
-        bool trovato;
-        if (!Trova(ChiaveDi(r), giacenza, costo, trovato))
+        Prodotto p;
+        if (!Trova(ChiaveDi(r), p))
             return false;
         // A product deleted since the supply was stored is not made again.
-        return !trovato || Aggiorna(r, giacenza - s->second.quantita + N(r.quantita), false);
+        return !p.trovato ||
+               Aggiorna(r, p.giacenza.Dopo(N(r.quantita) - s->second.quantita), false);
     }
     // The row names another product now: the one it named gets its quantity back.
-    crvIstruzione i;
-    i.sql = "UPDATE magazzino SET quantita_posseduta = quantita_posseduta - ? WHERE " +
-            crvChiaveMagazzino::Condizione() + ";";
-    i.parametri = {s->second.quantita};
-    for (const crvValore& v :
-         crvChiaveMagazzino::Parametri(std::get<0>(s->second.chiave), std::get<1>(s->second.chiave),
-                                       std::get<2>(s->second.chiave)))
-        i.parametri.push_back(v);
-    i.testoErrore = TestoAggiornamento(i.sql, false);
-    return m_salvataggio.Esegui(i) && Carica(r, N(r.quantita), false);
+    return Restituisci(s->second.chiave, s->second.quantita) && Carica(r, N(r.quantita), false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvGiacenzaMagazzino.h"
 #include "documents/purchases/RigaFornitura.h"
 #include "documents/purchases/crvAritmeticaFornitura.h"
 #include <map>
@@ -38,14 +39,24 @@ public:
     }
 
 private:
-    // Stock of the product now (within this save); false when there is none.
-    bool Trova(const Chiave& chiave, double& giacenza, double& costo, bool& trovato);
-    // The product update of a new row (rigaNuova) or of a changed one: the statement
-    // and the words of its box differ by the row and by whether the supply is new.
-    bool Aggiorna(const RigaFornitura& riga, double giacenza, bool rigaNuova);
+    // A product as the warehouse holds it now (within this save).
+    struct Prodotto {
+        bool trovato = false;
+        crvGiacenzaMagazzino giacenza;
+        double costo = 0;
+    };
+    // False on a failed read.
+    bool Trova(const Chiave& chiave, Prodotto& prodotto);
+    // The product update of a new row (rigaNuova) or of a changed one, with the stock
+    // to bind: the statement and the words of its box differ by the row and by whether
+    // the supply is new.
+    bool Aggiorna(const RigaFornitura& riga, const crvValore& giacenza, bool rigaNuova);
     wxString TestoAggiornamento(const wxString& sql, bool rigaNuova) const;
     bool Inserisci(const RigaFornitura& riga, double quantita);
-    bool Carica(const RigaFornitura& riga, double quantita, bool rigaNuova);
+    // The row's product moved by `movimento`, or made with it.
+    bool Carica(const RigaFornitura& riga, double movimento, bool rigaNuova);
+    // The product `chiave` a changed row named before gets `quantita` back.
+    bool Restituisci(const Chiave& chiave, double quantita);
 
     crvSalvataggioDocumento& m_salvataggio;
     long long m_idFornitura;

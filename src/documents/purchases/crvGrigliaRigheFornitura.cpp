@@ -301,15 +301,27 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
     // What the cell typed into said; margin and markup wait for it below.
     const wxString* puntatoreDigitato = Digitato(r, c);
     const wxString digitato = puntatoreDigitato ? *puntatoreDigitato : wxString();
-    const std::pair<crvNumero RigaFornitura::*, double> predefiniti[] = {
-        {&RigaFornitura::quantita, 1},        {&RigaFornitura::iva_perc, 21},
-        {&RigaFornitura::prezzo_unitario, 0}, {&RigaFornitura::costo_medio, 0},
-        {&RigaFornitura::sconto, 0},          {&RigaFornitura::prezzo_base, 0},
-        {&RigaFornitura::totale, 0},          {&RigaFornitura::prezzo_listino, 0},
-        {&RigaFornitura::prezzo_listino2, 0}, {&RigaFornitura::prezzo_listino3, 0}};
+    // The defaults fill a new row's empty cells, and a number cell the user empties; a
+    // stored row keeps what the file does not hold, so that its quantity (and the stock)
+    // moves only when the user types one.
+    const struct {
+        int colonna;
+        crvNumero RigaFornitura::*campo;
+        double valore;
+    } predefiniti[] = {{COL_QUANTITA, &RigaFornitura::quantita, 1},
+                       {COL_IVA, &RigaFornitura::iva_perc, 21},
+                       {COL_PREZZO_UNITARIO, &RigaFornitura::prezzo_unitario, 0},
+                       {COL_COSTO_MEDIO, &RigaFornitura::costo_medio, 0},
+                       {COL_SCONTO, &RigaFornitura::sconto, 0},
+                       {COL_PREZZO_BASE, &RigaFornitura::prezzo_base, 0},
+                       {COL_TOTALE, &RigaFornitura::totale, 0},
+                       {COL_LISTINO, &RigaFornitura::prezzo_listino, 0},
+                       {COL_LISTINO2, &RigaFornitura::prezzo_listino2, 0},
+                       {COL_LISTINO3, &RigaFornitura::prezzo_listino3, 0}};
+    const bool nuova = record.id.empty();
     for (const auto& p : predefiniti)
-        if ((record.*p.first).Vuoto())
-            record.*p.first = p.second;
+        if ((nuova || p.colonna == c) && (record.*p.campo).Vuoto())
+            record.*p.campo = p.valore;
 
     // Markup and margin as the row or its product stores them, and what is kept of
     // them at full precision.

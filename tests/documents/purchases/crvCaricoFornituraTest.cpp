@@ -9,6 +9,7 @@
 #include "support/crvTestDiscoPiccolo.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestFileDaFuori.h"
+#include <optional>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
@@ -276,4 +277,80 @@ TEST_F(crvCaricoFornituraTest, UnaFornituraSulDiscoPienoLoDiceAParole) {
     EXPECT_EQ(Editore(), nullptr);
     EXPECT_EQ(Conta("forniture"), 1);
     EXPECT_EQ(Giacenza(vite), 14);
+}
+
+// A stored row's stock moves read each product's stock as the program reads every
+// stored number, whatever form an earlier version left it in: a row renamed to another
+// product gives the old one its quantity back and loads the new one; a quantity typed
+// moves its product by the difference; an edit of another cell moves nothing and leaves
+// the stock as the file holds it. Both products read on another connection.
+TEST_F(crvCaricoFornituraTest, LaGiacenzaMemorizzataSiMuoveComeLaLeggeIlProgramma) {
+    typedef void (*Ritocco)(wxGrid*);
+    const struct {
+        const char* nome;
+        Ritocco ritocca;
+        bool rinomina;
+        std::optional<double> quantita; // the one typed
+    } ritocchi[] = {
+        {"renamed", [](wxGrid* g) { crvTest::DigitaInCellaETab(g, 0, E::COL_DESCRIZIONE, "Viti"); },
+         true, std::nullopt},
+        {"renamed, another quantity",
+         [](wxGrid* g) {
+             crvTest::DigitaInCellaETab(g, 0, E::COL_DESCRIZIONE, "Viti");
+             crvTest::DigitaInCella(g, 0, E::COL_QUANTITA, "6");
+         },
+         true, 6.0},
+        {"another quantity", [](wxGrid* g) { crvTest::DigitaInCella(g, 0, E::COL_QUANTITA, "6"); },
+         false, 6.0},
+        {"list price 2 typed",
+         [](wxGrid* g) { crvTest::DigitaInCella(g, 0, E::COL_LISTINO2, "9"); }, false,
+         std::nullopt},
+    };
+    // The row's product takes each stock in turn, the product it is renamed to the
+    // next one; the row's stored quantity is a number or a comma text.
+    const auto& giacenze = GiacenzeVecchie();
+    for (size_t i = 0; i < giacenze.size(); ++i)
+        for (const auto& ritocco : ritocchi) {
+            const GiacenzaVecchia& vecchia = giacenze[i];
+            const GiacenzaVecchia& nuova = giacenze[(i + 1) % giacenze.size()];
+            const char* quantita = i % 2 ? "'2,5'" : "4";
+            const double q0 = i % 2 ? 2.5 : 4;
+            SCOPED_TRACE(wxString::Format("%s, stock %s -> %s, row %s", ritocco.nome,
+                                          vecchia.sql, nuova.sql, quantita)
+                             .utf8_string());
+            ASSERT_NO_FATAL_FAILURE(SoloFornitura1());
+            ASSERT_TRUE(Db().Esegui(wxString("INSERT INTO righe_forniture(id_fornitura,codice,"
+                                             "descrizione,quantita,prezzo_unitario,iva_perc,"
+                                             "lotto,totale,costo_medio,prezzo_base,sconto) "
+                                             "VALUES(1,'V10','Vite',") +
+                                    quantita + ",2,22,'',8,2,2,0)"))
+                << Db().UltimoErrore();
+            const long long vite = Prodotto("V10", "Vite", "", 0);
+            const long long viti = Prodotto("V10", "Viti", "", 0);
+            ImpostaGiacenza(vite, vecchia.sql);
+            ImpostaGiacenza(viti, nuova.sql);
+            const auto primaVite = GiacenzaDaFuori(vite), primaViti = GiacenzaDaFuori(viti);
+
+            E* e = ModificaFornitura1();
+            ASSERT_TRUE(e);
+            ritocco.ritocca(e->m_grigliaRighe);
+            Premi(e, E::ID_SALVA);
+            ASSERT_EQ(Editore(), nullptr);
+
+            const auto dopoVite = GiacenzaDaFuori(vite), dopoViti = GiacenzaDaFuori(viti);
+            const double q = ritocco.quantita.value_or(q0);
+            if (ritocco.rinomina) {
+                EXPECT_EQ(dopoVite.tipo, "real");
+                EXPECT_EQ(dopoVite.letta, vecchia.letta - q0);
+                EXPECT_EQ(dopoViti.tipo, "real");
+                EXPECT_EQ(dopoViti.letta, nuova.letta + q);
+            } else if (ritocco.quantita) {
+                EXPECT_EQ(dopoVite.tipo, "real");
+                EXPECT_EQ(dopoVite.letta, vecchia.letta + (q - q0));
+                EXPECT_EQ(dopoViti, primaViti);
+            } else {
+                EXPECT_EQ(dopoVite, primaVite);
+                EXPECT_EQ(dopoViti, primaViti);
+            }
+        }
 }

@@ -55,12 +55,7 @@ class crvFornituraFileVecchioTest : public crvTestForniture {
 protected:
     // The supply and its products as the earlier version stored them.
     void FileVecchio() {
-        for (const char* tabella : {"forniture", "righe_forniture", "magazzino"})
-            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + tabella));
-        ASSERT_TRUE(Db().Esegui("INSERT INTO forniture(id,numero,anno,id_fornitore,data,"
-                                "testo_aggiuntivo,spese_spedizione,totale_ie,totale_ic,"
-                                "modalita_pagamento,totale_colli,importo_saldato,scaricato) "
-                                "VALUES(1,7,2026,1,'2026-12-01','',0,0,0,'',0,0,0)"));
+        ASSERT_NO_FATAL_FAILURE(SoloFornitura1());
         for (const Caso& c : CASI) {
             ASSERT_TRUE(Db().Esegui(
                 wxString("INSERT INTO righe_forniture(id_fornitura,codice,descrizione,quantita,"
@@ -153,16 +148,125 @@ TEST_F(crvFornituraFileVecchioTest, UnaRigaRitoccataTieneOgniCifra) {
             for (const char* colonna : COLONNE) {
                 const wxString chi = wxString(c.codice) + "." + colonna;
                 std::optional<double> atteso = prima.at(chi);
-                // A rewritten row's arithmetic fills what the file left NULL: markup and
-                // margin with those that give its list price back, the other cells with 0.
-                if (!atteso && ritocco.riscritta) {
+                // A rewritten row's arithmetic fills the markup and margin the file left
+                // NULL with those that give its list price back; the other cells it does
+                // not hold stay so.
+                const wxString nome = colonna;
+                if (!atteso && ritocco.riscritta && (nome == "ricarico" || nome == "margine")) {
                     const double ricarico = (1.05 - 0.7) * 100 / 0.7;
-                    const wxString nome = colonna;
-                    atteso = nome == "ricarico"  ? ricarico
-                             : nome == "margine" ? ricarico * 100 / (ricarico + 100)
-                                                 : 0.0;
+                    atteso = nome == "ricarico" ? ricarico : ricarico * 100 / (ricarico + 100);
                 }
                 EXPECT_EQ(dopo.at(chi), atteso) << chi;
             }
+    }
+}
+
+// A stored row keeps the numbers the file does not hold when another of its cells is
+// typed: no quantity 1, VAT 21 or discount 0 is put into its empty cells, the file keeps
+// them as not held, and its product's stock stays as stored. In the same supply a new
+// row's emptied quantity and VAT still take 1 and 21.
+TEST_F(crvFornituraFileVecchioTest, UnaRigaSalvataTieneINumeriCheIlFileNonHa) {
+    const struct {
+        const char* codice;
+        const char* descrizione;
+        const char* quantita;
+        const char* iva;
+        const char* sconto;
+        const char* giacenza;
+    } righe[] = {
+        {"VUO", "Vite", "''", "NULL", "''", "'2,5'"},
+        {"NUL", "Dado", "NULL", "''", "NULL", "NULL"},
+    };
+    const char* const colonne[] = {"quantita", "iva_perc", "sconto"};
+    typedef void (*Ritocco)(wxGrid*, int);
+    const struct {
+        const char* nome;
+        Ritocco ritocca;
+    } ritocchi[] = {
+        {"list price 2, Enter",
+         [](wxGrid* g, int r) { crvTest::DigitaInCella(g, r, E::COL_LISTINO2, "9"); }},
+        {"description typed over and back, Tab",
+         [](wxGrid* g, int r) {
+             const wxString descrizione = g->GetCellValue(r, E::COL_DESCRIZIONE);
+             crvTest::DigitaInCellaETab(g, r, E::COL_DESCRIZIONE, descrizione + " nuova");
+             crvTest::DigitaInCellaETab(g, r, E::COL_DESCRIZIONE, descrizione);
+         }},
+        {"base price, Tab",
+         [](wxGrid* g, int r) { crvTest::DigitaInCellaETab(g, r, E::COL_PREZZO_BASE, "3"); }},
+    };
+    // Type and value of each checked column of a row, read on another connection.
+    auto Colonne = [&](const char* codice) {
+        crvDatabase altra;
+        EXPECT_TRUE(altra.Apri(PercorsoDb(), SQLITE_OPEN_READONLY));
+        std::map<wxString, std::pair<wxString, std::optional<double>>> v;
+        for (const char* colonna : colonne)
+            EXPECT_TRUE(altra.Esegui(wxString("SELECT typeof(") + colonna + ")," + colonna +
+                                         " FROM righe_forniture WHERE codice=?",
+                                     {codice},
+                                     [&](const crvRigaDb& d) {
+                                         v[colonna] = {d.Testo(0), d.Importo(1)};
+                                         return true;
+                                     }))
+                << altra.UltimoErrore();
+        return v;
+    };
+    for (const auto& ritocco : ritocchi) {
+        SCOPED_TRACE(ritocco.nome);
+        ASSERT_NO_FATAL_FAILURE(SoloFornitura1());
+        std::vector<long long> prodotti;
+        for (const auto& r : righe) {
+            ASSERT_TRUE(Db().Esegui(wxString("INSERT INTO righe_forniture(id_fornitura,codice,"
+                                             "descrizione,quantita,prezzo_unitario,iva_perc,"
+                                             "lotto,totale,costo_medio,prezzo_listino,"
+                                             "prezzo_base,sconto) VALUES(1,?,?,") +
+                                        r.quantita + ",2," + r.iva + ",'',0,2,3," + "2," +
+                                        r.sconto + ")",
+                                    {r.codice, r.descrizione}))
+                << Db().UltimoErrore();
+            prodotti.push_back(Prodotto(r.codice, r.descrizione, "", 0));
+            ImpostaGiacenza(prodotti.back(), r.giacenza);
+        }
+        std::vector<GiacenzaMemorizzata> giacenze;
+        std::vector<std::map<wxString, std::pair<wxString, std::optional<double>>>> prima;
+        for (size_t i = 0; i < std::size(righe); ++i) {
+            giacenze.push_back(GiacenzaDaFuori(prodotti[i]));
+            prima.push_back(Colonne(righe[i].codice));
+        }
+
+        E* e = ModificaFornitura1();
+        ASSERT_TRUE(e);
+        wxGrid* g = e->m_grigliaRighe;
+        ASSERT_EQ(g->GetNumberRows(), int(std::size(righe)));
+        for (int r = 0; r < int(std::size(righe)); ++r) {
+            ritocco.ritocca(g, r);
+            EXPECT_EQ(g->GetCellValue(r, E::COL_QUANTITA), "");
+            EXPECT_EQ(g->GetCellValue(r, E::COL_IVA), "");
+            EXPECT_TRUE(e->GetRighe()[size_t(r)].sconto.Vuoto());
+        }
+        // A new row: its emptied quantity and VAT take the defaults.
+        Premi(e, E::ID_NUOVA_RIGA);
+        const int nuova = int(std::size(righe));
+        crvTest::DigitaInCellaETab(g, nuova, E::COL_CODICE, "NUOVO");
+        crvTest::SvuotaInCella(g, nuova, E::COL_QUANTITA);
+        crvTest::SvuotaInCella(g, nuova, E::COL_IVA);
+        EXPECT_EQ(g->GetCellValue(nuova, E::COL_QUANTITA), "1");
+        EXPECT_EQ(g->GetCellValue(nuova, E::COL_IVA), "21");
+        Premi(e, E::ID_SALVA);
+        ASSERT_EQ(Editore(), nullptr);
+
+        for (size_t i = 0; i < std::size(righe); ++i) {
+            SCOPED_TRACE(righe[i].codice);
+            EXPECT_EQ(GiacenzaDaFuori(prodotti[i]), giacenze[i]);
+            const auto dopo = Colonne(righe[i].codice);
+            for (const char* colonna : colonne) {
+                // Not held before and after; a NULL stays NULL.
+                EXPECT_FALSE(dopo.at(colonna).second) << colonna;
+                if (prima[i].at(colonna).first == "null")
+                    EXPECT_EQ(dopo.at(colonna).first, "null") << colonna;
+            }
+        }
+        EXPECT_EQ(Colonna("SELECT quantita FROM righe_forniture WHERE codice='NUOVO'"), 1);
+        EXPECT_EQ(Colonna("SELECT iva_perc FROM righe_forniture WHERE codice='NUOVO'"), 21);
+        EXPECT_EQ(Colonna("SELECT quantita_posseduta FROM magazzino WHERE codice='NUOVO'"), 1);
     }
 }

@@ -60,6 +60,22 @@ crvPanelOperazioniForniture* crvTestForniture::ApriFornitura(long long id, int m
     return nullptr;
 }
 
+void crvTestForniture::SoloFornitura1() {
+    for (const char* tabella : {"forniture", "righe_forniture", "magazzino"})
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + tabella));
+    ASSERT_TRUE(Db().Esegui("INSERT INTO forniture(id,numero,anno,id_fornitore,data,"
+                            "testo_aggiuntivo,spese_spedizione,totale_ie,totale_ic,"
+                            "modalita_pagamento,totale_colli,importo_saldato,scaricato) "
+                            "VALUES(1,7,2026,1,'2026-12-01','',0,0,0,'',0,0,0)"));
+}
+
+crvPanelOperazioniForniture* crvTestForniture::ModificaFornitura1() {
+    if (!Lista())
+        ApriLista();
+    m_frame->ApriPanelOperazioniFornitureDaForniture(MODO_MODIFICA, "1");
+    return Editore();
+}
+
 void crvTestForniture::ScegliFornitore(crvPanelOperazioniForniture* e, int riga) {
     Premi(e, crvPanelOperazioniForniture::ID_FORNITORE);
     crvPanelFornitori* scelta = m_frame->m_panelFornitori;

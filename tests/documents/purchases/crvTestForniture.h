@@ -26,6 +26,12 @@ protected:
     void RigaPerCodice(crvPanelOperazioniForniture* e, const wxString& codice,
                        const std::vector<std::pair<int, wxString>>& celle = {});
 
+    // Supply 1 of supplier 1 dated 01/12/2026 alone in the file, without rows, and no
+    // product: for the rows and products a test writes as an earlier version did.
+    void SoloFornitura1();
+    // Supply 1 opened from the list's window with "Modifica".
+    crvPanelOperazioniForniture* ModificaFornitura1();
+
     static void Premi(wxWindow* panel, int id);
     double Colonna(const wxString& sql);
 
