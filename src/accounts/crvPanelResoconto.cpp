@@ -136,6 +136,7 @@ void crvPanelResoconto::Completa() {
 }
 
 void crvPanelResoconto::MostraRighe(std::vector<std::vector<wxString>> righe) {
+    m_importiMostrati.clear();
     if (m_tabellaABlocchi)
         m_tabellaABlocchi->Svuota();
     else
@@ -166,35 +167,60 @@ void crvPanelResoconto::AlCambio(std::function<void()> ricarica) {
         m_tabellaABlocchi->AlCambio = std::move(ricarica);
 }
 
+std::optional<double> crvPanelResoconto::ImportoMostrato(int riga, int colonna) const {
+    if (riga < 0 || static_cast<size_t>(riga) >= m_importiMostrati.size())
+        return std::nullopt;
+    const auto& importi = m_importiMostrati[static_cast<size_t>(riga)];
+    if (colonna == m_colonnaA)
+        return importi.first;
+    if (colonna == m_colonnaB)
+        return importi.second;
+    return std::nullopt;
+}
+
 bool crvPanelResoconto::CaricaRighe(const crvIstruzione& istruzione, int colonnaA, double& sommaA,
                                     int colonnaB, double& sommaB, const Ritocco& ritocco) {
     std::vector<std::vector<wxString>> righe;
+    std::vector<std::pair<std::optional<double>, std::optional<double>>> importi;
     const int colonne = m_griglia->GetNumberCols();
     const bool riuscita =
         m_db->Esegui(istruzione.sql, istruzione.parametri, [&](const crvRigaDb& r) {
             std::vector<wxString> riga(colonne);
+            std::optional<double> letti[2];
             for (int c = 0; c < colonne && c < r.NumeroColonne(); ++c)
                 riga[c] = r.TestoEsatto(c);
             riga[0] = ConvertiDataDaIso(riga[0]);
             // The cell and the sum hold the one reading of the amount, to the cent, so
             // an older file's "1.234,56" is 1234.56 in both; nothing stays an empty cell
             // that adds 0, and a "0" is left to `ritocco`.
-            for (auto [colonna, somma] : {std::pair<int, double*>{colonnaA, &sommaA},
-                                          std::pair<int, double*>{colonnaB, &sommaB}}) {
+            const std::pair<int, double*> lati[] = {{colonnaA, &sommaA}, {colonnaB, &sommaB}};
+            for (int k = 0; k < 2; ++k) {
+                const int colonna = lati[k].first;
                 const std::optional<double> importo = r.Importo(colonna);
                 if (!importo)
                     continue;
                 const double alCentesimo = ImportoAlCentesimo(*importo);
-                *somma += alCentesimo;
+                *lati[k].second += alCentesimo;
+                letti[k] = alCentesimo;
                 if (colonna < colonne && riga[colonna] != "0")
                     riga[colonna] = crvNumeri::Formatta2f(alCentesimo);
             }
             if (ritocco)
                 ritocco(riga);
+            // A cell `ritocco` emptied shows no amount.
+            for (int k = 0; k < 2; ++k) {
+                const int colonna = lati[k].first;
+                if (colonna < 0 || colonna >= colonne || riga[colonna].empty())
+                    letti[k].reset();
+            }
+            importi.emplace_back(letti[0], letti[1]);
             righe.push_back(std::move(riga));
             return true;
         });
     MostraRighe(std::move(righe));
+    m_colonnaA = colonnaA;
+    m_colonnaB = colonnaB;
+    m_importiMostrati = std::move(importi);
     if (!riuscita)
         crvSegnalatoreErrori::ErroreDb(istruzione.testoErrore, m_db->UltimoErrore(), "Errore db");
     return riuscita;

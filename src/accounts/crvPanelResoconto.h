@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/panel.h>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct crvIstruzione;
@@ -37,6 +39,10 @@ public:
 
     // "Dare    12.50": a total label's word, four blanks and the amount with two decimals.
     static wxString TestoTotale(const wxString& parola, double importo);
+
+    // The amount in row `riga` of one of the two amount columns CaricaRighe showed, to
+    // the cent as its cell draws it; none where the cell shows none.
+    std::optional<double> ImportoMostrato(int riga, int colonna) const;
 
 protected:
     enum Lettura { LETTURA_INTERA, LETTURA_A_BLOCCHI };
@@ -88,6 +94,9 @@ protected:
 private:
     void CreaRicerca();
 
+    // The amounts of CaricaRighe's two columns, by row, as they are shown.
+    int m_colonnaA = -1, m_colonnaB = -1;
+    std::vector<std::pair<std::optional<double>, std::optional<double>>> m_importiMostrati;
     wxString m_chiaveGriglia;
     int m_colonneSalvate;
     // The grid's, owned by it: one of the two.

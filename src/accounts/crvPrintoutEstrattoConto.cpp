@@ -1,6 +1,7 @@
 #include "accounts/crvPrintoutEstrattoConto.h"
 #include "accounts/crvPanelEstrattoConto.h"
 #include "common/crvDisegnoStampa.h"
+#include "controls/crvNumeri.h"
 #include <wx/dc.h>
 #include <wx/grid.h>
 
@@ -31,10 +32,12 @@ int crvPrintoutEstrattoConto::NumeroRighe() const {
 }
 
 wxString crvPrintoutEstrattoConto::TestoCella(int riga, int colonna) const {
-    const wxString testo = m_griglia->GetTable() ? m_griglia->GetCellValue(riga, colonna) : "";
-    if (colonna >= crvPanelEstrattoConto::COL_DARE && !testo.empty())
-        return crvDisegnoStampa::Importo(testo);
-    return testo;
+    // The amounts from the panel's numbers, never read back from the cells' texts.
+    if (colonna >= crvPanelEstrattoConto::COL_DARE) {
+        const std::optional<double> importo = m_panel->ImportoMostrato(riga, colonna);
+        return importo ? crvNumeri::Formatta2f(*importo) : wxString();
+    }
+    return m_griglia->GetTable() ? m_griglia->GetCellValue(riga, colonna) : "";
 }
 
 void crvPrintoutEstrattoConto::DisegnaCoda(wxDC& dc, int y) {

@@ -1,5 +1,5 @@
 #include "documents/crvAritmeticaRighe.h"
-#include "controls/crvNumeri.h"
+#include <charconv>
 #include <cmath>
 
 std::optional<double> crvAritmeticaRighe::Risultato(double x) const {
@@ -13,7 +13,12 @@ std::optional<double> crvAritmeticaRighe::Risultato(double x) const {
 std::optional<double> crvAritmeticaRighe::Arrotonda4(double x) {
     if (!std::isfinite(x))
         return std::nullopt;
-    double r = crvNumeri::LeggiReale(crvNumeri::Formatta4f(x));
+    // The decimal value to four places, as "%.4f" writes it, read back as a double:
+    // arithmetic of its own, whatever form the cells draw numbers in.
+    char buf[400];
+    const auto scritto = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 4);
+    double r = x;
+    std::from_chars(buf, scritto.ptr, r);
     if (r == 0)
         r = 0; // no "-0" in a cell
     return r;

@@ -6,7 +6,7 @@
 // computations used when the user types a total instead of a price.
 //
 // Each kind of document says whether its computed values are rounded to four
-// decimals (through their "%.4f" form) or kept whole; the caller chooses. A result
+// decimals (as "%.4f" rounds them) or kept whole; the caller chooses. A result
 // that would divide by zero or is not a finite number is absent: the caller then
 // leaves the cell it would have written unchanged, so no inf or nan is ever shown
 // or stored.
@@ -16,7 +16,7 @@ public:
 
     explicit crvAritmeticaRighe(Arrotondamento arrotondamento) : m_arrotondamento(arrotondamento) {}
 
-    // x read back from its "%.4f" text.
+    // x to four decimals, as "%.4f" rounds it.
     static std::optional<double> Arrotonda4(double x);
 
     // t = p × q, less s1 %, less s2 % of what is left.

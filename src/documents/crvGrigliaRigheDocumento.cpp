@@ -181,7 +181,7 @@ wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
     case CAMPO_TOTALE_IVATO: {
         // From the total as its cell reads (four decimals) and the VAT as stored.
         double t = m_indice[CAMPO_TOTALE] >= 0
-                       ? crvNumeri::LeggiReale(crvNumeri::Formatta4f(r.totale.Valore()))
+                       ? crvAritmeticaRighe::Arrotonda4(r.totale.Valore()).value_or(0)
                        : 0;
         double v = m_indice[CAMPO_IVA] >= 0 ? r.iva_perc.Valore() : 0;
         auto ivato = crvAritmeticaRighe(m_arrotondamentoMostrato).TotaleIvato(t, v);

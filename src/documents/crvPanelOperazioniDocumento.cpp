@@ -321,7 +321,7 @@ void crvPanelOperazioniDocumento::Costruisci(crvModelloRighe& righe, bool parteM
         ProponiNumero();
         m_testoData->SetValue(wxDateTime::Now().Format("%d/%m/%Y"));
         if (m_testoSpeseSpedizione)
-            m_testoSpeseSpedizione->SetValue("0.00");
+            MostraSpese(0.0);
         if (idParte.empty()) {
             idParte = "-1";
             nomeParte = d.parte.nonSelezionato;
@@ -836,8 +836,8 @@ void crvPanelOperazioniDocumento::CaricaRigheDocumento(const crvColonneRiga& col
                        colonne.Leggi(v, r);
                        auto t = aritmetica.Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(),
                                                   r.sconto.Valore(), r.sconto2.Valore());
-                       r.totale = quattro ? crvNumeri::LeggiReale(crvNumeri::Formatta4f(t ? *t : 0))
-                                          : (t ? *t : 0);
+                       // Rounded to four decimals by the arithmetic where the kind's are.
+                       r.totale = t.value_or(0);
                        return true;
                    });
 }
@@ -847,6 +847,26 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
         m_framePrincipale->m_modificato = true;
 }
 
+
+namespace {
+// A column as the file holds it, to be written back unchanged: a number to its last
+// digit, a text byte for byte, NULL as NULL.
+crvValore ComeNelFile(const crvRigaDb& r, int i) {
+    switch (r.Tipo(i)) {
+    case SQLITE_NULL:
+        return crvValore();
+    case SQLITE_INTEGER:
+        return r.Intero(i);
+    case SQLITE_FLOAT:
+        return r.Reale(i);
+    default: {
+        int lunghezza = 0;
+        const char* byte = r.Byte(i, lunghezza);
+        return std::string(byte, size_t(lunghezza));
+    }
+    }
+}
+} // namespace
 
 void crvPanelOperazioniDocumento::CaricaTotali() {
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
@@ -866,16 +886,21 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
         salvati.totale = r.Importo(0);
         salvati.imponibile = r.Importo(1);
         m_speseSalvate = r.Importo(2);
-        m_speseNulle = m_testoSpeseSpedizione && r.IsNull(2);
+        if (m_testoSpeseSpedizione)
+            m_speseNelFile = ComeNelFile(r, 2);
         salvati.saldato = r.Importo(3);
         letto = true;
         return false;
     });
     if (!letto)
         return;
-    // The shipping shows to the cent, as the totals count it and the list draws it.
-    if (m_speseSalvate)
-        m_testoSpeseSpedizione->SetValue(crvNumeri::Formatta2f(*m_speseSalvate));
+    // The shipping shows to the cent, as the totals count it and the list draws it; one
+    // the file does not hold shows an empty field. What the kind's loading put in the
+    // field was not typed.
+    if (m_testoSpeseSpedizione) {
+        MostraSpese(m_speseSalvate);
+        m_speseDigitate = false;
+    }
     m_totaliAperti = TotaliAperti{salvati, TotaliCalcolati()};
 }
 
@@ -926,13 +951,19 @@ double crvPanelOperazioniDocumento::SaldatoDaSalvare() const {
     return t.Saldato();
 }
 
-std::optional<double> crvPanelOperazioniDocumento::SpeseDaSalvare() const {
-    const bool vuoto = !m_testoSpeseSpedizione || m_testoSpeseSpedizione->GetValue().empty();
-    // An older file's missing shipping, left empty (OK shows it as 0), stays missing.
-    if (m_speseNulle && (vuoto || m_speseLasciateVuote))
-        return std::nullopt;
-    if (m_speseSalvate && !vuoto && Spese() == ImportoAlCentesimo(*m_speseSalvate))
-        return *m_speseSalvate;
+crvValore crvPanelOperazioniDocumento::SpeseDaSalvare() const {
+    if (!m_testoSpeseSpedizione)
+        return 0.0;
+    const std::optional<double> spese = SpeseInVigore();
+    if (m_speseNelFile) {
+        // Nothing typed, or the shipping typed again as it showed: as the file held it,
+        // to its last digit, and one it did not hold (NULL, '') still not held.
+        if (!m_speseDigitate || (spese && m_speseSalvate &&
+                                 ImportoAlCentesimo(*spese) == ImportoAlCentesimo(*m_speseSalvate)))
+            return *m_speseNelFile;
+        if (!spese && !m_speseSalvate)
+            return *m_speseNelFile;
+    }
     return Spese();
 }
 
@@ -1152,8 +1183,6 @@ void crvPanelOperazioniDocumento::ConfermaCelleAperte() {
 
 void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
     ConfermaCelleAperte();
-    // Before a kind fills an empty shipping with its 0.
-    m_speseLasciateVuote = m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty();
     PrimaDiSalvare();
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
     if (m_modo != MODO_NUOVO && m_modo != MODO_MODIFICA) {
@@ -1168,8 +1197,7 @@ void crvPanelOperazioniDocumento::SalvaDocumento(wxCommandEvent&) {
         return;
     }
     bool valido = VerificaCampi();
-    if (m_testoSpeseSpedizione && m_testoSpeseSpedizione->GetValue().empty())
-        m_testoSpeseSpedizione->SetValue("0");
+    SpeseVuoteAZero("0");
 
     // An empty number takes the proposed one and an empty year the current year, on a
     // new document of a kind that proposes them. A stored document keeps both: its
@@ -1278,18 +1306,48 @@ void crvPanelOperazioniDocumento::SpeseAlCentesimoUscendo() {
         // closed with the focus in it): there is nothing left to round for.
         if (campo->IsBeingDeleted())
             return;
-        const wxString testo = m_testoSpeseSpedizione->GetValue();
-        if (!m_testoSpeseSpedizione->IsEditable() || testo.empty() ||
-            crvNumeri::LeggiReale(testo) == Spese())
+        const std::optional<double> spese = SpeseInVigore();
+        if (!m_testoSpeseSpedizione->IsEditable() || !m_speseDigitate || !spese ||
+            *spese == Spese())
             return;
-        m_testoSpeseSpedizione->SetValue(crvNumeri::Formatta2f(Spese()));
+        MostraSpese(Spese());
     });
 }
 
+const std::optional<double>& crvPanelOperazioniDocumento::SpeseInVigore() const {
+    // A text in the field other than the one drawn there was typed: it is read once,
+    // when it is first counted.
+    if (m_testoSpeseSpedizione) {
+        const wxString testo = m_testoSpeseSpedizione->GetValue();
+        if (testo != m_testoSpese) {
+            m_testoSpese = testo;
+            m_spese = testo.empty() ? std::nullopt
+                                    : std::optional<double>(crvNumeri::LeggiReale(testo));
+            m_speseDigitate = true;
+        }
+    }
+    return m_spese;
+}
+
+void crvPanelOperazioniDocumento::MostraSpese(const std::optional<double>& spese) {
+    // The number first: the field's change event counts what it stands for.
+    m_spese = spese;
+    m_testoSpese = spese ? crvNumeri::Formatta2f(*spese) : wxString();
+    m_testoSpeseSpedizione->SetValue(m_testoSpese);
+}
+
+void crvPanelOperazioniDocumento::SpeseVuoteAZero(const wxString& zero) {
+    if (!m_testoSpeseSpedizione)
+        return;
+    SpeseInVigore();
+    if (!m_testoSpeseSpedizione->GetValue().empty())
+        return;
+    m_testoSpese = zero;
+    m_testoSpeseSpedizione->SetValue(zero);
+}
+
 double crvPanelOperazioniDocumento::Spese() const {
-    return m_testoSpeseSpedizione ? ImportoAlCentesimo(crvNumeri::LeggiReale(
-                                        m_testoSpeseSpedizione->GetValue()))
-                                  : 0.0;
+    return ImportoAlCentesimo(SpeseInVigore().value_or(0));
 }
 wxString crvPanelOperazioniDocumento::GetTestoAggiuntivo() const {
     return m_testoAggiuntivo->GetValue();

@@ -68,6 +68,7 @@
 //     the schedule's closing switch (crvPanelScadenziario::ChiudiScadenziario) and
 //     the main window's operations that open it from its list.
 #include "common/crvTitolo.h"
+#include "db/crvValore.h"
 #include "documents/crvDatiStampaDocumentoCliente.h"
 #include "documents/crvGrigliaRigheDocumento.h"
 #include "documents/crvInfoPrezzi.h"
@@ -371,7 +372,7 @@ protected:
     // else the amounts shown.
     double ImponibileDaSalvare() const;
     double TotaleDaSalvare() const;
-    std::optional<double> SpeseDaSalvare() const;
+    crvValore SpeseDaSalvare() const;
     double SaldatoDaSalvare() const;
     // The number a new document proposes (by year in the numbering table).
     virtual void ProponiNumero();
@@ -455,6 +456,9 @@ protected:
     wxString GetDataIso() const;
     // The shipping cost to the cent; 0 without the field or with it empty.
     double Spese() const;
+    // An empty shipping field shows `zero`, as OK and the commands that count the shipping
+    // fill it; the shipping stays what it was (one the file does not hold stays so).
+    void SpeseVuoteAZero(const wxString& zero);
     // A cost typed into the shipping field goes in to the cent once the user leaves
     // the field: it then shows what the totals count and the save stores.
     void SpeseAlCentesimoUscendo();
@@ -546,12 +550,20 @@ private:
         crvTotaliDocumento voci;
     };
     std::optional<TotaliAperti> m_totaliAperti;
-    // The shipping as the file holds it.
+    // The shipping as a number, never read back from the text it is drawn as: the one
+    // the file held, whole, until the user types into the field, then what was typed
+    // (read once); none while the field is empty. m_testoSpese is the field's text it
+    // stands for: another text there was typed.
+    const std::optional<double>& SpeseInVigore() const;
+    // The field drawn from the number (empty for none).
+    void MostraSpese(const std::optional<double>& spese);
+    mutable std::optional<double> m_spese;
+    mutable wxString m_testoSpese;
+    mutable bool m_speseDigitate = false;
+    // The shipping the file holds for the document opened, as a number (none for NULL
+    // or '') and as it holds it, which an OK with nothing typed writes back.
     std::optional<double> m_speseSalvate;
-    // The file held no shipping at all (NULL) for the document opened.
-    bool m_speseNulle = false;
-    // OK found the shipping field empty (and filled it with 0).
-    bool m_speseLasciateVuote = false;
+    std::optional<crvValore> m_speseNelFile;
     // The date fields of the document's own (CampoData), which the date check reads.
     std::vector<vardoTestoData*> m_dateFacoltative;
 };

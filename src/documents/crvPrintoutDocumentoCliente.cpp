@@ -413,22 +413,26 @@ int crvPrintoutDocumentoCliente::LineeValori(wxDC&, const crvRigaDocumento&) {
     return 1;
 }
 
-wxString crvPrintoutDocumentoCliente::Euro(const wxString& testo, int decimali) const {
-    return m_stile.valuta + crvDisegnoStampa::Importo(testo, decimali);
-}
-
 wxString crvPrintoutDocumentoCliente::Euro(const crvNumero& numero, int decimali) const {
     return m_stile.valuta + crvDisegnoStampa::Importo(numero, decimali);
 }
+
+namespace {
+// A discount as its column prints it; one the file does not hold prints as one of 0, never
+// a bare "%".
+wxString Sconto(const crvNumero& sconto) {
+    return crvDisegnoStampa::Cifra(sconto.Vuoto() ? crvNumero(0.0) : sconto) + "%";
+}
+} // namespace
 
 void crvPrintoutDocumentoCliente::StampaValori(wxDC& dc, const crvRigaDocumento& r, int y) {
     ValoreADestra(dc, crvDisegnoStampa::Cifra(r.quantita), 325, y);
     ValoreADestra(dc, crvDisegnoStampa::Cifra(r.iva_perc) + "%", 355, y);
     ValoreADestra(dc, Euro(r.prezzo_unitario, 4), m_stile.destraPrezzo, y);
     if (m_stile.destraSconto > 0)
-        ValoreADestra(dc, crvDisegnoStampa::Cifra(r.sconto) + "%", m_stile.destraSconto, y);
+        ValoreADestra(dc, Sconto(r.sconto), m_stile.destraSconto, y);
     if (m_stile.destraSconto2 > 0)
-        ValoreADestra(dc, crvDisegnoStampa::Cifra(r.sconto2) + "%", m_stile.destraSconto2, y);
+        ValoreADestra(dc, Sconto(r.sconto2), m_stile.destraSconto2, y);
     ValoreADestra(dc, Euro(r.totale, 4), 551, y);
 }
 

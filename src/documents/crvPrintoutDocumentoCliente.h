@@ -152,7 +152,6 @@ protected:
     void TestoADestraNellaColonna(wxDC& dc, const wxArrayString& righe, int xDestra, int y) const;
     // An amount as the page writes it: the currency, then the number with two decimals
     // taken to the cent, or with four (a row's price and total).
-    wxString Euro(const wxString& testo, int decimali) const;
     wxString Euro(const crvNumero& numero, int decimali) const;
 
     const crvDatiStampaDocumentoCliente& DatiStampa() const { return m_dati; }

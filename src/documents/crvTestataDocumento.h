@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include "db/crvValore.h"
 #include <wx/string.h>
 
 // The header fields every document editor hands to its save, as the editor base
@@ -12,8 +12,9 @@ struct crvTestataDocumento {
     wxString numero;
     wxString anno;
     wxString testoAggiuntivo;
-    // None where an older file holds no shipping and nobody typed one.
-    std::optional<double> speseSpedizione = 0.0;
+    // As bound: what an older file held where it held no shipping (NULL, '') while
+    // nobody typed one.
+    crvValore speseSpedizione = 0.0;
     double imponibile = 0;
     double totale = 0;
     wxString modalitaPagamento;

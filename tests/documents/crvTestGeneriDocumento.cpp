@@ -255,6 +255,16 @@ void crvTestGeneriDocumento::Pagamento(crvPanelOperazioniDocumento* e, const wxS
     crvTest::SvuotaEventi();
 }
 
+std::vector<crvPaginaPdf> crvTestGeneriDocumento::Stampa(crvPanelOperazioniDocumento* e,
+                                                        const wxString& nome) {
+    return crvTestPdf::StampaCon(
+        [&] {
+            Premi(e->m_pulsanteStampa);
+            return true;
+        },
+        Percorso(nome + ".pdf"));
+}
+
 bool crvTestGeneriDocumento::Ok(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e) {
     const size_t boxPrima = crvTestDialoghi::Get().Numero();
     Premi(e->m_pulsanteSalva);

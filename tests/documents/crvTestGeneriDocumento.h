@@ -4,6 +4,7 @@
 // rows grid's cells (the sales note's in its row dialog), its shipping typed into its
 // field and its instalments into the payments grid.
 #include "documents/sales/crvTestFatture.h"
+#include "support/crvTestPdf.h"
 #include <functional>
 #include <vector>
 
@@ -71,6 +72,8 @@ protected:
     // A new instalment by its button, its amount and settled amount typed.
     void Pagamento(crvPanelOperazioniDocumento* e, const wxString& importo,
                    const wxString& saldato);
+    // The pages its print button prints, into the test's folder as `nome`.pdf.
+    std::vector<crvPaginaPdf> Stampa(crvPanelOperazioniDocumento* e, const wxString& nome);
     // OK pressed: true when the editor closed without a box.
     bool Ok(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e);
     void Chiudi(const crvGenereDocumento& g);

@@ -193,8 +193,7 @@ double crvPanelOperazioniForniture::GetImponibileRighe() const {
 // --- save ---
 
 void crvPanelOperazioniForniture::PrimaDiSalvare() {
-    if (m_testoSpeseSpedizione->GetValue().empty())
-        m_testoSpeseSpedizione->SetValue("0.00");
+    SpeseVuoteAZero("0.00");
 }
 
 bool crvPanelOperazioniForniture::VerificaTestata() {
@@ -257,8 +256,7 @@ void crvPanelOperazioniForniture::CreaUscitaSpeseSpedizione(wxCommandEvent&) {
     bool senzaFornitore = m_etichettaCodiceParte->GetLabel() == "-1";
     if (senzaFornitore)
         fornitoreMancante();
-    if (m_testoSpeseSpedizione->GetValue().empty())
-        m_testoSpeseSpedizione->SetValue("0");
+    SpeseVuoteAZero("0");
     if (senzaFornitore)
         return;
     crvUscitaSpeseFornitura::Dati d;

@@ -409,8 +409,7 @@ void crvPanelOperazioniVendite::CreaFattura() {
     if (!cliente)
         wxMessageBox(m_descrizione.parte.testoMancante, m_descrizione.parte.titoloMancante,
                      wxOK | wxCENTRE);
-    if (m_testoSpeseSpedizione->GetValue().empty())
-        m_testoSpeseSpedizione->SetValue("0");
+    SpeseVuoteAZero("0");
     if (!cliente)
         return;
     // A second invoice of the same sale only when the user asks for it.

@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include "db/crvValore.h"
 #include <wx/string.h>
 
 // The header of a sales note as the editor hands it to the save. The date is kept as typed
@@ -10,8 +10,9 @@ struct crvTestataNotaVendita {
     wxString idCliente;
     wxString data;
     wxString testoAggiuntivo;
-    // None where an older file holds no shipping and nobody typed one.
-    std::optional<double> speseSpedizione = 0.0;
+    // As bound: what an older file held where it held no shipping (NULL, '') while
+    // nobody typed one.
+    crvValore speseSpedizione = 0.0;
     double totale = 0; // rows plus shipping
     wxString modalitaPagamento;
 };
