@@ -1,5 +1,7 @@
 #pragma once
 #include "db/crvPassoAggiornamento.h"
+#include "db/crvRicostruzioneTabella.h"
+#include <memory>
 #include <vector>
 
 // The upgrade steps, one function per range of versions, each in chain order.
@@ -58,6 +60,46 @@ inline crvRigaAggiornamento RigaEliminazione(const char* etichetta, const char* 
     crvIstruzioneAggiornamento svuota = Istruzione("", errore);
     svuota.sql = "DELETE FROM " + tabella + " WHERE 1;";
     return Riga(etichetta, {svuota, Istruzione(sql, errore)});
+}
+
+// A step that rebuilds `tabella` through the scratch table temp (crvRicostruzioneTabella),
+// in four rows, "Backup", "Eliminazione", "Copia dati" and "Eliminazione" of temp. Each
+// statement counts as done by the state of the rebuild the file shows.
+inline crvPassoAggiornamento PassoRicostruzione(const char* da, const char* a, const char* tabella,
+                                                const char* creazioneAppoggio,
+                                                const char* creazioneNuova) {
+    const auto ricostruzione = std::make_shared<const crvRicostruzioneTabella>(
+        tabella, "temp", creazioneAppoggio, creazioneNuova);
+    const wxString passo = wxString(da) + "->" + a + " ";
+    const wxString t = tabella;
+    const wxString errori[] = {
+        "Errore durante la creazione della tabella temporanea: ",
+        "Errore durante il riempimento della tabella temporanea: ",
+        "Errore durante l'eliminazione della tabella " + t + ": ",
+        "Errore durante l'eliminazione della tabella " + t + ": ",
+        "Errore durante la creazione della tabella " + t + ": ",
+        "Errore durante il riempimento della tabella " + t + ": ",
+        "Errore durante l'eliminazione della tabella temporanea: ",
+        "Errore durante l'eliminazione della tabella temporanea: ",
+    };
+    const wxString etichette[] = {"Backup tabella " + t, "Eliminazione tabella " + t,
+                                  "Copia dati nella nuova tabella " + t,
+                                  "Eliminazione tabella temporanea"};
+    crvPassoAggiornamento risultato{da, a, {}, passo + "Impostazioni finali"};
+    const std::vector<wxString>& istruzioni = ricostruzione->Istruzioni();
+    for (size_t i = 0; i < istruzioni.size(); ++i) {
+        if (i % 2 == 0)
+            risultato.righe.push_back(crvRigaAggiornamento{passo + etichette[i / 2], {}});
+        crvIstruzioneAggiornamento istruzione;
+        istruzione.sql = istruzioni[i];
+        istruzione.testoErrore = errori[i];
+        const int fatte = static_cast<int>(i) + 1;
+        istruzione.giaFatta = [ricostruzione, fatte](crvDatabase& db) {
+            return ricostruzione->Fatte(db) >= fatte;
+        };
+        risultato.righe.back().istruzioni.push_back(istruzione);
+    }
+    return risultato;
 }
 
 inline crvPassoAggiornamento Passo(const char* da, const char* a,

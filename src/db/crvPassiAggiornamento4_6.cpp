@@ -62,26 +62,9 @@ std::vector<crvPassoAggiornamento> crvPassiAggiornamento4_6() {
                  "ALTER TABLE fatture ADD riferimento VARCHAR(50) DEFAULT '';",
                  "Errore durante l'aggiunta della colonna riferimento a fatture: "),
         }),
-        Passo("5.1", "6.0", {
-            Riga("5.1->6.0 Backup tabella fatture", {
-                Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data TIMESTAMP,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento TIMESTAMP,riferimento VARCHAR(50));",
-                           "Errore durante la creazione della tabella temporanea: "),
-                Istruzione("INSERT INTO temp SELECT * from fatture;",
-                           "Errore durante il riempimento della tabella temporanea: "),
-            }),
-            RigaEliminazione("5.1->6.0 Eliminazione tabella fatture",
-                 "DROP TABLE fatture;",
-                 "Errore durante l'eliminazione della tabella fatture: "),
-            Riga("5.1->6.0 Copia dati nella nuova tabella fatture", {
-                Istruzione("CREATE TABLE fatture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50));",
-                           "Errore durante la creazione della tabella fatture: "),
-                Istruzione("INSERT INTO fatture SELECT * from temp;",
-                           "Errore durante il riempimento della tabella fatture: "),
-            }),
-            RigaEliminazione("5.1->6.0 Eliminazione tabella temporanea",
-                 "DROP TABLE temp;",
-                 "Errore durante l'eliminazione della tabella temporanea: "),
-        }, "5.1->6.0 Impostazioni finali"),
+        PassoRicostruzione("5.1", "6.0", "fatture",
+            "CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data TIMESTAMP,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento TIMESTAMP,riferimento VARCHAR(50));",
+            "CREATE TABLE fatture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50));"),
         Passo("6.0", "6.1", {
             Riga("6.0->6.1 Backup date fatture", {
                 Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,data DATE,data_pagamento DATE);",

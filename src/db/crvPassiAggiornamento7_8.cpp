@@ -30,26 +30,9 @@ std::vector<crvPassoAggiornamento> crvPassiAggiornamento7_8() {
                  "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20) DEFAULT '';",
                  "Errore durante l'aggiunta della colonna codice_barre alla tabella righe_ordini_cliente: "),
         }),
-        Passo("7.34", "7.35", {
-            Riga("7.34->7.35 Backup tabella forniture", {
-                Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_fornitore INTEGER,data TIMESTAMP,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER);",
-                           "Errore durante la creazione della tabella temporanea: "),
-                Istruzione("INSERT INTO temp SELECT * from forniture;",
-                           "Errore durante il riempimento della tabella temporanea: "),
-            }),
-            RigaEliminazione("7.34->7.35 Eliminazione tabella forniture",
-                 "DROP TABLE forniture;",
-                 "Errore durante l'eliminazione della tabella forniture: "),
-            Riga("7.34->7.35 Copia dati nella nuova tabella forniture", {
-                Istruzione("CREATE TABLE forniture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_fornitore INTEGER,data DATE,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER);",
-                           "Errore durante la creazione della tabella forniture: "),
-                Istruzione("INSERT INTO forniture SELECT * from temp;",
-                           "Errore durante il riempimento della tabella forniture: "),
-            }),
-            RigaEliminazione("7.34->7.35 Eliminazione tabella temporanea",
-                 "DROP TABLE temp;",
-                 "Errore durante l'eliminazione della tabella temporanea: "),
-        }, "7.34->7.35 Impostazioni finali"),
+        PassoRicostruzione("7.34", "7.35", "forniture",
+            "CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_fornitore INTEGER,data TIMESTAMP,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER);",
+            "CREATE TABLE forniture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_fornitore INTEGER,data DATE,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER);"),
         Passo("7.35", "7.36", {
             Riga("7.35->7.36 Backup date forniture", {
                 Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,data DATE);",

@@ -7,46 +7,12 @@ using namespace crvPassi;
 std::vector<crvPassoAggiornamento> crvPassiAggiornamento8_19() {
     // clang-format off
     return {
-        Passo("8.19", "8.20", {
-            Riga("8.19->8.20 Backup tabella preventivi", {
-                Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10));",
-                           "Errore durante la creazione della tabella temporanea: "),
-                Istruzione("INSERT INTO temp SELECT * from preventivi;",
-                           "Errore durante il riempimento della tabella temporanea: "),
-            }),
-            RigaEliminazione("8.19->8.20 Eliminazione tabella preventivi",
-                 "DROP TABLE preventivi;",
-                 "Errore durante l'eliminazione della tabella preventivi: "),
-            Riga("8.19->8.20 Copia dati nella nuova tabella preventivi", {
-                Istruzione("CREATE TABLE preventivi(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10));",
-                           "Errore durante la creazione della tabella preventivi: "),
-                Istruzione("INSERT INTO preventivi SELECT * from temp;",
-                           "Errore durante il riempimento della tabella preventivi: "),
-            }),
-            RigaEliminazione("8.19->8.20 Eliminazione tabella temporanea",
-                 "DROP TABLE temp;",
-                 "Errore durante l'eliminazione della tabella temporanea: "),
-        }, "8.19->8.20 Impostazioni finali"),
-        Passo("8.20", "8.21", {
-            Riga("8.20->8.21 Backup tabella fatture", {
-                Istruzione("CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10),data_inizio_tras TIMESTAMP,ora_inizio_tras VARCHAR(5),trasporto_mezzo VARCHAR(20),aspetto_esteriore VARCHAR(15),causale_trasporto VARCHAR(15),porto VARCHAR(10),id_agente INTEGER,campo_aggiuntivo_testo1 VARCHAR(50),importo_saldato FLOAT,nota_credito BOOLEAN);",
-                           "Errore durante la creazione della tabella temporanea: "),
-                Istruzione("INSERT INTO temp SELECT * from fatture;",
-                           "Errore durante il riempimento della tabella temporanea: "),
-            }),
-            RigaEliminazione("8.20->8.21 Eliminazione tabella fatture",
-                 "DROP TABLE fatture;",
-                 "Errore durante l'eliminazione della tabella fatture: "),
-            Riga("8.20->8.21 Copia dati nella nuova tabella fatture", {
-                Istruzione("CREATE TABLE fatture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10),data_inizio_tras TIMESTAMP,ora_inizio_tras VARCHAR(5),trasporto_mezzo VARCHAR(20),aspetto_esteriore VARCHAR(15),causale_trasporto VARCHAR(15),porto VARCHAR(10),id_agente INTEGER,campo_aggiuntivo_testo1 VARCHAR(50),importo_saldato FLOAT,nota_credito BOOLEAN);",
-                           "Errore durante la creazione della tabella fatture: "),
-                Istruzione("INSERT INTO fatture SELECT * from temp;",
-                           "Errore durante il riempimento della tabella fatture: "),
-            }),
-            RigaEliminazione("8.20->8.21 Eliminazione tabella temporanea",
-                 "DROP TABLE temp;",
-                 "Errore durante l'eliminazione della tabella temporanea: "),
-        }, "8.20->8.21 Impostazioni finali"),
+        PassoRicostruzione("8.19", "8.20", "preventivi",
+            "CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10));",
+            "CREATE TABLE preventivi(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10));"),
+        PassoRicostruzione("8.20", "8.21", "fatture",
+            "CREATE TABLE temp(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10),data_inizio_tras TIMESTAMP,ora_inizio_tras VARCHAR(5),trasporto_mezzo VARCHAR(20),aspetto_esteriore VARCHAR(15),causale_trasporto VARCHAR(15),porto VARCHAR(10),id_agente INTEGER,campo_aggiuntivo_testo1 VARCHAR(50),importo_saldato FLOAT,nota_credito BOOLEAN);",
+            "CREATE TABLE fatture(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_cliente INTEGER,data DATE,testo_aggiuntivo VARCHAR(250),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10),data_inizio_tras TIMESTAMP,ora_inizio_tras VARCHAR(5),trasporto_mezzo VARCHAR(20),aspetto_esteriore VARCHAR(15),causale_trasporto VARCHAR(15),porto VARCHAR(10),id_agente INTEGER,campo_aggiuntivo_testo1 VARCHAR(50),importo_saldato FLOAT,nota_credito BOOLEAN);"),
         Passo("8.21", "8.22", {
             Riga("8.21->8.22 Aggiunta tabella uscite",
                  "CREATE TABLE uscite(id INTEGER PRIMARY KEY,numero INTEGER,anno INTEGER,id_fornitore INTEGER,data DATE,testo_aggiuntivo VARCHAR(200),spese_spedizione FLOAT,totale_ie FLOAT,totale_ic FLOAT,modalita_pagamento VARCHAR(200),totale_colli INTEGER,data_pagamento DATE,riferimento VARCHAR(50),ragione_sociale_altra_dest VARCHAR(200),indirizzo_altra_dest VARCHAR(150),citta_altra_dest VARCHAR(50),cap_altra_dest VARCHAR(10),prov_altra_dest VARCHAR(10),data_inizio_tras TIMESTAMP,ora_inizio_tras VARCHAR(5),trasporto_mezzo VARCHAR(20),aspetto_esteriore VARCHAR(15),causale_trasporto VARCHAR(15),porto VARCHAR(10),id_agente INTEGER,campo_aggiuntivo_testo1 VARCHAR(50),importo_saldato FLOAT);",

@@ -9,7 +9,7 @@ bool crvEseguiIstruzione(crvDatabase& db, const crvIstruzioneAggiornamento& istr
     if (istruzione.azione)
         return istruzione.azione(db);
     // A statement an earlier version ran before it stopped mid-step counts as done.
-    if (crvIstruzioneGiaFatta(db, istruzione.sql))
+    if (istruzione.giaFatta ? istruzione.giaFatta(db) : crvIstruzioneGiaFatta(db, istruzione.sql))
         return true;
     return db.EseguiScript(istruzione.sql);
 }

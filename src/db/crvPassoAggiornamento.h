@@ -17,6 +17,10 @@ struct crvIstruzioneAggiornamento {
     // message, since that text names the row update that failed. `sql` then holds
     // the query that feeds the rewrite. Steps that set it also set `azione`.
     std::function<bool(crvDatabase& db, wxString& testoErrore)> riscrittura;
+    // When set, tells in place of crvIstruzioneGiaFatta whether the file already holds
+    // the statement's work (a statement of a table rebuild, which only the rebuild's
+    // state tells).
+    std::function<bool(crvDatabase& db)> giaFatta;
 };
 
 // Runs one statement of a step (its `riscrittura`, its `azione` or its `sql`). On

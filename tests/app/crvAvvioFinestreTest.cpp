@@ -9,6 +9,7 @@
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvProcessoProva.h"
+#include "db/crvSchema.h"
 #include <gtest/gtest.h>
 #include <wx/anybutton.h>
 #include <wx/ffile.h>
@@ -420,7 +421,7 @@ TEST_F(crvAvvioFinestreFiglio, DISABLED_AggiornamentoDiUnFileVecchio) {
     Avvia({});
     ControllaDavanti({"Aggiornamento DB"});
     EXPECT_TRUE(Aperto());
-    EXPECT_EQ(m_frame->m_versioneDb, "8.47");
+    EXPECT_EQ(m_frame->m_versioneDb, crvSchema::VERSIONE);
 }
 
 // Each case in a process of its own X server with openbox running on it.

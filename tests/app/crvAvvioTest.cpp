@@ -83,7 +83,7 @@ protected:
     }
     bool Aperto() { return Finestra() && Finestra()->m_db && Finestra()->m_db->IsAperto(); }
 
-    void CreaDb(const wxString& percorso, const wxString& versione = "8.47") {
+    void CreaDb(const wxString& percorso, const wxString& versione = crvSchema::VERSIONE) {
         auto db = crvTest::CreaDatabase(percorso);
         ASSERT_TRUE(db);
         ASSERT_TRUE(db->Esegui("UPDATE parametri_generali SET versione=?", {versione}));
@@ -115,7 +115,7 @@ TEST_F(crvAvvioTest, FirstRunAsksInFrontOfTheMainWindowAndRemembersTheNewFile) {
     EXPECT_FALSE(dialogo.stile & wxFD_OVERWRITE_PROMPT);
 
     EXPECT_TRUE(Aperto());
-    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_EQ(Finestra()->m_versioneDb, crvSchema::VERSIONE);
     EXPECT_EQ(Finestra()->GetDb(), Finestra()->m_db);
     wxString ricordato;
     ASSERT_TRUE(Chiave(ricordato));
@@ -165,7 +165,7 @@ TEST_F(crvAvvioTest, ARememberedPathOpensWithoutAsking) {
     wxGetApp().ScegliDatabase(Finestra());
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
     EXPECT_TRUE(Aperto());
-    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_EQ(Finestra()->m_versioneDb, crvSchema::VERSIONE);
     EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
 }
 
@@ -240,7 +240,7 @@ TEST_F(crvAvvioTest, ARememberedFileWhoseIndexesDoNotFitOnTheDiskOpensWithoutThe
     ASSERT_TRUE(Finestra());
     ASSERT_TRUE(Aperto());
     EXPECT_EQ(Finestra()->m_db->Percorso(), percorso);
-    EXPECT_EQ(Finestra()->m_versioneDb, "8.47");
+    EXPECT_EQ(Finestra()->m_versioneDb, crvSchema::VERSIONE);
     EXPECT_TRUE(Finestra()->IsEnabled());
     wxString ricordato;
     ASSERT_TRUE(Chiave(ricordato));
@@ -493,7 +493,7 @@ const crvCasoFile CASI_FILE[] = {
     {"version with a trailing blank",
      [](crvAvvioFileTest* t, std::function<void()>&) {
          wxString p = t->Percorso("strano.crv");
-         t->CreaDb(p, "8.47 ");
+         t->CreaDb(p, wxString(crvSchema::VERSIONE) + " ");
          return p;
      },
      nullptr, false},

@@ -7,6 +7,7 @@
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestVersioni.h"
+#include "db/crvSchema.h"
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <fstream>
@@ -89,7 +90,7 @@ protected:
     bool Aggiorna(const wxString& versione) {
         crvDatabase db;
         EXPECT_TRUE(Apri(db));
-        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
         agg.ImpostaOsservatore([&](int v, const wxString& t) { visti.emplace_back(v, t); });
         wxString v = versione;
         bool ok = agg.Aggiorna(v);
@@ -128,7 +129,7 @@ protected:
         crvAperturaDb apertura(db);
         wxString v;
         EXPECT_TRUE(apertura.Apri(nuovo, true, v));
-        EXPECT_EQ(v, "8.47");
+        EXPECT_EQ(v, crvSchema::VERSIONE);
         return LeggiSchema(db);
     }
 
@@ -174,7 +175,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, AVersion40FileEndsWithTheTablesAndColumnsOf
     CreaFile("4.0");
     ASSERT_TRUE(Aggiorna("4.0"));
     EXPECT_EQ(esito, crvAggiornamentoDb::AGGIORNATO);
-    EXPECT_EQ(versioneFinale, "8.47");
+    EXPECT_EQ(versioneFinale, crvSchema::VERSIONE);
     EXPECT_TRUE(wxFileName::FileExists(copia));
     // Compared before any opening's table pass could make up for a missing table.
     Schema aggiornato = SchemaDi(percorso);
@@ -186,7 +187,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, AVersion40FileEndsWithTheTablesAndColumnsOf
         EXPECT_EQ(aggiornato[tabella], colonne);
     }
     EXPECT_EQ(aggiornato.size(), nuovo.size()); // no temp left, nothing extra
-    EXPECT_EQ(Testo("SELECT group_concat(versione) FROM parametri_generali"), "8.47");
+    EXPECT_EQ(Testo("SELECT group_concat(versione) FROM parametri_generali"), crvSchema::VERSIONE);
     // every step ran once, in order
     EXPECT_EQ(PassiCompletati(), PassiDa("4.0"));
 }
@@ -267,7 +268,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, FilesAtMiddleVersionsRunExactlyTheStepsAfte
         visti.clear();
         CreaFile(versione);
         ASSERT_TRUE(Aggiorna(versione));
-        EXPECT_EQ(versioneFinale, "8.47");
+        EXPECT_EQ(versioneFinale, crvSchema::VERSIONE);
         EXPECT_EQ(PassiCompletati(), PassiDa(versione));
         Schema aggiornato = SchemaDi(percorso);
         for (const auto& [tabella, colonne] : nuovo)
@@ -281,7 +282,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, RowsWrittenAtMiddleVersionsAreRewrittenByTh
     struct Caso {
         const char* versione;
         const char* righe; // written at that version
-        const char* sql;   // read at 8.47
+        const char* sql;   // read at the program's version
         const char* valore;
     };
     const Caso casi[] = {
@@ -408,7 +409,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, EveryTableIsEmptiedBeforeItIsDropped) {
                 return 0;
             },
             &traccia);
-        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
         wxString v = c.versione;
         ASSERT_TRUE(agg.Aggiorna(v));
         sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
@@ -438,7 +439,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, AFailedCopyIntoTempStopsTheRebuildBeforeAny
                                                                                      : SQLITE_OK;
         },
         nullptr);
-    crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+    crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
     wxString v = "5.1";
     EXPECT_FALSE(agg.Aggiorna(v));
@@ -542,7 +543,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, TheBarReachesItsEndWhenTheStepsFillIt) {
         prima = v.first;
     }
     EXPECT_EQ(visti.back().first, 100);
-    EXPECT_EQ(visti.back().second, "8.46->8.47 Aggiornamento completato");
+    EXPECT_EQ(visti.back().second, crvTest::TestoUltimoPasso());
     EXPECT_EQ(visti[1], std::make_pair(0, wxString("8.39->8.40 Aggiunta colonna ritenuta alla "
                                                    "tabella fatture")));
 }
@@ -554,7 +555,7 @@ TEST_F(crvAggiornamentoCatenaDbTest, TheProgramsOpeningBringsAVersion40FileToThe
     wxString v;
     ASSERT_TRUE(apertura.Apri(percorso, false, v));
     EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::AGGIORNATO);
-    EXPECT_EQ(v, "8.47");
+    EXPECT_EQ(v, crvSchema::VERSIONE);
     Schema aggiornato = LeggiSchema(db);
     db.Chiudi();
     EXPECT_EQ(aggiornato, SchemaNuovo());
@@ -573,25 +574,47 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
         "VARCHAR(50),campo_aggiuntivo_testo1 VARCHAR(50),campo_aggiuntivo_testo2 VARCHAR(50),"
         "campo_aggiuntivo_testo3 VARCHAR(50),campo_aggiuntivo_testo4 VARCHAR(50),categoria "
         "VARCHAR(10),campo_aggiuntivo_data1 DATE);";
-    // Every statement of the step from `versione`, as the chain runs them.
-    auto TestoPasso = [](const wxString& versione) {
-        wxString testo;
+    // The statements of the step from `versione`, as the chain runs them.
+    auto Istruzioni = [](const wxString& versione) {
+        std::vector<wxString> istruzioni;
         for (const auto& passo : crvCatenaAggiornamenti())
             if (passo.da == versione)
                 for (const auto& riga : passo.righe)
                     for (const auto& istruzione : riga.istruzioni)
-                        testo += istruzione.sql;
+                        istruzioni.push_back(istruzione.sql);
+        return istruzioni;
+    };
+    auto TestoPasso = [&](const wxString& versione) {
+        wxString testo;
+        for (const wxString& istruzione : Istruzioni(versione))
+            testo += istruzione;
         return testo;
     };
-    struct Caso {
-        const char* nome;
-        const char* versione;
-        wxString fatto;            // what the earlier version ran of the next step
-        const char* box;           // "" when the file opens
-        const char* sql = nullptr; // read at the end
-        const char* valore = nullptr;
+    // collaboratori as 8.44->8.45 makes it, with one declaration changed
+    auto Collaboratori = [&](const char* da, const char* a) {
+        wxString altra = collaboratori;
+        altra.Replace(da, a);
+        return altra;
     };
-    const Caso casi[] = {
+    const char* giaCreata =
+        "Errore durate la creazione della tabella collaboratori: table collaboratori already "
+        "exists";
+    struct Caso {
+        std::string nome;
+        const char* versione;
+        wxString fatto;  // what the earlier version ran of the next step
+        const char* box; // "" when the file opens
+        std::string sql = ""; // read at the end
+        std::string valore = "";
+    };
+    // What the upgrade leaves of the invoices, from their count to every row's values.
+    const std::string fatture =
+        "SELECT count(*) || ': ' || group_concat(id || '|' || numero || '|' || anno || '|' || "
+        "id_cliente || '|' || ifnull(data,'-') || '|' || ifnull(testo_aggiuntivo,'-') || '|' || "
+        "totale_ic || '|' || ifnull(data_pagamento,'-') || '|' || ifnull(riferimento,'-'), ' ') "
+        "FROM (SELECT * FROM fatture ORDER BY id)";
+    const std::string temp = "SELECT count(*) FROM sqlite_master WHERE name='temp'";
+    std::vector<Caso> casi = {
         {"the column of 7.33->7.34 added", "7.33",
          "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20) DEFAULT '';", ""},
         {"the table of 8.44->8.45 made", "8.44", collaboratori, ""},
@@ -616,17 +639,71 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
          "righe_ordini_cliente: duplicate column name: codice_barre"},
         {"the table there with other columns", "8.44",
          "CREATE TABLE collaboratori(id INTEGER PRIMARY KEY,ragione_sociale VARCHAR(200));",
-         "Errore durate la creazione della tabella collaboratori: table collaboratori already "
-         "exists"},
+         giaCreata},
         {"the table there with a column of another type", "8.44",
-         [&] {
-             wxString altra = collaboratori;
-             altra.Replace("campo_aggiuntivo_data1 DATE", "campo_aggiuntivo_data1 TEXT");
-             return altra;
-         }(),
-         "Errore durate la creazione della tabella collaboratori: table collaboratori already "
-         "exists"},
+         Collaboratori("campo_aggiuntivo_data1 DATE", "campo_aggiuntivo_data1 TEXT"), giaCreata},
+        {"the placeholder agent of 7.12->7.13 inserted", "7.12",
+         "INSERT INTO agenti VALUES(0,'','','','','','','','','','','','','','','','',0);", "",
+         "SELECT count(*) || group_concat(id) FROM agenti", "10"},
+        {"the old orders table of 6.2->6.3 dropped", "6.2", "DROP TABLE ordini_cliente;", ""},
+        {"the old orders table of 6.2->6.3 dropped and the new one made", "6.2",
+         "DROP TABLE ordini_cliente;" + Istruzioni("6.2")[2], ""},
+        {"the orders of 6.2->6.3 deleted, their table still there", "6.2",
+         "INSERT INTO ordini_cliente(id,numero) VALUES(1,1);DELETE FROM ordini_cliente;", "",
+         "SELECT count(*) FROM ordini_cliente", "0"},
+        {"the old orders table of 7.27->7.28 dropped", "7.27", "DROP TABLE ordini_cliente", ""},
+        {"both order tables of 7.27->7.28 dropped", "7.27",
+         "DROP TABLE ordini_cliente;DROP TABLE righe_ordini_cliente;", ""},
+        {"another agent 0 there", "7.12",
+         "INSERT INTO agenti VALUES(0,'Rossi','','','','','','','','','','','','','','','',0);",
+         "Errore durante l'inserimento dell'agente fittizio: UNIQUE constraint failed: "
+         "agenti.id"},
+        {"the table there with a UNIQUE of its own", "8.44",
+         Collaboratori("ragione_sociale VARCHAR(200)", "ragione_sociale VARCHAR(200) UNIQUE"),
+         giaCreata},
+        {"the table there with a CHECK of its own", "8.44",
+         Collaboratori("campo_aggiuntivo_data1 DATE);",
+                       "campo_aggiuntivo_data1 DATE,CHECK(id>0));"),
+         giaCreata},
+        {"the table there with a COLLATE of its own", "8.44",
+         Collaboratori("cf VARCHAR(20)", "cf VARCHAR(20) COLLATE NOCASE"), giaCreata},
+        {"the column there with a COLLATE of its own", "7.33",
+         "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20) DEFAULT '' COLLATE NOCASE;",
+         "Errore durante l'aggiunta della colonna codice_barre alla tabella "
+         "righe_ordini_cliente: duplicate column name: codice_barre"},
+        {"the column there with a CHECK of its own", "7.33",
+         "ALTER TABLE righe_ordini_cliente ADD codice_barre VARCHAR(20) DEFAULT '' "
+         "CHECK(length(codice_barre)<21);",
+         "Errore durante l'aggiunta della colonna codice_barre alla tabella "
+         "righe_ordini_cliente: duplicate column name: codice_barre"},
+        {"the rebuild of 5.1->6.0 with only some invoices in temp", "5.1",
+         Istruzioni("5.1")[0] + "INSERT INTO temp SELECT * FROM fatture WHERE id=7;",
+         "Errore durante la creazione della tabella temporanea: table temp already exists"},
     };
+    // 5.1->6.0 rebuilds the invoices through temp: stopped after any of its statements, as
+    // an earlier version ran them (without the emptying before each drop) or as this one
+    // does, it ends with every invoice in the new table once, as a whole upgrade does.
+    const std::vector<wxString> ricostruzione = Istruzioni("5.1");
+    ASSERT_EQ(ricostruzione.size(), 8u);
+    CreaFile("5.1");
+    ASSERT_TRUE(Aggiorna("5.1"));
+    Rimuovi(copia);
+    const std::string attese = Testo(fatture);
+    EXPECT_EQ(attese.substr(0, 3), "3: ");
+    for (bool anteriore : {true, false}) {
+        wxString fatto;
+        for (const wxString& istruzione : ricostruzione) {
+            const bool svuota = istruzione.StartsWith("DELETE");
+            if (anteriore && svuota)
+                continue;
+            fatto += istruzione;
+            if (anteriore || svuota)
+                casi.push_back({(anteriore ? "5.1->6.0 as an earlier version ran it, up to "
+                                           : "5.1->6.0 up to ") +
+                                    istruzione.utf8_string().substr(0, 40),
+                                "5.1", fatto, "", fatture, attese});
+        }
+    }
     const Schema nuovo = SchemaNuovo();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -642,20 +719,22 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
         crvAperturaDb apertura(db);
         apertura.ImpostaOsservatore([&](int v, const wxString& t) { visti.emplace_back(v, t); });
         wxString v;
-        crvTestDialoghi::Get().Rispondi(wxID_OK);
+        if (c.box[0] != '\0')
+            crvTestDialoghi::Get().Rispondi(wxID_OK);
         const bool aperto = apertura.Apri(percorso, false, v);
         db.Chiudi();
         if (c.box[0] == '\0') {
             EXPECT_TRUE(aperto);
             EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::AGGIORNATO);
-            EXPECT_EQ(v, "8.47");
+            EXPECT_EQ(v, crvSchema::VERSIONE);
             EXPECT_TRUE(crvTestDialoghi::Get().Mostrati().empty())
                 << crvTestDialoghi::Get().Ultimo().testo;
             EXPECT_EQ(PassiCompletati(), PassiDa(c.versione));
             EXPECT_EQ(SchemaDi(percorso), nuovo);
-            if (c.sql) {
+            if (!c.sql.empty()) {
                 EXPECT_EQ(Testo(c.sql), c.valore);
             }
+            EXPECT_EQ(Testo(temp), "0");
         } else {
             EXPECT_FALSE(aperto);
             ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);

@@ -1,12 +1,14 @@
 #include "db/crvAggiornamentoDb.h"
 #include "db/crvPassoAggiornamento.h"
+#include "db/crvSchema.h"
 #include <gtest/gtest.h>
 #include <numeric>
 #include <set>
 
 namespace {
 
-// The weight of every step in chain order, as the progress dialog counts them.
+// The weight of every step from 4.0 to 8.46 in chain order, as the progress dialog
+// counts them. Steps added after them come on top.
 const int kPesi[101] = {
     3, 7, 2, 3,                   // 4.0 - 4.3
     5, 5,                         // 5.0 - 5.1
@@ -39,23 +41,30 @@ std::vector<wxString> VersioniSorgente() {
 TEST(crvAggiornamentoCatena, StepsGoThroughEveryVersionInOrderWithTheirWeights) {
     const auto& catena = crvCatenaAggiornamenti();
     std::vector<wxString> versioni = VersioniSorgente();
-    ASSERT_EQ(catena.size(), 101u);
     ASSERT_EQ(versioni.size(), 101u);
+    ASSERT_GE(catena.size(), versioni.size());
+    // each step leaves the version the one before it reached, the last reaches the
+    // program's own
     for (size_t i = 0; i < catena.size(); ++i) {
         SCOPED_TRACE(catena[i].da + "->" + catena[i].a);
-        EXPECT_EQ(catena[i].da, versioni[i]);
-        EXPECT_EQ(catena[i].a, i + 1 < versioni.size() ? versioni[i + 1] : wxString("8.47"));
-        EXPECT_EQ(catena[i].Peso(), kPesi[i]);
+        if (i < versioni.size()) {
+            EXPECT_EQ(catena[i].da, versioni[i]);
+            EXPECT_EQ(catena[i].Peso(), kPesi[i]);
+        }
+        EXPECT_EQ(catena[i].a,
+                  i + 1 < catena.size() ? catena[i + 1].da : wxString(crvSchema::VERSIONE));
     }
 
     crvDatabase db;
-    crvAggiornamentoDb agg(db, catena, "8.47");
-    EXPECT_EQ(agg.PesoTotale(0), 270);
-    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.0")), 121);
-    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.9")), 101);
-    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.10")), 98);
-    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.43")), 12);
-    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.46")), 3);
+    crvAggiornamentoDb agg(db, catena, crvSchema::VERSIONE);
+    // the totals up to 8.46's step, whatever steps follow it
+    const int dopo = agg.PesoTotale(int(versioni.size()));
+    EXPECT_EQ(agg.PesoTotale(0) - dopo, 270);
+    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.0")) - dopo, 121);
+    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.9")) - dopo, 101);
+    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.10")) - dopo, 98);
+    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.43")) - dopo, 12);
+    EXPECT_EQ(agg.PesoTotale(agg.Posizione("8.46")) - dopo, 3);
     // whole-text versions: "7.1" and "7.10" are different steps
     EXPECT_EQ(agg.Posizione("7.1"), 12);
     EXPECT_EQ(agg.Posizione("7.10"), 21);
@@ -141,7 +150,7 @@ TEST(crvAggiornamentoCatena, TextsThatReadOddlyAreKeptAsTheProgramAlwaysShowedTh
     };
     const auto& catena = crvCatenaAggiornamenti();
     crvDatabase db;
-    crvAggiornamentoDb agg(db, catena, "8.47");
+    crvAggiornamentoDb agg(db, catena, crvSchema::VERSIONE);
     for (const Atteso& a : attesi) {
         SCOPED_TRACE(a.passo);
         const auto& riga = catena[agg.Posizione(a.passo)].righe.at(a.riga);

@@ -54,7 +54,7 @@ TEST_F(crvAperturaDbTest, ANewFileGetsTheWholeSchemaAtTheCurrentVersion) {
     wxString versione;
     EXPECT_EQ(Conta(*db, "SELECT COUNT(*) FROM parametri_generali"), 1);
     db->LeggiTesto("SELECT versione FROM parametri_generali WHERE id=0", {}, versione);
-    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(versione, crvSchema::VERSIONE);
     EXPECT_EQ(Sql(*db, "parametri_generali"),
               "CREATE TABLE parametri_generali(id INTEGER,versione TEXT)");
 
@@ -195,7 +195,7 @@ TEST_F(crvAperturaDbTest, AnOlderFileIsBackedUpUpgradedAndCompleted) {
                                      "CREATE TABLE vecchia(x);"));
     }
     std::vector<crvPassoAggiornamento> catena = {
-        Passo("8.46", "8.47", "ALTER TABLE vecchia ADD COLUMN y TEXT DEFAULT ''")};
+        Passo("8.46", crvSchema::VERSIONE, "ALTER TABLE vecchia ADD COLUMN y TEXT DEFAULT ''")};
     crvDatabase db;
     crvAperturaDb apertura(db, catena);
     apertura.ImpostaGiorno(wxDateTime(31, wxDateTime::Jan, 2025));
@@ -204,9 +204,10 @@ TEST_F(crvAperturaDbTest, AnOlderFileIsBackedUpUpgradedAndCompleted) {
     wxString versione;
     ASSERT_TRUE(apertura.Apri(percorso, false, versione));
     EXPECT_EQ(apertura.UltimoEsito(), crvAperturaDb::AGGIORNATO);
-    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(versione, crvSchema::VERSIONE);
     EXPECT_EQ(testi, (std::vector<wxString>{"Inizio aggiornamento", "Aggiunta colonna",
-                                            "8.46->8.47 Aggiornamento completato"}));
+                                            "8.46->" + wxString(crvSchema::VERSIONE) +
+                                                " Aggiornamento completato"}));
     EXPECT_EQ(FileNellaCartella(), (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM pragma_table_info('vecchia')"), 2);
     EXPECT_TRUE(db.EsisteTabella("operatori")); // the table pass ran after the upgrade
@@ -222,7 +223,7 @@ TEST_F(crvAperturaDbTest, AFailedUpgradeLeavesTheFileAtItsLastVersionAndClosed) 
     }
     std::vector<crvPassoAggiornamento> catena = {
         Passo("8.45", "8.46", "CREATE TABLE nuova(x)"),
-        Passo("8.46", "8.47", "ALTER TABLE inesistente ADD COLUMN y TEXT")};
+        Passo("8.46", crvSchema::VERSIONE, "ALTER TABLE inesistente ADD COLUMN y TEXT")};
     crvDatabase db;
     crvAperturaDb apertura(db, catena);
     crvTestDialoghi::Get().Rispondi(wxID_OK);
@@ -467,9 +468,10 @@ TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
         crvAggiornamentoDb::NomeParziale(crvAggiornamentoDb::NomeCopia(percorso, ieri));
     // A program killed half way through its copy, by the limit on the size of its files.
     const std::string limite = std::to_string(wxFileName::GetSize(percorso).GetValue() / 2);
-    const pid_t figlio = crvLavoroFiglio::Avvia(
-        "CopiaDiSicurezzaSottoUnLimite", {percorso.utf8_string(), "8.47",
-                                          ieri.FormatISODate().utf8_string(), limite, "uccide", "-1"});
+    const pid_t figlio =
+        crvLavoroFiglio::Avvia("CopiaDiSicurezzaSottoUnLimite",
+                               {percorso.utf8_string(), crvSchema::VERSIONE,
+                                ieri.FormatISODate().utf8_string(), limite, "uccide", "-1"});
     ASSERT_GE(figlio, 0);
     int stato = 0;
     ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
@@ -496,13 +498,13 @@ TEST_F(crvAperturaDbTest, ABackupCopyLeftUnfinishedIsRemovedByTheNextOpening) {
     }
 
     std::vector<crvPassoAggiornamento> catena = {
-        Passo("8.46", "8.47", "ALTER TABLE zavorra ADD COLUMN y TEXT DEFAULT ''")};
+        Passo("8.46", crvSchema::VERSIONE, "ALTER TABLE zavorra ADD COLUMN y TEXT DEFAULT ''")};
     crvDatabase db;
     crvAperturaDb apertura(db, catena);
     apertura.ImpostaGiorno(oggi);
     wxString versione;
     ASSERT_TRUE(apertura.Apri(percorso, false, versione));
-    EXPECT_EQ(versione, "8.47");
+    EXPECT_EQ(versione, crvSchema::VERSIONE);
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
     EXPECT_EQ(FileNellaCartella(), (std::vector<wxString>{"backup20250131.crv", "ditta.crv"}));
 }

@@ -9,6 +9,7 @@
 #include "support/crvTestAmbiente.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvPixelFinestra.h"
+#include "support/crvTestVersioni.h"
 #include <wx/evtloop.h>
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -279,11 +280,11 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
     {
         crvDatabase db;
         ASSERT_TRUE(Apri(db, percorso));
-        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
         agg.ImpostaOsservatore([&](int v, const wxString& t) { mostrati.emplace_back(v, t); });
         wxString versione = "4.0";
         ASSERT_TRUE(agg.Aggiorna(versione));
-        EXPECT_EQ(versione, "8.47");
+        EXPECT_EQ(versione, crvSchema::VERSIONE);
         wxRemoveFile(agg.PercorsoCopia());
     }
     crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
@@ -335,7 +336,7 @@ TEST_F(crvFinestraAggiornamentoTest, AnUpgradeKeepsItsWindowDrawnThroughItsLongW
     {
         crvDatabase db;
         ASSERT_TRUE(Apri(db, senza));
-        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), "8.47");
+        crvAggiornamentoDb agg(db, crvCatenaAggiornamenti(), crvSchema::VERSIONE);
         wxString versione = "4.0";
         ASSERT_TRUE(agg.Aggiorna(versione));
         wxRemoveFile(agg.PercorsoCopia());
@@ -618,7 +619,9 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
         const char* primoDipinto;          // the window's text at its first paint
     };
     const Caso casi[] = {
-        {"a 4.0 file", false, {"8.46->8.47 Aggiornamento completato", "Creazione indici"},
+        {"a 4.0 file",
+         false,
+         {crvTest::TestoUltimoPasso(), "Creazione indici"},
          "Inizio aggiornamento"},
         {"a current file without indexes", true, {"Creazione indici"}, "Creazione indici"},
         {"a current file with them all", false, {}, nullptr},
@@ -663,7 +666,7 @@ TEST_F(crvFinestraAggiornamentoTest, TheIndexesAreMadeWithTheWindowDrawn) {
             apertura.ImpostaOsservatore([&](int, const wxString& t) { testi.push_back(t); });
             wxString versione;
             ASSERT_TRUE(apertura.Apri(percorso, false, versione));
-            EXPECT_EQ(versione, "8.47");
+            EXPECT_EQ(versione, crvSchema::VERSIONE);
         }
         crvFinestraAggiornamento::ImpostaOsservatore(nullptr);
         if (c.primoDipinto)

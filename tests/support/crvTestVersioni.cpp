@@ -25,3 +25,8 @@ bool crvTest::PortaAllaVersione(crvDatabase& db, const wxString& versione, wxStr
     errore = "no step from " + versione;
     return false;
 }
+
+wxString crvTest::TestoUltimoPasso() {
+    const crvPassoAggiornamento& ultimo = crvCatenaAggiornamenti().back();
+    return ultimo.da + "->" + ultimo.a + " Aggiornamento completato";
+}

@@ -9,4 +9,7 @@ namespace crvTest {
 // which the tests of the upgrade itself look at). False, with the reason in `errore`,
 // when a step fails or no step of the chain leaves `versione`.
 bool PortaAllaVersione(crvDatabase& db, const wxString& versione, wxString& errore);
+// The text the upgrade window shows last, once the program's chain has run its last
+// step ("<source>-><program's version> Aggiornamento completato").
+wxString TestoUltimoPasso();
 } // namespace crvTest

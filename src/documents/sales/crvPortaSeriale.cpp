@@ -108,16 +108,32 @@ int Descrittore(int porta) {
     return porta >= 0 && porta < crvPortaSeriale::NUMERO_PORTE ? tabellaPorte[porta] : -1;
 }
 
+crvPortaSeriale::LineeModem& LineeCorrenti() {
+    static crvPortaSeriale::LineeModem linee;
+    return linee;
+}
+
+int RichiestaModem(int porta, unsigned long richiesta, int& linee) {
+    const int fd = Descrittore(porta);
+    if (fd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    if (LineeCorrenti())
+        return LineeCorrenti()(fd, richiesta, linee);
+    return ioctl(fd, richiesta, &linee);
+}
+
 // Raises (TIOCMBIS) or lowers (TIOCMBIC) the output lines given: the ioctl's result.
 int Linee(int porta, unsigned long richiesta, int linee) {
-    return ioctl(Descrittore(porta), richiesta, &linee);
+    return RichiestaModem(porta, richiesta, linee);
 }
 
 // 1 when the modem-status input is on; 0 when it is off or cannot be read (a port
 // not open, a line without modem signals).
 int Segnale(int porta, int linea) {
     int stato = 0;
-    return ioctl(Descrittore(porta), TIOCMGET, &stato) == 0 && (stato & linea) != 0 ? 1 : 0;
+    return RichiestaModem(porta, TIOCMGET, stato) == 0 && (stato & linea) != 0 ? 1 : 0;
 }
 } // namespace
 
@@ -374,6 +390,10 @@ int crvPortaSeriale::SvuotaBufferSeriale(int porta) {
 
 void crvPortaSeriale::ImpostaCodaUscita(CodaUscita coda) {
     CodaCorrente() = std::move(coda);
+}
+
+void crvPortaSeriale::ImpostaLineeModem(LineeModem linee) {
+    LineeCorrenti() = std::move(linee);
 }
 
 bool crvPortaSeriale::IsAperta(int porta) {

@@ -71,6 +71,12 @@ public:
     // queue they decide in its place; an empty function brings the system's back.
     using CodaUscita = std::function<int(int fd, int& coda)>;
     static void ImpostaCodaUscita(CodaUscita coda);
+    // Every request on the modem lines goes through here: TIOCMGET reads them into
+    // `linee`, TIOCMBIS raises and TIOCMBIC lowers the lines given in `linee` (TIOCM_DTR,
+    // TIOCM_RTS...). The ioctl's result. A pseudo-terminal has no modem lines, so tests
+    // put lines they decide in its place; an empty function brings the system's back.
+    using LineeModem = std::function<int(int fd, unsigned long richiesta, int& linee)>;
+    static void ImpostaLineeModem(LineeModem linee);
 
     // The line-settings text ("baud=2400 data=7 parity=e stop=1 dtr=on rts=on");
     // false with the message that ApriPortaSeriale prints when a value is refused.

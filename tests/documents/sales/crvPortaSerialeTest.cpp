@@ -1,6 +1,7 @@
 #include "documents/sales/crvPortaSeriale.h"
 #include "documents/sales/crvTerminaleProva.h"
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -413,4 +414,137 @@ TEST(crvPortaSerialeTest, LeLineeDelModemSuUnTerminaleCheNonLeHa) {
         }
     }
     crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+}
+
+// Each modem-line routine asks the line for its own request and its own line: the
+// outputs raise (TIOCMBIS) or lower (TIOCMBIC) DTR or RTS alone and leave the other
+// as it was, the inputs read their own bit of TIOCMGET, and the opening raises both
+// outputs. The line here is a modem register the test keeps, since a pseudo-terminal
+// has none.
+TEST(crvPortaSerialeTest, OgniLineaDelModemConLaSuaRichiestaEIlSuoBit) {
+    const int PORTA = 10;
+    struct Richiesta {
+        unsigned long richiesta;
+        int linee;
+        bool operator==(const Richiesta& r) const {
+            return richiesta == r.richiesta && linee == r.linee;
+        }
+    };
+    struct Modem {
+        int stato = 0;
+        std::vector<Richiesta> richieste;
+    };
+    auto modem = std::make_shared<Modem>();
+    struct Ripristino {
+        ~Ripristino() {
+            crvPortaSeriale::ImpostaLineeModem(nullptr);
+            crvPortaSeriale::ChiudiPortaSeriale(PORTA);
+            crvPortaSeriale::ImpostaDispositivo(PORTA, "");
+        }
+    } ripristino;
+    crvPortaSeriale::ImpostaLineeModem([modem](int fd, unsigned long richiesta, int& linee) {
+        if (fd < 0)
+            return -1;
+        modem->richieste.push_back({richiesta, richiesta == TIOCMGET ? 0 : linee});
+        if (richiesta == TIOCMGET)
+            linee = modem->stato;
+        else if (richiesta == TIOCMBIS)
+            modem->stato |= linee;
+        else if (richiesta == TIOCMBIC)
+            modem->stato &= ~linee;
+        else
+            return -1;
+        return 0;
+    });
+    crvTerminaleProva linea;
+    ASSERT_TRUE(PortaSulTerminale(PORTA, linea));
+    EXPECT_EQ(modem->richieste, (std::vector<Richiesta>{{TIOCMBIS, TIOCM_DTR | TIOCM_RTS}}));
+    EXPECT_EQ(modem->stato, TIOCM_DTR | TIOCM_RTS);
+
+    const int ENTRAMBE = TIOCM_DTR | TIOCM_RTS;
+    const struct {
+        const char* routine;
+        int (*chiama)(int);
+        int prima;           // the lines before the call
+        Richiesta richiesta; // what the routine asks (no lines for a read)
+        int dopo;            // the lines after it
+        int esito;
+    } casi[] = {
+        {"AttivaDTR", crvPortaSeriale::AttivaDTR, TIOCM_RTS, {TIOCMBIS, TIOCM_DTR}, ENTRAMBE, 0},
+        {"AttivaDTR, DTR off alone",
+         crvPortaSeriale::AttivaDTR,
+         0,
+         {TIOCMBIS, TIOCM_DTR},
+         TIOCM_DTR,
+         0},
+        {"DisattivaDTR",
+         crvPortaSeriale::DisattivaDTR,
+         ENTRAMBE,
+         {TIOCMBIC, TIOCM_DTR},
+         TIOCM_RTS,
+         0},
+        {"AttivaRTS", crvPortaSeriale::AttivaRTS, TIOCM_DTR, {TIOCMBIS, TIOCM_RTS}, ENTRAMBE, 0},
+        {"AttivaRTS, RTS off alone",
+         crvPortaSeriale::AttivaRTS,
+         0,
+         {TIOCMBIS, TIOCM_RTS},
+         TIOCM_RTS,
+         0},
+        {"DisattivaRTS",
+         crvPortaSeriale::DisattivaRTS,
+         ENTRAMBE,
+         {TIOCMBIC, TIOCM_RTS},
+         TIOCM_DTR,
+         0},
+        {"LeggiSegnaleDCD on",
+         crvPortaSeriale::LeggiSegnaleDCD,
+         TIOCM_CAR,
+         {TIOCMGET, 0},
+         TIOCM_CAR,
+         1},
+        {"LeggiSegnaleDCD off, the other lines on",
+         crvPortaSeriale::LeggiSegnaleDCD,
+         ~TIOCM_CAR,
+         {TIOCMGET, 0},
+         ~TIOCM_CAR,
+         0},
+        {"LeggiSegnaleCTS on",
+         crvPortaSeriale::LeggiSegnaleCTS,
+         TIOCM_CTS,
+         {TIOCMGET, 0},
+         TIOCM_CTS,
+         1},
+        {"LeggiSegnaleCTS off, the other lines on",
+         crvPortaSeriale::LeggiSegnaleCTS,
+         ~TIOCM_CTS,
+         {TIOCMGET, 0},
+         ~TIOCM_CTS,
+         0},
+        {"LeggiSegnaleDSR on",
+         crvPortaSeriale::LeggiSegnaleDSR,
+         TIOCM_DSR,
+         {TIOCMGET, 0},
+         TIOCM_DSR,
+         1},
+        {"LeggiSegnaleDSR off, the other lines on",
+         crvPortaSeriale::LeggiSegnaleDSR,
+         ~TIOCM_DSR,
+         {TIOCMGET, 0},
+         ~TIOCM_DSR,
+         0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.routine);
+        modem->stato = c.prima;
+        modem->richieste.clear();
+        EXPECT_EQ(c.chiama(PORTA), c.esito);
+        EXPECT_EQ(modem->richieste, std::vector<Richiesta>{c.richiesta});
+        EXPECT_EQ(modem->stato, c.dopo);
+    }
+    // A port not open asks the line nothing.
+    EXPECT_EQ(crvPortaSeriale::ChiudiPortaSeriale(PORTA), 0);
+    modem->richieste.clear();
+    for (const auto& c : casi)
+        EXPECT_EQ(c.chiama(PORTA), c.richiesta.richiesta == TIOCMGET ? 0 : -1) << c.routine;
+    EXPECT_TRUE(modem->richieste.empty());
 }
