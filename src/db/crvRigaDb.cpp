@@ -70,6 +70,22 @@ const char* crvRigaDb::ByteEsatti(int i, int& lunghezza) const {
     return t;
 }
 
+crvValore crvRigaDb::ComeNelFile(int i) const {
+    switch (Tipo(i)) {
+    case SQLITE_NULL:
+        return crvValore();
+    case SQLITE_INTEGER:
+        return Intero(i);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, i);
+    default: {
+        int lunghezza = 0;
+        const char* byte = ByteEsatti(i, lunghezza);
+        return std::string(byte, size_t(lunghezza));
+    }
+    }
+}
+
 wxString crvRigaDb::TestoEsatto(int i) const {
     int n = 0;
     const char* t = ByteEsatti(i, n);

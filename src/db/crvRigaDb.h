@@ -4,6 +4,7 @@
 #include <vector>
 #include <wx/string.h>
 #include <sqlite3.h>
+#include "db/crvValore.h"
 
 // One result row as seen by a row callback; valid only during the callback.
 class crvRigaDb {
@@ -32,6 +33,9 @@ public:
     // shortest exact text, NULL as empty; valid during the callback only.
     const char* ByteEsatti(int i, int& lunghezza) const;
     long long Intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    // Column i as the file holds it, to be bound back unchanged: a number to its last
+    // digit, a text byte for byte, NULL as NULL.
+    crvValore ComeNelFile(int i) const;
     // A stored number as the program reads one wherever it does: a number as stored, a
     // text as a field reads it typed, a comma or a point as its decimal mark (an older
     // file's "12,50" is 12.5, not SQLite's 12; "1.234,56" is 1234.56), NULL as 0.

@@ -6,22 +6,7 @@
 crvGiacenzaMagazzino crvGiacenzaMagazzino::Leggi(const crvRigaDb& riga, int colonna) {
     crvGiacenzaMagazzino g;
     g.m_letta = riga.Reale(colonna);
-    switch (riga.Tipo(colonna)) {
-    case SQLITE_NULL:
-        break;
-    case SQLITE_INTEGER:
-        g.m_memorizzata = riga.Intero(colonna);
-        break;
-    case SQLITE_FLOAT:
-        g.m_memorizzata = g.m_letta;
-        break;
-    default: {
-        // The bytes as stored, not as decoded for the screen.
-        int lunghezza = 0;
-        const char* byte = riga.Byte(colonna, lunghezza);
-        g.m_memorizzata = std::string(byte ? byte : "", size_t(lunghezza));
-    }
-    }
+    g.m_memorizzata = riga.ComeNelFile(colonna);
     return g;
 }
 

@@ -848,25 +848,6 @@ void crvPanelOperazioniDocumento::SegnaModificaFlag() {
 }
 
 
-namespace {
-// A column as the file holds it, to be written back unchanged: a number to its last
-// digit, a text byte for byte, NULL as NULL.
-crvValore ComeNelFile(const crvRigaDb& r, int i) {
-    switch (r.Tipo(i)) {
-    case SQLITE_NULL:
-        return crvValore();
-    case SQLITE_INTEGER:
-        return r.Intero(i);
-    case SQLITE_FLOAT:
-        return r.Reale(i);
-    default: {
-        int lunghezza = 0;
-        const char* byte = r.Byte(i, lunghezza);
-        return std::string(byte, size_t(lunghezza));
-    }
-    }
-}
-} // namespace
 
 void crvPanelOperazioniDocumento::CaricaTotali() {
     const crvTipiDocumento::Tipo& tipo = m_descrizione.tipo;
@@ -887,7 +868,7 @@ void crvPanelOperazioniDocumento::CaricaTotali() {
         salvati.imponibile = r.Importo(1);
         m_speseSalvate = r.Importo(2);
         if (m_testoSpeseSpedizione)
-            m_speseNelFile = ComeNelFile(r, 2);
+            m_speseNelFile = r.ComeNelFile(2);
         salvati.saldato = r.Importo(3);
         letto = true;
         return false;

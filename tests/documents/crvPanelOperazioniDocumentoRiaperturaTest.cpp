@@ -247,7 +247,7 @@ TEST_F(crvPanelOperazioniDocumentoRiaperturaTest, EveryFormOfAStoredShippingStay
             ASSERT_TRUE(Db().Esegui("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                                     "name LIKE 'righe\\_%' ESCAPE '\\';",
                                     {}, [&](const crvRigaDb& r) {
-                                        tabelle.push_back(r.Testo(0));
+                                        tabelle.push_back(r.TestoEsatto(0));
                                         return true;
                                     }));
             for (const wxString& t : tabelle)

@@ -61,7 +61,7 @@ crvTestDocumenti::GiacenzaMemorizzata crvTestDocumenti::GiacenzaDaFuori(long lon
     EXPECT_TRUE(altra.Esegui(
         "SELECT typeof(quantita_posseduta),quantita_posseduta FROM magazzino WHERE id=?",
         {idProdotto}, [&](const crvRigaDb& r) {
-            g = {r.Testo(0), r.Testo(1), r.Reale(1)};
+            g = {r.TestoEsatto(0), r.TestoEsatto(1), r.Reale(1)};
             return true;
         }))
         << altra.UltimoErrore();
