@@ -204,7 +204,7 @@ TEST_F(crvFornituraFileVecchioTest, UnaRigaSalvataTieneINumeriCheIlFileNonHa) {
                                          " FROM righe_forniture WHERE codice=?",
                                      {codice},
                                      [&](const crvRigaDb& d) {
-                                         v[colonna] = {d.Testo(0), d.Importo(1)};
+                                         v[colonna] = {d.TestoEsatto(0), d.Importo(1)};
                                          return true;
                                      }))
                 << altra.UltimoErrore();
@@ -261,8 +261,9 @@ TEST_F(crvFornituraFileVecchioTest, UnaRigaSalvataTieneINumeriCheIlFileNonHa) {
             for (const char* colonna : colonne) {
                 // Not held before and after; a NULL stays NULL.
                 EXPECT_FALSE(dopo.at(colonna).second) << colonna;
-                if (prima[i].at(colonna).first == "null")
+                if (prima[i].at(colonna).first == "null") {
                     EXPECT_EQ(dopo.at(colonna).first, "null") << colonna;
+                }
             }
         }
         EXPECT_EQ(Colonna("SELECT quantita FROM righe_forniture WHERE codice='NUOVO'"), 1);
