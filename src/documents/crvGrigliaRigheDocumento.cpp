@@ -65,11 +65,23 @@ int crvGrigliaRigheDocumento::Colonna(crvCampoRiga campo) const {
 }
 
 double crvGrigliaRigheDocumento::SommaMostrata(crvCampoRiga campo) const {
-    const int colonna = m_indice[campo];
     double somma = 0;
-    for (size_t i = 0; colonna >= 0 && i < m_righe.Numero(); ++i)
-        somma += ImportoAlCentesimo(TestoCella(i, colonna));
+    for (size_t i = 0; m_indice[campo] >= 0 && i < m_righe.Numero(); ++i)
+        somma += ImportoAlCentesimo(NumeroMostrato(m_righe.Riga(i), campo));
     return ImportoAlCentesimo(somma);
+}
+
+double crvGrigliaRigheDocumento::NumeroMostrato(const crvRigaDocumento& r,
+                                                crvCampoRiga campo) const {
+    if (campo != CAMPO_TOTALE_IVATO)
+        return Numero(r, campo);
+    // From the total as its cell reads (four decimals) and the VAT as stored.
+    double t = m_indice[CAMPO_TOTALE] >= 0
+                   ? crvAritmeticaRighe::Arrotonda4(r.totale.Valore()).value_or(0)
+                   : 0;
+    double v = m_indice[CAMPO_IVA] >= 0 ? r.iva_perc.Valore() : 0;
+    auto ivato = crvAritmeticaRighe(m_arrotondamentoMostrato).TotaleIvato(t, v);
+    return ivato ? *ivato : 0;
 }
 
 void crvGrigliaRigheDocumento::CreaColonne() {
@@ -178,15 +190,8 @@ wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
         return crvNumeri::Formatta4f(r.prezzo_unitario.Valore());
     case CAMPO_TOTALE:
         return crvNumeri::Formatta4f(r.totale.Valore());
-    case CAMPO_TOTALE_IVATO: {
-        // From the total as its cell reads (four decimals) and the VAT as stored.
-        double t = m_indice[CAMPO_TOTALE] >= 0
-                       ? crvAritmeticaRighe::Arrotonda4(r.totale.Valore()).value_or(0)
-                       : 0;
-        double v = m_indice[CAMPO_IVA] >= 0 ? r.iva_perc.Valore() : 0;
-        auto ivato = crvAritmeticaRighe(m_arrotondamentoMostrato).TotaleIvato(t, v);
-        return crvNumeri::Formatta4f(ivato ? *ivato : 0);
-    }
+    case CAMPO_TOTALE_IVATO:
+        return crvNumeri::Formatta4f(NumeroMostrato(r, campo));
     default:
         return CAMPI[campo].Testo(r);
     }

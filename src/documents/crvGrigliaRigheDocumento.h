@@ -95,8 +95,8 @@ public:
     virtual void CreaColonne();
     int Colonna(crvCampoRiga campo) const;
     // The sum of the amounts the column of `campo` shows in every row once the grid is
-    // refilled, each to the cent as a column of two decimals draws it (0 without the
-    // column).
+    // refilled, each row's number taken to the cent as a column of two decimals draws
+    // it (0 without the column).
     double SommaMostrata(crvCampoRiga campo) const;
 
     // Rebuilds the grid from the rows: the grid reads each cell it shows from its
@@ -154,6 +154,9 @@ private:
     // for, a text, or what no field holds (the VAT-inclusive total).
     crvNumero* Campo(crvRigaDocumento& r, crvCampoRiga campo) const;
     double Numero(const crvRigaDocumento& r, crvCampoRiga campo) const;
+    // The number the cell of `campo` draws for the row, before its column's decimals:
+    // the field's, or the VAT-inclusive total worked out from the row.
+    double NumeroMostrato(const crvRigaDocumento& r, crvCampoRiga campo) const;
     void Scrivi(crvRigaDocumento& r, crvCampoRiga campo, double valore) const;
     void CercaProdotto(crvRigaDocumento& r, bool perCodiceBarre);
     // Warns when the quantity in the row's cell is above the stock of its product.

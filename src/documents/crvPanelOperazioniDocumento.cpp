@@ -904,6 +904,10 @@ crvPanelOperazioniDocumento::SalvatiInVigore(const crvTotaliDocumento& calcolati
     return salvati;
 }
 
+bool crvPanelOperazioniDocumento::VociComeAperte() const {
+    return m_totaliAperti && TotaliCalcolati().StesseVoci(m_totaliAperti->voci);
+}
+
 crvTotaliDocumento crvPanelOperazioniDocumento::Totali() const {
     crvTotaliDocumento t = TotaliCalcolati();
     t.ImpostaSalvati(SalvatiInVigore(t));

@@ -365,6 +365,9 @@ protected:
     // a stored document whose rows and shipping are still those it was opened with, the
     // totals it was saved with.
     crvTotaliDocumento Totali() const;
+    // Whether the rows (each one's total and VAT rate) and the shipping of a stored
+    // document are those it was opened with: what it was saved with still stands.
+    bool VociComeAperte() const;
     // What the save stores as the taxable amount (with the shipping where the kind's
     // holds it), the total, the shipping and the settled amount: the values the file
     // held, to the last digit, while the document shows them (a shipping typed again as

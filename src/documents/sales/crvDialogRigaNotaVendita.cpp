@@ -28,15 +28,26 @@ const long LUNGHEZZA_NUMERO = 15;
 wxString Mostrato(const crvNumero& n) {
     return n.Vuoto() ? wxString() : crvNumeri::FormattaG(n.Valore());
 }
-
-// What the field holds: the row's number while the field shows it untouched, else
-// the number typed (an empty field is 0).
-crvNumero Numero(const wxString& testo, const crvNumero& prima) {
-    if (testo == Mostrato(prima))
-        return prima;
-    return crvNumeri::LeggiReale(testo);
-}
 } // namespace
+
+void crvDialogRigaNotaVendita::Imposta(wxTextCtrl* campo, Numero& numero, const crvNumero& dato) {
+    numero = {dato, dato};
+    campo->ChangeValue(Mostrato(dato));
+}
+
+void crvDialogRigaNotaVendita::Digitato(wxTextCtrl* campo, Numero& numero, bool alCentesimo) {
+    const wxString testo = campo->GetValue();
+    // Typed back as it showed, or as the same number, it keeps every digit it had.
+    if (testo == Mostrato(numero.dato)) {
+        numero.valore = numero.dato;
+        return;
+    }
+    // An emptied field is 0.
+    const crvNumero letto = crvNumeri::LeggiReale(testo);
+    numero.valore = letto == numero.dato || !alCentesimo
+                        ? letto
+                        : crvNumero(ImportoAlCentesimo(letto.Valore()));
+}
 
 crvDialogRigaNotaVendita::crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase* db,
                                                    const RigaNotaVendita& riga)
@@ -66,9 +77,11 @@ crvDialogRigaNotaVendita::crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase
                                LUNGHEZZA_DESCRIZIONE, riga.descrizione);
     m_testoDescrizione->SetMinSize(wxSize(320, -1));
     m_testoQuantita = Campo("Quantita'", new vardoTestoNumericoVirgola(this, ID_QUANTITA, ""),
-                            LUNGHEZZA_NUMERO, Mostrato(riga.quantita));
+                            LUNGHEZZA_NUMERO, wxString());
     m_testoPrezzo = Campo("Prezzo unitario", new vardoTestoNumericoVirgola(this, ID_PREZZO, ""),
-                          LUNGHEZZA_NUMERO, Mostrato(riga.prezzo_unitario));
+                          LUNGHEZZA_NUMERO, wxString());
+    Imposta(m_testoQuantita, m_quantita, riga.quantita);
+    Imposta(m_testoPrezzo, m_prezzo, riga.prezzo_unitario);
     m_testoPrimoSeriale = Campo("Primo seriale", new wxTextCtrl(this, ID_PRIMO_SERIALE, ""),
                                 LUNGHEZZA_SERIALE, riga.seriale_inizio);
     m_testoUltimoSeriale = Campo("Ultimo seriale", new wxTextCtrl(this, ID_ULTIMO_SERIALE, ""),
@@ -81,6 +94,15 @@ crvDialogRigaNotaVendita::crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase
     // The product's chooser stands beside its code.
     crvOrdineTab::ComeDisposto(this);
 
+    // Only the user's typing raises these: the dialog sets its numbers without.
+    m_testoQuantita->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        Digitato(m_testoQuantita, m_quantita, false);
+        e.Skip();
+    });
+    m_testoPrezzo->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        Digitato(m_testoPrezzo, m_prezzo, true);
+        e.Skip();
+    });
     m_testoCodice->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CercaCodice(); });
     cerca->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CercaCodice(); });
     FindWindow(ID_OK)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Conferma(); });
@@ -124,19 +146,18 @@ void crvDialogRigaNotaVendita::CercaCodice() {
             return;
     }
     m_testoDescrizione->SetValue(prodotti[scelto].first);
-    m_testoPrezzo->SetValue(crvNumeri::FormattaG(prodotti[scelto].second));
+    // The list price as the warehouse holds it, every digit.
+    Imposta(m_testoPrezzo, m_prezzo, prodotti[scelto].second);
 }
 
 RigaNotaVendita crvDialogRigaNotaVendita::GetRiga() const {
     RigaNotaVendita r = m_riga;
     r.codice = m_testoCodice->GetValue();
     r.descrizione = m_testoDescrizione->GetValue();
-    r.quantita = Numero(m_testoQuantita->GetValue(), m_riga.quantita);
+    r.quantita = m_quantita.valore;
     // A price typed goes in to the cent, as the note shows, prints and stores it: the
     // row's total and the note's are then those of the stored price.
-    const crvNumero prezzo = Numero(m_testoPrezzo->GetValue(), m_riga.prezzo_unitario);
-    r.prezzo_unitario =
-        prezzo == m_riga.prezzo_unitario ? prezzo : crvNumero(ImportoAlCentesimo(prezzo.Valore()));
+    r.prezzo_unitario = m_prezzo.valore;
     r.CalcolaTotale();
     r.seriale_inizio = m_testoPrimoSeriale->GetValue();
     r.seriale_fine = m_testoUltimoSeriale->GetValue();

@@ -26,7 +26,9 @@ public:
     // `riga` fills the fields; its id and state are kept in the row given back.
     crvDialogRigaNotaVendita(wxWindow* parent, crvDatabase* db, const RigaNotaVendita& riga);
 
-    // The row as typed: numbers read with a point, the total quantity x price.
+    // The row as typed, the total quantity x price. Quantity and price are the row's
+    // (or the product's price picked) to the last digit until the user types into
+    // their field; a price typed goes in to the cent.
     RigaNotaVendita GetRiga() const;
     bool IsConfermato() const { return m_confermato; }
 
@@ -38,11 +40,22 @@ public:
     wxTextCtrl* m_testoUltimoSeriale = nullptr;
 
 private:
+    // What a number field stands for: the number it was given and, once the user
+    // types, the number typed, read as it is typed.
+    struct Numero {
+        crvNumero dato, valore;
+    };
+    // The field shows `dato`, which it then stands for.
+    static void Imposta(wxTextCtrl* campo, Numero& numero, const crvNumero& dato);
+    // The user typed into the field: `alCentesimo` takes a changed number to the cent.
+    static void Digitato(wxTextCtrl* campo, Numero& numero, bool alCentesimo);
+
     void CercaCodice();
     void Conferma();
     void Termina(int codice);
 
     crvDatabase* m_db;
     RigaNotaVendita m_riga;
+    Numero m_quantita, m_prezzo;
     bool m_confermato = false;
 };

@@ -27,6 +27,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <array>
 
 namespace {
 enum {
@@ -117,6 +118,15 @@ RigaVendita RigaCosto(const crvRigaDocumento& prodotto, const crvNumero& costo,
     c.sconto = c.sconto2 = 0.0;
     c.stato = RIGA_NUOVA;
     return c;
+}
+
+// Each row's total, VAT rate and packages, in order: what the packages of the sale and
+// the "Totale ivato" of a cost come from.
+std::vector<std::array<crvNumero, 3>> Voci(const arrayRigheVendite& righe) {
+    std::vector<std::array<crvNumero, 3>> v;
+    for (const RigaVendita& r : righe.Righe())
+        v.push_back({r.totale, r.iva_perc, r.colli});
+    return v;
 }
 } // namespace
 
@@ -259,6 +269,10 @@ void crvPanelOperazioniVendite::CaricaDocumento() {
     CaricaPagamenti("pagamenti_vendite", "id_vendita");
     CaricaRighe(crvSalvataggioVendita::Colonne(true), m_righeSpese);
     m_modelloRighe.Collega();
+    if (m_aperta) {
+        m_aperta->righe = Voci(m_righe);
+        m_aperta->costi = Voci(m_righeSpese);
+    }
     AggiornaSpese();
 }
 
@@ -283,7 +297,7 @@ void crvPanelOperazioniVendite::CaricaTestata() {
             m_testoDataPagamento->SetValue(ConvertiDataDaIso(r.TestoEsatto(9)));
             m_testoRiferimento->SetValue(r.TestoEsatto(10));
             ImpostaAgente(r.TestoEsatto(11), r.TestoEsatto(12));
-            m_ricaviSalvati = r.Importo(13);
+            m_aperta = Aperta{r.Importo(8), r.Importo(13), {}, {}};
             return true;
         });
     if (!ok)
@@ -365,18 +379,32 @@ double crvPanelOperazioniVendite::Costi() const {
     return m_speseGriglia ? m_speseGriglia->SommaMostrata(CAMPO_TOTALE_IVATO) : 0;
 }
 
+std::optional<double> crvPanelOperazioniVendite::ColliInVigore() const {
+    if (!m_aperta || !m_aperta->colli || Voci(m_righe) != m_aperta->righe)
+        return std::nullopt;
+    return m_aperta->colli;
+}
+
+std::optional<double> crvPanelOperazioniVendite::RicaviInVigore() const {
+    if (!m_aperta || !m_aperta->ricavi || !VociComeAperte() ||
+        Voci(m_righeSpese) != m_aperta->costi)
+        return std::nullopt;
+    return m_aperta->ricavi;
+}
+
 void crvPanelOperazioniVendite::DopoTotali(const crvTotaliDocumento& totali) {
     if (!m_testoColli || !m_etichettaSpese || !m_speseGriglia)
         return;
-    // The packages follow the rows.
-    long colli = 0;
-    for (const RigaVendita& r : m_righe.Righe())
-        colli += static_cast<long>(r.colli.Valore());
-    // The revenue is the total shown less the costs.
+    // The packages follow the rows, the revenue is the total shown less the costs; a
+    // stored sale shows those it was saved with until one of them changes.
+    const auto colli = ColliInVigore();
+    m_testoColli->SetValue(colli ? wxString::Format("%ld", static_cast<long>(*colli))
+                                 : SommaColli());
     const double costi = Costi();
-    m_testoColli->SetValue(wxString::Format("%ld", colli));
+    const auto ricavi = RicaviInVigore();
     crvTestoEtichetta::Imposta(m_etichettaSpese, crvNumeri::Formatta2f(costi));
-    crvTestoEtichetta::Imposta(m_etichettaRicavi, crvNumeri::Formatta2f(totali.Totale() - costi));
+    crvTestoEtichetta::Imposta(m_etichettaRicavi,
+                               crvNumeri::Formatta2f(ricavi ? *ricavi : totali.Totale() - costi));
 }
 
 // --- saving, the invoice ---
@@ -385,10 +413,10 @@ crvTestataVendita crvPanelOperazioniVendite::Testata() const {
     crvTestataVendita t;
     RiempiTestataCliente(t, m_testoNumero->GetValue(), m_testoAnno->GetValue());
     t.importoSaldato = SaldatoDaSalvare();
-    // The revenue the file holds stays as it was while it shows as it did.
-    const double ricavi = ImportoAlCentesimo(Totali().Totale() - Costi());
-    t.ricavi = m_ricaviSalvati && ImportoAlCentesimo(*m_ricaviSalvati) == ricavi ? *m_ricaviSalvati
-                                                                                 : ricavi;
+    // The revenue the file holds stays as it was, to its last digit, until what it
+    // comes from changes.
+    const auto ricavi = RicaviInVigore();
+    t.ricavi = ricavi ? *ricavi : ImportoAlCentesimo(Totali().Totale() - Costi());
     t.colli = m_testoColli->GetValue();
     t.dataPagamentoIso = m_testoDataPagamento->LeggiDataIso();
     t.idAgente = m_etichettaCodiceAgente->GetLabel();

@@ -7,7 +7,9 @@
 #include "documents/sales/crvModelloRigheVendita.h"
 #include "documents/sales/crvTestataVendita.h"
 #include <memory>
+#include <array>
 #include <optional>
+#include <vector>
 
 // The editor of one pro-forma sale ("prefattura"): the shared document editor with
 // packages, payment date, reference and agent, the price information under the
@@ -89,6 +91,16 @@ private:
     std::unique_ptr<crvGrigliaRigheDocumento> m_speseGriglia;
     // The invoice made from this sale while it was open and not yet stored.
     wxString m_segnoFattura;
-    // The revenue as the file holds it.
-    std::optional<double> m_ricaviSalvati;
+    // The packages and the revenue the sale was saved with, while what they come from
+    // is as the sale was opened: the packages while its rows are, the revenue while its
+    // rows, shipping and costs are. None once one changed, or where the file holds none.
+    std::optional<double> ColliInVigore() const;
+    std::optional<double> RicaviInVigore() const;
+    // The packages and the revenue as the file holds them, and each row's and each
+    // cost's total, VAT rate and packages as the sale was opened.
+    struct Aperta {
+        std::optional<double> colli, ricavi;
+        std::vector<std::array<crvNumero, 3>> righe, costi;
+    };
+    std::optional<Aperta> m_aperta;
 };

@@ -456,6 +456,66 @@ TEST_F(crvPanelNoteVenditaTest, IMezziCentesimiVannoInSu) {
     EXPECT_EQ(Valore("SELECT totale_ie FROM note_vendita"), "70.13");
 }
 
+// A price picked from the warehouse goes into the row as the warehouse holds it, every
+// digit, whatever its field shows, and a stored note stores it so; one typed over it goes
+// in to the cent, and one typed back as the field showed it keeps the digits it stood
+// for. The note's total is its rows as they show, with its shipping of 5.
+TEST_F(crvPanelNoteVenditaTest, IlPrezzoSceltoEntraIntero) {
+    long long c = Cliente("Rossi");
+    const struct {
+        const char* nome;
+        double listino;
+        const char* digitato; // typed over the price picked; null: none
+        const char* mostrato; // the field once picked
+        double salvato;
+        const char *cella, *totale;
+    } casi[] = {
+        {"above 1000", 1234.5678, nullptr, "1234.5678", 1234.5678, "1234.57", "1239.57"},
+        {"17 digits", 1234.5678901234567, nullptr, "1234.56789012346", 1234.5678901234567,
+         "1234.57", "1239.57"},
+        {"typed back as shown", 0.1 + 0.2, "0,3", "0.3", 0.1 + 0.2, "0.30", "5.30"},
+        {"typed over", 1234.5678, "2345,675", "1234.5678", 2345.68, "2345.68", "2350.68"},
+    };
+    m_frame->ApriPanelNoteVenditaDaPrincipale();
+    long n = 0;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const wxString codice = wxString::Format("L%ld", ++n);
+        Prodotto(codice, "Lampada", "", 10, k.listino);
+        const long long id = NotaSalvata(n, 2024, c, "05/03/2024");
+        Note()->Aggiorna();
+        Apri(id, MODO_MODIFICA);
+        ASSERT_TRUE(Nota());
+        wxString mostrato;
+        {
+            crvTestDialogoModale<DialogoRiga> utente([&](DialogoRiga* d) {
+                crvTest::Digita(d->m_testoCodice, codice);
+                PremiInvio(d->m_testoCodice);
+                mostrato = d->m_testoPrezzo->GetValue();
+                Sostituisci(d->m_testoPrezzo, k.digitato);
+                Premi(d, DialogoRiga::ID_OK);
+                return wxID_OK;
+            });
+            Premi(Nota()->m_pulsanteNuovaRiga);
+            EXPECT_EQ(utente.Volte(), 1);
+        }
+        EXPECT_EQ(mostrato, k.mostrato);
+        ASSERT_EQ(Nota()->GetRighe().GetCount(), 1u);
+        EXPECT_EQ(crvTest::TestoDisegnato(Nota()->m_griglia, 0, 3, Cartella()), k.cella);
+        EXPECT_EQ(wxString::Format("%.17g", Nota()->GetRighe()[0].prezzo_unitario.Valore()),
+                  wxString::Format("%.17g", k.salvato));
+        Premi(Nota()->m_pulsanteOK);
+        ASSERT_FALSE(Nota());
+        double v = 0;
+        ASSERT_TRUE(Db().LeggiReale("SELECT prezzo_unitario FROM righe_note_vendita WHERE "
+                                    "id_nota = ?",
+                                    {id}, v));
+        EXPECT_EQ(wxString::Format("%.17g", v), wxString::Format("%.17g", k.salvato));
+        ASSERT_TRUE(Db().LeggiReale("SELECT totale_ie FROM note_vendita WHERE id = ?", {id}, v));
+        EXPECT_EQ(crvNumeri::Formatta2f(v), k.totale);
+    }
+}
+
 TEST_F(crvPanelNoteVenditaTest, ModificaRigaSalvataECasiDelDialogo) {
     long long c = Cliente("Rossi");
     long long penna = Prodotto("P1", "Penna", "", 10, 2.5);

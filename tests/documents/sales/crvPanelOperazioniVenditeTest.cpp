@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 enum { BARRE = 0, CODICE = 1, DESCRIZIONE = 2, QTA = 4, IVA = 5, PREZZO = 6, TOTALE = 9 };
@@ -577,4 +578,133 @@ TEST_F(crvPanelOperazioniVenditeTest, GliImportiDelPagamentoSonoCelleNumeriche) 
     EXPECT_EQ(g->GetCellValue(1, DATA_SALDO), "05/03/2026");
     EXPECT_EQ(g->GetGridCursorRow(), 2);
     EXPECT_EQ(g->GetGridCursorCol(), 0);
+}
+
+namespace {
+enum { IVATO = 10 };
+
+// Replaces a field's text as the user does: select all, delete, type.
+void Sostituisci(wxTextCtrl* campo, const wxString& testo) {
+    campo->SelectAll();
+    crvTest::PremiTasto(campo, WXK_DELETE);
+    crvTest::Digita(campo, testo);
+    crvTest::SvuotaEventi();
+}
+
+// The file's revenue (every digit) and packages (with their storage class), as another
+// program reads them.
+wxString RicaviEColliDaFuori(const wxString& percorso) {
+    sqlite3* db = nullptr;
+    wxString letto;
+    if (sqlite3_open_v2(percorso.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT ricavi,typeof(totale_colli)||' '||"
+                               "ifnull(totale_colli,'NULL') FROM vendite",
+                               -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            letto = wxString::Format("%.17g ", sqlite3_column_double(s, 0)) +
+                    wxString::FromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return letto;
+}
+} // namespace
+
+// The costs are their rows' numbers summed, each to the cent as its "Totale ivato" cell
+// shows it, and the revenue the total less them, above 1000 as below: two costs of
+// 1000.005 with their VAT are 1000.01 each.
+TEST_F(crvPanelOperazioniVenditeTest, ICostiSopraIMilleDannoIRicaviDaiNumeri) {
+    crvPanelOperazioniVendite* e = NuovaVendita();
+    ASSERT_TRUE(e);
+    ScegliCliente(e, 1);
+    Premi(e->m_pulsanteNuovaRiga);
+    crvTest::DigitaInCella(e->m_grigliaRighe, 0, PREZZO, "3000");
+    wxGrid* costi = e->m_grigliaSpese;
+    for (int r = 0; r < 2; ++r) {
+        Premi(e->m_pulsanteNuovaSpesa);
+        crvTest::DigitaInCella(costi, r, PREZZO, "819,6762");
+        crvTest::SvuotaEventi();
+    }
+    ASSERT_EQ(costi->GetNumberRows(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(crvTest::TestoDisegnato(costi, r, IVATO, Cartella()), "1000.01") << r;
+    auto Mostrati = [](crvPanelOperazioniVendite* e) {
+        return e->m_etichettaTotale->GetLabel() + " " + e->m_etichettaSpese->GetLabel() + " " +
+               e->m_etichettaRicavi->GetLabel();
+    };
+    EXPECT_EQ(Mostrati(e), "3660.00 2000.02 1659.98");
+    Premi(e, OK);
+    ASSERT_EQ(EditoreVendita(), nullptr);
+    EXPECT_EQ(RicaviEColliDaFuori(PercorsoDb()), "1659.98 integer 1");
+
+    e = ApriVendita(crvNumeri::LeggiIntero(ListaVendite()->IdSelezionato()), MODO_MODIFICA);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(Mostrati(e), "3660.00 2000.02 1659.98");
+    Premi(e, ANNULLA);
+}
+
+// An older file's sale keeps the revenue and the packages it was saved with until what
+// they come from changes: opened and saved unchanged, or with a row's price typed again
+// as it stood, it stores them as they were; a row changed gives both again from the
+// rows, a cost or the shipping changed the revenue; where the file holds none they are
+// computed at once. The sale: rows of 1.00 and 0.55 at 22 % (1.89) of one package each,
+// a cost of 0.3333 at 22 % (0.41 as its cell shows it), stored with the revenue 1.49
+// and one package, which its rows would make 1.48 and 2.
+TEST_F(crvPanelOperazioniVenditeTest, UnaVenditaVecchiaTieneRicaviEColliFinoAUnaModifica) {
+    const long anno = wxDateTime::Now().GetYear();
+    const struct {
+        const char* nome;
+        const char *ricavi, *colli; // as the file holds them
+        std::function<void(crvPanelOperazioniVendite*)> cambia;
+        const char *mostrati, *daFuori; // "Ricavi Colli" shown; the file after OK
+    } casi[] = {
+        {"unchanged", "1.49", "1", nullptr, "1.49 1", "1.49 integer 1"},
+        {"a price typed again as it stood", "1.49", "1",
+         [](crvPanelOperazioniVendite* e) {
+             crvTest::DigitaInCella(e->m_grigliaRighe, 0, PREZZO, "1");
+         },
+         "1.49 1", "1.49 integer 1"},
+        {"a row's price changed", "1.49", "1",
+         [](crvPanelOperazioniVendite* e) {
+             crvTest::DigitaInCella(e->m_grigliaRighe, 0, PREZZO, "2");
+         },
+         "2.70 2", "2.7000000000000002 integer 2"},
+        {"a cost changed", "1.49", "1",
+         [](crvPanelOperazioniVendite* e) {
+             crvTest::DigitaInCella(e->m_grigliaSpese, 0, PREZZO, "0,5");
+         },
+         "1.28 1", "1.28 integer 1"},
+        {"the shipping changed", "1.49", "1",
+         [](crvPanelOperazioniVendite* e) { Sostituisci(e->m_testoSpeseSpedizione, "1"); },
+         "2.48 1", "2.48 integer 1"},
+        {"the file holds neither", "NULL", "NULL", nullptr, "1.48 2", "1.48 integer 2"},
+        {"the file holds empty texts", "''", "''", nullptr, "1.48 2", "1.48 integer 2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const long long id = VenditaSalvata(
+            1, anno, rossi, {Riga("V10", "Vite 10", "1", "1"), Riga("K1", "Kit uno", "1", "0.55")},
+            {Riga("V10", "Vite 10", "1", "0.3333")}, {}, "1.89");
+        ASSERT_TRUE(Db().Esegui(wxString("UPDATE vendite SET totale_ie = 1.55, ricavi = ") +
+                                c.ricavi + ", totale_colli = " + c.colli));
+        crvPanelOperazioniVendite* e = ApriVendita(id, MODO_MODIFICA);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "1.89");
+        EXPECT_EQ(e->m_etichettaSpese->GetLabel(), "0.41");
+        if (c.cambia) {
+            EXPECT_EQ(e->m_etichettaRicavi->GetLabel() + " " + e->m_testoColli->GetValue(),
+                      wxString(c.ricavi) == "1.49" ? "1.49 1" : "1.48 2");
+            c.cambia(e);
+            crvTest::SvuotaEventi();
+        }
+        EXPECT_EQ(e->m_etichettaRicavi->GetLabel() + " " + e->m_testoColli->GetValue(),
+                  c.mostrati);
+        Premi(e, OK);
+        ASSERT_EQ(EditoreVendita(), nullptr);
+        EXPECT_EQ(RicaviEColliDaFuori(PercorsoDb()), c.daFuori);
+        for (const char* t : {"vendite", "righe_vendite", "righe_spese_vendite"})
+            ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
+    }
 }
