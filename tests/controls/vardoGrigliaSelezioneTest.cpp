@@ -1,6 +1,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
+#include "support/crvPixelCella.h"
 #include <wx/frame.h>
 
 namespace {
@@ -110,4 +111,44 @@ TEST_F(vardoGrigliaSelezioneTest, GrigliaVuota) {
     m_griglia->ClearSelection();
     crvTest::PremiTasto(m_griglia, WXK_DOWN);
     EXPECT_EQ(m_griglia->GetSelectedRows().size(), 0u);
+}
+
+// A name longer than its column, beside an empty cell (a supplier without a town, in
+// "Scelta fornitore" and every other chooser): the cell beside shows nothing of it, and
+// the line between the two columns is drawn whole.
+TEST_F(vardoGrigliaSelezioneTest, UnNomeLungoRestaNellaSuaCella) {
+    const wxString nome = "Ferramenta Bianchi & Figli, forniture industriali e minuteria metallica";
+    m_griglia->SetColSize(0, 120);
+    m_griglia->SetCellValue(1, 0, nome);
+    m_griglia->SetCellValue(1, 1, "");
+    ASSERT_GT(m_griglia->GetTextExtent(nome).x, m_griglia->GetColSize(0));
+    m_griglia->ClearSelection();
+    m_griglia->SetGridCursor(4, 2);
+    m_griglia->ForceRefresh();
+    const wxRect propria = crvTest::DentroLaCella(m_griglia, 1, 0);
+    const wxRect accanto = crvTest::DentroLaCella(m_griglia, 1, 1);
+    const wxColour fondo = m_griglia->GetCellBackgroundColour(1, 1);
+    // The line between the columns, the height of the row.
+    wxRect riga = m_griglia->CellToRect(1, 1);
+    riga.SetPosition(m_griglia->CalcScrolledPosition(riga.GetPosition()));
+    const wxRect linea(riga.GetLeft() - 1, riga.GetTop() + 2, 1, riga.GetHeight() - 4);
+    const wxColour colore = m_griglia->GetGridLineColour();
+    wxWindow* w = m_griglia->GetGridWindow();
+    const auto inchiostroDelNome = [&] {
+        return crvTest::Inchiostro(crvTest::PixelDi(w, propria),
+                                   m_griglia->GetCellBackgroundColour(1, 0));
+    };
+    // Drawn once the name's cell shows its text.
+    const wxLongLong limite = wxGetLocalTimeMillis() + 5000;
+    while (inchiostroDelNome() == 0 && wxGetLocalTimeMillis() < limite)
+        crvTest::SvuotaEventi();
+    ASSERT_GT(inchiostroDelNome(), 0) << "the name is never drawn";
+    EXPECT_EQ(crvTest::Inchiostro(crvTest::PixelDi(w, accanto), fondo), 0)
+        << "the name runs on into the next column";
+    const wxImage pixel = crvTest::PixelDi(w, linea);
+    int diversi = 0;
+    for (int y = 0; y < pixel.GetHeight(); ++y)
+        diversi += pixel.GetRed(0, y) != colore.Red() || pixel.GetGreen(0, y) != colore.Green() ||
+                   pixel.GetBlue(0, y) != colore.Blue();
+    EXPECT_EQ(diversi, 0) << "the column's line is drawn over by the name";
 }

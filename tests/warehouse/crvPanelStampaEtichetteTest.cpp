@@ -21,19 +21,8 @@ using P = crvPanelStampaEtichette;
 class crvPanelStampaEtichetteTest : public crvTestStrumentiMagazzino {
 protected:
     // Opens the queue as the home panel's button does.
-    P* Apri() {
-        auto* b =
-            dynamic_cast<wxAnyButton*>(m_frame->m_panelPrincipale->ColonnaPulsanti()->FindWindow(
-                crvPanelPrincipale::ID_STAMPA_ETICHETTE));
-        EXPECT_TRUE(b && crvTest::PremiPulsante(b));
-        crvTest::SvuotaEventi();
-        return m_frame->m_panelStampaEtichette;
-    }
-    static void Premi(P* p, int id) {
-        auto* b = dynamic_cast<wxAnyButton*>(p->FindWindow(id));
-        ASSERT_TRUE(b) << "no button " << id;
-        crvTest::PremiPulsante(b);
-    }
+    P* Apri() { return ApriStampaEtichette(); }
+    static void Premi(P* p, int id) { PremiIn(p, id); }
     static wxTextCtrl* Campo(P* p, int id) { return dynamic_cast<wxTextCtrl*>(p->FindWindow(id)); }
     static void Spunta(P* p, int id, bool valore) {
         auto* c = dynamic_cast<wxCheckBox*>(p->FindWindow(id));

@@ -532,6 +532,21 @@ TEST_F(crvPanelOperazioniScontriniTest, AnnullaChiedeSoloConModifiche) {
     EXPECT_FALSE(Cassa());
 }
 
+// The F1 box is as wide as its title in the title bar's bold, with room beside it for the
+// close box: the bar shows "Quantita prossima riga" whole, not "Q... ga".
+TEST_F(crvPanelOperazioniScontriniTest, IlTitoloDelDialogoF1SiLeggeIntero) {
+    NuovoScontrino();
+    crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+    EXPECT_EQ(dialogo.GetTitle(), "Quantita prossima riga");
+    wxFont grassetto = dialogo.GetFont();
+    grassetto.MakeBold();
+    int larghezza = 0, altezza = 0;
+    dialogo.GetTextExtent(dialogo.GetTitle(), &larghezza, &altezza, nullptr, nullptr, &grassetto);
+    EXPECT_GE(dialogo.GetSize().x, larghezza + 2 * altezza);
+    // The field still fills the box.
+    EXPECT_GT(dialogo.m_campoQuantita->GetSize().x, dialogo.GetClientSize().x / 2);
+}
+
 TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
@@ -549,11 +564,11 @@ TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) 
         dialogo.m_campoQuantita->GetEventHandler()->ProcessEvent(invio);
     }
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "3");
-    // A product found on the last row takes it, and so does the row appended.
+    // A product found on the last row takes it; the row appended after it starts at 1.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
     EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), 3);
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 3);
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 1);
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
 
     // F2 copies the row above and appends an empty one.
