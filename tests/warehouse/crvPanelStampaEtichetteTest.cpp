@@ -277,11 +277,13 @@ TEST_F(crvPanelStampaEtichetteTest, TabInThePriceColumnGoesToTheNextRow) {
     Premi(p, P::ID_NUOVA_RIGA);
     Premi(p, P::ID_NUOVA_RIGA);
     coda->SetGridCursor(0, 1);
-    // New row: appended at the end, the cursor stays.
+    // New row: appended at the end, the cursor on its first cell, as in the documents'
+    // grids.
     Premi(p, P::ID_NUOVA_RIGA);
     EXPECT_EQ(coda->GetNumberRows(), 3);
-    EXPECT_EQ(coda->GetGridCursorRow(), 0);
-    EXPECT_EQ(coda->GetGridCursorCol(), 1);
+    EXPECT_EQ(coda->GetGridCursorRow(), 2);
+    EXPECT_EQ(coda->GetGridCursorCol(), 0);
+    coda->SetGridCursor(0, 1);
 
     // Tab elsewhere: the grid's own move to the next cell.
     crvTest::PremiTasto(coda, WXK_TAB);

@@ -935,9 +935,9 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDalMagazzinoConQuantitaNonInteraAlSu
     EXPECT_EQ(Inviati(), "KXCL\n" + righe);
 }
 
-// The quantity F1 gives is a number read once: the row a code fills and the row the
-// program appends after it hold 0.5 and draw it as the quantity column draws numbers,
-// whichever way the row was made (by code, from the warehouse search, copied with F2).
+// The quantity F1 gives is a number read once: the row a code fills holds 0.5 and draws
+// it as the quantity column draws numbers, whichever way the row was made (by code, from
+// the warehouse search, copied with F2); the row the program appends after it starts at 1.
 TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga) {
     Prodotto("P1", "Penna", "", 100, 10);
     NuovoScontrino();
@@ -945,11 +945,10 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga)
     QuantitaDalDialogo("0,5");
     crvTest::DigitaInCellaETab(Righe(), 0, C_CODICE, "P1");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    for (int r : {0, 1}) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(Cassa()->GetRighe()[r].quantita.Valore(), 0.5);
-        EXPECT_EQ(crvTest::TestoDisegnato(Righe(), r, C_QUANTITA, Cartella()), "0.50");
-    }
+    EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), 0.5);
+    EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 0, C_QUANTITA, Cartella()), "0.50");
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 1);
+    EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 1, C_QUANTITA, Cartella()), "1.00");
     EXPECT_EQ(Cella(0, 7), "6.10");
     // From the warehouse search, and as a copy of the row above.
     crvTest::Digita(Cassa()->m_filtroCodice, "P1");
