@@ -356,8 +356,9 @@ TEST_F(crvAvvioTest, ANewNameWithoutAnExtensionGetsCrv) {
         wxString ricordato;
         ASSERT_TRUE(Chiave(ricordato));
         EXPECT_EQ(ricordato, aperto);
-        if (wxString(caso.digitato) != caso.aperto)
+        if (wxString(caso.digitato) != caso.aperto) {
             EXPECT_FALSE(wxFileName::Exists(Percorso(caso.digitato)));
+        }
     }
     // What the dialog's filter shows of the folder: every file made here but the one
     // named with an extension of its own, and the old file, which it never showed.
@@ -535,8 +536,9 @@ TEST_F(crvAvvioFileTest, ARememberedFileThatCannotBeOpenedIsReportedThenTheUserC
         EXPECT_TRUE(Chiave(ricordato));
         EXPECT_EQ(ricordato, scelto);
         EXPECT_EQ(wxFileName::FileExists(percorso), esiste);
-        if (esiste)
+        if (esiste) {
             EXPECT_TRUE(crvTest::Contenuto(percorso) == contenuto);
+        }
     }
 }
 

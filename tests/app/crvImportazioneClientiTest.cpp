@@ -39,8 +39,9 @@ protected:
             ADD_FAILURE() << "no closing message";
             return {};
         }
-        if (primo == 1)
+        if (primo == 1) {
             EXPECT_EQ(m[0].testo, "Scelta file");
+        }
         EXPECT_EQ(m.back().testo, "Fine caricamento dati");
         EXPECT_EQ(m.back().stile & (wxOK | wxCENTRE), wxOK | wxCENTRE);
         return std::vector<crvBoxMostrato>(m.begin() + primo, m.end() - 1);

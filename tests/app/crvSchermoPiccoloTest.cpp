@@ -166,10 +166,11 @@ void TestiMostratiInteri(wxFrame* finestra, wxWindow* panel, const wxString& nom
             << chi << ": its text (" << d.righe << " lines) takes " << d.testo.width << "x"
             << d.testo.height << " from " << d.testo.x << " of a label of " << d.etichetta.x
             << "x" << d.etichetta.y;
-        if (t->HasFlag(wxALIGN_CENTRE_HORIZONTAL))
+        if (t->HasFlag(wxALIGN_CENTRE_HORIZONTAL)) {
             EXPECT_NEAR(d.testo.x + d.testo.width / 2.0, d.etichetta.x / 2.0, 1.5)
                 << chi << " is made centred and drawn from " << d.testo.x << ", "
                 << d.testo.width << " wide in " << d.etichetta.x;
+        }
         if (!ColonnaDi(t, finestra)) {
             const wxRect area(finestra->ClientToScreen(wxPoint(0, 0)), finestra->GetClientSize());
             EXPECT_TRUE(area.Contains(t->GetScreenRect()))

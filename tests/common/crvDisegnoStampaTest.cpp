@@ -421,8 +421,9 @@ TEST_F(crvDisegnoStampaTest, TextTooLongForAFixedRoomIsCutAtItsEdgeAndMarked) {
         for (const crvTestoStampato* t : dentro)
             EXPECT_LE(t->Destra(), c.stanza.GetRight() + 1) << t->testo;
         EXPECT_EQ(dentro.back()->testo.EndsWith(segno), c.segnato) << dentro.back()->testo;
-        if (c.segnato)
+        if (c.segnato) {
             EXPECT_NEAR(dentro.back()->punti, c.punti * crvDisegnoStampa::RIDUZIONE_MINIMA, 0.05);
+        }
     }
 }
 

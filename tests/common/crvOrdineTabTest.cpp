@@ -221,9 +221,10 @@ void TabNellOrdine(wxTopLevelWindow* finestra, wxWindow* pagina, const wxString&
         if (n && n != c && !daCapo(c, n)) {
             passo[c] = n;
             ++arrivi[n];
-            if (!dynamic_cast<wxGrid*>(n))
+            if (!dynamic_cast<wxGrid*>(n)) {
                 EXPECT_EQ(indietro[n], c) << nome << ": Tab goes from " << Nome(c) << " to "
                                           << Nome(n) << ", Shift+Tab back to " << Nome(indietro[n]);
+            }
         }
         if (wxWindow* p = indietro[c])
             if (dynamic_cast<wxGrid*>(p) && !daCapo(p, c)) {

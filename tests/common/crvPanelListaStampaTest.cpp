@@ -131,8 +131,9 @@ TEST_F(crvPanelListaStampaTest, RowsThatKeepChangingShowOneBox) {
         crvTestDialoghi::Get().Rispondi(wxID_OK);
         Premi(Lista(), STAMPA_LISTA);
         sqlite3_trace_v2(Db().Handle(), 0, nullptr, nullptr);
-        if (scrittura.tiene)
+        if (scrittura.tiene) {
             ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        }
         sqlite3_busy_timeout(Db().Handle(), 2000);
         crvTest::SvuotaEventi();
         EXPECT_EQ(scrittura.letture, c.letture);

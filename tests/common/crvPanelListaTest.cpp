@@ -311,9 +311,10 @@ TEST_P(crvPanelListaTest, AShortColumnPutsTheSearchFieldsTwoToARow) {
         EXPECT_LE(colonna->GetVirtualSize().y, colonna->GetClientSize().y) << chi;
         const wxRect vista(wxPoint(0, 0), colonna->GetClientSize());
         for (wxWindow* w : colonna->GetChildren())
-            if (dynamic_cast<wxAnyButton*>(w) && w->IsShown())
+            if (dynamic_cast<wxAnyButton*>(w) && w->IsShown()) {
                 EXPECT_TRUE(vista.Contains(w->GetRect()))
                     << chi << " button " << w->GetId() << " at " << w->GetRect().y;
+            }
     }
 }
 

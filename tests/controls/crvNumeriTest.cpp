@@ -132,8 +132,9 @@ TEST(crvNumeri, FormattaEsattoSiRileggeAlBit) {
         const wxString testo = crvNumeri::FormattaEsatto(c.valore);
         EXPECT_EQ(crvNumeri::LeggiReale(testo), c.valore) << testo;
         EXPECT_FALSE(testo.Contains("e")) << testo;
-        if (c.atteso)
+        if (c.atteso) {
             EXPECT_EQ(testo, c.atteso);
+        }
     }
 }
 

@@ -298,8 +298,9 @@ TEST_F(vardoDigitazioneRapidaCampiTest, OgniTastoArrivatoInsiemeVaAlSuoPosto) {
         crvTest::GiroDelCiclo();
         const unsigned long prima = vardoCampanello::Suonati();
         Digita(c.raffiche);
-        if (cella)
+        if (cella) {
             ASSERT_TRUE(m_griglia->IsCellEditControlShown()) << caso;
+        }
         wxTextCtrl* campo = Campo(c.dove);
         ASSERT_TRUE(campo) << caso;
         EXPECT_EQ(crvTest::TestoQuando(campo, c.atteso).ToStdString(), c.atteso) << caso;

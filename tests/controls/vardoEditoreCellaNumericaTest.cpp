@@ -75,8 +75,9 @@ TEST_F(vardoEditoreCellaNumericaTest, LeCelleNumericheLeggonoINumeriItaliani) {
             const wxString atteso = incolla ? c.incollato : c.digitato;
             EXPECT_EQ(scritto, atteso) << c.testo << (incolla ? " pasted" : " typed");
             EXPECT_EQ(m_griglia->GetCellValue(0, c.colonna), atteso) << c.testo;
-            if (!incolla)
+            if (!incolla) {
                 EXPECT_EQ(campanelli, c.campanelliDigitato) << c.testo;
+            }
         }
     }
 }

@@ -85,8 +85,9 @@ TEST_F(vardoTestoNumericoTest, TabellaDeiTasti) {
             EXPECT_EQ(crvTest::PremiTasto(m_intero, c.codice), c.intero) << "key " << c.codice;
         });
         EXPECT_EQ(campanelli, c.intero ? 0u : 1u) << "key " << c.codice << " integer";
-        if (!c.intero)
+        if (!c.intero) {
             EXPECT_EQ(m_intero->GetValue(), "") << "key " << c.codice << " integer";
+        }
 
         m_virgola->ChangeValue("");
         campanelli = Campanelli([&] {
@@ -95,10 +96,11 @@ TEST_F(vardoTestoNumericoTest, TabellaDeiTasti) {
                 << "key " << c.codice << " decimal";
         });
         EXPECT_EQ(campanelli, c.virgola == NO ? 1u : 0u) << "key " << c.codice << " decimal";
-        if (c.virgola == PUNTO)
+        if (c.virgola == PUNTO) {
             EXPECT_EQ(m_virgola->GetValue(), ".") << "key " << c.codice;
-        else if (c.virgola == NO)
+        } else if (c.virgola == NO) {
             EXPECT_EQ(m_virgola->GetValue(), "") << "key " << c.codice;
+        }
     }
 }
 
@@ -201,8 +203,9 @@ TEST_F(vardoTestoNumericoTest, LeScorciatoieDiModificaPassano) {
                 Campanelli([&] { passato = crvTest::PremiTasto(campo, c.codice, c.modificatori); });
             EXPECT_EQ(passato, c.passa) << char(c.codice) << " " << c.modificatori;
             EXPECT_EQ(campanelli, c.passa ? 0u : 1u) << char(c.codice) << " " << c.modificatori;
-            if (!c.passa)
+            if (!c.passa) {
                 EXPECT_EQ(campo->GetValue(), "12") << char(c.codice) << " " << c.modificatori;
+            }
         }
     }
 }

@@ -653,8 +653,9 @@ TEST_F(crvAggiornamentoCatenaDbTest, AStepAnEarlierVersionLeftHalfDoneGoesOnOrSt
                 << crvTestDialoghi::Get().Ultimo().testo;
             EXPECT_EQ(PassiCompletati(), PassiDa(c.versione));
             EXPECT_EQ(SchemaDi(percorso), nuovo);
-            if (c.sql)
+            if (c.sql) {
                 EXPECT_EQ(Testo(c.sql), c.valore);
+            }
         } else {
             EXPECT_FALSE(aperto);
             ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);

@@ -67,8 +67,9 @@ TEST(crvAggiornamentoCatena, EveryLabelNamesItsStepAndEveryStatementHasItsErrorT
     for (const auto& passo : crvCatenaAggiornamenti()) {
         const wxString nome = passo.da + "->" + passo.a + " ";
         SCOPED_TRACE(nome);
-        if (!passo.etichettaVersione.empty())
+        if (!passo.etichettaVersione.empty()) {
             EXPECT_TRUE(passo.etichettaVersione.StartsWith(nome)) << passo.etichettaVersione;
+        }
         for (const auto& riga : passo.righe) {
             if (riga.etichetta.empty())
                 vuote.insert(passo.da);
@@ -146,10 +147,12 @@ TEST(crvAggiornamentoCatena, TextsThatReadOddlyAreKeptAsTheProgramAlwaysShowedTh
         const auto& riga = catena[agg.Posizione(a.passo)].righe.at(a.riga);
         EXPECT_EQ(riga.etichetta, a.etichetta);
         const auto& istruzione = riga.istruzioni.at(a.istruzione);
-        if (a.sql)
+        if (a.sql) {
             EXPECT_EQ(istruzione.sql, a.sql);
-        if (a.errore)
+        }
+        if (a.errore) {
             EXPECT_EQ(istruzione.testoErrore, a.errore);
+        }
     }
     // the two steps that only move the version on still show their label
     for (const char* v : {"8.15", "8.35"}) {

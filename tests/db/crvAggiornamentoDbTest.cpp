@@ -568,8 +568,9 @@ TEST_F(crvAggiornamentoDbTest, ACopyCutShortNeverLeavesAnIncompleteBackup) {
         }
         int stato = 0;
         ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-        if (caso.limite > 0 && !caso.ignoraLimite)
+        if (caso.limite > 0 && !caso.ignoraLimite) {
             EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << stato;
+        }
         if (caso.ignoraLimite) {
             EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1) << stato;
             for (const wxString& nome : FileNellaCartella())
@@ -746,8 +747,9 @@ TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
             if (t == crvAggiornamentoDb::TestoAttesa()) {
                 // The other program lets go of the file once this one is seen waiting,
                 // however long the machine took to get here.
-                if (!attesaMostrata && c.altro == crvAltroProgramma::PASSO_GIA_FATTO)
+                if (!attesaMostrata && c.altro == crvAltroProgramma::PASSO_GIA_FATTO) {
                     EXPECT_TRUE(altro->Esegui("COMMIT;"));
+                }
                 if (!attesaMostrata && c.altro == crvAltroProgramma::AGGIORNA_BREVE)
                     blocco->Ingresso(std::string());
                 attesaMostrata = true;
@@ -773,8 +775,9 @@ TEST_F(crvAggiornamentoDbTest, AnotherProgramOnTheFileIsWaitedFor) {
             blocco->Ingresso(std::string());
             EXPECT_EQ(blocco->Attendi(), 0);
         }
-        if (altro && c.altro == crvAltroProgramma::SCRIVE_A_LUNGO)
+        if (altro && c.altro == crvAltroProgramma::SCRIVE_A_LUNGO) {
             ASSERT_TRUE(altro->Esegui("ROLLBACK;"));
+        }
         altro.reset();
         db.Chiudi();
         EXPECT_EQ(VersioneSalvata(percorso),

@@ -116,8 +116,9 @@ TEST_F(crvRiscritturaRigheTest, InstalmentDatesChangeOnlyWhileTheyHoldASlash) {
             "INSERT INTO " +
             nome + " VALUES(4,5,'2008-02-01',NULL,10,0,'5/13/2009');"));
         wxString errore;
-        if (t.data)
+        if (t.data) {
             ASSERT_TRUE(t.data(db, "SELECT * FROM " + nome, errore)) << db.UltimoErrore();
+        }
         ASSERT_TRUE(t.saldo(db, "SELECT * FROM " + nome, errore)) << db.UltimoErrore();
         wxString dati =
             Testo("SELECT group_concat(ifnull(data,'N') || '|' || ifnull(data_saldo,'N') "

@@ -249,8 +249,9 @@ TEST_F(crvCaselleSaldatoTest, TheBoxesKeepTheListsPlans) {
             }
             EXPECT_GT(conte, 0) << stato;
             // Both boxes cleared list the rows marked -1 alone: none here.
-            if (stato != 0)
+            if (stato != 0) {
                 EXPECT_GT(blocchi, 0) << stato;
+            }
         }
         (m_frame->*d.chiudi)();
         crvTest::SvuotaEventi();

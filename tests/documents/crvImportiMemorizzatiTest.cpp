@@ -280,8 +280,9 @@ TEST_F(crvImportiMemorizzatiTest, EveryListReadsEachStoredFormAsTheNumberItShows
         for (size_t i = 0; i < l.piede.size(); ++i)
             EXPECT_EQ(Piede(lista, l.piede[i]),
                       wxString(l.piede[i]) + "    " + (saldata ? somme[i] : wxString(SOMMA)));
-        if (saldata)
+        if (saldata) {
             EXPECT_EQ(Piede(lista, "Da saldare"), "Da saldare    2.25");
+        }
         if (!l.stampati.empty()) {
             const crvPaginaPdf pagina = Stampata(lista, l, l.tabella);
             EXPECT_EQ(pagina.Accanto("Totale"), saldata ? "75.00" : SOMMA) << pagina.Testo();
@@ -342,13 +343,15 @@ TEST_F(crvImportiMemorizzatiTest, EveryListReadsThousandsMarksAsAFieldDoes) {
                 << l.colonne[i];
         for (size_t i = 0; i < l.piede.size(); ++i)
             EXPECT_EQ(Piede(lista, l.piede[i]), wxString(l.piede[i]) + "    " + disegnati[i]);
-        if (saldata)
+        if (saldata) {
             EXPECT_EQ(Piede(lista, "Da saldare"), "Da saldare    234.56");
+        }
         if (!l.stampati.empty()) {
             const crvPaginaPdf pagina = Stampata(lista, l, wxString(l.tabella) + "_migliaia");
             EXPECT_EQ(pagina.Accanto("Totale"), "1234.56") << pagina.Testo();
-            if (saldata)
+            if (saldata) {
                 EXPECT_EQ(pagina.Accanto("Da saldare"), "234.56") << pagina.Testo();
+            }
             EXPECT_FALSE(pagina.Trova("1.23")) << pagina.Testo();
         }
         (m_frame->*l.chiudi)();

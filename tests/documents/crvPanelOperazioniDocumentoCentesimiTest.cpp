@@ -127,9 +127,10 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, EveryKindTakesItsHalfCentsUp) {
         ASSERT_EQ(t.editore(m_frame), nullptr);
         EXPECT_EQ(crvTestDialoghi::Get().Numero(), boxPrima)
             << crvTestDialoghi::Get().Mostrati().back().testo;
-        if (*t.tabella)
+        if (*t.tabella) {
             EXPECT_EQ(Valore(wxString("SELECT totale_ie||'|'||totale_ic FROM ") + t.tabella),
                       wxString(IMPONIBILE) + "|" + TOTALE);
+        }
         (m_frame->*t.chiudi)();
         crvTest::SvuotaEventi();
         if (!*t.tabella)
@@ -217,8 +218,9 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, TheCellBeingTypedIntoCountsOnPr
         ASSERT_EQ(pagine.size(), 1u);
         EXPECT_FALSE(g->IsCellEditControlEnabled());
         EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "12.50");
-        if (t.importiStampati)
+        if (t.importiStampati) {
             EXPECT_TRUE(pagine[0].Trova("12.50")) << pagine[0].Testo();
+        }
 
         apriEDigita(quantita, "3");
         const size_t boxPrima = crvTestDialoghi::Get().Numero();
@@ -226,10 +228,11 @@ TEST_F(crvPanelOperazioniDocumentoCentesimiTest, TheCellBeingTypedIntoCountsOnPr
         ASSERT_EQ(t.editore(m_frame), nullptr);
         EXPECT_EQ(crvTestDialoghi::Get().Numero(), boxPrima)
             << crvTestDialoghi::Get().Mostrati().back().testo;
-        if (*t.tabella)
+        if (*t.tabella) {
             EXPECT_EQ(Valore(wxString("SELECT printf('%.2f', totale_ic) FROM ") + t.tabella +
                              " ORDER BY id DESC LIMIT 1"),
                       "37.50");
+        }
         (m_frame->*t.chiudi)();
         crvTest::SvuotaEventi();
     }

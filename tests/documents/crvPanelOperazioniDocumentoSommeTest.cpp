@@ -113,8 +113,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
             EXPECT_EQ(crvNumeri::LeggiReale(e->m_testoSpeseSpedizione->GetValue()),
                       crvNumeri::LeggiReale(atteso.spese))
                 << e->m_testoSpeseSpedizione->GetValue();
-            if (pagamento && e->m_etichettaImportoSaldato)
+            if (pagamento && e->m_etichettaImportoSaldato) {
                 EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), caso.pagamentoAtteso);
+            }
 
             // On paper: the same amounts, and not the total they did not add up to.
             const std::vector<crvPaginaPdf> pagine = crvTestPdf::StampaCon(
@@ -129,9 +130,10 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
                     atteso.imponibileStampato ? atteso.imponibileStampato : atteso.imponibile;
                 for (const char* parola : {imponibileStampato, atteso.iva, atteso.spese,
                                            atteso.totale})
-                    if (*parola)
+                    if (*parola) {
                         EXPECT_TRUE(pagine[0].Trova(parola)) << parola << "\n"
                                                              << pagine[0].Testo();
+                    }
             }
             EXPECT_FALSE(pagine[0].Trova(caso.sbagliato[g.totali])) << pagine[0].Testo();
             EXPECT_FALSE(pagine[0].Contiene("2.505")) << pagine[0].Testo();
@@ -188,8 +190,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindShowsStoresListsAndPrintsP
             }
             // The next kind's list starts empty of this one's documents.
             for (const char* t : {g.tabella, g.pagamenti})
-                if (*t)
+                if (*t) {
                     ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + t));
+                }
         }
     }
 }
@@ -234,8 +237,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, EveryKindsInstalmentsAreShownAndSto
                 EXPECT_EQ(p->GetCellValue(0, col), c.cella) << colonna;
                 EXPECT_EQ(crvTest::TestoDisegnato(p, 0, col, Cartella()), c.disegnato) << colonna;
             }
-            if (e->m_etichettaImportoSaldato)
+            if (e->m_etichettaImportoSaldato) {
                 EXPECT_EQ(e->m_etichettaImportoSaldato->GetLabel(), c.disegnato);
+            }
             ASSERT_TRUE(Ok(g, e));
             const wxString tabella = g.tabella, rate = g.pagamenti;
             double v = -1;
@@ -418,8 +422,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
                                     " SET totale_ic = '1,89', "
                                     "importo_saldato = " +
                                     c.testata));
-            if (tabella == "fatture" && c.memorizzato < 0)
+            if (tabella == "fatture" && c.memorizzato < 0) {
                 ASSERT_TRUE(Db().Esegui("UPDATE fatture SET nota_credito = 1"));
+            }
             const wxString rateLasciate = RateNelFile(Db(), rate);
 
             e = Modifica(g);
@@ -480,8 +485,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
                 EXPECT_EQ(Valore("SELECT typeof(importo_saldato) FROM " + tabella), "real");
                 ASSERT_TRUE(fuori.LeggiReale("SELECT totale_ic FROM " + tabella, {}, totale));
                 EXPECT_EQ(totale, 1.89);
-                if (c.azione == NIENTE || c.azione == PREZZO_RIPETUTO)
+                if (c.azione == NIENTE || c.azione == PREZZO_RIPETUTO) {
                     EXPECT_EQ(RateNelFile(fuori, rate), rateLasciate);
+                }
             }
 
             // The list's "Saldato" box lists it while its settled amount is its total.
@@ -683,8 +689,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
                                     {c.imponibile, c.totale}));
         // The pro-forma sale's revenue, its total less no costs, was stored so too.
         const bool ricavi = tabella == "vendite";
-        if (ricavi)
+        if (ricavi) {
             ASSERT_TRUE(Db().Esegui("UPDATE vendite SET ricavi = totale_ic"));
+        }
         const wxString colonna = senzaIva ? "totale_ie" : "totale_ic";
         auto Salvato = [&](const wxString& colonna) {
             double v = -1;
@@ -723,13 +730,16 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Salvato(colonna), c.totale);
-        if (!senzaIva)
+        if (!senzaIva) {
             EXPECT_EQ(Salvato("totale_ie"), c.imponibile);
+        }
         EXPECT_EQ(Salvato("spese_spedizione"), 2.505);
-        if (ricavi)
+        if (ricavi) {
             EXPECT_EQ(Salvato("ricavi"), c.totale);
-        if (*g.pagamenti)
+        }
+        if (*g.pagamenti) {
             EXPECT_EQ(Salvato("importo_saldato"), crvNumeri::LeggiReale(c.totaleMostrato));
+        }
         // The list draws the same total.
         wxWindow* lista = g.lista(m_frame);
         ASSERT_TRUE(lista);
@@ -767,8 +777,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
         EXPECT_EQ(Salvato(colonna), crvNumeri::LeggiReale(c.cambiato));
-        if (ricavi)
+        if (ricavi) {
             EXPECT_EQ(Salvato("ricavi"), crvNumeri::LeggiReale(c.cambiato));
+        }
 
         // A total the file does not hold is computed from the rows at once (the note's
         // one total, the others' taxable amount).
@@ -783,8 +794,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest, AnOlderDocumentKeepsTheTotalsItWasS
 
         for (const wxString& t : {tabella, "righe_" + tabella})
             ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
-        if (*g.pagamenti)
+        if (*g.pagamenti) {
             ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + g.pagamenti));
+        }
     }
 }
 
@@ -871,8 +883,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
                                             " SET totale_ie = ?, totale_ic = ?, "
                                             "spese_spedizione = '2,505'",
                                         {s[0], s[1]}));
-            if (c.cambio == TOTALE_NULL)
+            if (c.cambio == TOTALE_NULL) {
                 ASSERT_TRUE(Db().Esegui("UPDATE " + tabella + " SET " + colonna + " = NULL"));
+            }
 
             e = Modifica(g);
             ASSERT_TRUE(e);
@@ -904,18 +917,20 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
             const wxString totale = e->m_etichettaTotale->GetLabel();
             // A kind without that cell still shows the stored total.
             const char* atteso = c.totale[g.totali];
-            if (!cambiato)
+            if (!cambiato) {
                 EXPECT_EQ(totale, crvNumeri::Formatta2f(s[1]));
-            else if (atteso)
+            } else if (atteso) {
                 EXPECT_EQ(totale, atteso);
+            }
             // Whatever it is, the parts shown add up to it.
-            if (!senzaIva)
+            if (!senzaIva) {
                 EXPECT_EQ(Centesimi(imponibile) + Centesimi(iva) +
                               (g.totali == crvGenereDocumento::SPESE_NELL_IMPONIBILE
                                    ? 0
                                    : Centesimi(e->m_testoSpeseSpedizione->GetValue())),
                           Centesimi(totale))
                     << imponibile << " " << iva << " " << totale;
+            }
             ASSERT_TRUE(Ok(g, e));
             Chiudi(g);
             double v = -1;
@@ -927,8 +942,9 @@ TEST_F(crvPanelOperazioniDocumentoSommeTest,
 
             for (const wxString& t : {tabella, "righe_" + tabella})
                 ASSERT_TRUE(Db().Esegui("DELETE FROM " + t));
-            if (tabella == "vendite")
+            if (tabella == "vendite") {
                 ASSERT_TRUE(Db().Esegui("DELETE FROM righe_spese_vendite"));
+            }
         }
     }
 }

@@ -69,8 +69,9 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
         }
         EXPECT_EQ(griglia->GetCellValue(0, prezzo), "0.0208");
         const int totale = crvTest::CercaColonna(griglia, "Totale");
-        if (totale >= 0)
+        if (totale >= 0) {
             EXPECT_EQ(crvNumeri::LeggiReale(griglia->GetCellValue(0, totale)), 20.75);
+        }
         if (*g.tabella) {
             EXPECT_EQ(e->m_etichettaImponibile->GetLabel(), "20.75");
             EXPECT_EQ(e->m_etichettaTotale->GetLabel(), "22.83");
@@ -78,21 +79,24 @@ TEST_F(crvPrezzoPienoRigheTest, UnPrezzoConPiuDecimaliResta) {
         // The average cost the edit computed is drawn as its column draws numbers; the
         // row keeps every digit of it.
         const int costo = crvTest::CercaColonna(griglia, "Costo medio");
-        if (costo >= 0)
+        if (costo >= 0) {
             EXPECT_EQ(griglia->GetCellValue(0, costo), "0.0208");
+        }
         ASSERT_TRUE(Ok(g, e));
         Chiudi(g);
 
         const wxString riga = wxString(" FROM ") + tabella;
         EXPECT_EQ(Valore("SELECT prezzo_unitario" + riga), "0.02075");
         EXPECT_EQ(Valore("SELECT quantita" + riga), "1000.0");
-        if (fornitura)
+        if (fornitura) {
             EXPECT_EQ(Valore("SELECT prezzo_base || ' ' || totale || ' ' || costo_medio" + riga),
                       "0.02075 20.75 0.02075");
-        if (*g.tabella)
+        }
+        if (*g.tabella) {
             EXPECT_EQ(Valore(wxString("SELECT printf('%.2f %.2f', totale_ie, totale_ic) FROM ") +
                              g.tabella),
                       "20.75 22.83");
+        }
         // The supply's product goes, so that no later kind's quantity is above its stock.
         ASSERT_TRUE(Db().Esegui("DELETE FROM magazzino;", {}));
     }

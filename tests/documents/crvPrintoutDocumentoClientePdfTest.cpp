@@ -99,10 +99,11 @@ TEST_F(crvPrintoutDocumentoClientePdfTest, AddedTextLongerThanAPageGoesOnOverPag
                 inColonna += w.testo.StartsWith("Aggiunto");
             EXPECT_EQ(aggiunte, inColonna) << p << "\n" << pagina.Testo();
             EXPECT_EQ(aggiunte > 0, piano.LineeCoda(p) > 0) << p;
-            if (!doc.totale.empty() && (s.totaliOgniPagina || piano.UltimaPagina(p)))
+            if (!doc.totale.empty() && (s.totaliOgniPagina || piano.UltimaPagina(p))) {
                 EXPECT_TRUE(pagina.Contiene(doc.totale + " " + crvTestDatiLunghi::IMPORTO))
                     << p << "\n"
                     << pagina.Testo();
+            }
         }
         EXPECT_TRUE(colonne.Contiene(dati.testoAggiuntivo)) << colonne.Testo();
     }

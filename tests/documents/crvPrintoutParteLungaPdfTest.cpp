@@ -124,10 +124,11 @@ protected:
             for (const crvParolaPdf& w : dentro.parole)
                 EXPECT_GE(w.y1 - w.y0, 0.69 * (didascalia->y1 - didascalia->y0))
                     << p << " " << w.testo;
-            if (!doc.totale.empty() && (doc.stile.totaliOgniPagina || piano.UltimaPagina(p)))
+            if (!doc.totale.empty() && (doc.stile.totaliOgniPagina || piano.UltimaPagina(p))) {
                 EXPECT_TRUE(pagina.Contiene(doc.totale + " " + crvTestDatiLunghi::IMPORTO))
                     << p << "\n"
                     << pagina.Testo();
+            }
         }
     }
 };
@@ -160,8 +161,9 @@ TEST_F(crvPrintoutParteLungaPdfTest, PartyAtTheEditorsLimitsPrintsWhole) {
                 Valori(*printout, pagine[0], doc.stile, AltoTabella(printout->Piano()) - 10);
             EXPECT_TRUE(Intera(dentro, parte, doc.stile.fornitore)) << dentro.Testo();
             EXPECT_FALSE(pagine[0].Testo().Contains(SEGUITO)) << pagine[0].Testo();
-            if (parte.valori[0] == maiuscole.valori[0] && wxString(doc.nome) == "preventivo")
+            if (parte.valori[0] == maiuscole.valori[0] && wxString(doc.nome) == "preventivo") {
                 EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("limiti.png"), 100));
+            }
         }
     }
 }
@@ -203,9 +205,10 @@ TEST_F(crvPrintoutParteLungaPdfTest, PartyOfHundredsOfCharactersKeepsInsideItsBo
             for (size_t p = 0; p < pagine.size(); ++p) {
                 const crvPaginaPdf dentro =
                     Valori(*printout, pagine[p], doc.stile, AltoTabella(printout->Piano()) - 10);
-                if (c.intera)
+                if (c.intera) {
                     EXPECT_TRUE(Intera(dentro, c.parte, doc.stile.fornitore)) << p << "\n"
                                                                               << dentro.Testo();
+                }
                 EXPECT_NE(dentro.Testo().Contains(SEGUITO), c.intera) << p << "\n"
                                                                       << dentro.Testo();
                 // Each value's head in its place.
@@ -214,8 +217,9 @@ TEST_F(crvPrintoutParteLungaPdfTest, PartyOfHundredsOfCharactersKeepsInsideItsBo
                         << p << " " << i << "\n"
                         << dentro.Testo();
             }
-            if (!c.intera && wxString(doc.nome) == "preventivo")
+            if (!c.intera && wxString(doc.nome) == "preventivo") {
                 EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("parte.png"), 100));
+            }
         }
     }
 }

@@ -208,8 +208,9 @@ TEST_F(crvRicercaMagazzinoUscitaRigheTest, FuoriDalleRigheIFiltriSiSvuotanoDoveI
                 }
                 u.VaA(uscita.finestra);
                 EXPECT_FALSE(righe->IsCellEditControlShown());
-                if (partenza.colonna == CODICE)
+                if (partenza.colonna == CODICE) {
                     EXPECT_EQ(righe->GetCellValue(R, DESCRIZIONE), "Bullone") << "code taken in";
+                }
                 EXPECT_EQ(m->m_testoFiltroCodice->GetValue(), t.azzera ? wxString() : filtro);
                 EXPECT_EQ(Codici(m), t.azzera ? TUTTI : VITE);
                 // The next round starts from the empty filters, as the user would.

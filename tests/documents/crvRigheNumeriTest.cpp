@@ -412,9 +412,10 @@ TEST_F(crvRigheNumeriTest, UnValoreCheIlFileNonTieneRestaNullDopoUnaModificaAltr
         if (sconto.empty() || g.totali == crvGenereDocumento::SPESE_NELL_IMPONIBILE)
             continue;
         Salvato(g, "UPDATE " + tabella + " SET sconto = NULL");
-        if (*g.pagamenti)
+        if (*g.pagamenti) {
             ASSERT_TRUE(Db().Esegui("UPDATE " + wxString(g.pagamenti) +
                                     " SET importo_saldato = NULL"));
+        }
         crvPanelOperazioniDocumento* e = Modifica(g);
         ASSERT_TRUE(e);
         CampoRigaDigitato(g, e, "Descrizione", &crvDialogRigaNotaVendita::m_testoDescrizione,

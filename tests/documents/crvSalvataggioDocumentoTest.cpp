@@ -407,9 +407,10 @@ TEST_F(crvSalvataggioDocumentoTest, OkInVisualizzaControllaSoloLaFornitura) {
         // Where the document has a shipping cost, a stored one (an empty field would
         // be filled in, and count as a change).
         Db().Esegui(wxString("UPDATE ") + c.tabella + " SET spese_spedizione=0 WHERE id=?", {id});
-        if (c.guasto)
+        if (c.guasto) {
             ASSERT_TRUE(Db().Esegui(wxString("UPDATE ") + c.tabella + " SET " + c.guasto +
                                     wxString::Format(" WHERE id=%lld", id)));
+        }
         const wxString prima =
             Valore(wxString("SELECT quote(numero)||quote(anno)||quote(data)||testo_aggiuntivo "
                             "FROM ") +

@@ -169,8 +169,9 @@ crvPanelOperazioniDocumento* crvTestGeneriDocumento::Modifica(const crvGenereDoc
     Premi(lista, g.modifica);
     crvPanelOperazioniDocumento* e = g.editore(m_frame);
     EXPECT_TRUE(e);
-    if (e)
+    if (e) {
         EXPECT_EQ(e->GetModo(), MODO_MODIFICA);
+    }
     return e;
 }
 

@@ -186,8 +186,9 @@ TEST_P(crvEliminazioneAnagraficheTest, AFileHeldOrADocumentStoredMeanwhileKeepsT
                       wxString::FromUTF8(": il file è in uso da un altro programma; riprovare "
                                          "più tardi.\nNon è stato eliminato nulla."));
         EXPECT_EQ(Db().ProfonditaTransazione(), 0);
-        if (osservazione.cancellazioni == 0)
+        if (osservazione.cancellazioni == 0) {
             ASSERT_TRUE(altro.Esegui("ROLLBACK;"));
+        }
         sqlite3_busy_timeout(Db().Handle(), 2000);
     }
     EXPECT_EQ(Righe(A().tabella), 2);

@@ -102,8 +102,9 @@ TEST_F(crvPrintoutStampaEtichettePdfTest, LabelThatCannotFitGoesOnInTheNextPlace
     // The long name takes more than one place; labels follow each other in grid order.
     int postiLungo = 0, atteso = 0;
     for (const auto& p : posti) {
-        if (p.riga != atteso)
+        if (p.riga != atteso) {
             EXPECT_EQ(p.riga, ++atteso);
+        }
         postiLungo += p.riga == 4;
     }
     EXPECT_GE(postiLungo, 2);

@@ -174,8 +174,9 @@ TEST_F(crvPagineSitoPhp, PagesSayTheyAreUtf8BeforeAnyAccentedText) {
             for (size_t i = 0; i < dichiarazione; ++i)
                 EXPECT_LT(static_cast<unsigned char>(uscita[i]), 0x80) << i;
             EXPECT_NE(uscita.find("Caff\xc3\xa8"), std::string::npos) << uscita;
-            if (std::string(pagina) == "categoria1.php")
+            if (std::string(pagina) == "categoria1.php") {
                 EXPECT_NE(uscita.find("mm\xc2\xb2"), std::string::npos) << uscita;
+            }
         }
     }
 }

@@ -116,8 +116,9 @@ protected:
         crvTest::SvuotaEventi();
     }
     crvDatabase& Lettore() {
-        if (!m_lettore.IsAperto())
+        if (!m_lettore.IsAperto()) {
             EXPECT_TRUE(m_lettore.Apri(m_db->Percorso()));
+        }
         return m_lettore;
     }
     bool Abilitato(int id) { return lista->FindWindow(id)->IsEnabled(); }
@@ -185,12 +186,14 @@ TEST_F(crvPanelMagazzinoBlocchiTest, PrintoutsComeFromOneStateOfTheFile) {
         EXPECT_TRUE(comePrima || stampati == poi)
             << nome << ": " << stampati.size() << " rows printed, " << prima.size() << " before, "
             << poi.size() << " after";
-        if (c.istruzione < 40)
+        if (c.istruzione < 40) {
             EXPECT_TRUE(inserito) << nome << ": " << altro.UltimoErrore();
+        }
         const wxString valore = wxString::Format("%.2f", comePrima ? valorePrima : valorePoi);
-        if (c.pulsante == M::ID_STAMPA_LISTA)
+        if (c.pulsante == M::ID_STAMPA_LISTA) {
             EXPECT_TRUE(pagine.back().Contiene("Totale " + valore)) << nome << "\n"
                                                                      << pagine.back().Testo();
+        }
         // What the panel shows after the print agrees with the file.
         crvTest::SvuotaEventi();
         EXPECT_EQ(lista->TestoTotale(0), "Imponibile    " + wxString::Format("%.2f", valorePoi))

@@ -74,8 +74,9 @@ TEST_F(crvPrintoutListaMagazzinoPdfTest, InventoryWrapsLongTextsInTheirColumns) 
             EXPECT_TRUE(pagina.Contiene(azienda + " Inventario al")) << pagina.Testo();
         EXPECT_TRUE(pagine.back().Contiene("Totale 2469135780.00")) << pagine.back().Testo();
         EXPECT_TRUE(pagine.back().Contiene("media ponderata.")) << pagine.back().Testo();
-        if (perCategoria)
+        if (perCategoria) {
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("inventario.png"), 100));
+        }
     }
 }
 
@@ -89,7 +90,8 @@ TEST_F(crvPrintoutListaMagazzinoPdfTest, PriceListWrapsLongTextsInTheirColumns) 
         const std::vector<crvPaginaPdf> pagine = crvTestPdf::Stampa(printout, pdf);
         ASSERT_GE(pagine.size(), 4u);
         VerificaVoci(printout, pagine);
-        if (listino == 1)
+        if (listino == 1) {
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("listino.png"), 100));
+        }
     }
 }

@@ -112,8 +112,9 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, LongCodesWrapWholeInTheirLabel) {
     const crvPaginaStampata pagina = stampa.Pagina(1);
     // The three labels are the first line of the sheet: what stands above y 106 is codes.
     for (const crvTestoStampato& t : pagina.testi)
-        if (t.y < 106)
+        if (t.y < 106) {
             EXPECT_GE(t.punti, crvPrintoutStampaPrezzi::PUNTI_CODICE * 0.7 - 0.01) << t.testo;
+        }
     const wxString png = Percorso("lunghi.png");
     ASSERT_TRUE(crvTestPdf::Png(pdf, 1, png, 300));
     std::vector<wxString> attesi(std::begin(lunghi), std::end(lunghi));
@@ -168,8 +169,9 @@ TEST_F(crvPrintoutStampaPrezziPdfTest, CodesTooLongForTheirLinesAreMarkedAndStil
             }
         EXPECT_EQ(righe, 2 * int(etichette.size())) << pagina.Elenco();
         for (const crvRettangoloStampato& r : pagina.rettangoli)
-            if (r.riempimento == *wxBLACK)
+            if (r.riempimento == *wxBLACK) {
                 EXPECT_GE(r.riquadro.height, crvPrintoutStampaPrezzi::BARRE_MINIME);
+            }
         const std::vector<wxString> attesi = Ordinati(c.codici);
         if (c.sullaCarta)
             for (int dpi : {300, 600}) {

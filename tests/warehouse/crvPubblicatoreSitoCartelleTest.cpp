@@ -216,8 +216,9 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
             EXPECT_FALSE(p.second.Contains("Prezzo rivenditori")) << p.first;
             EXPECT_FALSE(p.second.Contains("7.25")) << p.first;
         }
-        if (c.pubblicoScelto)
+        if (c.pubblicoScelto) {
             EXPECT_TRUE(pubbliche.at(categoria).Contains("<td align=\"right\">\n10.0\n</td>"));
+        }
         EXPECT_EQ(Pagine(In("copia")), (std::map<wxString, wxString>{{"index.php", copiaIndice}}));
 
         // The dealers' pages where the good folder was chosen, and that folder remembered.
@@ -238,8 +239,9 @@ TEST_F(crvPubblicatoreSitoCartelleTest, IlSitoRivenditoriNonVaNellaCartellaPubbl
         }
         if (!c.scrittoIn) {
             EXPECT_EQ(haChiave, c.ingrossoRicordato);
-            if (haChiave)
+            if (haChiave) {
                 EXPECT_EQ(ricordato, In("ing"));
+            }
         }
     }
 }

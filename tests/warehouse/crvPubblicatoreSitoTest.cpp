@@ -306,8 +306,9 @@ TEST_F(crvPubblicatoreSitoTest, ThePasswordComesFromTheSecretStoreAlone) {
     for (const wxString& f : TuttiIFile(Percorso(""))) {
         wxFFile file(f, "rb");
         wxString contenuto;
-        if (file.IsOpened() && file.ReadAll(&contenuto, wxConvISO8859_1))
+        if (file.IsOpened() && file.ReadAll(&contenuto, wxConvISO8859_1)) {
             EXPECT_FALSE(contenuto.Contains("s3gr3t0!")) << f;
+        }
     }
 
     // Taken out of the store: the step says how to put it back, and connects to no one.
@@ -799,8 +800,9 @@ TEST_F(crvPubblicatoreSitoTest, APageThatCannotBeWrittenSaysWhy) {
         for (const wxString& nome : PAGINE)
             prima[nome] = Leggi(cartella, nome);
         ASSERT_EQ(chmod(Db().Percorso().fn_str(), 0644), 0);
-        if (c.cartellaChiusa)
+        if (c.cartellaChiusa) {
             ASSERT_EQ(chmod(cartella.fn_str(), 0555), 0);
+        }
 
         int stato = 0;
         const std::vector<wxString> avvisi =

@@ -247,9 +247,10 @@ TEST(crvRegolePrezzo, AMarkupStoredRoundedIsKeptAsThePricesOwn) {
         EXPECT_EQ(t.ricarico, c.ricaricoTenuto) << c.ricarico << " at " << c.listino;
         EXPECT_EQ(t.margine, c.margineTenuto) << c.margine << " at " << c.listino;
         // The kept markup gives the stored price back.
-        if (c.ricaricoTenuto != c.ricarico)
+        if (c.ricaricoTenuto != c.ricarico) {
             EXPECT_FALSE(crvRegolePrezzo::ListinoCambiato(
                 crvRegolePrezzo::DaCostoMedio(c.costo, t.ricarico).prezzoListino, c.listino));
+        }
     }
     EXPECT_EQ(crvNumeri::FormattaPercentuale(Margine(r315)), "93.4127");
 

@@ -108,11 +108,12 @@ TEST_F(crvSommeMagazzinoTest, StoredCostsAreReadAsTheNumbersTheyShow) {
     for (int r = 0; r < 3; ++r) {
         const wxString codice = lista->Griglia()->GetCellValue(r, 0);
         for (const auto& c : celle)
-            if (codice == c[0])
+            if (codice == c[0]) {
                 for (int k = 0; k < 3; ++k)
                     EXPECT_EQ(crvTest::TestoDisegnato(lista->Griglia(), r, 5 + k, Cartella()),
                               c[k + 1])
                         << codice << " " << 5 + k;
+            }
     }
     EXPECT_EQ(lista->TestoTotale(0), "Imponibile    37.50");
     EXPECT_EQ(lista->TestoTotale(1), "Totale    45.74");

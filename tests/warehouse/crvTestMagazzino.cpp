@@ -118,8 +118,9 @@ wxAnyButton* crvTestPanelMagazzino::Pulsante(int id) {
 
 void crvTestPanelMagazzino::Premi(int id) {
     wxAnyButton* b = Pulsante(id);
-    if (b)
+    if (b) {
         EXPECT_TRUE(crvTest::PremiPulsante(b)) << "button " << id << " is disabled";
+    }
     crvTest::SvuotaEventi();
 }
 

@@ -130,8 +130,9 @@ TEST(crvAritmeticaFornitura, CostoMedioDallaGiacenzaPrimaDellaFornitura) {
                                                            c.quantitaSalvata, c.valoreSalvato);
         auto n = crvAritmeticaFornitura::CostoMedio(p, c.quantita, c.valore);
         ASSERT_EQ(n.has_value(), c.atteso.has_value()) << c.nome;
-        if (n)
+        if (n) {
             EXPECT_NEAR(*n, *c.atteso, 1e-9) << c.nome;
+        }
     }
 }
 

@@ -404,9 +404,10 @@ TEST_F(crvPanelOperazioniScontriniTest, SalvataggioRifiutatoNonStampaEIlNuovoTen
         ASSERT_TRUE(Cassa());
         ASSERT_EQ(crvTestDialoghi::Get().Numero(), 1u);
         EXPECT_EQ(crvTestDialoghi::Get().Ultimo().titolo, c.titolo);
-        if (c.fine)
+        if (c.fine) {
             EXPECT_TRUE(crvTestDialoghi::Get().Ultimo().testo.EndsWith(wxString::FromUTF8(c.fine)))
                 << crvTestDialoghi::Get().Ultimo().testo.utf8_str();
+        }
         EXPECT_EQ(Inviati(), "");
         EXPECT_FALSE(crvPortaSeriale::IsAperta(crvComandiCassa::PORTA_CASSA));
         EXPECT_EQ(Conta("scontrini"), scontrini);
@@ -1233,8 +1234,9 @@ TEST_F(crvPanelOperazioniScontriniTest, IlCodiceDigitatoTrovaSoloQuelCodice) {
         const RigaScontrino& riga = Cassa()->GetRighe()[0];
         EXPECT_EQ(riga.codice, c.codice);
         EXPECT_EQ(riga.descrizione, c.descrizione);
-        if (trovato)
+        if (trovato) {
             EXPECT_EQ(riga.codice_barre, wxString("B") + c.codice);
+        }
         crvTestDialoghi::Get().Rispondi(wxID_YES);
         Premi(Cassa()->m_bottoneAnnulla);
         ASSERT_FALSE(Cassa());

@@ -130,8 +130,9 @@ TEST_F(crvPrintoutDDTPdfTest, PackagesCountPrintsWholeOrMarked) {
         EXPECT_EQ(crvTestColliDDT(pagine[0]), std::vector<wxString>{c.atteso})
             << c.colli << "\n"
             << pagine[0].Testo();
-        if (wxString(c.colli).length() == 10)
+        if (wxString(c.colli).length() == 10) {
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("colli.png"), 150));
+        }
     }
 }
 
@@ -253,8 +254,9 @@ TEST_F(crvPrintoutDDTPdfTest, TransportTextsKeepInsideTheirBoxes) {
                 << r.testo << "\n" << dentro.Testo();
             EXPECT_TRUE(crvTestDatiLunghi::InizioSullaPagina(dentro, r.testo, 2)) << dentro.Testo();
         }
-        if (!c.intere)
+        if (!c.intere) {
             EXPECT_TRUE(crvTestPdf::Png(pdf, 1, Percorso("trasporto.png"), 150));
+        }
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(crvPrintoutDDTTest, RighePaginateEUltimaPaginaColTesto) {
             EXPECT_TRUE(Riga(p, wxString::Format("C%d", r))) << i << " " << r;
         // Nothing of the rows reaches below the table.
         for (const crvTestoStampato& t : p.testi)
-            if (t.y >= 240 && t.y < 605)
+            if (t.y >= 240 && t.y < 605) {
                 EXPECT_LE(t.y + 10, 605) << t.testo;
+            }
         EXPECT_EQ(p.TrovaInizio("Merce fragile") != nullptr, i == n) << i;
     }
     EXPECT_EQ(righe, 20);

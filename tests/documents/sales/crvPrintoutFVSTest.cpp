@@ -67,8 +67,9 @@ TEST_F(crvPrintoutFVSTest, DiciottoRigheAPaginaSenzaIntestazioneETotaliSullUltim
         for (const crvTestoStampato& t : p->testi)
             EXPECT_EQ(t.famiglia, p->testi.front().famiglia) << t.testo;
         for (const crvTestoStampato& t : p->testi)
-            if (t.y >= 240 && t.y < 605)
+            if (t.y >= 240 && t.y < 605) {
                 EXPECT_LE(t.y + 9, 605) << t.testo;
+            }
     }
     EXPECT_TRUE(p1.Contiene("pag. 1/2"));
     EXPECT_TRUE(p2.Contiene("pag. 2/2"));

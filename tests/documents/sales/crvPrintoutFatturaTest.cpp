@@ -58,8 +58,9 @@ TEST_F(crvPrintoutFatturaTest, PagineIntestazioneTotaliSoloSullUltima) {
         EXPECT_TRUE(p->Contiene("Conducente"));
         // No row text reaches the bottom of the table.
         for (const crvTestoStampato& t : p->testi)
-            if (t.y >= 240 && t.y < 605)
+            if (t.y >= 240 && t.y < 605) {
                 EXPECT_LE(t.y + 9, 605) << t.testo;
+            }
     }
     EXPECT_TRUE(p1.Contiene("pag. 1/2"));
     EXPECT_TRUE(p2.Contiene("pag. 2/2"));

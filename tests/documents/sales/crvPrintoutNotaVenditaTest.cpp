@@ -110,8 +110,9 @@ TEST_F(crvPrintoutNotaVenditaTest, NotaLungaContinuaSenzaCoprireIlPiede) {
     EXPECT_TRUE(p2.TrovaInizio("Merce resa"));
     for (const crvPaginaStampata* p : {&p1, &p2})
         for (const crvTestoStampato& t : p->testi)
-            if (t.y >= 240 && t.y < 605)
+            if (t.y >= 240 && t.y < 605) {
                 EXPECT_LE(t.y + 10, 605) << t.testo;
+            }
     EXPECT_EQ(p1.Elenco(), stampa.Pagina(1).Elenco());
 }
 
@@ -175,8 +176,9 @@ TEST_F(crvPrintoutNotaVenditaTest, QuantitaNellaSuaColonna) {
         ASSERT_TRUE(q) << c.quantita << "\n" << p.Elenco();
         EXPECT_GE(q->x, 332) << c.quantita;
         EXPECT_LE(q->Destra(), 363) << c.quantita;
-        if (c.a350)
+        if (c.a350) {
             EXPECT_EQ(q->Destra(), 350) << c.quantita;
+        }
     }
 }
 

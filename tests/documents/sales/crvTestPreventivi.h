@@ -35,8 +35,11 @@ protected:
     static void Premi(wxWindow* panel, int id);
     static void Cambia(wxGrid* griglia, int r, int c, const wxString& v);
 
+    // A row names its code, description, quantity and price; what it leaves out is
+    // empty, and the helpers below store their default for it.
     struct RigaProva {
-        wxString codice, descrizione, quantita, prezzo, iva, sconto, sconto2, lotto, colli;
+        wxString codice, descrizione, quantita, prezzo;
+        wxString iva = {}, sconto = {}, sconto2 = {}, lotto = {}, colli = {};
     };
     // A stored quote (rows with all their columns) and a stored order; ids returned.
     long long PreventivoSalvato(long numero, long anno, long long cliente,
