@@ -23,12 +23,46 @@ crvGrigliaModificabile::crvGrigliaModificabile(wxWindow* genitore, wxWindowID id
                 FineModificaFuoriVista(GetScrollPos(wxHORIZONTAL) + CalcScrollInc(evento));
             evento.Skip();
         });
+    m_primaDelloScorrimento->Bind(wxEVT_GRID_EDITOR_CREATED, &crvGrigliaModificabile::EditoreCreato,
+                                  this);
     PushEventHandler(m_primaDelloScorrimento);
+}
+
+void crvGrigliaModificabile::EditoreCreato(wxGridEditorCreatedEvent& evento) {
+    evento.Skip();
+    wxWindow* campo = evento.GetWindow();
+    if (!campo || campo->GetEventHandler() == campo)
+        return;
+    // The handler the grid puts on the field asks, when the field loses the focus, for
+    // the edit to end at the next idle turn. When the grid ended the edit itself (Tab,
+    // Enter, an arrow, a click on another cell) the field is hidden by then, and the
+    // request would end whatever edit is open at that turn: with keys that came
+    // together, the next cell's, with half its number typed, and the rest of the number
+    // would start a new edit over it. So the request is made only for an edit still
+    // open; the field's own handlers see the focus go either way.
+    wxEvtHandler* gestore = campo->GetEventHandler();
+    gestore->Bind(wxEVT_KILL_FOCUS, [campo, gestore](wxFocusEvent& e) {
+        if (campo->IsShown()) {
+            e.Skip();
+            return;
+        }
+        if (wxEvtHandler* dopo = gestore->GetNextHandler())
+            dopo->ProcessEventLocally(e);
+    });
 }
 
 crvGrigliaModificabile::~crvGrigliaModificabile() {
     RemoveEventHandler(m_primaDelloScorrimento);
     delete m_primaDelloScorrimento;
+}
+
+void crvGrigliaModificabile::VaiAllaRiga(wxGrid& griglia, int riga, bool tasti) {
+    if (riga < 0 || riga >= griglia.GetNumberRows() || griglia.GetNumberCols() == 0)
+        return;
+    griglia.SetGridCursor(riga, 0);
+    griglia.MakeCellVisible(riga, 0);
+    if (tasti)
+        griglia.SetFocus();
 }
 
 void crvGrigliaModificabile::DoScroll(int x, int y) {

@@ -8,6 +8,9 @@ wxBEGIN_EVENT_TABLE(vardoGrigliaSelezione, wxGrid)
                 vardoGrigliaSelezione::vardoGrigliaSelezione(wxWindow* parent, wxWindowID id) {
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     EnableEditing(false);
+    // A long name stays in its cell, as in the grids typed into: run on into the next
+    // column it would be drawn across that column's line and read as its value.
+    SetDefaultCellOverflow(false);
 }
 
 void vardoGrigliaSelezione::GestisciClickCella(wxGridEvent& event) {

@@ -1,5 +1,6 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "common/crvCampoCella.h"
@@ -66,15 +67,6 @@ bool crvGrigliaPagamentiDocumento::ScriviCella(size_t riga, int colonna, const w
     return CAMPI[colonna].Scrivi(m_pagamenti[riga], testo);
 }
 
-void crvGrigliaPagamentiDocumento::VaiA(int riga, bool fuoco) {
-    if (riga < 0 || riga >= m_griglia->GetNumberRows())
-        return;
-    m_griglia->SetGridCursor(riga, 0);
-    if (fuoco)
-        m_griglia->SetFocus();
-    m_griglia->MakeCellVisible(riga, 0);
-}
-
 void crvGrigliaPagamentiDocumento::Accoda(const crvRigaPagamento& p) {
     m_pagamenti.Add(p);
     Aggiorna();
@@ -90,7 +82,7 @@ void crvGrigliaPagamentiDocumento::NuovoPagamento(const wxString& data) {
     p.importo = p.importo_saldato = 0.0;
     p.stato = RIGA_NUOVA;
     Accoda(p);
-    VaiA(m_griglia->GetNumberRows() - 1, true);
+    crvGrigliaModificabile::VaiAllaRiga(*m_griglia, m_griglia->GetNumberRows() - 1, true);
 }
 
 void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, double totale,
@@ -107,7 +99,7 @@ void crvGrigliaPagamentiDocumento::PagamentoContanti(const wxString& data, doubl
     Accoda(p);
     if (TotaliCambiati)
         TotaliCambiati();
-    VaiA(m_griglia->GetNumberRows() - 1, true);
+    crvGrigliaModificabile::VaiAllaRiga(*m_griglia, m_griglia->GetNumberRows() - 1, true);
 }
 
 void crvGrigliaPagamentiDocumento::EliminaPagamentoCorrente() {
@@ -161,9 +153,9 @@ bool crvGrigliaPagamentiDocumento::Tasto(int codice) {
         p.importo = p.importo_saldato = 0.0;
         p.stato = RIGA_NUOVA;
         Accoda(p);
-        VaiA(m_griglia->GetNumberRows() - 1, false);
+        crvGrigliaModificabile::VaiAllaRiga(*m_griglia, m_griglia->GetNumberRows() - 1, false);
     } else {
-        VaiA(riga + 1, false);
+        crvGrigliaModificabile::VaiAllaRiga(*m_griglia, riga + 1, false);
     }
     return true;
 }

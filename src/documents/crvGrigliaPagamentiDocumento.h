@@ -42,7 +42,6 @@ private:
     // False when the instalment holds the same value as before.
     bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     void Accoda(const crvRigaPagamento& p);
-    void VaiA(int riga, bool fuoco);
 
     wxGrid* m_griglia;
     crvInsiemeRighe<crvRigaPagamento>& m_pagamenti;

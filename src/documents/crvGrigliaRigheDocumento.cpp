@@ -1,4 +1,5 @@
 #include "documents/crvGrigliaRigheDocumento.h"
+#include "controls/crvGrigliaModificabile.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "controls/crvNumeri.h"
@@ -198,10 +199,7 @@ wxString crvGrigliaRigheDocumento::TestoCella(size_t riga, int colonna) const {
 }
 
 void crvGrigliaRigheDocumento::VaiA(int riga) {
-    if (riga < 0 || riga >= m_griglia->GetNumberRows())
-        return;
-    m_griglia->SetGridCursor(riga, 0);
-    m_griglia->MakeCellVisible(riga, 0);
+    crvGrigliaModificabile::VaiAllaRiga(*m_griglia, riga, false);
 }
 
 void crvGrigliaRigheDocumento::Accoda(const crvRigaDocumento& riga) {
@@ -222,8 +220,7 @@ void crvGrigliaRigheDocumento::NuovaRiga() {
     if (SegnaModifica)
         SegnaModifica();
     AccodaRigaVuota(false);
-    VaiA(m_griglia->GetNumberRows() - 1);
-    m_griglia->SetFocus();
+    crvGrigliaModificabile::VaiAllaRiga(*m_griglia, m_griglia->GetNumberRows() - 1, true);
 }
 
 void crvGrigliaRigheDocumento::AggiungiProdotto(const crvRigaDocumento& prodotto) {

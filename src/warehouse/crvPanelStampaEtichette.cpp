@@ -311,6 +311,9 @@ void crvPanelStampaEtichette::ChiudiModifica() {
 void crvPanelStampaEtichette::NuovaRiga(wxCommandEvent&) {
     ChiudiModifica();
     m_grigliaEtichette->AppendRows(1);
+    // The keys go to the new row, as in the documents' grids.
+    crvGrigliaModificabile::VaiAllaRiga(*m_grigliaEtichette,
+                                        m_grigliaEtichette->GetNumberRows() - 1, true);
 }
 
 void crvPanelStampaEtichette::EliminaRiga(wxCommandEvent&) {
@@ -342,8 +345,7 @@ void crvPanelStampaEtichette::GestisciTastoRighe(wxKeyEvent& event) {
     const int riga = griglia->GetGridCursorRow();
     if (riga == griglia->GetNumberRows() - 1)
         griglia->AppendRows(1);
-    griglia->SetGridCursor(riga + 1, 0);
-    griglia->MakeCellVisible(riga + 1, 0);
+    crvGrigliaModificabile::VaiAllaRiga(*griglia, riga + 1, false);
 }
 
 void crvPanelStampaEtichette::StampaPrezzi(wxCommandEvent&) {

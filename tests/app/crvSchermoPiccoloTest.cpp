@@ -7,6 +7,7 @@
 #include "support/crvTestEventi.h"
 #include "support/crvTestGestoreFinestre.h"
 #include "support/crvTestSchermo.h"
+#include "support/crvPixelCella.h"
 #include "accounts/crvPanelEstrattoConto.h"
 #include "controls/crvTestoEtichetta.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -579,43 +580,9 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_LaRicercaDelloScontrinoMostraIProdotti)
     Chiudi(f);
 }
 
-namespace {
-// The screen's pixels inside `area` (in `w`'s client coordinates), as the user sees them.
-wxImage PixelDi(wxWindow* w, const wxRect& area) {
-    const wxPoint inizio = w->ClientToScreen(area.GetTopLeft());
-    Display* d = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    XImage* x = XGetImage(d, DefaultRootWindow(d), inizio.x, inizio.y, unsigned(area.width),
-                          unsigned(area.height), AllPlanes, ZPixmap);
-    wxImage immagine(area.width, area.height);
-    if (!x)
-        return immagine;
-    for (int r = 0; r < area.height; ++r)
-        for (int c = 0; c < area.width; ++c) {
-            const unsigned long p = XGetPixel(x, c, r);
-            immagine.SetRGB(c, r, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
-        }
-    XDestroyImage(x);
-    return immagine;
-}
-
-// How many pixels of the image differ from the colour: the ink drawn on a cell's ground.
-int Inchiostro(const wxImage& immagine, const wxColour& fondo) {
-    int n = 0;
-    for (int r = 0; r < immagine.GetHeight(); ++r)
-        for (int c = 0; c < immagine.GetWidth(); ++c)
-            n += immagine.GetRed(c, r) != fondo.Red() || immagine.GetGreen(c, r) != fondo.Green() ||
-                 immagine.GetBlue(c, r) != fondo.Blue();
-    return n;
-}
-
-// The inside of a cell in the grid window's pixels, clear of its lines and of the
-// cursor's frame.
-wxRect DentroLaCella(wxGrid* g, int riga, int colonna) {
-    wxRect r = g->CellToRect(riga, colonna);
-    r.SetPosition(g->CalcScrolledPosition(r.GetPosition()));
-    return r.Deflate(4);
-}
-} // namespace
+using crvTest::DentroLaCella;
+using crvTest::Inchiostro;
+using crvTest::PixelDi;
 
 // A description longer than its column stays in its cell: the empty cell beside it
 // ("Unita' misura") shows nothing of it, so it never reads as a unit. Every editor's

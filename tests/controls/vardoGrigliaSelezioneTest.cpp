@@ -1,6 +1,7 @@
 #include "controls/vardoGrigliaSelezione.h"
 #include "support/crvTestFinestra.h"
 #include "support/crvTestEventi.h"
+#include "support/crvPixelCella.h"
 #include <wx/frame.h>
 
 namespace {
@@ -110,4 +111,47 @@ TEST_F(vardoGrigliaSelezioneTest, GrigliaVuota) {
     m_griglia->ClearSelection();
     crvTest::PremiTasto(m_griglia, WXK_DOWN);
     EXPECT_EQ(m_griglia->GetSelectedRows().size(), 0u);
+}
+
+// A name longer than its column, beside an empty cell (a supplier without a town, in
+// "Scelta fornitore" and every other chooser): the cell beside shows nothing of it, and
+// the line between the two columns is drawn whole.
+TEST_F(vardoGrigliaSelezioneTest, UnNomeLungoRestaNellaSuaCella) {
+    const wxString nome = "Ferramenta Bianchi & Figli, forniture industriali e minuteria metallica";
+    m_griglia->SetColSize(0, 120);
+    m_griglia->ClearSelection();
+    m_griglia->SetGridCursor(4, 2);
+    crvTest::SvuotaEventi();
+    wxWindow* w = m_griglia->GetGridWindow();
+    const wxRect propria = crvTest::DentroLaCella(m_griglia, 1, 0);
+    const wxRect accanto = crvTest::DentroLaCella(m_griglia, 1, 1);
+    const wxColour fondo = m_griglia->GetCellBackgroundColour(1, 1);
+    const auto inchiostroDelNome = [&] {
+        return crvTest::Inchiostro(crvTest::PixelDi(w, propria),
+                                   m_griglia->GetCellBackgroundColour(1, 0));
+    };
+    const int prima = inchiostroDelNome();
+    m_griglia->SetCellValue(1, 0, nome);
+    m_griglia->SetCellValue(1, 1, "");
+    ASSERT_GT(m_griglia->GetTextExtent(nome).x, m_griglia->GetColSize(0));
+    m_griglia->ForceRefresh();
+    // Drawn again once the name's cell shows the name in place of its short text.
+    const wxLongLong limite = wxGetLocalTimeMillis() + 5000;
+    while (inchiostroDelNome() == prima && wxGetLocalTimeMillis() < limite)
+        crvTest::SvuotaEventi();
+    ASSERT_NE(inchiostroDelNome(), prima) << "the name is never drawn";
+    crvTest::SvuotaEventi();
+    EXPECT_EQ(crvTest::Inchiostro(crvTest::PixelDi(w, accanto), fondo), 0)
+        << "the name runs on into the next column";
+    // The line between the columns, the height of the row, in one colour.
+    wxRect cella = m_griglia->CellToRect(1, 1);
+    cella.SetPosition(m_griglia->CalcScrolledPosition(cella.GetPosition()));
+    const wxImage linea = crvTest::PixelDi(
+        w, wxRect(cella.GetLeft() - 1, cella.GetTop() + 2, 1, cella.GetHeight() - 4));
+    int diversi = 0;
+    for (int y = 1; y < linea.GetHeight(); ++y)
+        diversi += linea.GetRed(0, y) != linea.GetRed(0, 0) ||
+                   linea.GetGreen(0, y) != linea.GetGreen(0, 0) ||
+                   linea.GetBlue(0, y) != linea.GetBlue(0, 0);
+    EXPECT_EQ(diversi, 0) << "the column's line is drawn over by the name";
 }

@@ -46,6 +46,8 @@ KeySym Simbolo(wxUniChar c) {
         return XK_period;
     case '-':
         return XK_minus;
+    case '/':
+        return XK_slash;
     case '\t':
         return XK_Tab;
     case '\r':

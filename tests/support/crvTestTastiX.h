@@ -31,7 +31,7 @@ private:
 const wchar_t DESTRA = L'\u2192';
 
 // Presses and releases the keys of `tasti` one after the other as one burst: nothing
-// of the program runs between them. Digits, small letters, ',', '.', '-', '\t' (Tab),
+// of the program runs between them. Digits, small letters, ',', '.', '-', '/', '\t' (Tab),
 // '\r' (Enter), '\b' (Backspace), DESTRA (Right), and Ctrl+A ('\x01'), Ctrl+V ('\x16')
 // with the Control key held around the letter.
 void Raffica(const wxString& tasti);

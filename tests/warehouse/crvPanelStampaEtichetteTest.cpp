@@ -21,19 +21,8 @@ using P = crvPanelStampaEtichette;
 class crvPanelStampaEtichetteTest : public crvTestStrumentiMagazzino {
 protected:
     // Opens the queue as the home panel's button does.
-    P* Apri() {
-        auto* b =
-            dynamic_cast<wxAnyButton*>(m_frame->m_panelPrincipale->ColonnaPulsanti()->FindWindow(
-                crvPanelPrincipale::ID_STAMPA_ETICHETTE));
-        EXPECT_TRUE(b && crvTest::PremiPulsante(b));
-        crvTest::SvuotaEventi();
-        return m_frame->m_panelStampaEtichette;
-    }
-    static void Premi(P* p, int id) {
-        auto* b = dynamic_cast<wxAnyButton*>(p->FindWindow(id));
-        ASSERT_TRUE(b) << "no button " << id;
-        crvTest::PremiPulsante(b);
-    }
+    P* Apri() { return ApriStampaEtichette(); }
+    static void Premi(P* p, int id) { PremiIn(p, id); }
     static wxTextCtrl* Campo(P* p, int id) { return dynamic_cast<wxTextCtrl*>(p->FindWindow(id)); }
     static void Spunta(P* p, int id, bool valore) {
         auto* c = dynamic_cast<wxCheckBox*>(p->FindWindow(id));
@@ -288,11 +277,13 @@ TEST_F(crvPanelStampaEtichetteTest, TabInThePriceColumnGoesToTheNextRow) {
     Premi(p, P::ID_NUOVA_RIGA);
     Premi(p, P::ID_NUOVA_RIGA);
     coda->SetGridCursor(0, 1);
-    // New row: appended at the end, the cursor stays.
+    // New row: appended at the end, the cursor on its first cell, as in the documents'
+    // grids.
     Premi(p, P::ID_NUOVA_RIGA);
     EXPECT_EQ(coda->GetNumberRows(), 3);
-    EXPECT_EQ(coda->GetGridCursorRow(), 0);
-    EXPECT_EQ(coda->GetGridCursorCol(), 1);
+    EXPECT_EQ(coda->GetGridCursorRow(), 2);
+    EXPECT_EQ(coda->GetGridCursorCol(), 0);
+    coda->SetGridCursor(0, 1);
 
     // Tab elsewhere: the grid's own move to the next cell.
     crvTest::PremiTasto(coda, WXK_TAB);

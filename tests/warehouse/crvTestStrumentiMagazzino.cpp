@@ -1,5 +1,9 @@
 #include "warehouse/crvTestStrumentiMagazzino.h"
+#include "app/crvPanelPrincipale.h"
 #include "support/crvTestDatabase.h"
+#include "support/crvTestEventi.h"
+#include "warehouse/crvPanelStampaEtichette.h"
+#include <wx/anybutton.h>
 
 void crvTestStrumentiMagazzino::SetUp() {
     crvTestAmbiente::SetUp();
@@ -53,4 +57,18 @@ std::vector<wxString> crvTestStrumentiMagazzino::Righe(const wxString& sql,
         return true;
     })) << Db().UltimoErrore();
     return righe;
+}
+
+crvPanelStampaEtichette* crvTestStrumentiMagazzino::ApriStampaEtichette() {
+    auto* b = dynamic_cast<wxAnyButton*>(m_frame->m_panelPrincipale->ColonnaPulsanti()->FindWindow(
+        crvPanelPrincipale::ID_STAMPA_ETICHETTE));
+    EXPECT_TRUE(b && crvTest::PremiPulsante(b));
+    crvTest::SvuotaEventi();
+    return m_frame->m_panelStampaEtichette;
+}
+
+void crvTestStrumentiMagazzino::PremiIn(wxWindow* panel, int id) {
+    auto* b = dynamic_cast<wxAnyButton*>(panel->FindWindow(id));
+    ASSERT_TRUE(b) << "no button " << id;
+    crvTest::PremiPulsante(b);
 }

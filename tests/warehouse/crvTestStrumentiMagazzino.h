@@ -4,6 +4,8 @@
 #include "support/crvTestAmbiente.h"
 #include <vector>
 
+class crvPanelStampaEtichette;
+
 // A product as the warehouse tools' tests put it in the table.
 struct crvProdottoProva {
     crvProdottoProva(const wxString& codiceBarre = wxString(), const wxString& codice = wxString(),
@@ -40,6 +42,10 @@ protected:
     long long Intero(const wxString& sql, const crvDatabase::Parametri& p = {});
     // Every row of a query, columns joined by '|'.
     std::vector<wxString> Righe(const wxString& sql, const crvDatabase::Parametri& p = {});
+    // The price-label queue, opened as the home panel's button does.
+    crvPanelStampaEtichette* ApriStampaEtichette();
+    // Presses the panel's button `id`.
+    static void PremiIn(wxWindow* panel, int id);
 
     crvFramePrincipale* m_frame = nullptr;
 };

@@ -23,10 +23,20 @@ wxEND_EVENT_TABLE()
                                      wxTE_PROCESS_ENTER);
     griglia->Add(new wxStaticText(this, wxID_ANY, "Q.ta: "), 1, wxEXPAND);
     griglia->Add(m_campoQuantita, 2, wxEXPAND);
+    griglia->AddGrowableCol(1);
     box->Add(griglia, 1, wxEXPAND | wxALL, 5);
     SetSizer(box);
     Layout();
     box->Fit(this);
+    // Fitted to its one field the box is narrower than its title, which the title bar
+    // then cuts ("Q... ga"): it is made as wide as the title in bold, with room for the
+    // close box and the bar's margins.
+    wxFont grassetto = GetFont();
+    grassetto.MakeBold();
+    int larghezza = 0, altezza = 0;
+    GetTextExtent(GetTitle(), &larghezza, &altezza, nullptr, nullptr, &grassetto);
+    SetMinClientSize(wxSize(larghezza + 4 * altezza, GetClientSize().y));
+    SetClientSize(GetMinClientSize());
     m_campoQuantita->SetFocus();
 }
 

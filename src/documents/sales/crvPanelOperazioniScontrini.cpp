@@ -348,15 +348,16 @@ bool crvPanelOperazioniScontrini::CostruisciSchermo(wxBoxSizer* principale, bool
         ConfermaCelleAperte();
         event.Skip();
     });
-    // A cell's editor keeps the keys it gets from the grid's handler: F4 there goes to the
-    // amount paid as from the grid.
+    // A cell's editor keeps the keys it gets from the grid's handler: F1 and F4 there do
+    // what they do from the grid.
     m_grigliaRighe->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
         event.GetControl()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& tasto) {
-            if (tasto.GetKeyCode() != WXK_F4) {
+            if (tasto.GetKeyCode() == WXK_F1)
+                ChiediQuantitaProssimaRiga();
+            else if (tasto.GetKeyCode() == WXK_F4)
+                VaiAllImportoPagato();
+            else
                 tasto.Skip();
-                return;
-            }
-            VaiAllImportoPagato();
         });
         event.Skip();
     });
@@ -457,12 +458,24 @@ bool crvPanelOperazioniScontrini::ScriviCella(size_t riga, int colonna, const wx
 
 void crvPanelOperazioniScontrini::AccodaRigaVuota() {
     SegnaModificaFlag();
-    m_righe.Add(crvRigheScontrino::Vuota(m_quantitaProssimaRiga));
+    m_righe.Add(crvRigheScontrino::Vuota(PrendiQuantitaProssimaRiga(crvNumero())));
     AggiornaGrigliaRighe();
-    int ultima = m_grigliaRighe->GetNumberRows() - 1;
-    m_grigliaRighe->SetGridCursor(ultima, 0);
-    m_grigliaRighe->MakeCellVisible(ultima, 0);
+    crvGrigliaModificabile::VaiAllaRiga(*m_grigliaRighe, m_grigliaRighe->GetNumberRows() - 1,
+                                        false);
+}
+
+crvNumero crvPanelOperazioniScontrini::PrendiQuantitaProssimaRiga(const crvNumero& altrimenti) {
+    const crvNumero quantita = m_quantitaProssimaRiga.Vuoto() ? altrimenti : m_quantitaProssimaRiga;
     m_quantitaProssimaRiga = crvNumero();
+    return quantita;
+}
+
+void crvPanelOperazioniScontrini::ChiediQuantitaProssimaRiga() {
+    // F1 pressed in a cell's editor: what was typed there goes into its row first.
+    ConfermaCelleAperte();
+    crvDialogQuantitaRiga* dialogo = new crvDialogQuantitaRiga(nullptr, m_db, this);
+    dialogo->ShowModal();
+    dialogo->Destroy();
 }
 
 void crvPanelOperazioniScontrini::AggiungiRiga() {
@@ -618,7 +631,7 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     riga.codice = prodotto.TestoEsatto(1);
     riga.descrizione = prodotto.TestoEsatto(2);
     riga.unita_misura = prodotto.TestoEsatto(3);
-    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? crvNumero(1.0) : m_quantitaProssimaRiga;
+    riga.quantita = PrendiQuantitaProssimaRiga(crvNumero(1.0));
     riga.prezzo_unitario = PrezzoAlPubblico(prodotto.Reale(4));
     // The discount cell is not applied here; the cell change that looked the product
     // up applies it.
@@ -645,8 +658,7 @@ void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
     riga.codice_barre = sopra.codice_barre;
     riga.codice = sopra.codice;
     riga.descrizione = sopra.descrizione;
-    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? sopra.quantita : m_quantitaProssimaRiga;
-    m_quantitaProssimaRiga = crvNumero();
+    riga.quantita = PrendiQuantitaProssimaRiga(sopra.quantita);
     riga.unita_misura = sopra.unita_misura;
     riga.prezzo_unitario = sopra.prezzo_unitario;
     riga.sconto1 = sopra.sconto1;
@@ -683,20 +695,16 @@ void crvPanelOperazioniScontrini::GestisciTastoRighe(wxKeyEvent& event) {
             return;
         }
         if (colonna == C_TOTALE && riga >= 0) {
-            m_grigliaRighe->SetGridCursor(riga + 1, 0);
-            m_grigliaRighe->MakeCellVisible(riga + 1, 0);
+            crvGrigliaModificabile::VaiAllaRiga(*m_grigliaRighe, riga + 1, false);
             return;
         }
         if (colonna == C_QUANTITA)
             ControllaGiacenza(riga, "Errore durante la lettura del magazzino: ", false);
         event.Skip();
         return;
-    case WXK_F1: {
-        crvDialogQuantitaRiga* dialogo = new crvDialogQuantitaRiga(nullptr, m_db, this);
-        dialogo->ShowModal();
-        dialogo->Destroy();
+    case WXK_F1:
+        ChiediQuantitaProssimaRiga();
         return;
-    }
     case WXK_F2:
         if (riga > 0 && m_righe.IsIndice(riga)) {
             if (!Visualizza())
@@ -783,7 +791,7 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     riga.codice = m_tabellaMagazzino->Testo(r, 1);
     riga.descrizione = m_tabellaMagazzino->Testo(r, 2);
     riga.unita_misura = m_tabellaMagazzino->Testo(r, 3);
-    riga.quantita = m_quantitaProssimaRiga.Vuoto() ? crvNumero(1.0) : m_quantitaProssimaRiga;
+    riga.quantita = PrendiQuantitaProssimaRiga(crvNumero(1.0));
     riga.prezzo_unitario = PrezzoAlPubblico(crvNumeri::LeggiReale(m_tabellaMagazzino->Testo(r, 7)));
     riga.iva_perc = riga.sconto1 = riga.sconto2 = riga.sconto3 = 0.0;
     riga.totale = ImportoRiga(riga);
@@ -792,7 +800,6 @@ void crvPanelOperazioniScontrini::AggiungiProdottoDaMagazzino(wxGridEvent& event
     m_righe.Add(riga);
     AggiornaGrigliaRighe();
     CalcolaTotali();
-    m_quantitaProssimaRiga = crvNumero();
 }
 
 void crvPanelOperazioniScontrini::Chiudi() {

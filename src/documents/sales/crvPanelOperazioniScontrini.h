@@ -118,6 +118,11 @@ private:
     // holds the same value as before.
     bool ScriviCella(size_t riga, int colonna, const wxString& testo);
     void AccodaRigaVuota();
+    // The quantity F1 gave for the next row, or `altrimenti` when none waits: the row that
+    // takes it is that next row, so the one made after it starts without it.
+    crvNumero PrendiQuantitaProssimaRiga(const crvNumero& altrimenti);
+    // F1: the next row's quantity, asked in its dialog.
+    void ChiediQuantitaProssimaRiga();
     // F4 in the rows grid or in a cell being typed into.
     void VaiAllImportoPagato();
     bool Visualizza() const;

@@ -533,6 +533,21 @@ TEST_F(crvPanelOperazioniScontriniTest, AnnullaChiedeSoloConModifiche) {
     EXPECT_FALSE(Cassa());
 }
 
+// The F1 box is as wide as its title in the title bar's bold, with room beside it for the
+// close box: the bar shows "Quantita prossima riga" whole, not "Q... ga".
+TEST_F(crvPanelOperazioniScontriniTest, IlTitoloDelDialogoF1SiLeggeIntero) {
+    NuovoScontrino();
+    crvDialogQuantitaRiga dialogo(nullptr, &Db(), Cassa());
+    EXPECT_EQ(dialogo.GetTitle(), "Quantita prossima riga");
+    wxFont grassetto = dialogo.GetFont();
+    grassetto.MakeBold();
+    int larghezza = 0, altezza = 0;
+    dialogo.GetTextExtent(dialogo.GetTitle(), &larghezza, &altezza, nullptr, nullptr, &grassetto);
+    EXPECT_GE(dialogo.GetSize().x, larghezza + 2 * altezza);
+    // The field still fills the box.
+    EXPECT_GT(dialogo.m_campoQuantita->GetSize().x, dialogo.GetClientSize().x / 2);
+}
+
 TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) {
     Prodotto("P1", "Penna", "", 10, 10);
     NuovoScontrino();
@@ -550,11 +565,11 @@ TEST_F(crvPanelOperazioniScontriniTest, TastiDellaGrigliaEQuantitaProssimaRiga) 
         dialogo.m_campoQuantita->GetEventHandler()->ProcessEvent(invio);
     }
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "3");
-    // A product found on the last row takes it, and so does the row appended.
+    // A product found on the last row takes it; the row appended after it starts at 1.
     ASSERT_TRUE(crvTest::CambiaCella(Righe(), 0, 1, "P1"));
     EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), 3);
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 3);
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 1);
     EXPECT_EQ(Cassa()->QuantitaProssimaRiga(), "");
 
     // F2 copies the row above and appends an empty one.
@@ -921,9 +936,9 @@ TEST_F(crvPanelOperazioniScontriniTest, RigaDalMagazzinoConQuantitaNonInteraAlSu
     EXPECT_EQ(Inviati(), "KXCL\n" + righe);
 }
 
-// The quantity F1 gives is a number read once: the row a code fills and the row the
-// program appends after it hold 0.5 and draw it as the quantity column draws numbers,
-// whichever way the row was made (by code, from the warehouse search, copied with F2).
+// The quantity F1 gives is a number read once: the row a code fills holds 0.5 and draws
+// it as the quantity column draws numbers, whichever way the row was made (by code, from
+// the warehouse search, copied with F2); the row the program appends after it starts at 1.
 TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga) {
     Prodotto("P1", "Penna", "", 100, 10);
     NuovoScontrino();
@@ -931,11 +946,10 @@ TEST_F(crvPanelOperazioniScontriniTest, LaQuantitaDelDialogoELaStessaInOgniRiga)
     QuantitaDalDialogo("0,5");
     crvTest::DigitaInCellaETab(Righe(), 0, C_CODICE, "P1");
     ASSERT_EQ(Righe()->GetNumberRows(), 2);
-    for (int r : {0, 1}) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(Cassa()->GetRighe()[r].quantita.Valore(), 0.5);
-        EXPECT_EQ(crvTest::TestoDisegnato(Righe(), r, C_QUANTITA, Cartella()), "0.50");
-    }
+    EXPECT_EQ(Cassa()->GetRighe()[0].quantita.Valore(), 0.5);
+    EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 0, C_QUANTITA, Cartella()), "0.50");
+    EXPECT_EQ(Cassa()->GetRighe()[1].quantita.Valore(), 1);
+    EXPECT_EQ(crvTest::TestoDisegnato(Righe(), 1, C_QUANTITA, Cartella()), "1.00");
     EXPECT_EQ(Cella(0, 7), "6.10");
     // From the warehouse search, and as a copy of the row above.
     crvTest::Digita(Cassa()->m_filtroCodice, "P1");
