@@ -1,5 +1,6 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "controls/crvConversioni.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "common/crvCampoCella.h"
@@ -115,8 +116,8 @@ void crvGrigliaPagamentiDocumento::EliminaPagamentoCorrente() {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    if (wxMessageBox("Sicuro di voler eliminare il pagamento selezionato?", "Conferma eliminazione",
-                     wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si("Sicuro di voler eliminare il pagamento selezionato?",
+                            "Conferma eliminazione"))
         return;
     if (m_griglia->GetNumberRows() == 0 || !m_pagamenti.Elimina(m_griglia->GetGridCursorRow()))
         return;
