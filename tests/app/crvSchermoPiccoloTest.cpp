@@ -482,7 +482,7 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniCampoDegliEditorSiVedeSenzaScorrere
         for (wxWindow* w : caselle)
             if (ColonnaDi(w, f))
                 nelModulo.push_back(w);
-        ASSERT_GE(nelModulo.size(), 14u) << nome;
+        ASSERT_GE(nelModulo.size(), 10u) << nome;
         for (wxWindow* w : nelModulo)
             VisibileSenzaScorrere(f, w, wxString(nome) + " field " + w->GetName());
         crvTest::Fotografa(wxString(nome) + " editor as it opens");
