@@ -56,7 +56,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {CONTROLLATA,      CONTROLLO_BREVE,  NON_CONTROLLATA,  CONTROLLATA,      PROPRIO,          PROPRIO,          CONTROLLO_BREVE,  NON_CONTROLLATA,  NON_CONTROLLATA,  CONTROLLATA,      NON_CONTROLLATA};
     static const Linea<Arrotondamento> ARROTONDAMENTO =
                                            {QUATTRO_DECIMALI, QUATTRO_DECIMALI, NON_ARROTONDATO,  QUATTRO_DECIMALI, PROPRIO,          PROPRIO,          NON_ARROTONDATO,  NON_ARROTONDATO,  NON_ARROTONDATO,  QUATTRO_DECIMALI, NON_ARROTONDATO};
-    static const Linea<Consegna> CONSEGNA ={SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   PROPRIO,          PROPRIO,          SENZA_CONSEGNA,   CON_CONSEGNA,     SENZA_CONSEGNA,   SENZA_CONSEGNA,   CON_CONSEGNA};
+    // The save checks the delivery dates of every kind that has them.
+    static const Linea<Consegna> CONSEGNA ={SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   CON_CONSEGNA,     SENZA_CONSEGNA,   SENZA_CONSEGNA,   CON_CONSEGNA};
     // The totals.
     static const Linea<IvaTotali> IVA_TOTALI =
                                            {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     SENZA_IVA,        SENZA_IVA,        IVA_SOMMATA,      IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     IVA_SOMMATA};
@@ -130,11 +131,10 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                 k.pagamenti.proprio,    k.filtroBarre.proprio,  k.caselle.proprio,
                 k.primaColonna.proprio, k.sestaColonna.proprio, k.listini.proprio,
                 k.apertura.proprio,     k.uscitaRighe.proprio,  k.codiceDigitato.proprio};
-            const bool righe[] = {k.ivaCellaVuota.proprio,  k.ivaNuovaRiga.proprio,
-                                  k.ivaRigaTab.proprio,     k.ivaCodice.proprio,
-                                  k.ivaMagazzino.proprio,   k.confronto.proprio,
-                                  k.prezzoCodice.proprio,   k.giacenza.proprio,
-                                  k.arrotondamento.proprio, k.consegna.proprio};
+            const bool righe[] = {
+                k.ivaCellaVuota.proprio, k.ivaNuovaRiga.proprio, k.ivaRigaTab.proprio,
+                k.ivaCodice.proprio,     k.ivaMagazzino.proprio, k.confronto.proprio,
+                k.prezzoCodice.proprio,  k.giacenza.proprio,     k.arrotondamento.proprio};
             const bool suo = !k.schermo.proprio && k.schermo.valore == SCHERMO_PROPRIO;
             for (bool p : pagina)
                 wxASSERT_MSG(p == suo, wxString("crvTipiDocumento: the column of ") + k.nome +

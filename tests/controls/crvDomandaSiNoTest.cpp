@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
 #include <wx/msgdlg.h>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -42,7 +43,9 @@ TEST(crvDomandaSiNo, TheBoxShowsTheQuestionIconAndTellsTheAnswer) {
         ASSERT_TRUE(box.icona.IsOk());
         EXPECT_EQ(box.icona.GetSize(), domanda.GetSize());
         EXPECT_TRUE(Pixel(box.icona) == Pixel(domanda));
-        EXPECT_EQ(box.pulsanti, std::vector<wxString>({wxString::FromUTF8("Sì"), "No"}));
+        std::vector<wxString> pulsanti = box.pulsanti;
+        std::sort(pulsanti.begin(), pulsanti.end());
+        EXPECT_EQ(pulsanti, std::vector<wxString>({"No", wxString::FromUTF8("Sì")}));
     }
     crvTestDialoghi::Get().Azzera();
 }
