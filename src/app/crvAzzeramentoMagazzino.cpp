@@ -1,12 +1,14 @@
 #include "app/crvAzzeramentoMagazzino.h"
+#include "controls/crvDomandaSiNo.h"
 #include "db/crvDatabase.h"
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvTransazione.h"
 #include <wx/msgdlg.h>
 
 bool crvAzzeramentoMagazzino::Esegui(crvDatabase* db) {
-    if (wxMessageBox("Sei sicuro di voler azzerare tutte le quantita' dei prodotti in magazzino?",
-                     "Richiesta conferma", wxYES_NO, nullptr) != wxYES)
+    if (!crvDomandaSiNo::Si(
+            "Sei sicuro di voler azzerare tutte le quantita' dei prodotti in magazzino?",
+            "Richiesta conferma"))
         return false;
     const wxString prefisso = "Errore durante l'azzeramento delle quantita': ";
     if (!db) {

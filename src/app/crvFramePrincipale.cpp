@@ -1,6 +1,7 @@
 #include "app/crvFramePrincipale.h"
 #include "app/crvPanelPrincipale.h"
 #include "common/crvColori.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/vardoTestoData.h"
 #include "db/crvAperturaDb.h"
 #include "db/crvDatabase.h"
@@ -93,8 +94,8 @@ void crvFramePrincipale::Esci(wxCommandEvent& event) {
 
 void crvFramePrincipale::ConfermaChiusura(wxCloseEvent& event) {
     if (m_modificato &&
-        wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                     "Richiesta conferma", wxYES_NO, nullptr) != wxYES) {
+        !crvDomandaSiNo::Si("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                            "Richiesta conferma")) {
         // Also a forced close stays open on No: the unsaved work is the user's call.
         if (event.CanVeto())
             event.Veto();

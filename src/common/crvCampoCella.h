@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/crvNumero.h"
-#include "documents/crvInsiemeRighe.h"
+#include "common/crvStatoRiga.h"
 #include <wx/string.h>
 
 // The field of a record that a column of an editor's grid writes: a text as typed, or
@@ -49,7 +49,7 @@ public:
         } else {
             return false;
         }
-        record.stato = crvInsiemeRighe<R>::StatoDopoModifica(record.stato);
+        record.stato = crvStatoRiga::DopoModifica(record.stato);
         return true;
     }
 

@@ -11,6 +11,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <algorithm>
+#include <vector>
 
 vardoGrigliaSelezione* crvNuovaGrigliaSelezione(wxWindow* genitore,
                                                 const std::vector<wxString>& colonne,
@@ -83,6 +84,36 @@ void crvAdattaColonnaLaterale(wxScrolledWindow* colonna) {
     colonna->SetMinSize(
         wxSize(sizer->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, colonna), 0));
     colonna->FitInside();
+}
+
+void crvVociPerRiga(wxFlexGridSizer* griglia, int perVoce, int perRiga) {
+    if (griglia->GetCols() == perVoce * perRiga)
+        return;
+    // Every column that grows takes an equal share, as the first group's do.
+    std::vector<bool> cresce(perVoce);
+    for (int c = 0; c < perVoce; ++c)
+        cresce[c] = griglia->IsColGrowable(c);
+    for (int c = 0; c < griglia->GetCols(); ++c)
+        if (griglia->IsColGrowable(c))
+            griglia->RemoveGrowableCol(c);
+    griglia->SetCols(perVoce * perRiga);
+    for (int g = 0; g < perRiga; ++g)
+        for (int c = 0; c < perVoce; ++c)
+            if (cresce[c])
+                griglia->AddGrowableCol(g * perVoce + c, 1);
+}
+
+bool crvVociInVista(wxScrolledWindow* area, wxFlexGridSizer* griglia, int perVoce) {
+    // The area's height is the room its panel gives it, whatever it holds.
+    const int prima = griglia->GetCols();
+    crvVociPerRiga(griglia, perVoce, 1);
+    if (griglia->GetMinSize().y > area->GetClientSize().y)
+        crvVociPerRiga(griglia, perVoce, 2);
+    if (griglia->GetCols() == prima)
+        return false;
+    area->FitInside();
+    area->Layout();
+    return true;
 }
 
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna) {

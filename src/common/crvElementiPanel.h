@@ -4,6 +4,7 @@
 
 class vardoGrigliaSelezione;
 class wxBoxSizer;
+class wxFlexGridSizer;
 class wxScrolledWindow;
 class wxSizer;
 class wxStaticText;
@@ -31,6 +32,15 @@ void crvCompletaColonnaLaterale(wxScrolledWindow* colonna, wxSizer* sizer);
 // Once what the column holds has changed its arrangement: the column's width follows
 // it again, and so does what it scrolls.
 void crvAdattaColonnaLaterale(wxScrolledWindow* colonna);
+// A form's grid of groups of `perVoce` columns each (a caption, its field and what goes
+// with them), `perRiga` groups to a row: the columns that grow in the first group grow
+// in every group.
+void crvVociPerRiga(wxFlexGridSizer* griglia, int perVoce, int perRiga);
+// A scrolled form with such a grid, once its area is laid out: one group to a row where
+// the area shows them all so, else two, so that a short screen shows every field
+// without scrolling. True when the arrangement changed: the area is laid out anew, and
+// a panel whose width follows the area's lays itself out again.
+bool crvVociInVista(wxScrolledWindow* area, wxFlexGridSizer* griglia, int perVoce);
 // The layout of a tool screen: the title over the grid on the left, taking the width,
 // and the side column on the right. Returns the panel's sizer, to be set on it.
 wxBoxSizer* crvDisposizioneTitoloGriglia(wxWindow* titolo, wxWindow* griglia, wxWindow* colonna);

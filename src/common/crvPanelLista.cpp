@@ -8,6 +8,7 @@
 #include "common/crvTitolo.h"
 #include "common/crvElementiPanel.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/crvTestoEtichetta.h"
@@ -246,15 +247,8 @@ void crvPanelLista::DisponiRicerca(bool compatta) {
         return;
     m_ricercaCompatta = compatta;
     // The fields stand caption, field, caption, field...: the columns regroup them.
-    if (compatta) {
-        m_grigliaRicerca->SetCols(4);
-        m_grigliaRicerca->AddGrowableCol(3);
-        m_grigliaRicerca->SetVGap(SPAZIO_RIGHE_COMPATTE);
-    } else {
-        m_grigliaRicerca->RemoveGrowableCol(3);
-        m_grigliaRicerca->SetCols(2);
-        m_grigliaRicerca->SetVGap(m_spazioRighe);
-    }
+    crvVociPerRiga(m_grigliaRicerca, 2, compatta ? 2 : 1);
+    m_grigliaRicerca->SetVGap(compatta ? SPAZIO_RIGHE_COMPATTE : m_spazioRighe);
     crvAdattaColonnaLaterale(m_laterale);
 }
 
@@ -354,7 +348,7 @@ void crvPanelLista::EliminaCorrente(const wxString& domanda, const wxString& sql
     const bool contatoPrima = conta(riferito);
     if (segnala(contatoPrima, riferito))
         return;
-    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+    if (!crvDomandaSiNo::Si(domanda, "Richiesta conferma"))
         return;
     bool contato = true;
     bool ok = false;

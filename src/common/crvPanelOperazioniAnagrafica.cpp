@@ -2,7 +2,9 @@
 #include "common/crvTitolo.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
+#include "common/crvElementiPanel.h"
 #include "common/crvModi.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -155,7 +157,16 @@ wxScrolledWindow* crvPanelOperazioniAnagrafica::CreaModulo(const VoceModulo* voc
         griglia->AddStretchSpacer(1);
     }
     area->SetSizer(griglia);
+    m_areaModulo = area;
+    m_grigliaModulo = griglia;
     return area;
+}
+
+bool crvPanelOperazioniAnagrafica::Layout() {
+    const bool fatto = wxPanel::Layout();
+    if (m_areaModulo)
+        crvVociInVista(m_areaModulo, m_grigliaModulo, 3);
+    return fatto;
 }
 
 crvPanelOperazioniAnagrafica::Testi
@@ -379,8 +390,8 @@ void crvPanelOperazioniAnagrafica::Salva() {
 
 void crvPanelOperazioniAnagrafica::Chiudi() {
     if (m_framePrincipale->m_modificato &&
-        wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                     "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+        !crvDomandaSiNo::Si("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                            "Richiesta conferma"))
         return;
     TornaIndietro();
 }

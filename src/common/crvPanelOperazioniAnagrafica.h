@@ -6,6 +6,7 @@
 
 class crvFramePrincipale;
 class wxBoxSizer;
+class wxFlexGridSizer;
 class wxScrolledWindow;
 class wxStaticText;
 class wxTextCtrl;
@@ -67,6 +68,10 @@ public:
     // OK and Annulla.
     void Salva();
     void Chiudi();
+
+    // The fields go two to a row where the form's area is too short for them one to a
+    // row.
+    bool Layout() override;
 
 protected:
     void ImpostaTesti(const Testi& testi) { m_testi = testi; }
@@ -142,4 +147,7 @@ private:
     Testi m_testi;
     wxStaticText* m_titolo = nullptr;
     std::vector<Campo_> m_campi;
+    // The form's scrolled area and its grid, once CreaModulo has made them.
+    wxScrolledWindow* m_areaModulo = nullptr;
+    wxFlexGridSizer* m_grigliaModulo = nullptr;
 };

@@ -123,3 +123,7 @@ bool crvDataDigitata::VuotaOValida(const wxString& testo) {
 bool crvDataDigitata::Completa(const wxString& testo) {
     return testo.Freq('/') == 2 && !testo.AfterLast('/').empty();
 }
+
+bool crvDataDigitata::ComeDigitataValida(const wxString& testo) {
+    return !Completa(testo) || crvDataDigitata(testo).Valida();
+}

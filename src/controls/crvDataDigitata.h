@@ -38,6 +38,9 @@ public:
     // Whether day, month and year are all there (D/M/Y, the year not empty): a date
     // kept as typed may be incomplete, but a complete one must be on the calendar.
     static bool Completa(const wxString& testo);
+    // A date kept as typed that may be stored: any text but a complete date that is
+    // not on the calendar.
+    static bool ComeDigitataValida(const wxString& testo);
 
     static bool Numerico(const wxString& pezzo);
     static bool Valore(const wxString& pezzo, long& valore);

@@ -1,6 +1,7 @@
 #include "documents/crvGrigliaPagamentiDocumento.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvGrigliaModificabile.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvDisegnoCellaNumerica.h"
 #include "common/crvCampoCella.h"
@@ -107,8 +108,8 @@ void crvGrigliaPagamentiDocumento::EliminaPagamentoCorrente() {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    if (wxMessageBox("Sicuro di voler eliminare il pagamento selezionato?", "Conferma eliminazione",
-                     wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si("Sicuro di voler eliminare il pagamento selezionato?",
+                            "Conferma eliminazione"))
         return;
     if (m_griglia->GetNumberRows() == 0 || !m_pagamenti.Elimina(m_griglia->GetGridCursorRow()))
         return;

@@ -2,6 +2,7 @@
 #include "controls/crvGrigliaModificabile.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/vardoEditoreCellaNumerica.h"
 #include "db/crvDatabase.h"
@@ -10,6 +11,7 @@
 #include "documents/crvModelloRighe.h"
 #include "documents/crvTabellaRigheDocumento.h"
 #include "warehouse/crvChiaveMagazzino.h"
+#include "warehouse/crvCodiceCercato.h"
 #include <wx/msgdlg.h>
 #include <cmath>
 
@@ -238,8 +240,8 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
         return;
     if (SegnaModifica)
         SegnaModifica();
-    if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
-                     wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si("Sicuro di voler eliminare la riga selezionata?",
+                            "Conferma eliminazione"))
         return;
     if (m_griglia->GetNumberRows() == 0 || !m_righe.Elimina(m_griglia->GetGridCursorRow()))
         return;
@@ -248,14 +250,20 @@ void crvGrigliaRigheDocumento::EliminaRigaCorrente() {
         TotaliCambiati();
 }
 
-wxString crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre) const {
-    wxString sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," +
-                   prezzoProdotto +
-                   ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
-    const char* confronto = !codiceEsatto     ? " LIKE ?)"
-                            : maiuscoleLibere ? " = ? COLLATE NOCASE)"
-                                              : " = ?)";
-    return sql + (perCodiceBarre ? "(magazzino.codice_barre" : "(magazzino.codice") + confronto;
+crvIstruzione crvGrigliaRigheDocumento::IstruzioneProdotto(bool perCodiceBarre,
+                                                           const wxString& testo) const {
+    crvIstruzione i;
+    i.sql = "SELECT codice_barre,codice,descrizione,unita_misura_standard," + prezzoProdotto +
+            ",lotto,peso_lordo,tara,peso_netto,colli,iva_perc FROM magazzino WHERE ";
+    const wxString colonna = perCodiceBarre ? "codice_barre" : "codice";
+    if (!codiceEsatto) {
+        i.sql += crvCodiceCercato::Condizione(colonna);
+        i.parametri = crvCodiceCercato::Parametri(testo);
+    } else {
+        i.sql += "(magazzino." + colonna + (maiuscoleLibere ? " = ? COLLATE NOCASE)" : " = ?)");
+        i.parametri = {testo};
+    }
+    return i;
 }
 
 void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCodiceBarre) {
@@ -264,8 +272,8 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
     const wxString testo = perCodiceBarre ? riga.codice_barre : riga.codice;
     if (testo.empty())
         return;
-    const wxString sql = IstruzioneProdotto(perCodiceBarre);
-    bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+    const crvIstruzione ricerca = IstruzioneProdotto(perCodiceBarre, testo);
+    bool ok = m_db->Esegui(ricerca.sql, ricerca.parametri, [&](const crvRigaDb& r) {
         // The product's values as a load takes stored ones.
         auto Imposta = [&](crvCampoRiga campo, const crvNumero& valore) {
             if (crvNumero* c = Campo(riga, campo))
@@ -297,8 +305,8 @@ void crvGrigliaRigheDocumento::CercaProdotto(crvRigaDocumento& riga, bool perCod
         return true;
     });
     if (!ok)
-        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" + sql +
-                                                       "): ");
+        crvSegnalatoreErrori::ErroreLettura(*m_db, "Errore durante la ricerca del prodotto(" +
+                                                       ricerca.sql + "): ");
 }
 
 void crvGrigliaRigheDocumento::VerificaGiacenza(int riga, bool conIstruzione) {
@@ -410,7 +418,7 @@ void crvGrigliaRigheDocumento::CellaCambiata(int riga, int colonna) {
         break;
     }
     m_scritta = crvCellaScritta();
-    r.stato = crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(r.stato);
+    r.stato = crvStatoRiga::DopoModifica(r.stato);
     Ridisegna();
     if (RigaCambiata)
         RigaCambiata(static_cast<size_t>(riga));

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/crvAritmeticaRighe.h"
+#include "documents/crvIstruzione.h"
 #include "common/crvCampoCella.h"
 #include "documents/crvRigaDocumento.h"
 #include "documents/crvTabellaRigheDocumento.h"
@@ -78,7 +79,8 @@ public:
     // A failed stock read after an edit names its statement in the box.
     bool istruzioneNellErrore = true;
     // A typed code or barcode must match in full, with no pattern characters; and
-    // then, with `maiuscoleLibere`, ASCII letters match in either case.
+    // then, with `maiuscoleLibere`, ASCII letters match in either case. Otherwise its
+    // '%' and '_' are patterns where no product has the code as typed.
     bool codiceEsatto = false;
     bool maiuscoleLibere = false;
     // Whether the values the grid computes are rounded to four decimals; the
@@ -88,8 +90,8 @@ public:
     // takes "costo_medio").
     wxString prezzoProdotto = "prezzo_listino";
 
-    // The product lookup of a typed code (or barcode), its text the one parameter.
-    wxString IstruzioneProdotto(bool perCodiceBarre) const;
+    // The product lookup of a typed code (or barcode) `testo`.
+    crvIstruzione IstruzioneProdotto(bool perCodiceBarre, const wxString& testo) const;
 
     // Creates the grid's columns (0 rows) with their labels and formats.
     virtual void CreaColonne();

@@ -1,13 +1,7 @@
 #pragma once
+#include "common/crvStatoRiga.h"
 #include <cstddef>
 #include <vector>
-
-// Change state of a document row or instalment, as the save reads it.
-enum {
-    RIGA_INVARIATA = 0, // loaded and not edited since
-    RIGA_NUOVA = 1,     // created in the editor, not yet stored
-    RIGA_MODIFICATA = 2 // loaded and edited since
-};
 
 // The rows an editor shows, in grid order, and the rows removed since it opened.
 // Records are held by value: adding stores a copy, so the caller's record and the
@@ -43,11 +37,6 @@ public:
 
     const std::vector<R>& Righe() const { return m_righe; }
     const std::vector<R>& Eliminate() const { return m_eliminate; }
-
-    // The state an edited row takes: a new row stays new.
-    static int StatoDopoModifica(int stato) {
-        return stato == RIGA_NUOVA ? RIGA_NUOVA : RIGA_MODIFICATA;
-    }
 
 private:
     std::vector<R> m_righe;

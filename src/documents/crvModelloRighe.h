@@ -12,12 +12,6 @@ public:
     virtual crvRigaDocumento& Riga(size_t i) = 0;
     // Appends a copy of the record (a document's own extra fields start empty).
     virtual void Aggiungi(const crvRigaDocumento& riga) = 0;
-    // Appends an empty record and returns it to be filled in place: a load reads its
-    // rows straight into the editor's, with no copy of each one.
-    virtual crvRigaDocumento& AggiungiVuota() {
-        Aggiungi(crvRigaDocumento());
-        return Riga(Numero() - 1);
-    }
     // Moves row i to the removed rows; false when there is none.
     virtual bool Elimina(long i) = 0;
     // Room for n rows in all before a load appends them.
@@ -33,10 +27,6 @@ public:
         R r;
         static_cast<crvRigaDocumento&>(r) = riga;
         m_righe.Add(r);
-    }
-    crvRigaDocumento& AggiungiVuota() override {
-        m_righe.Add(R());
-        return m_righe[m_righe.GetCount() - 1];
     }
     bool Elimina(long i) override { return m_righe.Elimina(i); }
     void Riserva(size_t n) override { m_righe.Riserva(n); }

@@ -1,6 +1,7 @@
 #include "documents/crvPanelListaDocumenti.h"
 #include "common/crvColori.h"
 #include "common/crvTabellaQuery.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -195,7 +196,7 @@ void crvPanelListaDocumenti::NascondiTotali() {
 
 void crvPanelListaDocumenti::EliminaDocumento(const wxString& domanda, long long id,
                                               const std::vector<crvIstruzione>& istruzioni) {
-    if (wxMessageBox(domanda, "Richiesta conferma", wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si(domanda, "Richiesta conferma"))
         return;
     wxString testo, errore;
     {

@@ -7,6 +7,7 @@
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDataDigitata.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvLimiteDigitazione.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
@@ -99,7 +100,8 @@ const crvColonnaRiga INTESTAZIONI[] = {
     {CAMPO_SCONTO2, "Sconto2"},           {CAMPO_TOTALE, "Totale"},
     {CAMPO_TOTALE_IVATO, "Totale ivato"}, {CAMPO_DATA_CONSEGNA, "Data consegna"}};
 
-// Column 0 (the barcode, or an empty column without a heading), then `campi`.
+// Column 0 (the barcode, or an empty column without a heading), then `campi`; a
+// CAMPO_NESSUNO among them adds no column.
 std::vector<crvColonnaRiga> Colonne(bool codiceBarre, std::initializer_list<crvCampoRiga> campi) {
     std::vector<crvColonnaRiga> colonne = {codiceBarre ? INTESTAZIONI[0]
                                                        : crvColonnaRiga{CAMPO_NESSUNO, ""}};
@@ -117,10 +119,11 @@ std::vector<crvColonnaRiga> crvDescrizioneDocumento::ColonneConSconti(bool codic
                     CAMPO_PREZZO, CAMPO_SCONTO, CAMPO_SCONTO2, CAMPO_TOTALE, CAMPO_TOTALE_IVATO});
 }
 
-std::vector<crvColonnaRiga> crvDescrizioneDocumento::ColonneOrdine(bool codiceBarre) {
-    return Colonne(codiceBarre,
-                   {CAMPO_CODICE, CAMPO_DESCRIZIONE, CAMPO_QUANTITA, CAMPO_IVA, CAMPO_PREZZO,
-                    CAMPO_TOTALE, CAMPO_TOTALE_IVATO, CAMPO_DATA_CONSEGNA});
+std::vector<crvColonnaRiga>
+crvDescrizioneDocumento::ColonneOrdine(const crvTipiDocumento::Tipo& tipo, bool codiceBarre) {
+    return Colonne(codiceBarre, {CAMPO_CODICE, CAMPO_DESCRIZIONE, CAMPO_QUANTITA, CAMPO_IVA,
+                                 CAMPO_PREZZO, CAMPO_TOTALE, CAMPO_TOTALE_IVATO,
+                                 tipo.DataConsegna() ? CAMPO_DATA_CONSEGNA : CAMPO_NESSUNO});
 }
 
 crvDescrizioneDocumento crvDescrizioneDocumento::Ordine(crvTipiDocumento::Documento documento,
@@ -129,7 +132,7 @@ crvDescrizioneDocumento crvDescrizioneDocumento::Ordine(crvTipiDocumento::Docume
     crvDescrizioneDocumento d(documento);
     d.Nomi(nomeClasse, "Operazioni ordine", "Nuovo", "ordine", "Ordine numero");
     d.Tabella(tabella);
-    d.colonne = ColonneOrdine(codiceBarre);
+    d.colonne = ColonneOrdine(d.tipo, codiceBarre);
     d.lunghezzaTestoAggiuntivo = 200;
     d.TestiNumero("ordine", "ordine", "dell'ordine");
     return d;
@@ -824,16 +827,16 @@ void crvPanelOperazioniDocumento::RiservaRighe(const wxString& tabella, const wx
         m_righe->Riserva(m_righe->Numero() + static_cast<size_t>(righe));
 }
 
-void crvPanelOperazioniDocumento::CaricaRigheDocumento(const crvColonneRiga& colonne) {
-    const wxString tabella = colonne.Tabella();
-    RiservaRighe(tabella, colonne.ColonnaDocumento());
+void crvPanelOperazioniDocumento::LeggiRigheDocumento(
+    const wxString& tabella, const wxString& colonnaDocumento, const wxString& seleziona,
+    const std::function<crvRigaDocumento&(const crvRigaDb&)>& leggi) {
+    RiservaRighe(tabella, colonnaDocumento);
     const bool quattro = m_descrizione.tipo.QuattroDecimali();
     const crvAritmeticaRighe aritmetica(quattro ? crvAritmeticaRighe::QUATTRO_DECIMALI
                                                 : crvAritmeticaRighe::NON_ARROTONDATO);
-    LeggiDocumento(tabella, colonne.Seleziona(),
+    LeggiDocumento(tabella, seleziona,
                    [&](const crvRigaDb& v) {
-                       crvRigaDocumento& r = m_righe->AggiungiVuota();
-                       colonne.Leggi(v, r);
+                       crvRigaDocumento& r = leggi(v);
                        auto t = aritmetica.Totale(r.quantita.Valore(), r.prezzo_unitario.Valore(),
                                                   r.sconto.Valore(), r.sconto2.Valore());
                        // Rounded to four decimals by the arithmetic where the kind's are.
@@ -1061,8 +1064,9 @@ void crvPanelOperazioniDocumento::GestisciTastoPagamenti(wxKeyEvent& event) {
 
 void crvPanelOperazioniDocumento::AnnullaModifiche(wxCommandEvent&) {
     if (m_framePrincipale->m_modificato) {
-        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                         "Richiesta conferma", wxYES_NO) != wxYES)
+        if (!crvDomandaSiNo::Si(
+                "Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                "Richiesta conferma"))
             return;
         m_framePrincipale->m_modificato = m_modificatoIniziale;
     }
@@ -1093,7 +1097,16 @@ bool crvPanelOperazioniDocumento::VerificaData() {
     bool facoltative = true;
     for (const vardoTestoData* d : m_dateFacoltative)
         facoltative = facoltative && crvDataDigitata::VuotaOValida(d->GetValue());
-    if (m_testoData->VerificaData() && facoltative &&
+    // A row's delivery date is stored as typed: a free text goes in, a complete date
+    // not on the calendar does not. A row left as it was loaded is not written again.
+    bool consegne = true;
+    if (m_descrizione.tipo.DataConsegna())
+        for (size_t i = 0; i < m_righe->Numero(); ++i) {
+            const crvRigaDocumento& r = m_righe->Riga(i);
+            if (m_modo == MODO_NUOVO || r.stato != RIGA_INVARIATA)
+                consegne = consegne && crvDataDigitata::ComeDigitataValida(r.data_consegna);
+        }
+    if (m_testoData->VerificaData() && facoltative && consegne &&
         crvIstruzioniPagamenti::DateScrivibili(m_pagamenti, m_modo == MODO_NUOVO))
         return true;
     wxMessageBox("Bisogna inserire una data corretta per poter proseguire", "Errore data",

@@ -152,9 +152,11 @@ struct crvDescrizioneDocumento {
     // "della fattura").
     void TestiNumero(const wxString& prossimo, const wxString& verifica, const wxString& delNumero);
     // The columns of a rows grid with the two discounts (codice barre first, or an
-    // empty column without a heading) and of an order's rows with the delivery date.
+    // empty column without a heading) and of an order's rows, with the delivery date
+    // where the kind's rows have one.
     static std::vector<crvColonnaRiga> ColonneConSconti(bool codiceBarre);
-    static std::vector<crvColonnaRiga> ColonneOrdine(bool codiceBarre);
+    static std::vector<crvColonnaRiga> ColonneOrdine(const crvTipiDocumento::Tipo& tipo,
+                                                     bool codiceBarre);
     // What every order (a customer's or a supplier's) is named and shows:
     // "Ordine numero", its rows with the delivery date, 200 characters of text.
     static crvDescrizioneDocumento Ordine(crvTipiDocumento::Documento documento,
@@ -478,9 +480,12 @@ protected:
     void CaricaTestataDocumento(const wxString& tabella, std::initializer_list<const char*> colonne,
                                 const std::function<void(const crvRigaDb&)>& resto,
                                 bool dataIso = true);
-    // The rows of the document in the table `colonne` describes, read by column name.
+    // The rows of the document from `tabella` by `colonnaDocumento`, read by `seleziona`
+    // (its one parameter the document's id); `leggi` appends each to the editor's rows.
     // Each row's total is computed as the rows grid computes it.
-    void CaricaRigheDocumento(const crvColonneRiga& colonne);
+    void LeggiRigheDocumento(const wxString& tabella, const wxString& colonnaDocumento,
+                             const wxString& seleziona,
+                             const std::function<crvRigaDocumento&(const crvRigaDb&)>& leggi);
     // Before a load of the rows of `tabella` by `colonna` = the document's id: room for
     // them all, so that the rows read are not copied as the storage grows. A failed
     // count leaves the load as it is.

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/crvColonneRiga.h"
 #include "documents/crvModelloRighe.h"
 #include "documents/crvPanelOperazioniDocumento.h"
 
@@ -20,6 +21,19 @@ protected:
     void Costruisci(bool parteModificabile, const wxString& idParte, const wxString& nomeParte) {
         crvPanelOperazioniDocumento::Costruisci(m_modelloRighe, parteModificabile, idParte,
                                                 nomeParte);
+    }
+
+    // The rows of the document in the table `colonne` describes, read by column name
+    // straight into the editor's rows: columns of another row type's own fields do not
+    // compile here.
+    template <class C> void CaricaRigheDocumento(const crvColonneRigaDi<C>& colonne) {
+        LeggiRigheDocumento(colonne.Tabella(), colonne.ColonnaDocumento(), colonne.Seleziona(),
+                            [&](const crvRigaDb& v) -> crvRigaDocumento& {
+                                m_righe.Add(R());
+                                R& r = m_righe[m_righe.GetCount() - 1];
+                                colonne.Leggi(v, r);
+                                return r;
+                            });
     }
 
     crvInsiemeRighe<R> m_righe;

@@ -56,6 +56,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                                            {CONTROLLATA,      CONTROLLO_BREVE,  NON_CONTROLLATA,  CONTROLLATA,      PROPRIO,          PROPRIO,          CONTROLLO_BREVE,  NON_CONTROLLATA,  NON_CONTROLLATA,  CONTROLLATA,      NON_CONTROLLATA};
     static const Linea<Arrotondamento> ARROTONDAMENTO =
                                            {QUATTRO_DECIMALI, QUATTRO_DECIMALI, NON_ARROTONDATO,  QUATTRO_DECIMALI, PROPRIO,          PROPRIO,          NON_ARROTONDATO,  NON_ARROTONDATO,  NON_ARROTONDATO,  QUATTRO_DECIMALI, NON_ARROTONDATO};
+    // The save checks the delivery dates of every kind that has them.
+    static const Linea<Consegna> CONSEGNA ={SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   SENZA_CONSEGNA,   CON_CONSEGNA,     SENZA_CONSEGNA,   SENZA_CONSEGNA,   CON_CONSEGNA};
     // The totals.
     static const Linea<IvaTotali> IVA_TOTALI =
                                            {IVA_PER_RIGA,     IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     SENZA_IVA,        SENZA_IVA,        IVA_SOMMATA,      IVA_SOMMATA,      IVA_SOMMATA,      IVA_PER_RIGA,     IVA_SOMMATA};
@@ -113,7 +115,8 @@ const crvTipiDocumento::Tipo& crvTipiDocumento::Di(Documento documento) {
                          IVA_CELLA_VUOTA.v[i], IVA_NUOVA_RIGA.v[i], IVA_RIGA_TAB.v[i],
                          IVA_CODICE.v[i], IVA_MAGAZZINO.v[i], CONFRONTO.v[i],
                          PREZZO_CODICE.v[i],
-                         GIACENZA.v[i], ARROTONDAMENTO.v[i], IVA_TOTALI.v[i], IVA_SPESE.v[i],
+                         GIACENZA.v[i], ARROTONDAMENTO.v[i], CONSEGNA.v[i], IVA_TOTALI.v[i],
+                         IVA_SPESE.v[i],
                          TOTALI_SALVATI.v[i], SALDATO_SALVATO.v[i], FILTRO.v[i],
                          CASELLE.v[i], PRIMA_COLONNA.v[i], SESTA_COLONNA.v[i], LISTINI.v[i],
                          APERTURA.v[i], USCITA_RIGHE.v[i], CODICE_DIGITATO.v[i],
@@ -204,6 +207,10 @@ bool crvTipiDocumento::Tipo::IvaDalMagazzino() const {
 
 bool crvTipiDocumento::Tipo::QuattroDecimali() const {
     return Valore(arrotondamento, "arrotondamento") == QUATTRO_DECIMALI;
+}
+
+bool crvTipiDocumento::Tipo::DataConsegna() const {
+    return Valore(consegna, "data consegna") == CON_CONSEGNA;
 }
 
 crvTotaliDocumento crvTipiDocumento::Tipo::Totali() const {

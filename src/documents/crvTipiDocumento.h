@@ -64,9 +64,10 @@ public:
     enum Pagamenti { SENZA_PAGAMENTI, PAGINA_VUOTA, RATE, RATE_E_CONTANTI };
     // The VAT rate a product brings into a row: its own, or 22 whatever it has.
     enum IvaProdotto { IVA_DEL_PRODOTTO, IVA_22 };
-    // How a code or barcode typed in a row finds its product: the text as a LIKE
-    // pattern ('%' and '_' are wildcards, ASCII letters in either case); the whole
-    // text, exactly; the whole text, ASCII letters in either case.
+    // How a code or barcode typed in a row finds its product: the product whose code
+    // it is, ASCII letters in either case, or where none has it the text as a LIKE
+    // pattern ('%' and '_' are wildcards); the whole text, exactly; the whole text,
+    // ASCII letters in either case.
     enum Confronto { CODICE_MODELLO, CODICE_ESATTO, ESATTO_NOCASE };
     // The product's price a row found by its code takes.
     enum Prezzo { PREZZO_LISTINO, COSTO_ACQUISTO, COSTO_MEDIO };
@@ -76,6 +77,9 @@ public:
     enum Giacenza { CONTROLLATA, CONTROLLO_BREVE, NON_CONTROLLATA };
     // The values the rows grid computes: rounded to four decimals or not.
     enum Arrotondamento { QUATTRO_DECIMALI, NON_ARROTONDATO };
+    // Whether the rows have a "Data consegna" cell (the orders'): a date kept as typed,
+    // so a free text goes in, but a complete date must be on the calendar.
+    enum Consegna { CON_CONSEGNA, SENZA_CONSEGNA };
     // The VAT total: each row's VAT rounded to cents before it is added, or summed
     // unrounded; or the rows bear none of their own (the receipt's prices hold it, the
     // sales note's none is due) and each row's amount is added as the row shows it.
@@ -150,6 +154,7 @@ public:
         crvVoce<Prezzo> prezzoCodice;
         crvVoce<Giacenza> giacenza;
         crvVoce<Arrotondamento> arrotondamento;
+        crvVoce<Consegna> consegna;
         crvVoce<IvaTotali> ivaTotali;
         crvVoce<IvaSpese> ivaSpese;
         crvVoce<TotaliSalvati> totaliSalvati;
@@ -181,6 +186,7 @@ public:
         bool CaselleSenzaFiltri() const;
         bool IvaDalMagazzino() const;
         bool QuattroDecimali() const;
+        bool DataConsegna() const;
         // Empty totals that sum the VAT as the kind does: a kind that rounds its rows
         // to four decimals and sums the VAT unrounded rounds the VAT summed so far to
         // four decimals too, row by row; the shipping's VAT with it where it bears one.

@@ -7,6 +7,7 @@
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvGrigliaModificabile.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvNumero.h"
@@ -392,8 +393,8 @@ void crvPanelProvvigioniAgenti::Elimina(wxCommandEvent&) {
     const int riga = m_griglia->GetGridCursorRow();
     if (riga < 0 || riga >= m_griglia->GetNumberRows())
         return;
-    if (wxMessageBox("Sei sicuro di voler eliminare la provvigione selezionata?",
-                     "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES) {
+    if (!crvDomandaSiNo::Si("Sei sicuro di voler eliminare la provvigione selezionata?",
+                            "Richiesta conferma")) {
         CalcolaTotale();
         return;
     }
@@ -418,8 +419,9 @@ void crvPanelProvvigioniAgenti::Elimina(wxCommandEvent&) {
 
 void crvPanelProvvigioniAgenti::Chiudi(wxCommandEvent&) {
     if (m_framePrincipale->m_modificato) {
-        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                         "Richiesta conferma", wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+        if (!crvDomandaSiNo::Si(
+                "Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                "Richiesta conferma"))
             return;
         m_framePrincipale->m_modificato = m_modificatoIniziale;
     }

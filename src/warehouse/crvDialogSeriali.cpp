@@ -2,6 +2,7 @@
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/crvLimiteDigitazione.h"
 #include <wx/msgdlg.h>
@@ -67,8 +68,9 @@ void crvDialogSeriali::OnOk(wxCommandEvent&) {
 
 void crvDialogSeriali::OnAnnulla(wxCommandEvent&) {
     if (m_framePrincipale->m_modificato) {
-        if (wxMessageBox("Sono state effettuare modifiche, annullare le modifiche ed uscire?",
-                         "Richiesta conferma", wxYES_NO, nullptr) != wxYES)
+        if (!crvDomandaSiNo::Si(
+                "Sono state effettuare modifiche, annullare le modifiche ed uscire?",
+                "Richiesta conferma"))
             return;
         m_framePrincipale->m_modificato = m_modificatoIniziale;
     }

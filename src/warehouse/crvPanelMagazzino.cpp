@@ -6,6 +6,7 @@
 #include "common/crvStampante.h"
 #include "common/crvElementiPanel.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -339,8 +340,8 @@ void crvPanelMagazzino::ApriCaricoScarico(wxCommandEvent&) {
 }
 
 void crvPanelMagazzino::Elimina(wxCommandEvent&) {
-    if (wxMessageBox("Sei sicuro di voler eliminare il prodotto selezionato?", "Richiesta conferma",
-                     wxYES_NO, nullptr) != wxYES)
+    if (!crvDomandaSiNo::Si("Sei sicuro di voler eliminare il prodotto selezionato?",
+                            "Richiesta conferma"))
         return;
     long id = 0;
     if (!ProdottoCorrente(id))

@@ -6,6 +6,7 @@
 #include "common/crvOrdineTab.h"
 #include "common/crvStampante.h"
 #include "common/crvElementiPanel.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoTestoNumericoIntero.h"
@@ -86,7 +87,7 @@ wxFont Grassetto(wxFont f, int punti = 0) {
 }
 
 bool Conferma(const wxString& domanda) {
-    return wxMessageBox(domanda, "Richiesta conferma", wxYES_NO, nullptr) == wxYES;
+    return crvDomandaSiNo::Si(domanda, "Richiesta conferma");
 }
 
 // A name typed in the category dialog; false when it was not confirmed.
@@ -194,6 +195,8 @@ crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* fra
     // Its scrolled area holds the whole form: squeezed into less, the last row (the
     // check box) would get a negative size.
     crvCompletaColonnaLaterale(modulo, grigliaModulo);
+    m_modulo = modulo;
+    m_grigliaModulo = grigliaModulo;
     verticale->Add(modulo, 3, wxALL | wxEXPAND, 10);
 
     wxBoxSizer* rigaCategorie = new wxBoxSizer(wxHORIZONTAL);
@@ -247,6 +250,16 @@ crvPanelOperazioniMagazzino::crvPanelOperazioniMagazzino(crvFramePrincipale* fra
     // The supplier's button, made after the form, stands above it.
     crvOrdineTab::ComeDisposto(this);
     m_aggiornamentoInCorso = false;
+}
+
+bool crvPanelOperazioniMagazzino::Layout() {
+    bool fatto = wxPanel::Layout();
+    // Two to a row the form is wider: the area follows it, and the panel with it.
+    if (m_modulo && crvVociInVista(m_modulo, m_grigliaModulo, 2)) {
+        crvAdattaColonnaLaterale(m_modulo);
+        fatto = wxPanel::Layout();
+    }
+    return fatto;
 }
 
 wxTextCtrl* crvPanelOperazioniMagazzino::Campo(int id) const {

@@ -11,6 +11,8 @@
 class crvDatabase;
 class crvFramePrincipale;
 class wxCheckBox;
+class wxFlexGridSizer;
+class wxScrolledWindow;
 class wxGrid;
 class wxGridEvent;
 class wxStaticText;
@@ -81,6 +83,10 @@ public:
     const wxArrayString& IdDipendenze() const { return m_idDipendenze; }
     const std::vector<wxArrayString>& RigheDipendenze() const { return m_righeDipendenze; }
     void ImpostaRigaDipendenza(int riga) { m_rigaDipendenza = riga; }
+
+    // The fields go two to a row where the form's area is too short for them one to a
+    // row.
+    bool Layout() override;
 
 private:
     void SegnaModifica(wxCommandEvent& event);
@@ -180,6 +186,9 @@ private:
     wxStaticText* m_nomeFornitore = nullptr;
     wxTextCtrl* m_campi[45] = {};
     wxCheckBox* m_aListino = nullptr;
+    // The form's scrolled area and its grid of captions and fields.
+    wxScrolledWindow* m_modulo = nullptr;
+    wxFlexGridSizer* m_grigliaModulo = nullptr;
     wxGrid* m_grigliaDipendenze = nullptr;
     int m_rigaDipendenza = -1;
     wxTreeCtrl* m_alberoCategorie = nullptr;

@@ -3,6 +3,7 @@
 #include "common/crvColori.h"
 #include "common/crvElementiPanel.h"
 #include "common/crvLarghezzeColonne.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -136,8 +137,8 @@ void crvPanelSerialiMagazzino::EliminaSeriale(wxCommandEvent&) {
     const int riga = m_griglia->GetGridCursorRow();
     if (riga < 0 || riga > m_ultimaRiga)
         return;
-    if (wxMessageBox("Sicuro di voler elminare i seriali selezionati?", "Conferma eliminazione",
-                     wxYES_NO, nullptr) == wxYES)
+    if (crvDomandaSiNo::Si("Sicuro di voler elminare i seriali selezionati?",
+                           "Conferma eliminazione"))
         Scrivi(*m_db, Azione::ELIMINAZIONE,
                "DELETE FROM dettagli_magazzino WHERE (dettagli_magazzino.id_prodotto = ?) AND "
                "(dettagli_magazzino.seriale_inizio = ?) AND (dettagli_magazzino.seriale_fine = ?);",

@@ -15,6 +15,7 @@
 #include "db/crvSegnalatoreErrori.h"
 #include "db/crvSqlImporto.h"
 #include "warehouse/crvCodaEtichette.h"
+#include "warehouse/crvCodiceCercato.h"
 #include "warehouse/crvEtichettaPrezzo.h"
 #include "warehouse/crvPrintoutStampaPrezzi.h"
 #include <wx/msgdlg.h>
@@ -75,12 +76,11 @@ wxEND_EVENT_TABLE()
                " != " + crvSqlImporto::Letto("magazzino.quantita_posseduta") + ");";
     }
 
-    const char* const SQL_PER_CODICE =
-        "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
-        "magazzino.prezzo_listino FROM magazzino WHERE (magazzino.codice LIKE ?)";
-    const char* const SQL_PER_CODICE_BARRE =
-        "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
-        "magazzino.prezzo_listino FROM magazzino WHERE (magazzino.codice_barre LIKE ?)";
+    wxString SqlPerCodice(const wxString& colonna) {
+        return "SELECT magazzino.codice_barre,magazzino.codice,magazzino.descrizione,"
+               "magazzino.prezzo_listino FROM magazzino WHERE " +
+               crvCodiceCercato::Condizione(colonna);
+    }
 
     wxFont Grassetto(const wxWindow* w, int punti) {
         wxFont f = w->GetFont();
@@ -237,15 +237,16 @@ void crvPanelStampaEtichette::CercaProdottoPerCodice(wxGridEvent& event) {
     const int colonna = event.GetCol();
     if (colonna != COL_CODICE && colonna != COL_CODICE_BARRE)
         return;
-    // The typed text is the whole pattern, as the user's own wildcards too. An emptied
-    // cell names no product: the row keeps what its other cells hold.
+    // The typed text is the whole pattern, as the user's own wildcards too, where no
+    // product has it as its code. An emptied cell names no product: the row keeps what
+    // its other cells hold.
     const wxString testo = m_grigliaEtichette->GetCellValue(riga, colonna);
     if (testo.empty())
         return;
-    const wxString sql = colonna == COL_CODICE ? SQL_PER_CODICE : SQL_PER_CODICE_BARRE;
+    const wxString sql = SqlPerCodice(colonna == COL_CODICE ? "codice" : "codice_barre");
     bool trovato = false;
     crvEtichettaPrezzo prodotto;
-    const bool ok = m_db->Esegui(sql, {testo}, [&](const crvRigaDb& r) {
+    const bool ok = m_db->Esegui(sql, crvCodiceCercato::Parametri(testo), [&](const crvRigaDb& r) {
         // With several matches the last one is what the row keeps.
         prodotto = EtichettaDaRiga(r);
         trovato = true;

@@ -34,6 +34,7 @@ protected:
                   "Sei sicuro di voler azzerare tutte le quantita' dei prodotti in magazzino?");
         EXPECT_EQ(domanda.titolo, "Richiesta conferma");
         EXPECT_TRUE(domanda.stile & wxYES_NO);
+        EXPECT_TRUE(domanda.icona.IsOk());
     }
 };
 } // namespace

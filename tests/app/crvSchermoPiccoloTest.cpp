@@ -17,6 +17,7 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/image.h>
@@ -462,6 +463,34 @@ TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniPulsanteSiVedeSenzaScorrere) {
     }
 }
 
+// The editors of one record on one form show every field whole as they open, the last
+// one too: none is cut by the foot of the form's scrolled area.
+TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniCampoDegliEditorSiVedeSenzaScorrere) {
+    for (const char* nome : {"customer", "agent", "collaborator", "product"}) {
+        crvFramePrincipale* f = Apri();
+        EditorDetto(nome).apri(f);
+        Attendi();
+        wxWindow* p = f->PanelMostrato();
+        Disposto(p, nome);
+        std::vector<wxTextCtrl*> campi;
+        Mostrati(p, campi);
+        std::vector<wxCheckBox*> caselle;
+        Mostrati(p, caselle);
+        std::vector<wxWindow*> nelModulo;
+        for (wxWindow* w : campi)
+            if (ColonnaDi(w, f))
+                nelModulo.push_back(w);
+        for (wxWindow* w : caselle)
+            if (ColonnaDi(w, f))
+                nelModulo.push_back(w);
+        ASSERT_GE(nelModulo.size(), 10u) << nome;
+        for (wxWindow* w : nelModulo)
+            VisibileSenzaScorrere(f, w, wxString(nome) + " field " + w->GetName());
+        crvTest::Fotografa(wxString(nome) + " editor as it opens");
+        Chiudi(f);
+    }
+}
+
 // Each chooser in a main window of its own, from its editor: its buttons, Seleziona
 // first, what the user came for, in view as the chooser opens.
 TEST_F(crvSchermoPiccoloFiglio, DISABLED_OgniSceltaSiRaggiunge) {
@@ -673,6 +702,10 @@ TEST(crvSchermoPiccolo, A1366x768OgniPulsanteDeiProspettiSiRaggiunge) {
 
 TEST(crvSchermoPiccolo, A1366x768OgniPulsanteSiVedeSenzaScorrere) {
     InUnoSchermo1366x768("OgniPulsanteSiVedeSenzaScorrere");
+}
+
+TEST(crvSchermoPiccolo, A1366x768OgniCampoDegliEditorSiVedeSenzaScorrere) {
+    InUnoSchermo1366x768("OgniCampoDegliEditorSiVedeSenzaScorrere");
 }
 
 TEST(crvSchermoPiccolo, A1366x768OgniSceltaSiRaggiunge) {

@@ -3,9 +3,14 @@
 // touched may have) still takes a new row and an edited one.
 #include "documents/crvTestGeneriDocumento.h"
 #include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/purchases/crvSalvataggioFornitura.h"
 #include "documents/sales/crvDialogRigaNotaVendita.h"
+#include "documents/sales/crvSalvataggioDDT.h"
+#include "documents/sales/crvSalvataggioScontrino.h"
 #include "support/crvTestEventi.h"
 #include <wx/grid.h>
+#include <type_traits>
+#include <utility>
 
 namespace {
 class crvColonneRigaTest : public crvTestGeneriDocumento {
@@ -94,4 +99,38 @@ TEST_F(crvColonneRigaTest, UnaColonnaInPiuNonFermaIlSalvataggioDelleRate) {
         Chiudi(g);
         UnaRiga(rate, "importo", 1, "importo_saldato", 0.75);
     }
+}
+
+namespace {
+// Whether columns C read into, and write from, a row of type R, and whether C's own
+// columns can name a text field of R.
+template <class C, class R, class = void> struct Legge : std::false_type {};
+template <class C, class R>
+struct Legge<C, R,
+             std::void_t<decltype(std::declval<const C&>().Leggi(std::declval<const crvRigaDb&>(),
+                                                                 std::declval<R&>())),
+                         decltype(std::declval<const C&>().Inserisci(
+                             std::declval<const R&>(), 1, wxString()))>> : std::true_type {};
+template <class C, class M, class = void> struct Nomina : std::false_type {};
+template <class C, class M>
+struct Nomina<C, M, std::void_t<decltype(C::Propria("x", std::declval<M>()))>> : std::true_type {};
+} // namespace
+
+// The columns of a kind's own row fields go with rows of that kind only: reading them into
+// a plain row, or another kind's, does not compile, nor does a column of the common rows
+// that names a field of a kind's own. The common columns go with every row.
+TEST(crvColonneRiga, LeColonneProprieVannoSoloConLaLoroRiga) {
+    static_assert(Legge<crvColonneRigaDi<RigaDDT>, RigaDDT>::value);
+    static_assert(!Legge<crvColonneRigaDi<RigaDDT>, crvRigaDocumento>::value);
+    static_assert(!Legge<crvColonneRigaDi<RigaDDT>, RigaScontrino>::value);
+    static_assert(!Legge<crvColonneRigaDi<RigaFornitura>, crvRigaDocumento>::value);
+    static_assert(Legge<crvColonneRiga, RigaDDT>::value);
+    static_assert(Legge<crvColonneRiga, crvRigaDocumento>::value);
+    static_assert(Nomina<crvColonneRigaDi<RigaDDT>, wxString RigaDDT::*>::value);
+    static_assert(!Nomina<crvColonneRiga, wxString RigaDDT::*>::value);
+    static_assert(!Nomina<crvColonneRigaDi<RigaScontrino>, wxString RigaDDT::*>::value);
+    // What the common columns of a DDT read stays a plain row's.
+    const crvColonneRiga comuni = crvSalvataggioDDT::Colonne().SoloComuni();
+    EXPECT_FALSE(comuni.Seleziona().Contains("riferimento"));
+    EXPECT_TRUE(crvSalvataggioDDT::Colonne().Seleziona().Contains("riferimento"));
 }

@@ -299,12 +299,14 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
         m_controllo->codiceEsatto = m.esatto;
         m_controllo->maiuscoleLibere = m.maiuscole;
         for (bool barre : {false, true}) {
-            const wxString sql = m_controllo->IstruzioneProdotto(barre);
+            const crvIstruzione ricerca =
+                m_controllo->IstruzioneProdotto(barre, barre ? "bx9" : "xy9");
+            const wxString& sql = ricerca.sql;
             const wxString indice = barre ? "USING INDEX idx_magazzino_codice_barre"
                                           : "USING INDEX idx_magazzino_codice";
             const bool nocase = !m.esatto || m.maiuscole;
             wxString piano;
-            ASSERT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, {barre ? "bx9" : "xy9"},
+            ASSERT_TRUE(m_db->Esegui("EXPLAIN QUERY PLAN " + sql, ricerca.parametri,
                                      [&](const crvRigaDb& r) {
                                          piano += r.TestoEsatto(3) + " ";
                                          return true;
@@ -314,7 +316,7 @@ TEST_F(crvGrigliaRigheDocumentoTest, LaRicercaPerCodiceUsaUnIndice) {
             EXPECT_EQ(piano.Contains("_nocase"), nocase) << m.modo << " " << barre << ": " << piano;
             EXPECT_FALSE(piano.Contains("SCAN")) << m.modo << " " << barre << ": " << piano;
             int trovati = 0;
-            ASSERT_TRUE(m_db->Esegui(sql, {barre ? "bx9" : "xy9"}, [&](const crvRigaDb&) {
+            ASSERT_TRUE(m_db->Esegui(sql, ricerca.parametri, [&](const crvRigaDb&) {
                 ++trovati;
                 return true;
             }));

@@ -46,9 +46,7 @@ TEST(crvInsiemeRighe, CopieIndipendentiESostituzioneCompleta) {
     EXPECT_EQ(s[0].id, "9");
     EXPECT_EQ(s[0].stato, RIGA_MODIFICATA);
 
-    EXPECT_EQ(crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(RIGA_INVARIATA),
-              RIGA_MODIFICATA);
-    EXPECT_EQ(crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(RIGA_MODIFICATA),
-              RIGA_MODIFICATA);
-    EXPECT_EQ(crvInsiemeRighe<crvRigaDocumento>::StatoDopoModifica(RIGA_NUOVA), RIGA_NUOVA);
+    EXPECT_EQ(crvStatoRiga::DopoModifica(RIGA_INVARIATA), RIGA_MODIFICATA);
+    EXPECT_EQ(crvStatoRiga::DopoModifica(RIGA_MODIFICATA), RIGA_MODIFICATA);
+    EXPECT_EQ(crvStatoRiga::DopoModifica(RIGA_NUOVA), RIGA_NUOVA);
 }

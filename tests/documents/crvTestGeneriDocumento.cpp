@@ -23,6 +23,7 @@
 #include "documents/sales/crvPanelVendite.h"
 #include "common/crvPanelLista.h"
 #include "controls/vardoGrigliaSelezione.h"
+#include "db/crvRigaDb.h"
 #include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include "warehouse/crvTestDialogoModale.h"
@@ -273,6 +274,15 @@ bool crvTestGeneriDocumento::Ok(const crvGenereDocumento& g, crvPanelOperazioniD
     EXPECT_EQ(crvTestDialoghi::Get().Numero(), boxPrima)
         << crvTestDialoghi::Get().Mostrati().back().testo;
     return chiuso && crvTestDialoghi::Get().Numero() == boxPrima;
+}
+
+std::vector<wxString> crvTestGeneriDocumento::PrimaColonna(const wxString& sql) {
+    std::vector<wxString> v;
+    EXPECT_TRUE(Db().Esegui(sql, {}, [&](const crvRigaDb& r) {
+        v.push_back(r.TestoEsatto(0));
+        return true;
+    })) << sql;
+    return v;
 }
 
 void crvTestGeneriDocumento::Chiudi(const crvGenereDocumento& g) {

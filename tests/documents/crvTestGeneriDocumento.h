@@ -77,6 +77,8 @@ protected:
     // OK pressed: true when the editor closed without a box.
     bool Ok(const crvGenereDocumento& g, crvPanelOperazioniDocumento* e);
     void Chiudi(const crvGenereDocumento& g);
+    // The first column of every row of a query, as text.
+    std::vector<wxString> PrimaColonna(const wxString& sql);
 
     long long m_cliente = 0;
 };

@@ -1,8 +1,10 @@
 #include "support/crvTestDialoghi.h"
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
 #include <wx/stopwatch.h>
 
 namespace {
@@ -13,6 +15,20 @@ struct crvPercorsoCartella : wxDirDialogBase {
         dialogo->*(&crvPercorsoCartella::m_path) = percorso;
     }
 };
+} // namespace
+
+namespace {
+void Contenuto(wxWindow* w, crvBoxMostrato& box) {
+    for (wxWindow* f : w->GetChildren()) {
+        if (auto* b = dynamic_cast<wxStaticBitmap*>(f)) {
+            if (!box.icona.IsOk())
+                box.icona = b->GetBitmap();
+        } else if (auto* p = dynamic_cast<wxButton*>(f)) {
+            box.pulsanti.push_back(p->GetLabelText());
+        }
+        Contenuto(f, box);
+    }
+}
 } // namespace
 
 crvTestDialoghi& crvTestDialoghi::Get() {
@@ -43,6 +59,7 @@ int crvTestDialoghi::Enter(wxDialog* dialog) {
         box.testo = dir->GetMessage();
         box.stile = dir->GetWindowStyle();
     }
+    Contenuto(dialog, box);
     m_mostrati.push_back(box);
     if (m_allaComparsa)
         m_allaComparsa(box);

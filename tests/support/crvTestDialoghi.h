@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/bitmap.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
 #include <deque>
@@ -13,6 +14,10 @@ struct crvBoxMostrato {
     wxString testo;
     long stile = 0; // wxYES_NO, wxOK, wxICON_* ...
     wxString classe;  // toolkit class of the dialog
+    // What a box the program lays out itself holds: its picture (none: not ok) and its
+    // buttons' texts, in the order they were made.
+    wxBitmap icona;
+    std::vector<wxString> pulsanti;
 };
 
 class crvTestDialoghi : public wxModalDialogHook {

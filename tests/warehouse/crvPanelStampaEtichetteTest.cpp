@@ -270,6 +270,34 @@ TEST_F(crvPanelStampaEtichetteTest, AnEmptiedCodeCellLooksNothingUp) {
     EXPECT_EQ(Coda(p), std::vector<wxString>({"800444|CHI-1|Chiodo|0.05"}));
 }
 
+// A typed code or barcode names the product that has it, ASCII letter case ignored,
+// before its '%' and '_' act as patterns: they do only where no product has it.
+TEST_F(crvPanelStampaEtichetteTest, ATypedCodeNamesItsOwnProductBeforeAnyPattern) {
+    InserisciProdotto({"80_1", "VT_10", "Vite esatta", 1, 0, 3, 0, 1, "1"});
+    InserisciProdotto({"8019", "VTX10", "Vite simile", 1, 0, 2, 0, 1, "1"});
+    P* p = Apri();
+    ASSERT_TRUE(p);
+    wxGrid* coda = p->GrigliaEtichette();
+    const struct {
+        int colonna;
+        const char* digitato;
+        const char* riga;
+    } casi[] = {
+        {P::COL_CODICE, "VT_10", "80_1|VT_10|Vite esatta|3.0"},
+        {P::COL_CODICE, "vt_10", "80_1|VT_10|Vite esatta|3.0"},
+        {P::COL_CODICE, "VTX_0", "8019|VTX10|Vite simile|2.0"},
+        {P::COL_CODICE_BARRE, "80_1", "80_1|VT_10|Vite esatta|3.0"},
+        {P::COL_CODICE_BARRE, "80%9", "8019|VTX10|Vite simile|2.0"},
+    };
+    for (const auto& c : casi) {
+        Premi(p, P::ID_NUOVA_RIGA);
+        const int riga = coda->GetNumberRows() - 1;
+        crvTest::DigitaInCella(coda, riga, c.colonna, c.digitato);
+        EXPECT_EQ(Coda(p)[riga], c.riga) << c.digitato;
+    }
+    EXPECT_EQ(crvTestDialoghi::Get().Numero(), 0u);
+}
+
 TEST_F(crvPanelStampaEtichetteTest, TabInThePriceColumnGoesToTheNextRow) {
     P* p = Apri();
     ASSERT_TRUE(p);

@@ -380,7 +380,7 @@ TEST_F(crvPubblicatoreSitoTest, FtpStepThenBothSites) {
     crvImpostaFtpSito(server.Porta());
     const wxString pubblico = Cartella("pubblico"), ingrosso = Cartella("ingrosso");
     // Cut pages of an earlier writing that was killed.
-    for (const wxString& resto : {".index.php.Qw3rT9", ".categoria3.php.zz00ZZ"}) {
+    for (const char* resto : {".index.php.Qw3rT9", ".categoria3.php.zz00ZZ"}) {
         wxFFile f(wxFileName(pubblico, resto).GetFullPath(), "wb");
         f.Write(wxString("<html>\n<bo"));
     }

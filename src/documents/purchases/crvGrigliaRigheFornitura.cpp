@@ -417,7 +417,7 @@ void crvGrigliaRigheFornitura::CellaCambiata(int r, int c) {
             continue;
         record.*CAMPI[f] = v[f];
     }
-    record.stato = arrayRigheForniture::StatoDopoModifica(record.stato);
+    record.stato = crvStatoRiga::DopoModifica(record.stato);
     Ridisegna();
     if (RigaCambiata)
         RigaCambiata(static_cast<size_t>(r));

@@ -17,9 +17,9 @@ crvDatabase::Parametri Testata(const crvTestataFornitura& t) {
 
 } // namespace
 
-const crvColonneRiga& crvSalvataggioFornitura::Colonne() {
-    static const crvColonneRiga c = [] {
-        using C = crvColonneRiga;
+const crvColonneRigaDi<RigaFornitura>& crvSalvataggioFornitura::Colonne() {
+    using C = crvColonneRigaDi<RigaFornitura>;
+    static const C c = [] {
         std::vector<C::Colonna> colonne =
             C::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc",
                        "unita_misura", "peso_lordo", "tara", "peso_netto"});
@@ -27,13 +27,11 @@ const crvColonneRiga& crvSalvataggioFornitura::Colonne() {
         colonne.push_back(C::Comune("lotto"));
         // The list prices, total and average cost are kept as the supply was saved,
         // not recomputed as a sale's are.
-        colonne.push_back(
-            C::Propria<RigaFornitura>("prezzo_listino", &RigaFornitura::prezzo_listino));
-        colonne.push_back(
-            C::Propria<RigaFornitura>("prezzo_listino2", &RigaFornitura::prezzo_listino2));
+        colonne.push_back(C::Propria("prezzo_listino", &RigaFornitura::prezzo_listino));
+        colonne.push_back(C::Propria("prezzo_listino2", &RigaFornitura::prezzo_listino2));
         colonne.push_back(C::Comune("codice_barre"));
-        colonne.push_back(C::Propria<RigaFornitura>("totale", &RigaFornitura::totale));
-        colonne.push_back(C::Propria<RigaFornitura>("costo_medio", &RigaFornitura::costo_medio));
+        colonne.push_back(C::Propria("totale", &RigaFornitura::totale));
+        colonne.push_back(C::Propria("costo_medio", &RigaFornitura::costo_medio));
         colonne.push_back(C::Propria("margine", &RigaFornitura::margine));
         colonne.push_back(C::Propria("ricarico", &RigaFornitura::ricarico));
         colonne.push_back(C::Propria("prezzo_listino3", &RigaFornitura::prezzo_listino3));

@@ -18,7 +18,7 @@ public:
                       arrayRigheForniture& righe, const arrayRighePagamentiForniture& pagamenti);
 
     // The supply rows table's columns, as the editor loads them and the save writes them.
-    static const crvColonneRiga& Colonne();
+    static const crvColonneRigaDi<RigaFornitura>& Colonne();
 
     // The errors of the two kinds of save differ in their words.
     static wxString ErroreInserimentoRiga(bool nuova);

@@ -43,7 +43,7 @@ void crvModelloRigheVendita::ImpostaCosto(size_t i, const RigaVendita& costo) {
         const RigaVendita& prima = m_spese[indice];
         c.id = prima.id;
         c.costo = prima.costo;
-        c.stato = arrayRigheVendite::StatoDopoModifica(prima.stato);
+        c.stato = crvStatoRiga::DopoModifica(prima.stato);
         m_spese.Sostituisci(indice, c);
     } else {
         c.costo = m_righe[i].costo = NuovaChiave();

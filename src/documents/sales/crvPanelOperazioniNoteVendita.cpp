@@ -1,4 +1,5 @@
 #include "documents/sales/crvPanelOperazioniNoteVendita.h"
+#include "controls/crvDomandaSiNo.h"
 #include "documents/crvTotaliDocumento.h"
 #include "app/crvFramePrincipale.h"
 #include "common/crvColori.h"
@@ -265,14 +266,14 @@ void crvPanelOperazioniNoteVendita::ModificaRiga() {
     if (!dialogo.IsConfermato())
         return;
     RigaNotaVendita riga = dialogo.GetRiga();
-    riga.stato = arrayRigheNoteVendita::StatoDopoModifica(riga.stato);
+    riga.stato = crvStatoRiga::DopoModifica(riga.stato);
     SostituisciRiga(indice, riga);
     m_grigliaRighe->SetGridCursor(indice, 0);
 }
 
 void crvPanelOperazioniNoteVendita::EliminaRiga() {
-    if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
-                     wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si("Sicuro di voler eliminare la riga selezionata?",
+                            "Conferma eliminazione"))
         return;
     if (!m_righe.Elimina(m_grigliaRighe->GetGridCursorRow()))
         return;

@@ -7,6 +7,7 @@
 #include "common/crvTabellaQuery.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -404,7 +405,7 @@ void crvPanelOperazioniScontrini::CaricaDocumento() {
         crvSegnalatoreErrori::ErroreDb("Errore durante la lettura della tabella scontrini: ",
                                        m_db->UltimoErrore());
     RiservaRighe("righe_scontrini", "id_scontrino");
-    const crvColonneRiga& colonne = crvSalvataggioScontrino::Colonne();
+    const crvColonneRigaDi<RigaScontrino>& colonne = crvSalvataggioScontrino::Colonne();
     ok = m_db->Esegui(
         colonne.Seleziona(), {id}, [&](const crvRigaDb& r) {
             // Read in place: a copy of each row would cost as much as its reading.
@@ -589,7 +590,7 @@ void crvPanelOperazioniScontrini::AggiornaRigaDaCella(wxGridEvent& event) {
     }
     if (m_righe.IsIndice(r)) {
         RigaScontrino& riga = m_righe[r];
-        riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+        riga.stato = crvStatoRiga::DopoModifica(riga.stato);
         riga.compilata = true;
         if (ricalcola) {
             // A product found takes the discount its row shows, as a typed row does.
@@ -639,7 +640,7 @@ bool crvPanelOperazioniScontrini::CaricaProdottoInRiga(const crvRigaDb& prodotto
     riga.iva_perc = 0.0;
     riga.sconto2 = riga.sconto3 = crvNumero();
     riga.totale = ImportoRiga(riga);
-    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+    riga.stato = crvStatoRiga::DopoModifica(riga.stato);
     riga.compilata = true;
     m_grigliaRighe->ForceRefresh();
     CalcolaTotali();
@@ -665,7 +666,7 @@ void crvPanelOperazioniScontrini::CopiaRigaPrecedente(int r) {
     // The copy's amount is its own quantity's, from the price it takes.
     riga.totale = ImportoRiga(riga);
     riga.sconto2 = riga.sconto3 = crvNumero();
-    riga.stato = arrayRigheScontrini::StatoDopoModifica(riga.stato);
+    riga.stato = crvStatoRiga::DopoModifica(riga.stato);
     riga.compilata = true;
     // The grid is filled again from the rows right after, by the row appended.
     m_righe.Sostituisci(r, riga);
@@ -740,8 +741,8 @@ void crvPanelOperazioniScontrini::GestisciTastoImportoPagato(wxKeyEvent& event) 
 
 void crvPanelOperazioniScontrini::EliminaRiga() {
     SegnaModificaFlag();
-    if (wxMessageBox("Sicuro di voler eliminare la riga selezionata?", "Conferma eliminazione",
-                     wxYES_NO) != wxYES)
+    if (!crvDomandaSiNo::Si("Sicuro di voler eliminare la riga selezionata?",
+                            "Conferma eliminazione"))
         return;
     if (!m_righe.Elimina(m_grigliaRighe->GetGridCursorRow()))
         return;

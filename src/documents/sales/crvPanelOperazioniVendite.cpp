@@ -6,6 +6,7 @@
 #include "common/crvStampante.h"
 #include "controls/crvConversioni.h"
 #include "controls/crvDisegnoCellaNumerica.h"
+#include "controls/crvDomandaSiNo.h"
 #include "controls/crvNumeri.h"
 #include "controls/crvPulsanteImmagine.h"
 #include "controls/vardoGrigliaSelezione.h"
@@ -444,10 +445,9 @@ void crvPanelOperazioniVendite::CreaFattura() {
     const wxString segno = !m_segnoFattura.empty()
                                ? m_segnoFattura
                                : crvFatturaDaVendita::SegnoSalvato(*m_db, m_idDocumento);
-    if (!segno.empty() &&
-        wxMessageBox("La prefattura e' gia stata fatturata (" + segno +
-                         ").\nCreare un'altra fattura?",
-                     "Richiesta conferma", wxYES_NO | wxNO_DEFAULT) != wxYES)
+    if (!segno.empty() && !crvDomandaSiNo::Si("La prefattura e' gia stata fatturata (" + segno +
+                                                  ").\nCreare un'altra fattura?",
+                                              "Richiesta conferma", wxNO_DEFAULT))
         return;
     crvFatturaDaVendita::Risultato r;
     // On a failure its box has been shown and nothing is stored.

@@ -64,16 +64,17 @@ crvIstruzione crvSalvataggioDDT::AggiornaTestata(const crvTestataDDT& t, long lo
     return i;
 }
 
-const crvColonneRiga& crvSalvataggioDDT::Colonne() {
-    static const crvColonneRiga c = [] {
-        std::vector<crvColonneRiga::Colonna> colonne = crvColonneRiga::Comuni(
+const crvColonneRigaDi<RigaDDT>& crvSalvataggioDDT::Colonne() {
+    using C = crvColonneRigaDi<RigaDDT>;
+    static const C c = [] {
+        std::vector<C::Colonna> colonne = C::Comuni(
             {"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc", "seriale_inizio",
              "seriale_fine", "unita_misura", "peso_lordo", "tara", "peso_netto"});
-        colonne.push_back(crvColonneRiga::Intera("colli"));
-        colonne.push_back(crvColonneRiga::Comune("lotto"));
-        colonne.push_back(crvColonneRiga::Propria("riferimento", &RigaDDT::riferimento));
-        colonne.push_back(crvColonneRiga::Comune("codice_barre"));
-        return crvColonneRiga("righe_ddt", "id_ddt", colonne);
+        colonne.push_back(C::Intera("colli"));
+        colonne.push_back(C::Comune("lotto"));
+        colonne.push_back(C::Propria("riferimento", &RigaDDT::riferimento));
+        colonne.push_back(C::Comune("codice_barre"));
+        return C("righe_ddt", "id_ddt", colonne);
     }();
     return c;
 }

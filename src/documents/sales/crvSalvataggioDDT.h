@@ -31,5 +31,5 @@ public:
     static crvIstruzione EliminaRiga(const RigaDDT& r);
     // righe_ddt: the whole row without discounts, the packages stored whole, and the
     // row's reference.
-    static const crvColonneRiga& Colonne();
+    static const crvColonneRigaDi<RigaDDT>& Colonne();
 };

@@ -53,15 +53,16 @@ crvIstruzione crvSalvataggioScontrino::AggiornaTestata(const crvTestataScontrino
     return i;
 }
 
-const crvColonneRiga& crvSalvataggioScontrino::Colonne() {
-    static const crvColonneRiga c = [] {
-        std::vector<crvColonneRiga::Colonna> colonne =
-            crvColonneRiga::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario",
-                                    "iva_perc", "unita_misura", "codice_barre"});
-        colonne.push_back(crvColonneRiga::Propria("sconto1", &RigaScontrino::sconto1));
-        colonne.push_back(crvColonneRiga::Comune("sconto2"));
-        colonne.push_back(crvColonneRiga::Propria("sconto3", &RigaScontrino::sconto3));
-        return crvColonneRiga("righe_scontrini", "id_scontrino", colonne);
+const crvColonneRigaDi<RigaScontrino>& crvSalvataggioScontrino::Colonne() {
+    using C = crvColonneRigaDi<RigaScontrino>;
+    static const C c = [] {
+        std::vector<C::Colonna> colonne =
+            C::Comuni({"codice", "descrizione", "quantita", "prezzo_unitario", "iva_perc",
+                       "unita_misura", "codice_barre"});
+        colonne.push_back(C::Propria("sconto1", &RigaScontrino::sconto1));
+        colonne.push_back(C::Comune("sconto2"));
+        colonne.push_back(C::Propria("sconto3", &RigaScontrino::sconto3));
+        return C("righe_scontrini", "id_scontrino", colonne);
     }();
     return c;
 }

@@ -43,5 +43,5 @@ public:
     static crvIstruzione EliminaRiga(const RigaScontrino& r);
     // righe_scontrini: code, description, quantity, price, VAT, unit, barcode and the
     // three discounts.
-    static const crvColonneRiga& Colonne();
+    static const crvColonneRigaDi<RigaScontrino>& Colonne();
 };
