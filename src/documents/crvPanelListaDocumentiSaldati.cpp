@@ -52,18 +52,19 @@ void crvPanelListaDocumentiSaldati::ComponiDateESaldato(
         q.AggiungiClausola(" (" + d + "data <= ?)", {fineIso});
     // An older file's 6.385 settled against 6.39 is drawn 6.39 and 6.39: settled. No
     // index holds these columns, so the comparison costs no index the list used. Both
-    // boxes ticked admit every row that has a settled amount, and read no total: an
-    // older document whose total is NULL is still listed, to be opened and computed.
+    // boxes ticked admit every document, and read no total: an older document whose
+    // total is NULL is still listed, to be opened and computed. A settled amount the
+    // file does not hold counts 0, so that document is still to be settled and opens.
     const wxString saldatoColonna = d + "importo_saldato", totaleColonna = d + "totale_ic";
+    if (daSaldare && saldato)
+        return;
     wxString pagato = " ((" + saldatoColonna + " = -1)";
-    if (daSaldare && saldato) {
-        pagato += " OR (" + saldatoColonna + " IS NOT NULL)";
-    } else if (daSaldare || saldato) {
+    if (daSaldare || saldato) {
         const wxString s =
             saldatoMostrato.empty() ? crvSqlImporto::AlCentesimo(saldatoColonna) : saldatoMostrato;
         const wxString t =
             totaleMostrato.empty() ? crvSqlImporto::AlCentesimo(totaleColonna) : totaleMostrato;
-        pagato += " OR (" + s + (daSaldare ? " != " : " = ") + t + ")";
+        pagato += " OR (IFNULL(" + s + ",0.0)" + (daSaldare ? " != " : " = ") + t + ")";
     }
     q.AggiungiClausola(pagato + ")");
 }

@@ -3,6 +3,12 @@
 // file's instalment of 6.385 against a total of 6.39 is settled, and so is a total of
 // 6.394 settled with 6.39. The footers and the printed totals of each state follow.
 #include "documents/crvPanelListaDocumentiSaldati.h"
+#include "common/crvModi.h"
+#include "documents/crvPanelOperazioniDocumento.h"
+#include "documents/purchases/crvPanelOperazioniForniture.h"
+#include "documents/purchases/crvPanelOperazioniUscite.h"
+#include "documents/sales/crvPanelOperazioniFatture.h"
+#include "documents/sales/crvPanelOperazioniVendite.h"
 #include "controls/vardoGrigliaSelezione.h"
 #include "documents/purchases/crvPanelForniture.h"
 #include "documents/purchases/crvPanelUscite.h"
@@ -12,7 +18,9 @@
 #include "support/crvTestCellaDisegnata.h"
 #include "support/crvTestEventi.h"
 #include "support/crvTestPdf.h"
+#include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/textctrl.h>
 #include <wx/datetime.h>
 #include <wx/stattext.h>
 #include <algorithm>
@@ -32,6 +40,9 @@ struct crvListaSaldata {
     int pulsanteStampa;
     // The grid's columns of the number, the total and the settled amount.
     int colonnaNumero, colonnaTotale, colonnaSaldato;
+    // The list's "Modifica" and the editor it opens.
+    int modifica;
+    std::function<crvPanelOperazioniDocumento*(crvFramePrincipale*)> editore;
 };
 
 const std::vector<crvListaSaldata>& Liste() {
@@ -46,7 +57,9 @@ const std::vector<crvListaSaldata>& Liste() {
          19,
          0,
          5,
-         6},
+         6,
+         13,
+         [](F* f) { return f->m_panelOperazioniFatture; }},
         {"vendite",
          "id_cliente",
          {1},
@@ -56,7 +69,9 @@ const std::vector<crvListaSaldata>& Liste() {
          18,
          0,
          5,
-         6},
+         6,
+         crvPanelVendite::ID_MODIFICA,
+         [](F* f) { return f->m_panelOperazioniVendite; }},
         {"forniture",
          "id_fornitore,scaricato",
          {1, 1},
@@ -66,7 +81,9 @@ const std::vector<crvListaSaldata>& Liste() {
          17,
          1,
          5,
-         6},
+         6,
+         crvPanelForniture::ID_MODIFICA,
+         [](F* f) { return f->m_panelOperazioniForniture; }},
         {"uscite",
          "id_fornitore,scaricato",
          {1, 1},
@@ -76,7 +93,9 @@ const std::vector<crvListaSaldata>& Liste() {
          20,
          0,
          5,
-         6},
+         6,
+         15,
+         [](F* f) { return f->m_panelOperazioniUscite; }},
     };
     return liste;
 }
@@ -105,7 +124,8 @@ wxString Numeri(crvPanelLista* l, const crvListaSaldata& d) {
 
 class crvCaselleSaldatoTest : public crvTestAnagrafiche {
 protected:
-    void Documento(const crvListaSaldata& d, long numero, double totale, double saldato) {
+    void Documento(const crvListaSaldata& d, long numero, double totale,
+                   const crvValore& saldato) {
         const wxDateTime oggi = wxDateTime::Now();
         wxString segnaposto;
         crvDatabase::Parametri p = {
@@ -253,6 +273,56 @@ TEST_F(crvCaselleSaldatoTest, TheBoxesKeepTheListsPlans) {
                 EXPECT_GT(blocchi, 0) << stato;
             }
         }
+        (m_frame->*d.chiudi)();
+        crvTest::SvuotaEventi();
+        ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + d.tabella));
+    }
+}
+
+// A document whose settled amount the file does not hold counts nothing settled: it is
+// listed under "Da saldare" and with both boxes ticked, never as settled, its cell
+// left empty and its footer counting 0; chosen in the list, "Modifica" opens it.
+TEST_F(crvCaselleSaldatoTest, UnSaldatoCheIlFileNonTieneEDaSaldare) {
+    InserisciCliente(1, "Rossi");
+    InserisciFornitore(1, "Bianchi");
+    const struct {
+        bool saldato, daSaldare;
+        const char *numeri, *pagato, *resto;
+    } casi[] = {
+        {true, true, "2 1", "6.39", "5.00"},
+        {false, true, "2", "0.00", "5.00"},
+        {true, false, "1", "6.39", "0.00"},
+    };
+    for (const crvListaSaldata& d : Liste()) {
+        SCOPED_TRACE(d.tabella);
+        Documento(d, 1, 6.39, 6.39);
+        Documento(d, 2, 5.00, crvValore());
+        (m_frame->*d.apri)();
+        crvPanelListaDocumentiSaldati* l = d.lista(m_frame);
+        ASSERT_TRUE(l);
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.numeri);
+            crvTest::Spunta(l->m_casellaSaldato, c.saldato);
+            crvTest::Spunta(l->m_casellaDaSaldare, c.daSaldare);
+            EXPECT_EQ(Numeri(l, d), c.numeri);
+            EXPECT_EQ(Piede(l, "Saldato"), wxString("Saldato    ") + c.pagato);
+            EXPECT_EQ(Piede(l, "Da saldare"), wxString("Da saldare    ") + c.resto);
+        }
+        crvTest::Spunta(l->m_casellaSaldato, false);
+        crvTest::Spunta(l->m_casellaDaSaldare, true);
+        ASSERT_EQ(l->Griglia()->GetNumberRows(), 1);
+        EXPECT_EQ(crvTest::TestoDisegnato(l->Griglia(), 0, d.colonnaSaldato, Cartella()), "");
+        crvTest::SelezionaRiga(l->Griglia(), 0);
+        Premi(l, d.modifica);
+        crvTest::SvuotaEventi();
+        crvPanelOperazioniDocumento* e = d.editore(m_frame);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->GetModo(), MODO_MODIFICA);
+        EXPECT_EQ(e->m_testoNumero->GetValue(), "2");
+        // Nothing changed: it closes without asking.
+        crvTest::PremiPulsante(e->m_pulsanteAnnulla);
+        crvTest::SvuotaEventi();
+        ASSERT_EQ(d.editore(m_frame), nullptr);
         (m_frame->*d.chiudi)();
         crvTest::SvuotaEventi();
         ASSERT_TRUE(Db().Esegui(wxString("DELETE FROM ") + d.tabella));
