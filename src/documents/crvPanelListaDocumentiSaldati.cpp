@@ -56,10 +56,10 @@ void crvPanelListaDocumentiSaldati::ComponiDateESaldato(
     // total is NULL is still listed, to be opened and computed. A settled amount the
     // file does not hold counts 0, so that document is still to be settled and opens.
     const wxString saldatoColonna = d + "importo_saldato", totaleColonna = d + "totale_ic";
-    if (daSaldare && saldato)
-        return;
     wxString pagato = " ((" + saldatoColonna + " = -1)";
-    if (daSaldare || saldato) {
+    if (daSaldare && saldato) {
+        pagato += " OR (1 = 1)";
+    } else if (daSaldare || saldato) {
         const wxString s =
             saldatoMostrato.empty() ? crvSqlImporto::AlCentesimo(saldatoColonna) : saldatoMostrato;
         const wxString t =

@@ -49,8 +49,8 @@ const std::vector<crvListaSaldata>& Liste() {
     typedef crvFramePrincipale F;
     static const std::vector<crvListaSaldata> liste = {
         {"fatture",
-         "id_cliente,nota_credito",
-         {1, 0},
+         "id_cliente,nota_credito,id_agente",
+         {1, 0, 0},
          &F::ApriPanelFattureDaPrincipale,
          &F::ChiudiPanelFattureDaPrincipale,
          [](F* f) { return f->m_panelFatture; },
@@ -61,8 +61,8 @@ const std::vector<crvListaSaldata>& Liste() {
          13,
          [](F* f) { return f->m_panelOperazioniFatture; }},
         {"vendite",
-         "id_cliente",
-         {1},
+         "id_cliente,id_agente",
+         {1, 0},
          &F::ApriPanelVenditeDaPrincipale,
          &F::ChiudiPanelVenditeDaPrincipale,
          [](F* f) { return f->m_panelVendite; },

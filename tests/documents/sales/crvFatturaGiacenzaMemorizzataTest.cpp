@@ -3,6 +3,7 @@
 // stock moves by what the user changed, read as the program reads every stored number,
 // and a stock nothing moved stays as the file holds it.
 #include "documents/sales/crvTestFatture.h"
+#include "support/crvTestDialoghi.h"
 #include "support/crvTestEventi.h"
 #include <optional>
 #include <wx/grid.h>
@@ -44,7 +45,17 @@ TEST_F(crvFatturaGiacenzaMemorizzataTest, LaGiacenzaSiMuoveSoloPerQuelloCheCambi
 
             crvPanelOperazioniFatture* e = ApriFattura(id, MODO_MODIFICA);
             ASSERT_TRUE(e);
+            // More than the stock the file holds is warned of, and goes in all the same.
+            const bool avviso = ritocco.quantita && *ritocco.quantita > c.letta;
+            crvTestDialoghi::Get().Azzera();
+            if (avviso)
+                crvTestDialoghi::Get().Rispondi(wxID_OK);
             ritocco.ritocca(e->m_grigliaRighe);
+            ASSERT_EQ(crvTestDialoghi::Get().Numero(), avviso ? 1u : 0u);
+            if (avviso) {
+                EXPECT_EQ(crvTestDialoghi::Get().Ultimo().testo,
+                          "ATTENZIONE\nLa quantita' inserita e' maggiore di quella posseduta");
+            }
             Premi(e, OK);
             ASSERT_EQ(Editore(), nullptr);
 

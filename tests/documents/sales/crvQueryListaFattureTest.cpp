@@ -39,15 +39,15 @@ TEST_F(crvQueryListaFattureTest, StatoDelPagamentoEClientiMancanti) {
     Fattura(1, 2024, rossi, "2024-01-10", 122, 122.0);        // paid
     Fattura(2, 2024, rossi, "2024-02-10", 122, 0.0);          // not paid
     Fattura(3, 2024, bianchi, "2024-03-10", 50, -1.0);        // marked -1
-    Fattura(4, 2024, bianchi, "2024-04-10", 50, crvValore()); // NULL: never listed
+    Fattura(4, 2024, bianchi, "2024-04-10", 50, crvValore()); // NULL: nothing settled
     Fattura(5, 2024, 999, "2024-05-10", 50, 50.0);            // no customer row: never listed
     crvFiltriFatture f;
-    EXPECT_EQ(Elenco(f), "3/2024 2/2024 1/2024");
+    EXPECT_EQ(Elenco(f), "4/2024 3/2024 2/2024 1/2024");
     f.daSaldare = false;
     EXPECT_EQ(Elenco(f), "3/2024 1/2024");
     f.daSaldare = true;
     f.saldato = false;
-    EXPECT_EQ(Elenco(f), "3/2024 2/2024");
+    EXPECT_EQ(Elenco(f), "4/2024 3/2024 2/2024");
     f.daSaldare = false;
     EXPECT_EQ(Elenco(f), "3/2024");
 }
