@@ -764,7 +764,9 @@ TEST_F(crvPubblicatoreSitoTest, TemporaryPagesOfAKilledWriterGoAtTheNextWriting)
         ASSERT_TRUE(altro.Esegui("BEGIN EXCLUSIVE; UPDATE magazzino SET codice = codice;"));
         const crvScritturaFiglio f = AvviaScrittura(percorsoDb, categorie, cartella);
         bool visto = false;
-        for (int i = 0; i < 2000 && !visto; ++i) {
+        // Bounded by time, not by tries: a loaded machine starts the writer late.
+        const wxLongLong fine = wxGetLocalTimeMillis() + 60000;
+        while (!visto && wxGetLocalTimeMillis() < fine) {
             for (const wxString& n : Nascosti(cartella))
                 visto = visto || n.StartsWith(".categoria-1.php.");
             if (!visto)
