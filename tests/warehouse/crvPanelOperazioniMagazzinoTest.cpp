@@ -1305,7 +1305,9 @@ TEST_F(crvPanelOperazioniMagazzinoTest, TheCataloguePrintsAComputedPriceAsTheDat
     const wxString cartella = Percorso("sito");
     ASSERT_TRUE(wxFileName::Mkdir(cartella, 0700, wxPATH_MKDIR_FULL));
     std::vector<wxString> avvisi;
-    crvScritturaSito scrittura(*m_db, {}, [&](const wxString& t) { avvisi.push_back(t); });
+    // The writer keeps the categories by reference: they must outlive it.
+    const std::vector<crvCategoriaSito> categorie;
+    crvScritturaSito scrittura(*m_db, categorie, [&](const wxString& t) { avvisi.push_back(t); });
     scrittura.Scrivi(cartella, crvPagineSito::INGROSSO);
     EXPECT_TRUE(avvisi.empty());
     wxFFile file(wxFileName(cartella, "categoria-1.php").GetFullPath(), "rb");
